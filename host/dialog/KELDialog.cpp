@@ -1,0 +1,51 @@
+#include "KELDialog.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELDialog, KELCommand);
+KEL_IMPLEMENT_HOST_CLASS(KELDlgCheckButton, KELDialog);
+KEL_IMPLEMENT_HOST_CLASS(KELDlgChkBModifyNotification, KELNotification);
+
+KELDialog::KELDialog(KELDialog* father, const KELString& name, unsigned long style)
+    : KELCommand(father, name), style_(style) {}
+KELDialog::~KELDialog() = default;
+
+KELDialog* KELDialog::GetDialogFather() const { return dynamic_cast<KELDialog*>(GetFather()); }
+
+KELDialog* KELDialog::FindChild(const KELString& name) const {
+  for (KELCommand* c : GetChildren()) {
+    auto* d = dynamic_cast<KELDialog*>(c);
+    if (!d) continue;
+    if (d->GetName() == name) return d;
+    if (KELDialog* found = d->FindChild(name)) return found;
+  }
+  return nullptr;
+}
+
+void KELDialog::SetSensitivity(unsigned long sensitivity) { sensitivity_ = sensitivity; }
+
+void KELDialog::SetIconName(const KELString& normal, const KELString& selected, const KELString& disabled,
+                            const KELString& focused, int) {
+  icons_[0] = normal;
+  icons_[1] = selected;
+  icons_[2] = disabled;
+  icons_[3] = focused;
+}
+
+KELDlgCheckButton::KELDlgCheckButton(KELDialog* father, const KELString& name, unsigned long style)
+    : KELDialog(father, name, style) {}
+KELDlgCheckButton::~KELDlgCheckButton() = default;
+
+const char* KELDlgCheckButton::GetChkBModifyNotification() { return "KELDlgChkBModifyNotification"; }
+
+void KELDlgCheckButton::SetState(unsigned long state, int notify) {
+  state_ = state == KELDlgChkOn ? KELDlgChkOn : KELDlgChkOff;
+  if (notify) {
+    KELDlgChkBModifyNotification n;
+    DispatchCallbacks(&n);
+  }
+}
+
+bool KELDlgCheckButton::Click() {
+  if (GetSensitivity() == KELSensDisabled || GetVisibility() != KELDlgShow) return false;
+  SetState(state_ == KELDlgChkOn ? KELDlgChkOff : KELDlgChkOn, 1);
+  return true;
+}

@@ -1,0 +1,77 @@
+// The dialog toolkit's widget tree: every widget has a name, a style, a father, children,
+// user data, a sensitivity, a visibility, a title and help texts.
+#pragma once
+#include "KELCommand.h"
+#include "KELTypes.h"
+
+class KELDialog : public KELCommand {
+  KEL_DECLARE_CLASS
+ public:
+  KELDialog(KELDialog* father, const KELString& name, unsigned long style = 0);
+  ~KELDialog() override;
+
+  unsigned long GetStyle() const { return style_; }
+  KELDialog* GetDialogFather() const;
+  // The child of that name, searched depth first, or null.
+  KELDialog* FindChild(const KELString& name) const;
+
+  void SetUserData(void* data) { userData_ = data; }
+  void* GetUserData() const { return userData_; }
+
+  // 8 enabled, 16 disabled, 32 neutral (enabled look, no value shown).
+  virtual void SetSensitivity(unsigned long sensitivity);
+  unsigned long GetSensitivity() const { return sensitivity_; }
+  // 2 shown, 4 hidden.
+  void SetVisibility(int visibility) { visibility_ = visibility; }
+  int GetVisibility() const { return visibility_; }
+
+  void SetTitle(const KELUnicodeString& t) { title_ = t; }
+  const KELUnicodeString& GetTitle() const { return title_; }
+  void SetHelp(const KELUnicodeString& t) { help_ = t; }
+  const KELUnicodeString& GetHelp() const { return help_; }
+  void SetShortHelp(const KELUnicodeString& t) { shortHelp_ = t; }
+  const KELUnicodeString& GetShortHelp() const { return shortHelp_; }
+  void SetLongHelp(const KELUnicodeString& t) { longHelp_ = t; }
+  const KELUnicodeString& GetLongHelp() const { return longHelp_; }
+  void SetLongHelpId(const KELUnicodeString& t) { longHelpId_ = t; }
+  const KELUnicodeString& GetLongHelpId() const { return longHelpId_; }
+  // Icons for the normal, selected, disabled and focused looks.
+  void SetIconName(const KELString& normal, const KELString& selected = "", const KELString& disabled = "",
+                   const KELString& focused = "", int notify = 0);
+  const KELString& GetIconName() const { return icons_[0]; }
+
+ private:
+  unsigned long style_;
+  void* userData_ = nullptr;
+  unsigned long sensitivity_ = KELSensEnabled;
+  int visibility_ = KELDlgShow;
+  KELUnicodeString title_, help_, shortHelp_, longHelp_, longHelpId_;
+  KELString icons_[4];
+};
+
+// A two-state button; a click flips its state and publishes its modify notification.
+class KELDlgCheckButton : public KELDialog {
+  KEL_DECLARE_CLASS
+ public:
+  KELDlgCheckButton(KELDialog* father, const KELString& name, unsigned long style = 0);
+  ~KELDlgCheckButton() override;
+
+  // 0x40000 on, 0x80000 off; a non-zero notify flag publishes the modify notification.
+  void SetState(unsigned long state, int notify = 1);
+  unsigned long GetState() const { return state_; }
+  // Class name of the notification published when the state changes.
+  static const char* GetChkBModifyNotification();
+
+  // Acts as the user: a click on an enabled (or neutral) button flips it and notifies.
+  // Answers false when the button is disabled or hidden and nothing happened.
+  bool Click();
+
+ private:
+  unsigned long state_ = KELDlgChkOff;
+};
+
+class KELDlgChkBModifyNotification : public KELNotification {
+  KEL_DECLARE_CLASS
+ public:
+  KELDlgChkBModifyNotification() : KELNotification(0) {}
+};

@@ -1,0 +1,77 @@
+#include "KELCSO.h"
+
+#include <unordered_set>
+
+KEL_IMPLEMENT_HOST_CLASS(KELCSOChangeNotification, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELCSO, KELEventSubscriber);
+
+KELCSOChangeNotification::KELCSOChangeNotification(KELListValKELBaseUnknown_var removed,
+                                                   KELListValKELBaseUnknown_var added)
+    : KELNotification(0), removed_(std::move(removed)), added_(std::move(added)) {}
+
+KELCSO::KELCSO() = default;
+KELCSO::~KELCSO() = default;
+
+bool KELCSO::Contains(const KELBaseUnknown* element) const {
+  for (const auto& e : elements_)
+    if (e.get() == element) return true;
+  return false;
+}
+
+void KELCSO::Publish(KELListValKELBaseUnknown_var removed, KELListValKELBaseUnknown_var added) {
+  if (removed.IsEmpty() && added.IsEmpty()) return;
+  KELCSOChangeNotification n(std::move(removed), std::move(added));
+  DispatchCallbacks(&n);
+}
+
+void KELCSO::AddElement(KELBaseUnknown* element) {
+  KELListValKELBaseUnknown_var one;
+  one.Append(KELBaseUnknown_var(element));
+  AddElements(one);
+}
+
+void KELCSO::AddElements(const KELListValKELBaseUnknown_var& elements) {
+  std::unordered_set<const KELBaseUnknown*> present;
+  present.reserve(static_cast<std::size_t>(elements_.Size() + elements.Size()));
+  for (const auto& e : elements_) present.insert(e.get());
+  KELListValKELBaseUnknown_var added;
+  for (const auto& e : elements)
+    if (e && present.insert(e.get()).second) {
+      elements_.Append(e);
+      added.Append(e);
+    }
+  Publish({}, std::move(added));
+}
+
+void KELCSO::RemoveElement(KELBaseUnknown* element) {
+  KELListValKELBaseUnknown_var one;
+  one.Append(KELBaseUnknown_var(element));
+  RemoveElements(one);
+}
+
+void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
+  std::unordered_set<const KELBaseUnknown*> gone;
+  gone.reserve(static_cast<std::size_t>(elements.Size()));
+  for (const auto& e : elements)
+    if (e) gone.insert(e.get());
+  KELListValKELBaseUnknown_var removed, kept;
+  kept.Reserve(elements_.Size());
+  for (const auto& e : elements_) (gone.count(e.get()) ? removed : kept).Append(e);
+  elements_ = std::move(kept);
+  Publish(std::move(removed), {});
+}
+
+void KELCSO::Empty() {
+  KELListValKELBaseUnknown_var removed = std::move(elements_);
+  elements_ = {};
+  Publish(std::move(removed), {});
+}
+
+void KELCSO::SetElements(const KELListValKELBaseUnknown_var& elements) {
+  KELListValKELBaseUnknown_var removed = std::move(elements_);
+  elements_ = {};
+  std::unordered_set<const KELBaseUnknown*> present;
+  for (const auto& e : elements)
+    if (e && present.insert(e.get()).second) elements_.Append(e);
+  Publish(std::move(removed), elements_);
+}

@@ -1,0 +1,117 @@
+#include "KELCommandHeader.h"
+
+#include <vector>
+
+#include "KELFrmEditor.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELCommandHeader, KELEventSubscriber);
+KEL_IMPLEMENT_HOST_CLASS(KELCmdStarter, KELCommand);
+KEL_IMPLEMENT_HOST_CLASS(KELCmdStarterRep, KELCommand);
+KEL_IMPLEMENT_HOST_CLASS(KELFrmToolbar, KELDialog);
+
+namespace {
+// Live headers in creation order.
+std::vector<KELCommandHeader*>& HeaderList() {
+  static std::vector<KELCommandHeader*> list;
+  return list;
+}
+}  // namespace
+
+KELCommandHeader::KELCommandHeader(const KELString& id, const KELString& className, int state)
+    : id_(id), className_(className), available_(state != 0), editor_(KELFrmEditor::GetCurrentEditor()) {
+  HeaderList().push_back(this);
+}
+
+KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : editor_(KELFrmEditor::GetCurrentEditor()) {
+  if (source) {
+    id_ = source->id_;
+    className_ = source->className_;
+    title_ = source->title_;
+    available_ = source->available_;
+    editor_ = source->editor_;
+  }
+  HeaderList().push_back(this);
+}
+
+KELCommandHeader::~KELCommandHeader() { std::erase(HeaderList(), this); }
+
+KELString KELCommandHeader::GetResourceFile(int) const { return "KELCommandHeader"; }
+
+KELFrmEditor* KELCommandHeader::GetEditor() const {
+  KELBaseUnknown* e = editor_.Get();
+  return e ? dynamic_cast<KELFrmEditor*>(e) : nullptr;
+}
+
+KELCommandHeader* KELCommandHeader::Clone() { return new KELCommandHeader(this); }
+KELCommand* KELCommandHeader::StartCommand() { return nullptr; }
+KELCmdStarterRep* KELCommandHeader::CreateToolbarRep(KELCmdStarter*, KELDialog*) { return nullptr; }
+void KELCommandHeader::DestroyToolbarRep(KELCmdStarter*) {}
+
+KELCommandHeader* KELCommandHeader::GetHeaderFromList(const KELString& id, int) {
+  KELFrmEditor* current = KELFrmEditor::GetCurrentEditor();
+  KELCommandHeader* any = nullptr;
+  for (KELCommandHeader* h : HeaderList()) {
+    if (!(h->id_ == id)) continue;
+    if (h->GetEditor() == current) return h;
+    if (!any) any = h;
+  }
+  return any;
+}
+
+KELCmdStarter::KELCmdStarter(KELCommand* toolbar, KELCommandHeader* header)
+    : KELCommand(toolbar, header ? header->GetID() : KELString()), header_(header) {}
+KELCmdStarter::~KELCmdStarter() = default;
+
+KELCmdStarterRep::KELCmdStarterRep(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header)
+    : KELCommand(parent, header ? header->GetID() : KELString()), starter_(starter), parent_(parent), header_(header) {}
+KELCmdStarterRep::~KELCmdStarterRep() = default;
+
+KELFrmToolbar::KELFrmToolbar(const KELString& name) : KELDialog(nullptr, name) {}
+
+KELFrmToolbar::~KELFrmToolbar() {
+  Hide();
+  for (KELCmdStarter* s : starters_) {
+    s->SetFather(nullptr);
+    s->Release();
+  }
+  starters_.RemoveAll();
+}
+
+KELCmdStarter* KELFrmToolbar::AddHeader(KELCommandHeader* header) {
+  if (!header) return nullptr;
+  auto* starter = new KELCmdStarter(this, header);
+  starters_.Append(starter);
+  if (shown_) starter->SetRep(header->CreateToolbarRep(starter, this));
+  return starter;
+}
+
+void KELFrmToolbar::RemoveHeader(KELCommandHeader* header) {
+  KELCmdStarter* s = FindStarter(header);
+  if (!s) return;
+  if (shown_) header->DestroyToolbarRep(s);
+  starters_.RemoveValue(s);
+  s->SetFather(nullptr);
+  s->Release();
+}
+
+KELCmdStarter* KELFrmToolbar::FindStarter(const KELCommandHeader* header) const {
+  for (KELCmdStarter* s : starters_)
+    if (s->GetHeader() == header) return s;
+  return nullptr;
+}
+
+void KELFrmToolbar::Show() {
+  if (shown_) return;
+  shown_ = true;
+  for (KELCmdStarter* s : starters_) {
+    KELCmdStarterRep* rep = s->GetHeader()->CreateToolbarRep(s, this);
+    // A header normally hands the representation to the starter itself.
+    if (rep && !s->GetRep()) s->SetRep(rep);
+  }
+}
+
+void KELFrmToolbar::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  for (int i = starters_.Size(); i >= 1; --i) starters_[i]->GetHeader()->DestroyToolbarRep(starters_[i]);
+}

@@ -1,0 +1,112 @@
+// Command headers and their toolbar presence. A header is known by its identifier through the
+// header list; a toolbar holds one starter per header and, while shown, asks each header for a
+// representation (CreateToolbarRep) and gives it back when hidden (DestroyToolbarRep).
+#pragma once
+#include "KELCollections.h"
+#include "KELCommand.h"
+#include "KELDialog.h"
+#include "KELString.h"
+
+class KELCmdStarter;
+class KELCmdStarterRep;
+class KELFrmEditor;
+
+class KELCommandHeader : public KELEventSubscriber {
+  KEL_DECLARE_CLASS
+ public:
+  // className names the command class the header would start; state 1 available, 0 unavailable.
+  KELCommandHeader(const KELString& id, const KELString& className, int state = 1);
+  // A copy of another header (the host clones headers); a null source gives an empty header.
+  explicit KELCommandHeader(KELCommandHeader* source);
+  ~KELCommandHeader() override;
+
+  const KELString& GetID() const { return id_; }
+  const KELString& GetCommandClassName() const { return className_; }
+  // The title shown for the header; its identifier until one is set.
+  KELUnicodeString GetTitle() const { return title_.IsEmpty() ? KELUnicodeString(id_) : title_; }
+  void SetTitle(const KELUnicodeString& title) { title_ = title; }
+  virtual int IsAvailable() const { return available_ ? 1 : 0; }
+  void BecomeAvailable() { available_ = true; }
+  void BecomeUnavailable() { available_ = false; }
+  // The catalog the header's texts come from; the host's own headers use "KELCommandHeader".
+  virtual KELString GetResourceFile(int level = 0) const;
+  // The editor that was current when the header was made (null once it is gone).
+  KELFrmEditor* GetEditor() const;
+
+  virtual KELCommandHeader* Clone();
+  // Headers that start a command return it; null otherwise.
+  virtual KELCommand* StartCommand();
+  virtual KELCmdStarterRep* CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent);
+  virtual void DestroyToolbarRep(KELCmdStarter* starter);
+  // The host hands the header's texts to it when they change.
+  virtual void SetHelp(const KELUnicodeString&) {}
+  virtual void SetShortHelp(const KELUnicodeString&) {}
+  virtual void SetLongHelp(const KELUnicodeString&) {}
+
+  // The live header of that identifier: among the headers of the current editor first, then any.
+  // The mode argument is the host's and not used. No reference added.
+  static KELCommandHeader* GetHeaderFromList(const KELString& id, int mode = 0);
+
+ private:
+  KELString id_;
+  KELString className_;
+  KELUnicodeString title_;
+  bool available_ = true;
+  KELBaseUnknown_WR editor_;
+};
+
+// One entry of a toolbar, bound to a header; it knows the header's representation while shown.
+class KELCmdStarter : public KELCommand {
+  KEL_DECLARE_CLASS
+ public:
+  KELCmdStarter(KELCommand* toolbar, KELCommandHeader* header);
+  ~KELCmdStarter() override;
+  KELCommandHeader* GetHeader() const { return header_.get(); }
+  KELCmdStarterRep* GetRep() const { return rep_; }
+  void SetRep(KELCmdStarterRep* rep) { rep_ = rep; }
+
+ private:
+  KELVar<KELCommandHeader> header_;
+  KELCmdStarterRep* rep_ = nullptr;
+};
+
+// A header's presence in one toolbar: it owns one dialog object and dies by delayed destruction.
+class KELCmdStarterRep : public KELCommand {
+  KEL_DECLARE_CLASS
+ public:
+  KELCmdStarterRep(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header);
+  ~KELCmdStarterRep() override;
+  KELCmdStarter* GetStarter() const { return starter_; }
+  KELDialog* GetParentDialog() const { return parent_; }
+  KELCommandHeader* GetHeader() const { return header_; }
+  KELDialog* GetDialog() const { return dialog_; }
+  void SetDialog(KELDialog* dialog) { dialog_ = dialog; }
+
+ private:
+  KELCmdStarter* starter_;
+  KELDialog* parent_;
+  KELCommandHeader* header_;
+  KELDialog* dialog_ = nullptr;
+};
+
+class KELFrmToolbar : public KELDialog {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELFrmToolbar(const KELString& name);
+  ~KELFrmToolbar() override;
+
+  // Places a header in the toolbar (shown at once when the toolbar is shown).
+  KELCmdStarter* AddHeader(KELCommandHeader* header);
+  void RemoveHeader(KELCommandHeader* header);
+  void Show();
+  void Hide();
+  bool IsShown() const { return shown_; }
+  int GetStarterCount() const { return starters_.Size(); }
+  KELCmdStarter* GetStarter(int i) const { return starters_[i]; }
+  // The starter of a header, or null.
+  KELCmdStarter* FindStarter(const KELCommandHeader* header) const;
+
+ private:
+  KELList<KELCmdStarter*> starters_;
+  bool shown_ = false;
+};

@@ -1,0 +1,36 @@
+#include "KELFrmEditor.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELSelect, KELCommand);
+KEL_IMPLEMENT_HOST_CLASS(KELFrmUIActiveObjectChanged, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELFrmEditor, KELEventSubscriber);
+
+namespace {
+KELFrmEditor*& Current() {
+  static KELFrmEditor* current = nullptr;
+  return current;
+}
+}  // namespace
+
+KELCommandSelector::KELCommandSelector()
+    : defaultCommand_(KELVar<KELCommand>::Adopt(new KELCommand(nullptr, "FrmDefaultCommandInitializer"))) {}
+KELCommandSelector::~KELCommandSelector() = default;
+
+void KELCommandSelector::SetActiveCommand(KELCommand* command) { active_ = KELVar<KELCommand>(command); }
+
+KELFrmEditor::KELFrmEditor(KELBaseUnknown* document) : document_(document) {}
+
+KELFrmEditor::~KELFrmEditor() {
+  // Extensions of the editor may still need it whole.
+  DestroyExtensions();
+  if (Current() == this) Current() = nullptr;
+}
+
+KELFrmEditor* KELFrmEditor::GetCurrentEditor() { return Current(); }
+void KELFrmEditor::SetCurrentEditor(KELFrmEditor* editor) { Current() = editor; }
+const char* KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED() { return "KELFrmUIActiveObjectChanged"; }
+
+void KELFrmEditor::SetUIActiveObject(KELBaseUnknown* object) {
+  uiActive_ = KELBaseUnknown_var(object);
+  KELFrmUIActiveObjectChanged n;
+  DispatchCallbacks(&n);
+}

@@ -1,0 +1,61 @@
+// Editors of the application frame: one per open document window. Each has its set of selected
+// objects, its UI-active object and its command selector; one editor is current at a time.
+#pragma once
+#include "KELCSO.h"
+#include "KELCommand.h"
+#include "KELNotification.h"
+
+// The selection command class; active commands of this kind leave the toolbars following.
+class KELSelect : public KELCommand {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELSelect(const KELString& name = "Select") : KELCommand(nullptr, name) {}
+};
+
+class KELCommandSelector {
+ public:
+  KELCommandSelector();
+  ~KELCommandSelector();
+  // The running command; the default one is named "FrmDefaultCommandInitializer". No reference added.
+  KELCommand* GetActiveCommand() const { return active_ ? active_.get() : defaultCommand_.get(); }
+  // Starts a command (held until another starts or EndActiveCommand); null ends the current one.
+  void SetActiveCommand(KELCommand* command);
+  void EndActiveCommand() { SetActiveCommand(nullptr); }
+
+ private:
+  KELVar<KELCommand> defaultCommand_;
+  KELVar<KELCommand> active_;
+};
+
+class KELFrmUIActiveObjectChanged : public KELNotification {
+  KEL_DECLARE_CLASS
+ public:
+  KELFrmUIActiveObjectChanged() : KELNotification(0) {}
+};
+
+class KELFrmEditor : public KELEventSubscriber {
+  KEL_DECLARE_CLASS
+ public:
+  // The document is held for the editor's life (may be null).
+  explicit KELFrmEditor(KELBaseUnknown* document = nullptr);
+  ~KELFrmEditor() override;
+
+  static KELFrmEditor* GetCurrentEditor();
+  static void SetCurrentEditor(KELFrmEditor* editor);
+  // Notification class published by the editor when its UI-active object has changed.
+  static const char* UIACTIVEOBJECT_CHANGECOMPLETED();
+
+  KELCSO* GetCSO() { return &cso_; }
+  KELBaseUnknown* GetDocument() const { return document_.get(); }
+  // The object being edited in place (a drawing, a sheet, a view); no reference added.
+  KELBaseUnknown* GetUIActiveObject() const { return uiActive_.get(); }
+  // Changes it and publishes UIACTIVEOBJECT_CHANGECOMPLETED.
+  void SetUIActiveObject(KELBaseUnknown* object);
+  KELCommandSelector* GetCommandSelector() { return &selector_; }
+
+ private:
+  KELBaseUnknown_var document_;
+  KELBaseUnknown_var uiActive_;
+  KELCSO cso_;
+  KELCommandSelector selector_;
+};

@@ -1,0 +1,71 @@
+#include "KELFrmLayout.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELFrmWindowActivated, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELPropertyDialogModified, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELFrmLayout, KELEventSubscriber);
+
+namespace {
+KELFrmLayout*& Current() {
+  static KELFrmLayout* current = nullptr;
+  return current;
+}
+}  // namespace
+
+const char* KELFrmWindow::WINDOW_ACTIVATED() { return "KELFrmWindowActivated"; }
+const char* KELPropertyDialog::PropModified() { return "KELPropertyDialogModified"; }
+
+KELFrmLayout::KELFrmLayout() = default;
+KELFrmLayout::~KELFrmLayout() {
+  while (!editors_.IsEmpty()) CloseEditor(editors_[editors_.Size()].get());
+}
+
+KELFrmLayout* KELFrmLayout::GetCurrentLayout() { return Current(); }
+
+KELFrmLayout* KELFrmLayout::CreateLayout() {
+  if (!Current()) Current() = new KELFrmLayout();
+  return Current();
+}
+
+void KELFrmLayout::DestroyLayout() {
+  if (KELFrmLayout* l = Current()) {
+    Current() = nullptr;
+    l->Release();
+  }
+}
+
+KELCallbackManager* KELFrmLayout::GetCallbackManager() {
+  return managerAvailable_ ? KELEventSubscriber::GetCallbackManager() : nullptr;
+}
+
+KELFrmEditor* KELFrmLayout::OpenEditor(KELBaseUnknown* document) {
+  auto editor = KELVar<KELFrmEditor>::Adopt(new KELFrmEditor(document));
+  editors_.Append(editor);
+  ActivateEditor(editor.get());
+  return editor.get();
+}
+
+void KELFrmLayout::ActivateEditor(KELFrmEditor* editor) {
+  KELFrmEditor::SetCurrentEditor(editor);
+  if (KELCallbackManager* m = GetCallbackManager()) {
+    KELFrmWindowActivated n;
+    m->DispatchCallbacks(&n, this);
+  }
+}
+
+void KELFrmLayout::CloseEditor(KELFrmEditor* editor) {
+  int i = 0;
+  for (int k = 1; k <= editors_.Size(); ++k)
+    if (editors_[k].get() == editor) i = k;
+  if (!i) return;
+  KELVar<KELFrmEditor> keep = editors_[i];
+  editors_.RemovePosition(i);
+  if (KELFrmEditor::GetCurrentEditor() == editor)
+    KELFrmEditor::SetCurrentEditor(editors_.IsEmpty() ? nullptr : editors_[editors_.Size()].get());
+}
+
+void KELFrmLayout::PropertiesModified() {
+  if (KELCallbackManager* m = GetCallbackManager()) {
+    KELPropertyDialogModified n;
+    m->DispatchCallbacks(&n, this);
+  }
+}

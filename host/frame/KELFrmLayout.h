@@ -1,0 +1,54 @@
+// The application frame's layout: its windows (one editor each), the current window, and the
+// callback manager on which frame-wide notifications are published.
+#pragma once
+#include "KELFrmEditor.h"
+
+class KELFrmWindowActivated : public KELNotification {
+  KEL_DECLARE_CLASS
+ public:
+  KELFrmWindowActivated() : KELNotification(0) {}
+};
+
+class KELPropertyDialogModified : public KELNotification {
+  KEL_DECLARE_CLASS
+ public:
+  KELPropertyDialogModified() : KELNotification(0) {}
+};
+
+struct KELFrmWindow {
+  // Published on the layout's callback manager when a window becomes the current one.
+  static const char* WINDOW_ACTIVATED();
+};
+
+struct KELPropertyDialog {
+  // Published on the layout's callback manager when the property dialog changed objects.
+  static const char* PropModified();
+};
+
+class KELFrmLayout : public KELEventSubscriber {
+  KEL_DECLARE_CLASS
+ public:
+  static KELFrmLayout* GetCurrentLayout();
+  // Makes the application's layout (the current one); destroying it closes its editors.
+  static KELFrmLayout* CreateLayout();
+  static void DestroyLayout();
+
+  // The layout's callback manager; null while the frame has none (SetCallbackManagerAvailable).
+  KELCallbackManager* GetCallbackManager() override;
+  void SetCallbackManagerAvailable(bool available) { managerAvailable_ = available; }
+
+  // Opens a window on the document; its editor becomes current. No reference handed out.
+  KELFrmEditor* OpenEditor(KELBaseUnknown* document);
+  // Makes the editor current and publishes WINDOW_ACTIVATED.
+  void ActivateEditor(KELFrmEditor* editor);
+  void CloseEditor(KELFrmEditor* editor);
+  int GetEditorCount() const { return static_cast<int>(editors_.Size()); }
+  // The property dialog applied changes to objects.
+  void PropertiesModified();
+
+ private:
+  KELFrmLayout();
+  ~KELFrmLayout() override;
+  KELList<KELVar<KELFrmEditor>> editors_;
+  bool managerAvailable_ = true;
+};

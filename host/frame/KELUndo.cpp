@@ -1,0 +1,92 @@
+#include "KELUndo.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELGPToolbarUndoRequest, KELBaseUnknown);
+
+KELUndoStack& KELUndoStack::Get() {
+  static KELUndoStack stack;
+  return stack;
+}
+
+void KELUndoStack::Journal(std::function<void()> undo, std::function<void()> redo) {
+  if (replaying_) return;
+  pending_.push_back(Record{std::move(undo), std::move(redo)});
+}
+
+bool KELUndoStack::CloseStep(const std::string& undoName, const std::string& redoName, KELBaseUnknown_var owner) {
+  if (pending_.empty()) return false;
+  done_.push_back(Step{undoName, redoName, std::move(pending_), std::move(owner)});
+  pending_.clear();
+  undone_.clear();  // a new change ends the redo history
+  return true;
+}
+
+bool KELUndoStack::Undo() {
+  // Changes journaled but not closed are part of what the user undoes first.
+  if (!pending_.empty()) CloseStep("", "");
+  if (done_.empty()) return false;
+  Step step = std::move(done_.back());
+  done_.pop_back();
+  replaying_ = true;
+  for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) it->undo();
+  replaying_ = false;
+  undone_.push_back(std::move(step));
+  return true;
+}
+
+bool KELUndoStack::Redo() {
+  if (undone_.empty()) return false;
+  Step step = std::move(undone_.back());
+  undone_.pop_back();
+  replaying_ = true;
+  for (auto& r : step.records) r.redo();
+  replaying_ = false;
+  done_.push_back(std::move(step));
+  return true;
+}
+
+std::vector<std::string> KELUndoStack::GetUndoNames() const {
+  std::vector<std::string> names;
+  for (const Step& s : done_) names.push_back(s.undoName);
+  return names;
+}
+
+std::vector<std::string> KELUndoStack::GetRedoNames() const {
+  std::vector<std::string> names;
+  for (const Step& s : undone_) names.push_back(s.redoName);
+  return names;
+}
+
+void KELUndoStack::Clear() {
+  pending_.clear();
+  done_.clear();
+  undone_.clear();
+  lastEmptyRequest_.Reset();
+}
+
+namespace {
+int& Registered() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
+KELGPToolbarUndoRequest::KELGPToolbarUndoRequest(KELList<KELPathElement*>* paths, const KELUnicodeString& undoName,
+                                                 const KELUnicodeString& redoName)
+    : paths_(paths) {
+  ++Registered();
+  // The stack adopts the creator's reference. A request over changes that were all refused makes
+  // no step; the stack keeps only the last such request, so it dies with the next one.
+  auto self = KELBaseUnknown_var::Adopt(this);
+  KELUndoStack& stack = KELUndoStack::Get();
+  if (!stack.CloseStep(undoName.str(), redoName.str(), self)) stack.lastEmptyRequest_ = self;
+}
+
+KELGPToolbarUndoRequest::~KELGPToolbarUndoRequest() {
+  if (paths_) {
+    for (KELPathElement* p : *paths_)
+      if (p) p->Release();
+    delete paths_;
+  }
+}
+
+int KELGPToolbarUndoRequest::GetRegisteredCount() { return Registered(); }

@@ -1,0 +1,65 @@
+// The application's undo stack. Every model change is journaled with the means to revert and
+// replay it; an undo request closes what was journaled since the last step into one named step.
+// One stack serves the whole application (the reference frame edits its documents in one session).
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "KELBaseUnknown.h"
+#include "KELCollections.h"
+#include "KELPathElement.h"
+
+class KELUndoStack {
+ public:
+  static KELUndoStack& Get();
+
+  // Called by every model setter after it changed something. Ignored while undoing or redoing.
+  void Journal(std::function<void()> undo, std::function<void()> redo);
+  bool IsReplaying() const { return replaying_; }
+  int GetPendingCount() const { return static_cast<int>(pending_.size()); }
+
+  // Closes the journal into one step; answers false (and makes no step) when nothing was journaled.
+  // The step keeps the owner (an undo request) for as long as it can be undone or redone.
+  bool CloseStep(const std::string& undoName, const std::string& redoName, KELBaseUnknown_var owner = {});
+  // Answers false when there is nothing to undo (or redo).
+  bool Undo();
+  bool Redo();
+  int GetUndoCount() const { return static_cast<int>(done_.size()); }
+  int GetRedoCount() const { return static_cast<int>(undone_.size()); }
+  // Names of the steps, oldest first.
+  std::vector<std::string> GetUndoNames() const;
+  std::vector<std::string> GetRedoNames() const;
+  void Clear();
+
+ private:
+  struct Record {
+    std::function<void()> undo, redo;
+  };
+  struct Step {
+    std::string undoName, redoName;
+    std::vector<Record> records;
+    KELBaseUnknown_var owner;
+  };
+  friend class KELGPToolbarUndoRequest;
+  KELBaseUnknown_var lastEmptyRequest_;
+  std::vector<Record> pending_;
+  std::vector<Step> done_, undone_;
+  bool replaying_ = false;
+};
+
+// The undo request a property toolbar makes after changing objects: it owns the list of paths
+// of the changed objects and registers itself with the undo stack, which keeps it as the step.
+class KELGPToolbarUndoRequest : public KELBaseUnknown {
+  KEL_DECLARE_CLASS
+ public:
+  // Takes ownership of paths (elements are KELPathElement pointers holding one reference each).
+  KELGPToolbarUndoRequest(KELList<KELPathElement*>* paths, const KELUnicodeString& undoName,
+                          const KELUnicodeString& redoName);
+  ~KELGPToolbarUndoRequest() override;
+  // Number of requests the host has registered since start (diagnostics).
+  static int GetRegisteredCount();
+
+ private:
+  KELList<KELPathElement*>* paths_;
+};

@@ -1,0 +1,472 @@
+#include "KELDrwModel.h"
+
+#include <algorithm>
+
+#include "KELPathElement.h"
+#include "KELUndo.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELDrwElement, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDocument, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwStandard, KELBaseUnknown);
+
+KEL_REGISTER_INTERFACE(KELIDrwTextProperties);
+KEL_REGISTER_INTERFACE(KELIVisProperties);
+KEL_REGISTER_INTERFACE(KELIDrwDimDimension);
+KEL_REGISTER_INTERFACE(KELIDrwDimSystem);
+KEL_REGISTER_INTERFACE(KELIDrwNumericalProperties);
+KEL_REGISTER_INTERFACE(KELIDrwDimensionProperties);
+KEL_REGISTER_INTERFACE(KELIDrawShape);
+KEL_REGISTER_INTERFACE(KELIDrwPatternProperties);
+KEL_REGISTER_INTERFACE(KELIDrwAnnotation);
+KEL_REGISTER_INTERFACE(KELIDftViewPositioning);
+KEL_REGISTER_INTERFACE(KELIDftViewMakeUp);
+KEL_REGISTER_INTERFACE(KELIDrwPicture);
+KEL_REGISTER_INTERFACE(KELIDrawing);
+KEL_REGISTER_INTERFACE(KELILinkableObject);
+KEL_REGISTER_INTERFACE(KELISpecObject);
+KEL_REGISTER_INTERFACE(KELIDftStandard);
+KEL_REGISTER_INTERFACE(KELIDftElementWithStandard);
+KEL_REGISTER_INTERFACE(KELIDftStdModifObserver);
+KEL_REGISTER_INTERFACE(KELIDftStdModifObservable);
+KEL_REGISTER_INTERFACE(KELICompoundContainer);
+KEL_REGISTER_INTERFACE(KELIDftStyleManager);
+
+// ---- graphic value sets ----
+
+HRESULT KELVisPropertiesValues::SetColor(unsigned int r, unsigned int g, unsigned int b, int) {
+  if (r > 255 || g > 255 || b > 255) return E_INVALIDARG;
+  r_ = r, g_ = g, b_ = b;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const {
+  r = r_, g = g_, b = b_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetOpacity(unsigned int a) {
+  if (a > 255) return E_INVALIDARG;
+  a_ = a;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetOpacity(unsigned int& a) const {
+  a = a_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetWidth(unsigned int index, int) {
+  if (index < 1 || index > 63) return E_INVALIDARG;
+  width_ = index;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetWidth(unsigned int& index) const {
+  index = width_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetLineType(unsigned int type, int) {
+  if (type < 1 || type > 63) return E_INVALIDARG;
+  lineType_ = type;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetLineType(unsigned int& type) const {
+  type = lineType_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetSymbol(unsigned int type) {
+  if (type < 1 || type > 31) return E_INVALIDARG;
+  symbol_ = type;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetSymbol(unsigned int& type) const {
+  type = symbol_;
+  return S_OK;
+}
+
+// ---- elements ----
+
+unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
+  const unsigned common = KELDrwOffersLinkable | KELDrwOffersSpec;
+  switch (kind) {
+    case KELDrwElementKind::Drawing: return common | KELDrwOffersDrawing;
+    case KELDrwElementKind::View: return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning;
+    case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning;
+    case KELDrwElementKind::Text: return common | KELDrwOffersText | KELDrwOffersAnnotation;
+    case KELDrwElementKind::Dimension:
+      return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical;
+    case KELDrwElementKind::DimensionSystem: return common | KELDrwOffersDimSystem;
+    case KELDrwElementKind::Curve:
+    case KELDrwElementKind::Point:
+    case KELDrwElementKind::Composite: return common | KELDrwOffersVis;
+    case KELDrwElementKind::Shape: return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersVis;
+    case KELDrwElementKind::Area: return common | KELDrwOffersPattern;
+    case KELDrwElementKind::Picture: return common | KELDrwOffersPicture;
+  }
+  return common;
+}
+
+KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
+    : kind_(kind), name_(name), offered_(DefaultInterfaces(kind)) {}
+KELDrwElement::~KELDrwElement() = default;
+
+bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
+  struct Entry {
+    KELIID iid;
+    unsigned bit;
+  };
+  static const Entry table[] = {
+      {KELIDrwTextProperties::ClassId(), KELDrwOffersText},
+      {KELIVisProperties::ClassId(), KELDrwOffersVis},
+      {KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
+      {KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
+      {KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
+      {KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
+      {KELIDrawShape::ClassId(), KELDrwOffersShape},
+      {KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
+      {KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
+      {KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
+      {KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
+      {KELIDrwPicture::ClassId(), KELDrwOffersPicture},
+      {KELIDrawing::ClassId(), KELDrwOffersDrawing},
+      {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
+      {KELISpecObject::ClassId(), KELDrwOffersSpec},
+      {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
+  };
+  for (const Entry& e : table)
+    if (e.iid == iid) return (offered_ & e.bit) == 0;
+  return false;
+}
+
+HRESULT KELDrwElement::ReadStatus(const char* attribute) const {
+  KELDrwAnswer a = answer_;
+  if (auto it = attributeAnswers_.find(attribute); it != attributeAnswers_.end()) a = it->second;
+  switch (a) {
+    case KELDrwAnswer::Normal: return KELStatusOK;
+    case KELDrwAnswer::ReadOnly: return KELStatusReadOnly;
+    case KELDrwAnswer::Mixed: return KELStatusMixed;
+    case KELDrwAnswer::Fail: return E_FAIL;
+  }
+  return E_FAIL;
+}
+
+HRESULT KELDrwElement::WriteStatus(const char* attribute) const {
+  HRESULT s = ReadStatus(attribute);
+  if (s == KELStatusReadOnly) return E_ACCESSDENIED;
+  return FAILED(s) ? s : S_OK;
+}
+
+template <class T>
+HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
+  HRESULT s = WriteStatus(attribute);
+  if (FAILED(s)) return s;
+  if (field == value) return S_OK;
+  T old = field;
+  field = value;
+  // The record keeps the element alive while the step can be undone.
+  KELVar<KELDrwElement> self(this);
+  T* where = &field;
+  KELUndoStack::Get().Journal([self, where, old] { *where = old; }, [self, where, value] { *where = value; });
+  return S_OK;
+}
+
+namespace {
+template <class T>
+HRESULT Read(HRESULT status, T& out, const T& value) {
+  if (SUCCEEDED(status)) out = value;
+  return status;
+}
+}  // namespace
+
+#define KEL_TEXT_FLAG(Name, field)                                                                    \
+  HRESULT KELDrwElement::Get##Name(unsigned char& on) { return Read(ReadStatus(#Name), on, text_.field); } \
+  HRESULT KELDrwElement::Set##Name(unsigned char on) {                                                \
+    return Write(#Name, text_.field, static_cast<unsigned char>(on ? 1 : 0));                         \
+  }
+KEL_TEXT_FLAG(Bold, bold)
+KEL_TEXT_FLAG(Italic, italic)
+KEL_TEXT_FLAG(Underline, underline)
+KEL_TEXT_FLAG(Overline, overline)
+KEL_TEXT_FLAG(StrikeThru, strikeThru)
+KEL_TEXT_FLAG(Superscript, superscript)
+KEL_TEXT_FLAG(Subscript, subscript)
+#undef KEL_TEXT_FLAG
+
+HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) { return Read(ReadStatus("FontName"), name, text_.fontName); }
+HRESULT KELDrwElement::SetFontName(const KELUnicodeString& name) { return Write("FontName", text_.fontName, name); }
+HRESULT KELDrwElement::GetFontSize(double& size) { return Read(ReadStatus("FontSize"), size, text_.fontSize); }
+HRESULT KELDrwElement::SetFontSize(double size) {
+  if (!(size > 0)) return E_INVALIDARG;
+  return Write("FontSize", text_.fontSize, size);
+}
+
+namespace {
+HRESULT ReadColor(HRESULT s, const KELRgba& c, unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) {
+  if (SUCCEEDED(s)) r = c[0], g = c[1], b = c[2], a = c[3];
+  return s;
+}
+bool ValidColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) {
+  return r <= 255 && g <= 255 && b <= 255 && a <= 255;
+}
+}  // namespace
+
+#define KEL_COLOR(Name, field)                                                                           \
+  HRESULT KELDrwElement::Get##Name(unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) { \
+    return ReadColor(ReadStatus(#Name), text_.field, r, g, b, a);                                        \
+  }                                                                                                      \
+  HRESULT KELDrwElement::Set##Name(unsigned int r, unsigned int g, unsigned int b, unsigned int a) {     \
+    if (!ValidColor(r, g, b, a)) return E_INVALIDARG;                                                    \
+    return Write(#Name, text_.field, KELRgba{r, g, b, a});                                               \
+  }
+KEL_COLOR(FontColor, color)
+KEL_COLOR(FrameColor, frameColor)
+#undef KEL_COLOR
+
+HRESULT KELDrwElement::SetShapesColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) {
+  if (!ValidColor(r, g, b, a)) return E_INVALIDARG;
+  return Write("ShapesColor", text_.shapesColor, KELRgba{r, g, b, a});
+}
+
+HRESULT KELDrwElement::GetJustification(int& j) { return Read(ReadStatus("Justification"), j, text_.justification); }
+HRESULT KELDrwElement::SetJustification(const int& j) {
+  if (j < 1 || j > 3) return E_INVALIDARG;
+  return Write("Justification", text_.justification, j);
+}
+HRESULT KELDrwElement::GetAnchorPoint(int& a) { return Read(ReadStatus("AnchorPoint"), a, text_.anchorPoint); }
+HRESULT KELDrwElement::SetAnchorPoint(int a) { return Write("AnchorPoint", text_.anchorPoint, a); }
+HRESULT KELDrwElement::GetFrameType(int& t) { return Read(ReadStatus("FrameType"), t, text_.frameType); }
+HRESULT KELDrwElement::SetFrameType(int t) { return Write("FrameType", text_.frameType, t); }
+HRESULT KELDrwElement::GetFrameName(KELUnicodeString& n) { return Read(ReadStatus("FrameName"), n, text_.frameName); }
+HRESULT KELDrwElement::SetFrameName(const KELUnicodeString& n) { return Write("FrameName", text_.frameName, n); }
+HRESULT KELDrwElement::GetFrameThickness(unsigned int& t) {
+  return Read(ReadStatus("FrameThickness"), t, text_.frameThickness);
+}
+HRESULT KELDrwElement::SetFrameThickness(unsigned int t) { return Write("FrameThickness", text_.frameThickness, t); }
+HRESULT KELDrwElement::GetFrameLineType(unsigned int& t) {
+  return Read(ReadStatus("FrameLineType"), t, text_.frameLineType);
+}
+HRESULT KELDrwElement::SetFrameLineType(unsigned int t) { return Write("FrameLineType", text_.frameLineType, t); }
+HRESULT KELDrwElement::GetSymbol(KELUnicodeString& s) { return Read(ReadStatus("Symbol"), s, text_.symbol); }
+HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) { return Write("Symbol", text_.symbol, s); }
+HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", text_.shapesThickness, t); }
+HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", text_.shapesLineType, t); }
+
+HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) {
+  if (refreshFails_) return E_FAIL;
+  ++refreshCount_;
+  return S_OK;
+}
+
+// ---- graphic attributes ----
+
+HRESULT KELDrwElement::IsGeomTypeDefined(int& geomType) {
+  switch (kind_) {
+    case KELDrwElementKind::Curve:
+    case KELDrwElementKind::Shape: return geomType == KELVisGeomLine ? S_OK : E_FAIL;
+    case KELDrwElementKind::Point: return geomType == KELVisGeomPoint ? S_OK : E_FAIL;
+    case KELDrwElementKind::Composite: return geomType == KELVisGeomBoth ? S_OK : E_FAIL;
+    default: return E_FAIL;
+  }
+}
+
+HRESULT KELDrwElement::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) {
+  int g = geomType;
+  if (FAILED(IsGeomTypeDefined(g)) && kind_ != KELDrwElementKind::Composite) return E_FAIL;
+  HRESULT s = ReadStatus("Graphic");
+  if (FAILED(s)) return s;
+  switch (propertyType) {
+    case KELVisPropertyColor:
+      values.SetColor(graphic_.color[0], graphic_.color[1], graphic_.color[2]);
+      values.SetOpacity(graphic_.color[3]);
+      break;
+    case KELVisPropertyWidth: values.SetWidth(graphic_.width); break;
+    case KELVisPropertyLineType: values.SetLineType(graphic_.lineType); break;
+    case KELVisPropertySymbol: values.SetSymbol(graphic_.symbol); break;
+    default: return E_INVALIDARG;
+  }
+  return s;
+}
+
+HRESULT KELDrwElement::SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType) {
+  int g = geomType;
+  if (FAILED(IsGeomTypeDefined(g)) && kind_ != KELDrwElementKind::Composite) return E_FAIL;
+  switch (propertyType) {
+    case KELVisPropertyColor: {
+      unsigned int r, gr, b, a;
+      values.GetColor(r, gr, b);
+      values.GetOpacity(a);
+      return Write("Graphic", graphic_.color, KELRgba{r, gr, b, a});
+    }
+    case KELVisPropertyWidth: {
+      unsigned int w;
+      values.GetWidth(w);
+      return Write("Graphic", graphic_.width, w);
+    }
+    case KELVisPropertyLineType: {
+      unsigned int t;
+      values.GetLineType(t);
+      return Write("Graphic", graphic_.lineType, t);
+    }
+    case KELVisPropertySymbol: {
+      unsigned int t;
+      values.GetSymbol(t);
+      return Write("Graphic", graphic_.symbol, t);
+    }
+    default: return E_INVALIDARG;
+  }
+}
+
+// ---- dimensions ----
+
+HRESULT KELDrwElement::GetDimType(int& code) { return Read(ReadStatus("DimType"), code, dimType_); }
+HRESULT KELDrwElement::GetNominalValue(double& v) { return Read(ReadStatus("NominalValue"), v, nominal_); }
+HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
+  dims = dimensions_;
+  return S_OK;
+}
+void KELDrwElement::AddDimension(KELDrwElement* dimension) {
+  if (dimension) dimensions_.Append(KELBaseUnknown_var(static_cast<KELIDrwDimDimension*>(dimension)));
+}
+HRESULT KELDrwElement::GetPrecision(double& p) { return Read(ReadStatus("Precision"), p, precision_); }
+HRESULT KELDrwElement::SetPrecision(double p) {
+  if (!(p > 0)) return E_INVALIDARG;
+  return Write("Precision", precision_, p);
+}
+HRESULT KELDrwElement::GetDimLineRepresentation(int& r) {
+  return Read(ReadStatus("DimLine"), r, dimLineRepresentation_);
+}
+HRESULT KELDrwElement::SetDimLineRepresentation(int r) { return Write("DimLine", dimLineRepresentation_, r); }
+
+// ---- shapes, patterns, placement ----
+
+HRESULT KELDrwElement::IsClosed(int& closed) {
+  closed = 1;
+  return S_OK;
+}
+HRESULT KELDrwElement::GetPatternIndex(unsigned int& i) { return Read(ReadStatus("Pattern"), i, pattern_); }
+HRESULT KELDrwElement::SetPatternIndex(unsigned int i) { return Write("Pattern", pattern_, i); }
+
+HRESULT KELDrwElement::GetPosition(double& x, double& y) {
+  HRESULT s = ReadStatus("Position");
+  if (SUCCEEDED(s)) x = x_, y = y_;
+  return s;
+}
+HRESULT KELDrwElement::SetPosition(double x, double y) {
+  HRESULT s = Write("Position", x_, x);
+  return FAILED(s) ? s : Write("Position", y_, y);
+}
+HRESULT KELDrwElement::GetAngle(double& d) { return Read(ReadStatus("Angle"), d, angle_); }
+HRESULT KELDrwElement::SetAngle(double d) { return Write("Angle", angle_, d); }
+HRESULT KELDrwElement::GetViewOrigin(double& x, double& y) { return GetPosition(x, y); }
+HRESULT KELDrwElement::SetViewOrigin(double x, double y) { return SetPosition(x, y); }
+HRESULT KELDrwElement::GetViewName(KELString& name) {
+  name = name_;
+  return S_OK;
+}
+
+// ---- document level ----
+
+HRESULT KELDrwElement::GetDrawingName(KELString& name) {
+  name = name_;
+  return S_OK;
+}
+
+KELBaseUnknown* KELDrwElement::GetFeatContainer() {
+  // Elements live in their document's drawing; the drawing lives in the drafting container.
+  KELDrwElement* c = father_;
+  if (!c && document_ && document_->GetDrawing() != this) c = document_->GetDrawing();
+  if (!c && document_) return document_->GetContainer("KELDrwCont");
+  if (c) c->AddRef();
+  return c ? static_cast<KELIDrawing*>(c) : nullptr;
+}
+
+HRESULT KELDrwElement::GetStandard(KELIDftStandard** standard) {
+  if (!standard) return E_INVALIDARG;
+  *standard = standard_.get();
+  if (!*standard) return E_FAIL;
+  (*standard)->AddRef();
+  return S_OK;
+}
+
+void KELDrwElement::SetStandard(KELIDftStandard* standard) { standard_ = KELIDftStandard_var(standard); }
+
+// ---- documents ----
+
+KELDocument::KELDocument(const KELString& name) : name_(name) {
+  drawing_ = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Drawing, name));
+  drawing_->document_ = this;
+  container_ = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Drawing, "KELDrwCont"));
+  container_->Withdraw(KELDrwOffersDrawing);
+  container_->Offer(KELDrwOffersStandard);
+  container_->document_ = this;
+}
+
+KELDocument::~KELDocument() {
+  // Elements may outlive the document in undo records: they must not point back at it.
+  for (auto& e : elements_) e->document_ = nullptr, e->father_ = nullptr;
+  drawing_->document_ = nullptr;
+  container_->document_ = nullptr;
+}
+
+KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELString& name, KELDrwElement* father) {
+  auto e = KELVar<KELDrwElement>::Adopt(new KELDrwElement(kind, name));
+  e->document_ = this;
+  e->father_ = father ? father : drawing_.get();
+  elements_.Append(e);
+  return e.get();
+}
+
+KELDrwElement* KELDocument::FindElement(const KELString& name) const {
+  for (const auto& e : elements_)
+    if (e->GetName() == name) return e.get();
+  return nullptr;
+}
+
+KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element) const {
+  if (!element) return nullptr;
+  std::vector<KELDrwElement*> chain;
+  for (KELDrwElement* e = element; e; e = e->GetFather()) chain.push_back(e);
+  KELListValKELBaseUnknown_var rootToLeaf;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    rootToLeaf.Append(KELBaseUnknown_var(static_cast<KELIDrawing*>(*it)));
+  return new KELPathElement(rootToLeaf);
+}
+
+KELBaseUnknown* KELDocument::GetCompoundContainer() {
+  AddRef();
+  return static_cast<KELICompoundContainer*>(this);
+}
+
+KELBaseUnknown* KELDocument::GetContainer(const KELString& name) {
+  if (!(name == "KELDrwCont")) return nullptr;
+  container_->AddRef();
+  return static_cast<KELIDrawing*>(container_.get());
+}
+
+void KELDocument::SetStandard(KELIDftStandard* standard) {
+  container_->SetStandard(standard);
+  drawing_->SetStandard(standard);
+}
+
+HRESULT KELDocument::AddStdModifObserver(KELIDftStdModifObserver* observer) {
+  if (!observer) return E_INVALIDARG;
+  if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+  return S_OK;
+}
+
+HRESULT KELDocument::RemoveStdModifObserver(KELIDftStdModifObserver* observer) {
+  auto n = std::erase(observers_, observer);
+  return n ? S_OK : S_FALSE;
+}
+
+void KELDocument::NotifyStandardModified(KELBaseUnknown* changed) {
+  // Observers may leave while they are told.
+  std::vector<KELIDftStdModifObserver*> copy = observers_;
+  for (auto* o : copy)
+    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) {
+      o->OnStandardModificationStart();
+      o->OnStandardModified(changed);
+      o->OnStandardModificationEnd();
+    }
+}
+
+void KELDocument::NotifyStandardReloaded() {
+  std::vector<KELIDftStdModifObserver*> copy = observers_;
+  for (auto* o : copy)
+    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) o->OnStandardReloaded();
+}

@@ -1,0 +1,300 @@
+// The reference drafting model: documents holding drawing elements. One element class offers
+// every object interface; its kind decides which ones it answers, and a test may add or take
+// away interfaces, and make an element answer read-only, mixed or fail. Every setter is journaled
+// on the undo stack.
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KELBaseUnknown.h"
+#include "KELCollections.h"
+#include "KELIDftDocument.h"
+#include "KELIDrwDimensions.h"
+#include "KELIDrwPlacement.h"
+#include "KELIDrwTextProperties.h"
+#include "KELIVisProperties.h"
+
+enum class KELDrwElementKind {
+  Drawing,          // the root of a document
+  View,             // a view: view make-up and positioning
+  ViewFrame,        // the positioning element of a view
+  Text,             // text properties, annotation
+  Dimension,        // dimension, dimension properties, numerical properties
+  DimensionSystem,  // a system of dimensions
+  Curve,            // graphic, geometry type 3
+  Point,            // graphic, geometry type 4
+  Composite,        // graphic, geometry type 5
+  Shape,            // shape with an area fill: shape, pattern, graphic (lines)
+  Area,             // area fill only: pattern
+  Picture,          // picture
+};
+
+// How an element answers its getters and setters.
+enum class KELDrwAnswer {
+  Normal,    // getters 0, setters succeed
+  ReadOnly,  // getters 0x40201, setters refused with E_ACCESSDENIED
+  Mixed,     // getters 0x40202 (the element's parts disagree), setters succeed
+  Fail,      // getters and setters E_FAIL
+};
+
+// Interfaces an element can offer.
+enum KELDrwInterfaceBit : unsigned {
+  KELDrwOffersText = 1u << 0,
+  KELDrwOffersDimension = 1u << 1,
+  KELDrwOffersDimSystem = 1u << 2,
+  KELDrwOffersNumerical = 1u << 3,
+  KELDrwOffersDimProperties = 1u << 4,
+  KELDrwOffersVis = 1u << 5,
+  KELDrwOffersShape = 1u << 6,
+  KELDrwOffersPattern = 1u << 7,
+  KELDrwOffersAnnotation = 1u << 8,
+  KELDrwOffersViewPositioning = 1u << 9,
+  KELDrwOffersViewMakeUp = 1u << 10,
+  KELDrwOffersPicture = 1u << 11,
+  KELDrwOffersDrawing = 1u << 12,
+  KELDrwOffersLinkable = 1u << 13,
+  KELDrwOffersSpec = 1u << 14,
+  KELDrwOffersStandard = 1u << 15,  // element with standard
+};
+
+using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
+
+struct KELDrwTextAttributes {
+  KELUnicodeString fontName = "SSS1";
+  double fontSize = 3.5;
+  KELRgba color = {0, 0, 0, 255};
+  unsigned char bold = 0, italic = 0, underline = 0, overline = 0, strikeThru = 0, superscript = 0, subscript = 0;
+  int justification = 1;
+  int anchorPoint = 1;
+  int frameType = 0;
+  KELUnicodeString frameName = "NoFrame";
+  KELRgba frameColor = {0, 0, 0, 255};
+  unsigned int frameThickness = 1;
+  unsigned int frameLineType = 1;
+  KELUnicodeString symbol = "NoSymbol";
+  KELRgba shapesColor = {0, 0, 0, 255};
+  unsigned int shapesThickness = 1;
+  unsigned int shapesLineType = 1;
+};
+
+struct KELDrwGraphicAttributes {
+  KELRgba color = {0, 0, 0, 255};
+  unsigned int width = 1;
+  unsigned int lineType = 1;
+  unsigned int symbol = 1;
+};
+
+class KELDocument;
+
+class KELDrwElement : public KELIDrwTextProperties,
+                      public KELIVisProperties,
+                      public KELIDrwDimDimension,
+                      public KELIDrwDimSystem,
+                      public KELIDrwNumericalProperties,
+                      public KELIDrwDimensionProperties,
+                      public KELIDrawShape,
+                      public KELIDrwPatternProperties,
+                      public KELIDrwAnnotation,
+                      public KELIDftViewPositioning,
+                      public KELIDftViewMakeUp,
+                      public KELIDrwPicture,
+                      public KELIDrawing,
+                      public KELILinkableObject,
+                      public KELISpecObject,
+                      public KELIDftElementWithStandard {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwElement(KELDrwElementKind kind, const KELString& name);
+
+  KELDrwElementKind GetKind() const { return kind_; }
+  const KELString& GetName() const { return name_; }
+  static unsigned DefaultInterfaces(KELDrwElementKind kind);
+
+  // Test and session controls.
+  void Offer(unsigned interfaces) { offered_ |= interfaces; }
+  void Withdraw(unsigned interfaces) { offered_ &= ~interfaces; }
+  unsigned GetOffered() const { return offered_; }
+  void SetAnswer(KELDrwAnswer answer) { answer_ = answer; }
+  KELDrwAnswer GetAnswer() const { return answer_; }
+  // An answer for one attribute only ("Bold", "Justification", ...), overriding the element's.
+  void SetAttributeAnswer(const std::string& attribute, KELDrwAnswer answer) { attributeAnswers_[attribute] = answer; }
+  void SetRefreshFails(bool fails) { refreshFails_ = fails; }
+  void SetReportsNull(bool isNull) { reportsNull_ = isNull; }
+  int IsNull() const override { return reportsNull_ ? 1 : 0; }
+  int GetRefreshCount() const { return refreshCount_; }
+
+  // Direct access to the stored attributes (no journal, no answer rule).
+  KELDrwTextAttributes& Text() { return text_; }
+  KELDrwGraphicAttributes& Graphic() { return graphic_; }
+
+  // Structure.
+  KELDrwElement* GetFather() const { return father_; }
+  KELDocument* GetOwnerDocument() const { return document_; }
+  void AddDimension(KELDrwElement* dimension);  // for dimension systems
+  void SetStandard(KELIDftStandard* standard);
+
+  // KELIDrwTextProperties
+  HRESULT GetFontName(KELUnicodeString& name) override;
+  HRESULT SetFontName(const KELUnicodeString& name) override;
+  HRESULT GetFontSize(double& size) override;
+  HRESULT SetFontSize(double size) override;
+  HRESULT GetFontColor(unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) override;
+  HRESULT SetFontColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) override;
+  HRESULT GetBold(unsigned char& on) override;
+  HRESULT SetBold(unsigned char on) override;
+  HRESULT GetItalic(unsigned char& on) override;
+  HRESULT SetItalic(unsigned char on) override;
+  HRESULT GetUnderline(unsigned char& on) override;
+  HRESULT SetUnderline(unsigned char on) override;
+  HRESULT GetOverline(unsigned char& on) override;
+  HRESULT SetOverline(unsigned char on) override;
+  HRESULT GetStrikeThru(unsigned char& on) override;
+  HRESULT SetStrikeThru(unsigned char on) override;
+  HRESULT GetSuperscript(unsigned char& on) override;
+  HRESULT SetSuperscript(unsigned char on) override;
+  HRESULT GetSubscript(unsigned char& on) override;
+  HRESULT SetSubscript(unsigned char on) override;
+  HRESULT GetJustification(int& justification) override;
+  HRESULT SetJustification(const int& justification) override;
+  HRESULT GetAnchorPoint(int& anchor) override;
+  HRESULT SetAnchorPoint(int anchor) override;
+  HRESULT GetFrameType(int& type) override;
+  HRESULT SetFrameType(int type) override;
+  HRESULT GetFrameName(KELUnicodeString& name) override;
+  HRESULT SetFrameName(const KELUnicodeString& name) override;
+  HRESULT GetFrameColor(unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) override;
+  HRESULT SetFrameColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) override;
+  HRESULT GetFrameThickness(unsigned int& thickness) override;
+  HRESULT SetFrameThickness(unsigned int thickness) override;
+  HRESULT GetFrameLineType(unsigned int& type) override;
+  HRESULT SetFrameLineType(unsigned int type) override;
+  HRESULT GetSymbol(KELUnicodeString& symbol) override;
+  HRESULT SetSymbol(const KELUnicodeString& symbol) override;
+  HRESULT SetShapesColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) override;
+  HRESULT SetShapesThickness(unsigned int thickness) override;
+  HRESULT SetShapesLineType(unsigned int type) override;
+  HRESULT Refresh(KELDrwRefreshContext context = 0) override;
+
+  // KELIVisProperties
+  HRESULT IsGeomTypeDefined(int& geomType) override;
+  HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) override;
+  HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType) override;
+
+  // Dimensions
+  HRESULT GetDimType(int& code) override;
+  HRESULT GetNominalValue(double& value) override;
+  HRESULT GetDimensions(KELListValKELBaseUnknown_var& dimensions) override;
+  HRESULT GetPrecision(double& precision) override;
+  HRESULT SetPrecision(double precision) override;
+  HRESULT GetDimLineRepresentation(int& representation) override;
+  HRESULT SetDimLineRepresentation(int representation) override;
+  void SetDimType(int code) { dimType_ = code; }
+  void SetNominalValue(double v) { nominal_ = v; }
+
+  // Shapes, patterns, placement
+  HRESULT IsClosed(int& closed) override;
+  HRESULT GetPatternIndex(unsigned int& index) override;
+  HRESULT SetPatternIndex(unsigned int index) override;
+  HRESULT GetPosition(double& x, double& y) override;
+  HRESULT SetPosition(double x, double y) override;
+  HRESULT GetAngle(double& degrees) override;
+  HRESULT SetAngle(double degrees) override;
+  HRESULT GetViewOrigin(double& x, double& y) override;
+  HRESULT SetViewOrigin(double x, double y) override;
+  HRESULT GetViewName(KELString& name) override;
+
+  // Document level
+  HRESULT GetDrawingName(KELString& name) override;
+  KELDocument* GetDocument() override { return document_; }
+  KELBaseUnknown* GetFeatContainer() override;
+  HRESULT GetStandard(KELIDftStandard** standard) override;
+
+ protected:
+  ~KELDrwElement() override;
+  bool DeclinesInterface(const KELIID& iid) const override;
+
+ private:
+  friend class KELDocument;
+  HRESULT ReadStatus(const char* attribute) const;
+  HRESULT WriteStatus(const char* attribute) const;
+  // Writes a value with its journal record; answers the setter's result.
+  template <class T>
+  HRESULT Write(const char* attribute, T& field, const T& value);
+
+  KELDrwElementKind kind_;
+  KELString name_;
+  unsigned offered_;
+  KELDrwAnswer answer_ = KELDrwAnswer::Normal;
+  std::map<std::string, KELDrwAnswer> attributeAnswers_;
+  bool refreshFails_ = false;
+  bool reportsNull_ = false;
+  int refreshCount_ = 0;
+  KELDrwTextAttributes text_;
+  KELDrwGraphicAttributes graphic_;
+  int dimType_ = 0;
+  double nominal_ = 10.0;
+  double precision_ = 0.01;
+  int dimLineRepresentation_ = 1;
+  unsigned int pattern_ = 0;
+  double x_ = 0, y_ = 0, angle_ = 0;
+  KELListValKELBaseUnknown_var dimensions_;
+  KELIDftStandard_var standard_;
+  KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
+  KELDocument* document_ = nullptr;
+};
+
+// A drawing document: its root drawing, its elements, its drafting-standard observers and its
+// compound container.
+class KELDocument : public KELIDftStdModifObservable, public KELICompoundContainer {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDocument(const KELString& name = "Drawing1");
+
+  const KELString& GetName() const { return name_; }
+  KELDrwElement* GetDrawing() const { return drawing_.get(); }
+  // Makes an element in the document under a father (the drawing when null). No reference handed out.
+  KELDrwElement* CreateElement(KELDrwElementKind kind, const KELString& name, KELDrwElement* father = nullptr);
+  int GetElementCount() const { return elements_.Size(); }
+  KELDrwElement* GetElement(int i) const { return elements_[i].get(); }
+  KELDrwElement* FindElement(const KELString& name) const;
+  // The selection path from the drawing down to the element (one reference held by the caller).
+  KELBaseUnknown* MakePath(KELDrwElement* element) const;
+
+  // The compound container and its "KELDrwCont" sub-container carrying the drawing's standard.
+  KELBaseUnknown* GetCompoundContainer();
+  KELBaseUnknown* GetContainer(const KELString& name) override;
+  void SetStandard(KELIDftStandard* standard);
+
+  HRESULT AddStdModifObserver(KELIDftStdModifObserver* observer) override;
+  HRESULT RemoveStdModifObserver(KELIDftStdModifObserver* observer) override;
+  int GetObserverCount() const { return static_cast<int>(observers_.size()); }
+  // The host announces a change of the drafting standard (of an element, or of the whole drawing).
+  void NotifyStandardModified(KELBaseUnknown* changed = nullptr);
+  void NotifyStandardReloaded();
+
+ protected:
+  ~KELDocument() override;
+
+ private:
+  KELString name_;
+  KELVar<KELDrwElement> drawing_;
+  KELVar<KELDrwElement> container_;  // "KELDrwCont"
+  KELList<KELVar<KELDrwElement>> elements_;
+  std::vector<KELIDftStdModifObserver*> observers_;
+};
+
+// A named drafting standard (its settings are read from the standard files).
+class KELDrwStandard : public KELIDftStandard {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDrwStandard(const KELString& name) : name_(name) {}
+  HRESULT GetStandardName(KELString& name) override {
+    name = name_;
+    return S_OK;
+  }
+
+ private:
+  KELString name_;
+};

@@ -1,0 +1,86 @@
+// Document-level interfaces: the drawing, links to documents, spec objects, the drafting standard
+// and the observation of its changes, compound containers and the style manager.
+#pragma once
+#include "KELBaseUnknown.h"
+#include "KELString.h"
+
+class KELDocument;
+
+class KELIDrawing : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrawing, 0x9F7DEFA6, 0xFEFB, 0x4BE5, 0xA5, 0x76, 0xC2, 0x0B, 0x1A, 0xFB, 0x4B, 0x03)
+ public:
+  virtual HRESULT GetDrawingName(KELString& name) = 0;
+};
+KEL_DECLARE_VAR(KELIDrawing);
+
+class KELILinkableObject : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELILinkableObject, 0xAA509DD0, 0x1D52, 0x49F2, 0xA3, 0x98, 0x84, 0x81, 0x03, 0x00, 0x7D, 0xF7)
+ public:
+  // The document holding the object; no reference added; null when it is in none.
+  virtual KELDocument* GetDocument() = 0;
+};
+KEL_DECLARE_VAR(KELILinkableObject);
+
+class KELISpecObject : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELISpecObject, 0x15020355, 0xBA2B, 0x4B26, 0x9F, 0x92, 0xD0, 0x5D, 0x6F, 0x82, 0x49, 0xF6)
+ public:
+  // The container the feature lives in, one reference added; null when none.
+  virtual KELBaseUnknown* GetFeatContainer() = 0;
+};
+KEL_DECLARE_VAR(KELISpecObject);
+
+class KELIDftStandard : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftStandard, 0x0086A121, 0xE059, 0x4E1D, 0x9E, 0xEC, 0x4B, 0x7B, 0xC1, 0x72, 0x79, 0x79)
+ public:
+  virtual HRESULT GetStandardName(KELString& name) = 0;
+};
+KEL_DECLARE_VAR(KELIDftStandard);
+
+class KELIDftElementWithStandard : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftElementWithStandard, 0x1689A41C, 0x52D5, 0x4FFD, 0x9F, 0xF0, 0x63, 0x45, 0xF1, 0x4D,
+                        0x76, 0x50)
+ public:
+  // The drafting standard of the element, one reference added; E_FAIL and null when it has none.
+  virtual HRESULT GetStandard(KELIDftStandard** standard) = 0;
+};
+KEL_DECLARE_VAR(KELIDftElementWithStandard);
+
+// Observer of standard changes, in the host's slot order.
+class KELIDftStdModifObserver : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftStdModifObserver, 0x0AD87421, 0xB9F7, 0x4AC0, 0xB0, 0x05, 0xDD, 0x64, 0x52, 0x92, 0x2C,
+                        0x25)
+ public:
+  virtual void OnStandardModificationStart() = 0;
+  // The standard was changed; the argument is the changed element, when known.
+  virtual void OnStandardModified(KELBaseUnknown* changed) = 0;
+  virtual void OnStandardModificationEnd() = 0;
+  // The standard was reloaded from its file.
+  virtual void OnStandardReloaded() = 0;
+};
+KEL_DECLARE_VAR(KELIDftStdModifObserver);
+
+class KELIDftStdModifObservable : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftStdModifObservable, 0x2560D844, 0x9BA3, 0x4A5C, 0xAE, 0x7E, 0x1E, 0x0D, 0xED, 0x4E,
+                        0x71, 0x96)
+ public:
+  // Observers are not reference counted: each removes itself before it dies.
+  virtual HRESULT AddStdModifObserver(KELIDftStdModifObserver* observer) = 0;
+  virtual HRESULT RemoveStdModifObserver(KELIDftStdModifObserver* observer) = 0;
+};
+KEL_DECLARE_VAR(KELIDftStdModifObservable);
+
+class KELICompoundContainer : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELICompoundContainer, 0x3BF10788, 0x29D5, 0x490F, 0x98, 0xE8, 0x42, 0x76, 0xD3, 0xDE, 0xB0,
+                        0x01)
+ public:
+  // The sub-container of that name, one reference added; null when none.
+  virtual KELBaseUnknown* GetContainer(const KELString& name) = 0;
+};
+KEL_DECLARE_VAR(KELICompoundContainer);
+
+class KELIDftStyleManager : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftStyleManager, 0xD18EA6F0, 0xA51D, 0x43DF, 0x9B, 0x2D, 0xB7, 0xEB, 0x68, 0xF8, 0xE3, 0x4D)
+ public:
+  virtual HRESULT GetStyleCount(int& count) = 0;
+};
+KEL_DECLARE_VAR(KELIDftStyleManager);

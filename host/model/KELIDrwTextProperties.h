@@ -1,0 +1,58 @@
+// Text attributes of a drawing text. Getters answer a property status (0 modifiable, 0x40201
+// read-only, 0x40202 mixed, negative failure); setters answer a non-negative result on success
+// and leave the text unchanged on failure.
+#pragma once
+#include "KELBaseUnknown.h"
+#include "KELString.h"
+
+using KELDrwRefreshContext = int;
+
+class KELIDrwTextProperties : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwTextProperties, 0x5323610F, 0xB9D7, 0x4244, 0x9B, 0x9F, 0x45, 0x54, 0x21, 0xCE, 0xBA,
+                        0x35)
+ public:
+  virtual HRESULT GetFontName(KELUnicodeString& name) = 0;
+  virtual HRESULT SetFontName(const KELUnicodeString& name) = 0;
+  virtual HRESULT GetFontSize(double& size) = 0;  // millimetres
+  virtual HRESULT SetFontSize(double size) = 0;
+  virtual HRESULT GetFontColor(unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) = 0;
+  virtual HRESULT SetFontColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) = 0;
+  virtual HRESULT GetBold(unsigned char& on) = 0;
+  virtual HRESULT SetBold(unsigned char on) = 0;
+  virtual HRESULT GetItalic(unsigned char& on) = 0;
+  virtual HRESULT SetItalic(unsigned char on) = 0;
+  virtual HRESULT GetUnderline(unsigned char& on) = 0;
+  virtual HRESULT SetUnderline(unsigned char on) = 0;
+  virtual HRESULT GetOverline(unsigned char& on) = 0;
+  virtual HRESULT SetOverline(unsigned char on) = 0;
+  virtual HRESULT GetStrikeThru(unsigned char& on) = 0;
+  virtual HRESULT SetStrikeThru(unsigned char on) = 0;
+  virtual HRESULT GetSuperscript(unsigned char& on) = 0;
+  virtual HRESULT SetSuperscript(unsigned char on) = 0;
+  virtual HRESULT GetSubscript(unsigned char& on) = 0;
+  virtual HRESULT SetSubscript(unsigned char on) = 0;
+  // 1 left, 2 centre, 3 right.
+  virtual HRESULT GetJustification(int& justification) = 0;
+  virtual HRESULT SetJustification(const int& justification) = 0;
+  // Anchor position: tens give the vertical part, units the horizontal one.
+  virtual HRESULT GetAnchorPoint(int& anchor) = 0;
+  virtual HRESULT SetAnchorPoint(int anchor) = 0;
+  virtual HRESULT GetFrameType(int& type) = 0;
+  virtual HRESULT SetFrameType(int type) = 0;
+  virtual HRESULT GetFrameName(KELUnicodeString& name) = 0;
+  virtual HRESULT SetFrameName(const KELUnicodeString& name) = 0;
+  virtual HRESULT GetFrameColor(unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) = 0;
+  virtual HRESULT SetFrameColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) = 0;
+  virtual HRESULT GetFrameThickness(unsigned int& thickness) = 0;
+  virtual HRESULT SetFrameThickness(unsigned int thickness) = 0;
+  virtual HRESULT GetFrameLineType(unsigned int& type) = 0;
+  virtual HRESULT SetFrameLineType(unsigned int type) = 0;
+  virtual HRESULT GetSymbol(KELUnicodeString& symbol) = 0;
+  virtual HRESULT SetSymbol(const KELUnicodeString& symbol) = 0;
+  virtual HRESULT SetShapesColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) = 0;
+  virtual HRESULT SetShapesThickness(unsigned int thickness) = 0;
+  virtual HRESULT SetShapesLineType(unsigned int type) = 0;
+  // Brings the text's display up to date.
+  virtual HRESULT Refresh(KELDrwRefreshContext context = 0) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwTextProperties);

@@ -1,0 +1,147 @@
+#include "KELBaseUnknown.h"
+
+KELInterfaceRegistration::KELInterfaceRegistration(const KELInterfaceInfo& info) : iid(info.iid) {
+  KELInterfaceDictionary::Register(info);
+}
+KELInterfaceRegistration::~KELInterfaceRegistration() { KELInterfaceDictionary::Unregister(iid); }
+
+const KELMetaClass& KELBaseUnknown::MetaObject() {
+  static const KELMetaClass meta("KELBaseUnknown", nullptr, KELClassKind::Implementation, "KELHost");
+  return meta;
+}
+static const KELMetaClassRegistration kel_meta_registration_KELBaseUnknown(KELBaseUnknown::MetaObject());
+KEL_REGISTER_INTERFACE(KELBaseUnknown);
+
+KELBaseUnknown::KELBaseUnknown() = default;
+
+KELBaseUnknown::~KELBaseUnknown() {
+  if (anchor_) anchor_->object = nullptr;
+  DestroyExtensions();
+}
+
+const KELMetaClass* KELBaseUnknown::GetMetaObject() const { return &MetaObject(); }
+const char* KELBaseUnknown::IsA() const { return GetMetaObject()->Name(); }
+int KELBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className) ? 1 : 0; }
+
+unsigned long KELBaseUnknown::AddRef() {
+  if (dataExtension_ && extended_) return extended_->AddRef();
+  return ++refs_;
+}
+
+unsigned long KELBaseUnknown::Release() {
+  if (dataExtension_ && extended_) return extended_->Release();
+  if (--refs_ > 0) return refs_;
+  // Hold a guard reference while the extensions die: they may query this object.
+  destroying_ = true;
+  refs_ = 1;
+  if (anchor_) anchor_->object = nullptr;
+  DestroyExtensions();
+  KELBaseUnknown* held = extended_;  // a code extension keeps its extended object alive
+  delete this;
+  if (held) held->Release();
+  return 0;
+}
+
+unsigned long KELBaseUnknown::GetRefCount() const {
+  if (dataExtension_ && extended_) return extended_->GetRefCount();
+  return refs_;
+}
+
+KELBaseUnknown* KELBaseUnknown::GetImpl(int) { return extended_ ? extended_ : this; }
+
+void KELBaseUnknown::DestroyExtensions() {
+  destroying_ = true;
+  while (!dataExtensions_.empty()) {
+    KELBaseUnknown* ext = dataExtensions_.back().second;
+    dataExtensions_.pop_back();
+    delete ext;
+  }
+}
+
+std::shared_ptr<KELWeakAnchor> KELBaseUnknown::Anchor() {
+  KELBaseUnknown* impl = GetImpl(0);
+  if (impl != this) return impl->Anchor();
+  if (!anchor_) anchor_ = std::make_shared<KELWeakAnchor>(KELWeakAnchor{destroying_ ? nullptr : this});
+  return anchor_;
+}
+
+HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (extended_) {
+    // An extension answers its own interfaces, and the extended object's otherwise.
+    if (const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid); info && !(iid == KELBaseUnknown::ClassId())) {
+      if (void* p = info->cast(this)) {
+        AddRef();
+        *out = p;
+        return S_OK;
+      }
+    }
+    return extended_->QueryInterface(iid, out);
+  }
+  if (iid == KELBaseUnknown::ClassId()) {
+    AddRef();
+    *out = static_cast<void*>(this);
+    return S_OK;
+  }
+  if (DeclinesInterface(iid)) return E_NOINTERFACE;
+  if (const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid)) {
+    if (void* p = info->cast(this)) {
+      AddRef();
+      *out = p;
+      return S_OK;
+    }
+  }
+  if (void* p = QueryExtension(iid)) {
+    *out = p;
+    return S_OK;
+  }
+  return E_NOINTERFACE;
+}
+
+void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
+  const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
+  if (!info || destroying_) return nullptr;
+  for (const KELMetaClass* m = GetMetaObject(); m; m = m->Base()) {
+    const KELExtensionInfo* ext = KELExtensionRegistry::Find(m->Name(), iid);
+    if (!ext) continue;
+    if (ext->meta->Kind() == KELClassKind::DataExtension) {
+      KELBaseUnknown* instance = nullptr;
+      for (auto& [meta, obj] : dataExtensions_)
+        if (meta == ext->meta) instance = obj;
+      if (!instance) {
+        instance = ext->make();
+        if (!instance) return nullptr;
+        instance->extended_ = this;
+        instance->dataExtension_ = true;
+        dataExtensions_.emplace_back(ext->meta, instance);
+      }
+      void* p = info->cast(instance);
+      if (p) AddRef();
+      return p;
+    }
+    // Code extension: a fresh instance holding the extended object alive while it is used.
+    KELBaseUnknown* instance = ext->make();
+    if (!instance) return nullptr;
+    void* p = info->cast(instance);
+    if (!p) {
+      delete instance;
+      return nullptr;
+    }
+    instance->extended_ = this;
+    AddRef();
+    return p;
+  }
+  return nullptr;
+}
+
+KELBaseUnknown* KELGetIdentity(KELBaseUnknown* object) {
+  if (!object) return nullptr;
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(KELBaseUnknown::ClassId(), &out))) return nullptr;
+  return static_cast<KELBaseUnknown*>(out);
+}
+
+KELBaseUnknown_WR::KELBaseUnknown_WR(KELBaseUnknown* object) {
+  if (object) anchor_ = object->Anchor();
+}

@@ -1,0 +1,171 @@
+// The root of the host's object model: reference counting, interface queries, identity,
+// weak references, meta-class tests, and the data and code extensions of an object.
+#pragma once
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "KELIID.h"
+#include "KELMetaClass.h"
+#include "KELTypes.h"
+
+// Declares the identifier and the dictionary name of an interface class.
+#define KEL_DECLARE_INTERFACE(I, a, b, c, d0, d1, d2, d3, d4, d5, d6, d7)                    \
+ public:                                                                                     \
+  static constexpr KELIID ClassId() { return KELIID{a, b, c, {d0, d1, d2, d3, d4, d5, d6, d7}}; } \
+  static const char* ClassName() { return #I; }                                              \
+                                                                                             \
+ private:
+
+// Registers an interface in the host dictionary (one static object in the defining file).
+#define KEL_REGISTER_INTERFACE_FW(I, Framework)                                                \
+  static const KELInterfaceRegistration kel_interface_registration_##I(                         \
+      KELInterfaceInfo{I::ClassId(), #I, Framework,                                             \
+                       [](KELBaseUnknown* o) -> void* { return static_cast<void*>(dynamic_cast<I*>(o)); }})
+#define KEL_REGISTER_INTERFACE(I) KEL_REGISTER_INTERFACE_FW(I, "KELHost")
+
+struct KELInterfaceRegistration {
+  explicit KELInterfaceRegistration(const KELInterfaceInfo& info);
+  ~KELInterfaceRegistration();
+  KELIID iid;
+};
+
+struct KELWeakAnchor {
+  KELBaseUnknown* object;
+};
+
+class KELBaseUnknown {
+ public:
+  static constexpr KELIID ClassId() { return KELIID{0x4B454C00, 0x0001, 0x0001, {0x80, 0, 0, 0, 0, 0, 0, 0x01}}; }
+  static const char* ClassName() { return "KELBaseUnknown"; }
+  static const KELMetaClass& MetaObject();
+
+  KELBaseUnknown();
+  KELBaseUnknown(const KELBaseUnknown&) = delete;
+  KELBaseUnknown& operator=(const KELBaseUnknown&) = delete;
+
+  // Answers S_OK and one new reference in *out, or E_NOINTERFACE and null.
+  virtual HRESULT QueryInterface(const KELIID& iid, void** out);
+  virtual unsigned long AddRef();
+  virtual unsigned long Release();
+  // The implementation object: the extended object for an extension, this otherwise. No reference added.
+  virtual KELBaseUnknown* GetImpl(int mode = 0);
+  // A null object stands in for "none" where a host call must return an object.
+  virtual int IsNull() const { return 0; }
+  virtual const KELMetaClass* GetMetaObject() const;
+
+  const char* IsA() const;
+  int IsAKindOf(const char* className) const;
+  // Current reference count of the implementation object (for diagnostics and tests).
+  unsigned long GetRefCount() const;
+
+ protected:
+  virtual ~KELBaseUnknown();
+  // An object may decline an interface it implements (the reference model uses this to make an
+  // object lack one). Called for the object's own interfaces, not for its extensions.
+  virtual bool DeclinesInterface(const KELIID&) const { return false; }
+  // Destroys the data extensions; a derived destructor calls it first when extensions need the
+  // derived parts of the object alive. Called again by the base destructor, then a no-op.
+  void DestroyExtensions();
+
+ private:
+  friend class KELBaseUnknown_WR;
+  void* QueryExtension(const KELIID& iid);
+  std::shared_ptr<KELWeakAnchor> Anchor();
+
+  unsigned long refs_ = 1;
+  bool destroying_ = false;
+  bool dataExtension_ = false;
+  KELBaseUnknown* extended_ = nullptr;
+  std::vector<std::pair<const KELMetaClass*, KELBaseUnknown*>> dataExtensions_;
+  std::shared_ptr<KELWeakAnchor> anchor_;
+};
+
+// Smart handle of an interface: made from another object it queries the interface; it releases
+// what it holds on destruction.
+template <class I>
+class KELVar {
+ public:
+  KELVar() = default;
+  KELVar(std::nullptr_t) {}
+  template <class J, class = std::enable_if_t<std::is_base_of_v<KELBaseUnknown, J>>>
+  KELVar(J* object) {  // NOLINT: implicit like the host's handles
+    if (!object) return;
+    if constexpr (std::is_base_of_v<I, J>) {
+      p_ = object;
+      p_->AddRef();
+    } else {
+      void* out = nullptr;
+      if (SUCCEEDED(object->QueryInterface(I::ClassId(), &out))) p_ = static_cast<I*>(out);
+    }
+  }
+  KELVar(const KELVar& other) : p_(other.p_) {
+    if (p_) p_->AddRef();
+  }
+  KELVar(KELVar&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+  template <class J>
+  KELVar(const KELVar<J>& other) : KELVar(other.get()) {}
+  ~KELVar() { Reset(); }
+  KELVar& operator=(KELVar other) noexcept {
+    std::swap(p_, other.p_);
+    return *this;
+  }
+
+  // Takes over one reference the caller already owns.
+  static KELVar Adopt(I* p) {
+    KELVar v;
+    v.p_ = p;
+    return v;
+  }
+  I* Detach() { return std::exchange(p_, nullptr); }
+  void Reset() {
+    if (p_) std::exchange(p_, nullptr)->Release();
+  }
+
+  I* get() const { return p_; }
+  I* operator->() const { return p_; }
+  I& operator*() const { return *p_; }
+  operator I*() const { return p_; }  // NOLINT
+  explicit operator bool() const { return p_ != nullptr; }
+  bool operator!() const { return p_ == nullptr; }
+  friend bool operator==(const KELVar& v, std::nullptr_t) { return v.p_ == nullptr; }
+
+ private:
+  I* p_ = nullptr;
+};
+
+#define KEL_DECLARE_VAR(I) using I##_var = KELVar<I>
+KEL_DECLARE_VAR(KELBaseUnknown);
+
+// Queries an interface and hands back a raw pointer holding one reference (or null).
+template <class I>
+I* KELQuery(KELBaseUnknown* object) {
+  if (!object) return nullptr;
+  void* out = nullptr;
+  return SUCCEEDED(object->QueryInterface(I::ClassId(), &out)) ? static_cast<I*>(out) : nullptr;
+}
+
+// The object's identity: the implementation object answered for KELBaseUnknown, one reference held.
+KELBaseUnknown* KELGetIdentity(KELBaseUnknown* object);
+
+// Weak reference: resolves to the object while it lives, to null afterwards.
+class KELBaseUnknown_WR {
+ public:
+  KELBaseUnknown_WR() = default;
+  explicit KELBaseUnknown_WR(KELBaseUnknown* object);
+  // The object, no reference added, or null once it died.
+  KELBaseUnknown* Get() const { return anchor_ ? anchor_->object : nullptr; }
+  bool IsAlive() const { return Get() != nullptr; }
+  // Two weak references are equal when they were made of the same object.
+  friend bool operator==(const KELBaseUnknown_WR& a, const KELBaseUnknown_WR& b) { return a.anchor_ == b.anchor_; }
+
+ private:
+  std::shared_ptr<KELWeakAnchor> anchor_;
+};
+
+// Helpers for registering extensions and their factories.
+template <class T>
+KELBaseUnknown* KELMakeExtension() {
+  return new T();
+}

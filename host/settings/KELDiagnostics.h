@@ -1,0 +1,40 @@
+// The host's diagnostic logs and the assertion report of broken preconditions.
+#pragma once
+#include <string>
+#include <vector>
+
+// Development stage: a host setting (off unless KEL_DEVELOPMENT_STAGE is set, or changed here).
+bool KELIsDevelopmentStage();
+void KELSetDevelopmentStage(bool on);
+
+void KELAbendLog(const char* text);
+void KELErrorLog(const char* text);
+
+struct KELAssertionRecord {
+  std::string kind;
+  std::string text;
+  std::string file;
+  int line;
+  std::string formatted;  // the report exactly as it was written
+};
+
+// Formats ">> ASSERTION FAILED <kind>: <text> [File: <file>:<line>].<<\n" into 287 characters and
+// routes it: in development stage to standard output and the abend log, otherwise to the error log.
+void KELAssertionReport(const char* kind, const char* text, const char* file, int line);
+
+// What the host logged since the last Clear (tests and the session runner read these).
+class KELDiagnostics {
+ public:
+  static const std::vector<KELAssertionRecord>& Assertions();
+  static const std::vector<std::string>& AbendLog();
+  static const std::vector<std::string>& ErrorLog();
+  static void Clear();
+};
+
+// The file name part of a source path, for reports.
+#if defined(__FILE_NAME__)
+#define KEL_SOURCE_FILE __FILE_NAME__
+#else
+#define KEL_SOURCE_FILE __FILE__
+#endif
+#define KEL_ASSERT_REPORT(kind, text) KELAssertionReport(kind, text, KEL_SOURCE_FILE, __LINE__)
