@@ -17,7 +17,8 @@ KELCommandSelector::~KELCommandSelector() = default;
 
 void KELCommandSelector::SetActiveCommand(KELCommand* command) { active_ = KELVar<KELCommand>(command); }
 
-KELFrmEditor::KELFrmEditor(KELBaseUnknown* document) : document_(document) {}
+KELFrmEditor::KELFrmEditor(KELBaseUnknown* document)
+    : document_(document), cso_(KELVar<KELCSO>::Adopt(new KELCSO())) {}
 
 KELFrmEditor::~KELFrmEditor() {
   // Extensions of the editor may still need it whole.

@@ -45,7 +45,8 @@ class KELFrmEditor : public KELEventSubscriber {
   // Notification class published by the editor when its UI-active object has changed.
   static const char* UIACTIVEOBJECT_CHANGECOMPLETED();
 
-  KELCSO* GetCSO() { return &cso_; }
+  // The editor's selection; it may outlive the editor for whoever holds a reference on it.
+  KELCSO* GetCSO() { return cso_.get(); }
   KELBaseUnknown* GetDocument() const { return document_.get(); }
   // The object being edited in place (a drawing, a sheet, a view); no reference added.
   KELBaseUnknown* GetUIActiveObject() const { return uiActive_.get(); }
@@ -56,6 +57,6 @@ class KELFrmEditor : public KELEventSubscriber {
  private:
   KELBaseUnknown_var document_;
   KELBaseUnknown_var uiActive_;
-  KELCSO cso_;
+  KELVar<KELCSO> cso_;
   KELCommandSelector selector_;
 };

@@ -25,11 +25,7 @@ KELBaseUnknown* KELPathElement::NextChildElement() {
 
 KELBaseUnknown* KELPathElement::Search(const KELIID& iid) const {
   for (int i = elements_.Size(); i >= 1; --i) {
-    void* out = nullptr;
-    if (SUCCEEDED(elements_[i]->QueryInterface(iid, &out))) {
-      static_cast<KELBaseUnknown*>(out)->Release();
-      return elements_[i].get();
-    }
+    if (KELOffersInterface(elements_[i].get(), iid)) return elements_[i].get();
   }
   return nullptr;
 }

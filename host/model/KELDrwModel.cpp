@@ -371,8 +371,9 @@ KELBaseUnknown* KELDrwElement::GetFeatContainer() {
   KELDrwElement* c = father_;
   if (!c && document_ && document_->GetDrawing() != this) c = document_->GetDrawing();
   if (!c && document_) return document_->GetContainer("KELDrwCont");
-  if (c) c->AddRef();
-  return c ? static_cast<KELIDrawing*>(c) : nullptr;
+  if (!c) return nullptr;
+  c->AddRef();
+  return c->AsUnknown();
 }
 
 HRESULT KELDrwElement::GetStandard(KELIDftStandard** standard) {
@@ -423,7 +424,7 @@ KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element) const {
   for (KELDrwElement* e = element; e; e = e->GetFather()) chain.push_back(e);
   KELListValKELBaseUnknown_var rootToLeaf;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    rootToLeaf.Append(KELBaseUnknown_var(static_cast<KELIDrawing*>(*it)));
+    rootToLeaf.Append(KELBaseUnknown_var((*it)->AsUnknown()));
   return new KELPathElement(rootToLeaf);
 }
 
@@ -435,7 +436,7 @@ KELBaseUnknown* KELDocument::GetCompoundContainer() {
 KELBaseUnknown* KELDocument::GetContainer(const KELString& name) {
   if (!(name == "KELDrwCont")) return nullptr;
   container_->AddRef();
-  return static_cast<KELIDrawing*>(container_.get());
+  return container_->AsUnknown();
 }
 
 void KELDocument::SetStandard(KELIDftStandard* standard) {

@@ -109,6 +109,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
 
   KELDrwElementKind GetKind() const { return kind_; }
+  // The element as its root object (its identity).
+  KELBaseUnknown* AsUnknown() { return static_cast<KELIDrawing*>(this); }
   const KELString& GetName() const { return name_; }
   static unsigned DefaultInterfaces(KELDrwElementKind kind);
 

@@ -142,6 +142,16 @@ KELBaseUnknown* KELGetIdentity(KELBaseUnknown* object) {
   return static_cast<KELBaseUnknown*>(out);
 }
 
+bool KELOffersInterface(KELBaseUnknown* object, const KELIID& iid) {
+  if (!object) return false;
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(iid, &out)) || !out) return false;
+  const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
+  KELBaseUnknown* root = info && info->root ? info->root(out) : static_cast<KELBaseUnknown*>(out);
+  root->Release();
+  return true;
+}
+
 KELBaseUnknown_WR::KELBaseUnknown_WR(KELBaseUnknown* object) {
   if (object) anchor_ = object->Anchor();
 }

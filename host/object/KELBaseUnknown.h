@@ -22,7 +22,8 @@
 #define KEL_REGISTER_INTERFACE_FW(I, Framework)                                                \
   static const KELInterfaceRegistration kel_interface_registration_##I(                         \
       KELInterfaceInfo{I::ClassId(), #I, Framework,                                             \
-                       [](KELBaseUnknown* o) -> void* { return static_cast<void*>(dynamic_cast<I*>(o)); }})
+                       [](KELBaseUnknown* o) -> void* { return static_cast<void*>(dynamic_cast<I*>(o)); }, \
+                       [](void* p) -> KELBaseUnknown* { return static_cast<I*>(p); }})
 #define KEL_REGISTER_INTERFACE(I) KEL_REGISTER_INTERFACE_FW(I, "KELHost")
 
 struct KELInterfaceRegistration {
@@ -148,6 +149,8 @@ I* KELQuery(KELBaseUnknown* object) {
 
 // The object's identity: the implementation object answered for KELBaseUnknown, one reference held.
 KELBaseUnknown* KELGetIdentity(KELBaseUnknown* object);
+// True when the object answers the interface (the reference the query took is given back).
+bool KELOffersInterface(KELBaseUnknown* object, const KELIID& iid);
 
 // Weak reference: resolves to the object while it lives, to null afterwards.
 class KELBaseUnknown_WR {

@@ -42,8 +42,11 @@ const KELMetaClass* KELMetaClass::Base() const {
 
 bool KELMetaClass::IsAKindOf(const char* className) const {
   if (!className) return false;
-  for (const KELMetaClass* m = this; m; m = m->Base())
+  for (const KELMetaClass* m = this; m; m = m->Base()) {
     if (std::strcmp(m->name_, className) == 0) return true;
+    // A base not loaded (yet) still counts by its name.
+    if (!m->Base() && m->baseName_ && std::strcmp(m->baseName_, className) == 0) return true;
+  }
   return false;
 }
 

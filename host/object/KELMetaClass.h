@@ -47,11 +47,14 @@ struct KELMetaClassRegistration {
 
 // Interface dictionary: identifier -> name and the cast that finds the interface on an object.
 using KELInterfaceCast = void* (*)(KELBaseUnknown*);
+// Back from an interface pointer (as handed out by QueryInterface) to the object's root.
+using KELInterfaceRoot = KELBaseUnknown* (*)(void*);
 struct KELInterfaceInfo {
   KELIID iid;
   const char* name;
   const char* framework;
   KELInterfaceCast cast;
+  KELInterfaceRoot root;
 };
 
 class KELInterfaceDictionary {

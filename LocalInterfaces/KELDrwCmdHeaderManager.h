@@ -1,0 +1,40 @@
+// The header registry of one editor: weak references to its property headers, and the observer
+// of the drafting standard that has the toolbars refreshed (or the headers reset) when it changes.
+#pragma once
+#include "KELCollections.h"
+#include "KELIDftDocument.h"
+#include "KELIDrwCmdHeaderManager.h"
+
+class KELFrmEditor;
+
+class KELDrwCmdHeaderManager : public KELIDrwCmdHeaderManager, public KELIDftStdModifObserver {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwCmdHeaderManager();
+  ~KELDrwCmdHeaderManager() override;
+
+  void AddHeader(KELBaseUnknown* header) override;
+  void RemoveHeader(KELBaseUnknown* header) override;
+
+  void OnStandardModificationStart() override {}
+  void OnStandardModified(KELBaseUnknown* changed) override;
+  void OnStandardModificationEnd() override {}
+  void OnStandardReloaded() override { RequestRefresh(2); }
+
+  // Has the toolbars refreshed with that kind, or resets every header when no toolbar runs.
+  void RequestRefresh(int kind);
+
+  const KELListValKELBaseUnknown_WR& GetHeaders() const { return headers_; }
+  bool IsObserving() const { return observing_; }
+  bool GetFirstChangeFlag() const { return firstChange_; }
+
+ private:
+  void StartObserving();
+  KELFrmEditor* Editor();
+  // The document's standard-change observable reached from the editor's UI-active object.
+  KELIDftStdModifObservable_var FindObservable();
+
+  KELListValKELBaseUnknown_WR headers_;
+  bool firstChange_ = true;
+  bool observing_ = false;
+};

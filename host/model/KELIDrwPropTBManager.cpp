@@ -1,0 +1,6 @@
+#include "KELIDrwPropTBManager.h"
+
+KEL_REGISTER_INTERFACE(KELIDrwPattern);
+KEL_REGISTER_INTERFACE(KELILineicGraphicProperties);
+KEL_REGISTER_INTERFACE(KELIPointGraphicProperties);
+KEL_REGISTER_INTERFACE(KELIDrwPropTBManager);

@@ -1,0 +1,64 @@
+// The base of every property-toolbar header: a command header that starts no command and stands
+// in toolbars as a control showing a property of the objects of its work list.
+#pragma once
+#include "KELCollections.h"
+#include "KELCommandHeader.h"
+#include "KELNotification.h"
+
+class KELDrwPropTbValues;
+
+class KELDrwPropertiesHeader : public KELCommandHeader {
+  KEL_DECLARE_CLASS
+ public:
+  // Header identifier and values holder (one reference taken; may be null).
+  KELDrwPropertiesHeader(const KELString& id, KELDrwPropTbValues* values);
+  // Clone of another header: a property header source gives its holder, work list, mode and status.
+  explicit KELDrwPropertiesHeader(KELCommandHeader* source);
+  ~KELDrwPropertiesHeader() override;
+
+  KELCommand* StartCommand() override { return nullptr; }
+
+  virtual void SetWorkList(const KELRawCollPV& list);
+  virtual int GetWorkListSize();
+  // Back to the default (creation) value or a reloaded list, objects untouched.
+  virtual void ResetValue() = 0;
+  // Reads the property of the work list and shows the common value with its status.
+  virtual void UpdateFromWorkList() = 0;
+  // Writes the control's value into the work list, then ToDoAfterApply.
+  virtual void ApplyToWorkList(const int& flag) = 0;
+  virtual void SetEditionModeOn();
+  virtual void SetCreationModeOn();
+  // Dispatches the event on the current layout's callback manager (nothing without one).
+  virtual void SendPropEvent(KELNotification* event);
+
+  void SetStatus(const long& status) { _status = status; }
+  long GetStatus() const { return _status; }
+  // 1 creation mode, 0 edition mode.
+  int GetMode() const { return _mode; }
+  const KELRawCollPV& GetWorkList() const { return _workList; }
+  KELDrwPropTbValues* GetValues() const { return _values; }
+  unsigned long GetSensitivity();
+  // An unavailable header is always disabled.
+  void SetSensitivity(unsigned long sensitivity);
+  // The workshop context of the values holder (0 without one, with the assertion report).
+  int GetWksContext();
+
+ protected:
+  virtual unsigned long DoGetSensitivity() = 0;
+  virtual void DoSetSensitivity(unsigned long sensitivity) = 0;
+  // Called at the end of every CreateToolbarRep: the identifier joins the property toolbar
+  // manager. Answers the number of registered identifiers, -1 without manager.
+  int Register();
+  // Called from DestroyToolbarRep; the last one destroys the manager.
+  int Unregister();
+  // Records one undo step over the work list (none when it is empty or undo is suppressed).
+  void ToDoAfterApply();
+
+  KELRawCollPV _workList;  // KELBaseUnknown*, one reference held on each
+  int _mode = 0;
+  long _status = 0;
+  KELDrwPropTbValues* _values = nullptr;
+
+ private:
+  void JoinRegistry();
+};

@@ -1,0 +1,126 @@
+#include "KELDrwCmdHeaderManager.h"
+
+#include "KELDftEditorToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDrwInitFromStdServices.h"
+#include "KELDrwModel.h"
+#include "KELDrwPropertiesHeader.h"
+#include "KELDrwStyleHeaderHooks.h"
+#include "KELFrmEditor.h"
+#include "KELIDrwPropTBManager.h"
+
+KEL_IMPLEMENT_CLASS_FW(KELDrwCmdHeaderManager, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
+                       "KELFrmEditor");
+static const KELExtensionRegistration kel_extension_KELDrwCmdHeaderManager(
+    KELDrwCmdHeaderManager::MetaObject(), &KELMakeExtension<KELDrwCmdHeaderManager>,
+    {KELIDftStdModifObserver::ClassId(), KELIDrwCmdHeaderManager::ClassId()});
+KEL_REGISTER_INTERFACE_FW(KELIDrwCmdHeaderManager, "DraftingUI");
+static const KELMetaClass kel_meta_KELIDrwCmdHeaderManager("KELIDrwCmdHeaderManager", "KELBaseUnknown",
+                                                           KELClassKind::Interface, "DraftingUI");
+static const KELMetaClassRegistration kel_meta_registration_KELIDrwCmdHeaderManager(kel_meta_KELIDrwCmdHeaderManager);
+
+KELDrwCmdHeaderManager::KELDrwCmdHeaderManager() = default;
+
+KELDrwCmdHeaderManager::~KELDrwCmdHeaderManager() {
+  if (KELIDftStdModifObservable_var observable = FindObservable())
+    observable->RemoveStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
+}
+
+KELFrmEditor* KELDrwCmdHeaderManager::Editor() { return dynamic_cast<KELFrmEditor*>(GetImpl(0)); }
+
+KELIDftStdModifObservable_var KELDrwCmdHeaderManager::FindObservable() {
+  KELFrmEditor* editor = Editor();
+  if (!editor) return {};
+  void* out = nullptr;
+  if (FAILED(KELDftEditorToolbox::GetUIActiveObject(KELILinkableObject::ClassId(), &out, editor))) return {};
+  auto linkable = KELILinkableObject_var::Adopt(static_cast<KELILinkableObject*>(out));
+  KELDocument* document = linkable->GetDocument();
+  return document ? KELIDftStdModifObservable_var(document) : KELIDftStdModifObservable_var();
+}
+
+void KELDrwCmdHeaderManager::AddHeader(KELBaseUnknown* header) {
+  if (!observing_) StartObserving();
+  if (!header) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  KELBaseUnknown_WR weak(header->GetImpl(0));
+  if (!headers_.Locate(weak)) headers_.Append(weak);
+}
+
+void KELDrwCmdHeaderManager::RemoveHeader(KELBaseUnknown* header) {
+  if (!header) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  headers_.RemoveValue(KELBaseUnknown_WR(header->GetImpl(0)));
+}
+
+void KELDrwCmdHeaderManager::StartObserving() {
+  observing_ = true;  // not retried, whatever happens next
+  KELFrmEditor* editor = Editor();
+  if (!editor) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  firstChange_ = true;
+  KELIDftStyleManager* styles = nullptr;
+  if (KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &styles) == 1) firstChange_ = false;
+  if (styles) styles->Release();
+  if (KELIDftStdModifObservable_var observable = FindObservable())
+    observable->AddStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
+}
+
+void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
+  KELFrmEditor* editor = Editor();
+  void* out = nullptr;
+  if (FAILED(KELDftEditorToolbox::GetUIActiveObject(KELBaseUnknown::ClassId(), &out, editor))) return;
+  auto active = KELBaseUnknown_var::Adopt(static_cast<KELBaseUnknown*>(out));
+  KELISpecObject_var spec(active.get());
+  if (!spec) return;
+  if (!KELIDftElementWithStandard_var(active.get())) {
+    // A change of the whole drawing: the style header keeps the drawing's standard for later look-ups.
+    KELCommandHeader* header = KELCommandHeader::GetHeaderFromList("DrwStyle", 0);
+    auto* style = header && header->IsAKindOf("KELDrwHeaderStyleR11") ? dynamic_cast<KELDrwStyleHeaderHooks*>(header)
+                                                                      : nullptr;
+    if (!style) return;
+    auto container = KELBaseUnknown_var::Adopt(spec->GetFeatContainer());
+    KELILinkableObject_var linkable(container.get());
+    if (!linkable) return;
+    KELDocument* document = linkable->GetDocument();
+    if (!document) return;
+    auto compound = KELBaseUnknown_var::Adopt(document->GetCompoundContainer());
+    KELICompoundContainer_var containers(compound.get());
+    if (!containers) return;
+    auto drafting = KELBaseUnknown_var::Adopt(containers->GetContainer("KELDrwCont"));
+    KELIDftElementWithStandard_var element(drafting.get());
+    if (!element) return;
+    KELIDftStandard* standard = nullptr;
+    element->GetStandard(&standard);
+    style->SetCachedStandard(standard);
+    if (standard) standard->Release();
+  }
+  RequestRefresh(firstChange_ ? 2 : 1);
+  firstChange_ = true;
+}
+
+void KELDrwCmdHeaderManager::RequestRefresh(int kind) {
+  KELFrmEditor* editor = Editor();
+  if (!editor) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  KELIDrwPropTBManager_var automation(editor);
+  if (!automation) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return;
+  }
+  if (automation->Refresh(kind) != E_FAIL) return;
+  // No toolbar is shown: the headers go back to their defaults themselves.
+  KELListValKELBaseUnknown_WR headers = headers_;  // a reset may create or destroy headers
+  for (const KELBaseUnknown_WR& weak : headers) {
+    KELBaseUnknown* object = weak.Get();
+    if (object && object->IsAKindOf("KELDrwPropertiesHeader"))
+      if (auto* header = dynamic_cast<KELDrwPropertiesHeader*>(object)) header->ResetValue();
+  }
+}

@@ -1,0 +1,135 @@
+#include "KELDrwPropertiesHeader.h"
+
+#include "KELDiagnostics.h"
+#include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwPropTbValues.h"
+#include "KELFrmEditor.h"
+#include "KELFrmLayout.h"
+#include "KELIDrwCmdHeaderManager.h"
+#include "KELUndo.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwPropertiesHeader, KELCommandHeader);
+
+namespace {
+// Trivial local forms of the host's path element and undo request.
+class KELDrwPropHdrPathElement : public KELPathElement {
+ public:
+  using KELPathElement::KELPathElement;
+  ~KELDrwPropHdrPathElement() override = default;
+};
+class KELDrwPropHdrUndoRequest : public KELGPToolbarUndoRequest {
+ public:
+  using KELGPToolbarUndoRequest::KELGPToolbarUndoRequest;
+  ~KELDrwPropHdrUndoRequest() override = default;
+};
+
+KELIDrwCmdHeaderManager_var RegistryOf(KELFrmEditor* editor) { return KELIDrwCmdHeaderManager_var(editor); }
+}  // namespace
+
+KELDrwPropertiesHeader::KELDrwPropertiesHeader(const KELString& id, KELDrwPropTbValues* values)
+    : KELCommandHeader(id, "NotUsed", 1), _values(values) {
+  if (_values) _values->AddRef();
+  JoinRegistry();
+}
+
+KELDrwPropertiesHeader::KELDrwPropertiesHeader(KELCommandHeader* source) : KELCommandHeader(source) {
+  if (!source) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+  } else if (source->IsAKindOf("KELDrwPropertiesHeader")) {
+    auto* from = static_cast<KELDrwPropertiesHeader*>(source);
+    _values = from->_values;
+    if (_values) _values->AddRef();
+    for (void* p : from->_workList) {
+      static_cast<KELBaseUnknown*>(p)->AddRef();
+      _workList.Append(p);
+    }
+    _mode = from->_mode;
+    _status = from->_status;
+  }
+  JoinRegistry();
+}
+
+void KELDrwPropertiesHeader::JoinRegistry() {
+  KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
+  if (!registry) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return;
+  }
+  registry->AddHeader(this);
+}
+
+KELDrwPropertiesHeader::~KELDrwPropertiesHeader() {
+  if (_values) _values->Release();
+  _values = nullptr;
+  for (void* p : _workList) static_cast<KELBaseUnknown*>(p)->Release();
+  _workList.RemoveAll();
+  KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
+  if (!registry)
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+  else
+    registry->RemoveHeader(this);
+}
+
+void KELDrwPropertiesHeader::SetWorkList(const KELRawCollPV& list) {
+  // Take the new references first: the new list may share objects with the old one.
+  for (void* p : list) static_cast<KELBaseUnknown*>(p)->AddRef();
+  for (void* p : _workList) static_cast<KELBaseUnknown*>(p)->Release();
+  _workList = list;
+}
+
+int KELDrwPropertiesHeader::GetWorkListSize() { return _workList.Size(); }
+void KELDrwPropertiesHeader::SetEditionModeOn() { _mode = 0; }
+void KELDrwPropertiesHeader::SetCreationModeOn() { _mode = 1; }
+
+unsigned long KELDrwPropertiesHeader::GetSensitivity() { return DoGetSensitivity(); }
+
+void KELDrwPropertiesHeader::SetSensitivity(unsigned long sensitivity) {
+  DoSetSensitivity(IsAvailable() ? sensitivity : KELSensDisabled);
+}
+
+int KELDrwPropertiesHeader::GetWksContext() {
+  if (!_values) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return 0;
+  }
+  return _values->GetWksType();
+}
+
+void KELDrwPropertiesHeader::SendPropEvent(KELNotification* event) {
+  KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
+  KELCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
+  if (manager) manager->DispatchCallbacks(event, nullptr);
+}
+
+int KELDrwPropertiesHeader::Register() {
+  KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::GetManager();
+  if (!manager) return -1;
+  return manager->AddHeaderId(GetID());
+}
+
+int KELDrwPropertiesHeader::Unregister() {
+  KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::GetManager();
+  if (!manager) return -1;
+  int left = manager->RemoveHeaderId(GetID());
+  if (left == 0) KELDrwPropTbManagerImpl::ReleaseManager();
+  return left;
+}
+
+void KELDrwPropertiesHeader::ToDoAfterApply() {
+  // Looked at without creating it: a manager made here would outlive every toolbar and change
+  // how standard changes and automation calls are answered.
+  KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::PeekManager();
+  if (manager) {
+    int suppressed = 0;
+    manager->GetUndoSuppression(suppressed);
+    if (suppressed == 1) return;
+  }
+  auto* paths = new KELList<KELPathElement*>();
+  for (void* p : _workList) paths->Append(new KELDrwPropHdrPathElement(static_cast<KELBaseUnknown*>(p)));
+  if (paths->IsEmpty()) {
+    delete paths;
+    return;
+  }
+  KELUnicodeString title = GetTitle();
+  new KELDrwPropHdrUndoRequest(paths, title, title);
+}

@@ -1,0 +1,93 @@
+// Small property headers for the suites and benchmarks: they record what the manager and the
+// registry give them, and read or write the bold flag of the texts of their work list.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "KELCommandHeader.h"
+#include "KELDrwPropertiesHeader.h"
+#include "KELDrwStyleHeaderHooks.h"
+
+class KELTestHeader : public KELDrwPropertiesHeader {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELTestHeader(const KELString& id, KELDrwPropTbValues* values = nullptr);
+  explicit KELTestHeader(KELCommandHeader* source);
+
+  KELCmdStarterRep* CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) override;
+  void DestroyToolbarRep(KELCmdStarter* starter) override;
+  void ResetValue() override { ++resets; }
+  // Counts the calls and reads the bold flag of every text (the work a real toggle does).
+  void UpdateFromWorkList() override;
+  // Writes the bold value into every text, then records the undo step.
+  void ApplyToWorkList(const int& flag) override;
+
+  using KELDrwPropertiesHeader::Register;
+  using KELDrwPropertiesHeader::ToDoAfterApply;
+  using KELDrwPropertiesHeader::Unregister;
+
+  int resets = 0;
+  int updates = 0;
+  int boldCount = 0;          // texts found bold by the last update
+  unsigned char bold = 1;     // value written by ApplyToWorkList
+  unsigned long sensitivity = 8;
+  int lastRegisterAnswer = 0;
+  int lastUnregisterAnswer = 0;
+  std::vector<std::string> calls;  // "reset", "update", "mode0"/"mode1" in order
+  std::vector<KELCmdStarterRep*> reps;
+
+  void SetEditionModeOn() override;
+  void SetCreationModeOn() override;
+
+ protected:
+  unsigned long DoGetSensitivity() override { return sensitivity; }
+  void DoSetSensitivity(unsigned long s) override { sensitivity = s; }
+};
+
+// A style header for the manager's style steps. Its meta-class descends from the style header
+// class name, so that the manager's class test accepts it.
+class KELTestStyleHeader : public KELTestHeader, public KELDrwStyleHeaderHooks {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELTestStyleHeader(KELDrwPropTbValues* values = nullptr) : KELTestHeader("DrwStyle", values) {}
+
+  void ShowCurrentStyle() override { calls.push_back("show"); }
+  unsigned char IsCreationWithoutStyle() override { return creationWithoutStyle; }
+  unsigned char HasStyles() override { return hasStyles; }
+  long GetSelectedStyle(KELUnicodeString& type, KELUnicodeString& name) override {
+    calls.push_back("selected");
+    type = selectedType;
+    name = selectedName;
+    return 0;
+  }
+  void PropagateStyle(const KELUnicodeString& name, const KELUnicodeString& type, const unsigned char&) override {
+    calls.push_back("propagate " + name.str() + "/" + type.str());
+  }
+  long ReloadCurrentStyle() override {
+    calls.push_back("reload");
+    return 0;
+  }
+  void SetCachedStandard(KELIDftStandard* standard) override { cached = KELBaseUnknown_WR(standard); }
+  KELBaseUnknown* GetCachedStandard() override { return cached.Get(); }
+  unsigned char IsUserDefaultMode() override { return 0; }
+  long GetCurrentStyleName(const KELUnicodeString&, const KELUnicodeString&, KELUnicodeString& name) override {
+    name = selectedName;
+    return 0;
+  }
+  long RestrictStylesToTypeAndNames(const KELUnicodeString&, const KELListValKELUnicodeString&,
+                                    const unsigned char&) override {
+    return 0;
+  }
+  long RestrictStylesToTypes(const KELListValKELUnicodeString&, const KELUnicodeString&,
+                             const unsigned char&) override {
+    return 0;
+  }
+  long RestrictStylesToType(const KELUnicodeString&, const KELUnicodeString&, const unsigned char&) override {
+    return 0;
+  }
+
+  unsigned char creationWithoutStyle = 0;
+  unsigned char hasStyles = 1;
+  KELUnicodeString selectedType, selectedName;
+  KELBaseUnknown_WR cached;
+};
