@@ -5,7 +5,7 @@
 #include "KELCSO.h"
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
-#include "KELDrwPointerTable.h"
+#include "KELPointerTable.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwStyleHeaderHooks.h"
@@ -425,7 +425,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   if (n > 0 && !removed.IsEmpty()) {
     // Each removed object takes away its first remaining occurrence: count the removals, then
     // drop that many first occurrences in one pass, keeping the order of the rest.
-    KELDrwPointerTable removals(static_cast<std::size_t>(removed.Size()));
+    KELPointerTable removals(static_cast<std::size_t>(removed.Size()));
     KELRawCollPV toRelease;
     for (const KELBaseUnknown_var& element : removed) {
       auto* path = element && element->IsAKindOf("KELPathElement") ? static_cast<KELPathElement*>(element.get())
@@ -508,7 +508,7 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists() {
       for (KELRawCollPV* l : lists) total += static_cast<std::size_t>(l->Size());
       if (total > 0) {
         objects.Reserve(static_cast<int>(total));
-        KELDrwPointerTable seen(total);
+        KELPointerTable seen(total);
         for (KELRawCollPV* l : lists)
           for (void* p : *l)
             if (seen.Insert(p)) objects.Append(p);

@@ -1,6 +1,6 @@
 #include "KELCSO.h"
 
-#include <unordered_set>
+#include "KELPointerTable.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELCSOChangeNotification, KELNotification);
 KEL_IMPLEMENT_HOST_CLASS(KELCSO, KELEventSubscriber);
@@ -31,12 +31,11 @@ void KELCSO::AddElement(KELBaseUnknown* element) {
 }
 
 void KELCSO::AddElements(const KELListValKELBaseUnknown_var& elements) {
-  std::unordered_set<const KELBaseUnknown*> present;
-  present.reserve(static_cast<std::size_t>(elements_.Size() + elements.Size()));
-  for (const auto& e : elements_) present.insert(e.get());
+  KELPointerTable present(static_cast<std::size_t>(elements_.Size() + elements.Size()));
+  for (const auto& e : elements_) present.Insert(e.get());
   KELListValKELBaseUnknown_var added;
   for (const auto& e : elements)
-    if (e && present.insert(e.get()).second) {
+    if (e && present.Insert(e.get())) {
       elements_.Append(e);
       added.Append(e);
     }
@@ -50,13 +49,12 @@ void KELCSO::RemoveElement(KELBaseUnknown* element) {
 }
 
 void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
-  std::unordered_set<const KELBaseUnknown*> gone;
-  gone.reserve(static_cast<std::size_t>(elements.Size()));
+  KELPointerTable gone(static_cast<std::size_t>(elements.Size()));
   for (const auto& e : elements)
-    if (e) gone.insert(e.get());
+    if (e) gone.Insert(e.get());
   KELListValKELBaseUnknown_var removed, kept;
   kept.Reserve(elements_.Size());
-  for (const auto& e : elements_) (gone.count(e.get()) ? removed : kept).Append(e);
+  for (const auto& e : elements_) (gone.Contains(e.get()) ? removed : kept).Append(e);
   elements_ = std::move(kept);
   Publish(std::move(removed), {});
 }
@@ -70,8 +68,8 @@ void KELCSO::Empty() {
 void KELCSO::SetElements(const KELListValKELBaseUnknown_var& elements) {
   KELListValKELBaseUnknown_var removed = std::move(elements_);
   elements_ = {};
-  std::unordered_set<const KELBaseUnknown*> present;
+  KELPointerTable present(static_cast<std::size_t>(elements.Size()));
   for (const auto& e : elements)
-    if (e && present.insert(e.get()).second) elements_.Append(e);
+    if (e && present.Insert(e.get())) elements_.Append(e);
   Publish(std::move(removed), elements_);
 }

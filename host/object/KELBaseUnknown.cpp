@@ -1,5 +1,38 @@
 #include "KELBaseUnknown.h"
 
+#include <climits>
+#include <cstddef>
+#include <typeindex>
+#include <unordered_map>
+
+namespace {
+// Where an interface sits in an object depends only on the object's dynamic type: the result of
+// the dictionary cast is kept per type and interface, as an offset (or "not implemented").
+struct CastKey {
+  std::type_index type;
+  KELIID iid;
+  bool operator==(const CastKey& o) const { return type == o.type && iid == o.iid; }
+};
+struct CastKeyHash {
+  std::size_t operator()(const CastKey& k) const noexcept { return k.type.hash_code() * 31u ^ KELIIDHash()(k.iid); }
+};
+constexpr std::ptrdiff_t kNotImplemented = PTRDIFF_MIN;
+
+void* CastTo(KELBaseUnknown* object, const KELIID& iid) {
+  static std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash> cache;
+  CastKey key{std::type_index(typeid(*object)), iid};
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
+    if (!info) return nullptr;  // not cached: the interface may be registered later
+    void* p = info->cast(object);
+    std::ptrdiff_t offset = p ? static_cast<char*>(p) - reinterpret_cast<char*>(object) : kNotImplemented;
+    it = cache.emplace(key, offset).first;
+  }
+  return it->second == kNotImplemented ? nullptr : reinterpret_cast<char*>(object) + it->second;
+}
+}  // namespace
+
 KELInterfaceRegistration::KELInterfaceRegistration(const KELInterfaceInfo& info) : iid(info.iid) {
   KELInterfaceDictionary::Register(info);
 }
@@ -70,13 +103,12 @@ HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
   *out = nullptr;
   if (extended_) {
     // An extension answers its own interfaces, and the extended object's otherwise.
-    if (const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid); info && !(iid == KELBaseUnknown::ClassId())) {
-      if (void* p = info->cast(this)) {
+    if (!(iid == KELBaseUnknown::ClassId()))
+      if (void* p = CastTo(this, iid)) {
         AddRef();
         *out = p;
         return S_OK;
       }
-    }
     return extended_->QueryInterface(iid, out);
   }
   if (iid == KELBaseUnknown::ClassId()) {
@@ -85,12 +117,10 @@ HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
     return S_OK;
   }
   if (DeclinesInterface(iid)) return E_NOINTERFACE;
-  if (const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid)) {
-    if (void* p = info->cast(this)) {
-      AddRef();
-      *out = p;
-      return S_OK;
-    }
+  if (void* p = CastTo(this, iid)) {
+    AddRef();
+    *out = p;
+    return S_OK;
   }
   if (void* p = QueryExtension(iid)) {
     *out = p;

@@ -91,7 +91,9 @@ void KELEventSubscriber::Track(KELCallbackManager* manager) {
 KELCallback KELEventSubscriber::AddCallback(KELEventSubscriber* publisher, const char* notificationClass,
                                             KELCallbackFunction fn, KELSubscriberData data) {
   if (!publisher) return 0;
-  return publisher->GetCallbackManager()->AddCallback(this, notificationClass, std::move(fn), data);
+  // A publisher may have no manager (a frame without one): nothing to subscribe to.
+  KELCallbackManager* manager = publisher->GetCallbackManager();
+  return manager ? manager->AddCallback(this, notificationClass, std::move(fn), data) : 0;
 }
 
 KELCallback KELEventSubscriber::AddCallback(KELCallbackManager* manager, const char* notificationClass,

@@ -1,14 +1,14 @@
-// A flat open-addressing table keyed by object pointers, for the per-object bookkeeping of
-// selection updates (membership and counts) where node-based hash sets cost far more.
+// A flat open-addressing table keyed by object pointers, for per-object bookkeeping over large
+// selections (membership and counts), where node-based hash sets cost far more.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class KELDrwPointerTable {
+class KELPointerTable {
  public:
   // Sized for n keys at most half full.
-  explicit KELDrwPointerTable(std::size_t n) {
+  explicit KELPointerTable(std::size_t n) {
     std::size_t cap = 16;
     while (cap < 2 * n) cap <<= 1;
     keys_.assign(cap, nullptr);
@@ -24,6 +24,7 @@ class KELDrwPointerTable {
   }
   // Inserts the key; true when it was not there.
   bool Insert(const void* key) { return Add(key) == 0; }
+  bool Contains(const void* key) const { return keys_[Find(key)] != nullptr; }
   // Takes one from the key's count when it is positive; true when it was.
   bool Take(const void* key) {
     std::size_t i = Find(key);
