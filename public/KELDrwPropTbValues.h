@@ -1,17 +1,155 @@
-// The values holder of the property toolbars: the workshop context of the toolbars and the
-// creation values they remember. Reference counted; headers of one context share one holder.
+// The values holder of the property toolbars: for each of twenty properties, the mode read from
+// the settings of the workshop context (keep the toolbar's own value, or follow the style) and
+// the creation values remembered per key. Style propagations resolve a style's value through it;
+// headers in creation mode remember the value the user picked. Reference counted; the headers
+// made for one workshop context share one holder.
 #pragma once
+#include <array>
+
 #include "KELBaseUnknown.h"
+#include "KELString.h"
+
+class KELIDrwTextProperties;
+class KELIDrwDimensionProperties;
+class KELIVisProperties;
+class KELIDrwPattern;
+class KELPatternVisu;
+class KELDrwPropTbValDico;
 
 class KELDrwPropTbValues : public KELBaseUnknown {
  public:
-  // wksType: the workshop context, 0 to 3.
+  // The properties, in the order of their settings.
+  enum Property {
+    FontName, FontSize, Bold, Italic, XLine, StrikeThru, Justification, AnchorPoint, FrameName, Symbol,
+    DimLine, ToleranceName, ToleranceText, NumDispName, Precision, Color, Thickness, LineType, PointType,
+    Pattern, PropertyCount
+  };
+  // Modes of a property.
+  static constexpr int SharedValue = 0;     // one value for every style, key "FixValue"
+  static constexpr int ValuePerType = 1;    // one value per object type of the current style
+  static constexpr int FollowStyle = 2;     // nothing remembered: the style's value
+  static constexpr int LockedToStyle = 3;   // as 2, and the header is made insensitive
+
+  // wksType: the workshop context, 0 to 3; it chooses the settings repository of the modes.
   explicit KELDrwPropTbValues(int wksType = 0);
+
   int GetWksType() const { return wksType_; }
+  int GetWksContext() const { return wksType_; }
+
+  // Reads the modes again; the remembered values of every property whose mode changed are
+  // dropped. True when a mode changed.
+  bool ReadModes();
+  // Empties the current object type and every remembered value. Answers 0.
+  long ForgetValues();
+  void SetCurrentObjectType(const KELUnicodeString& type) { currentObjectType_ = type; }
+  const KELUnicodeString& GetCurrentObjectType() const { return currentObjectType_; }
+  void SetStylesInUse(bool inUse) { stylesInUse_ = inUse; }
+  bool GetStylesInUse() const { return stylesInUse_; }
+
+  int GetMode(Property property) const;
+  int GetFontNameMode() const { return modes_[FontName]; }
+  int GetFontSizeMode() const { return modes_[FontSize]; }
+  int GetBoldMode() const { return modes_[Bold]; }
+  int GetItalicMode() const { return modes_[Italic]; }
+  int GetXLineMode() const { return modes_[XLine]; }
+  int GetStrikeThruMode() const { return modes_[StrikeThru]; }
+  int GetJustificationMode() const { return modes_[Justification]; }
+  int GetAnchorPointMode() const { return modes_[AnchorPoint]; }
+  int GetFrameNameMode() const { return modes_[FrameName]; }
+  int GetSymbolMode() const { return modes_[Symbol]; }
+  int GetDimLineMode() const { return modes_[DimLine]; }
+  int GetToleranceNameMode() const { return modes_[ToleranceName]; }
+  int GetToleranceTextMode() const { return modes_[ToleranceText]; }
+  int GetNumDispNameMode() const { return modes_[NumDispName]; }
+  int GetPrecisionMode() const { return modes_[Precision]; }
+  int GetColorMode() const { return modes_[Color]; }
+  int GetThicknessMode() const { return modes_[Thickness]; }
+  int GetLineTypeMode() const { return modes_[LineType]; }
+  int GetPointTypeMode() const { return modes_[PointType]; }
+  int GetPatternMode() const { return modes_[Pattern]; }
+
+  // Resolve: the value to show for a style, read from the style's facet. Modes 2 and 3 answer the
+  // facet's status with its value; modes 0 and 1 answer 0 with the value remembered for the key,
+  // remembering the facet's value the first time. A null facet: E_UNEXPECTED; a facet that cannot
+  // give the value: E_FAIL.
+  // Remember: in creation mode, the value the user picked replaces the value remembered for the
+  // key. Answers 0 (also when styles are not in use or the mode follows the style), or
+  // E_UNEXPECTED when no value was resolved for the key yet.
+
+  // Text facet.
+  HRESULT ResolveFontName(KELIDrwTextProperties* facet, KELUnicodeString& name);
+  HRESULT RememberFontName(const KELUnicodeString& name);
+  HRESULT ResolveFontSize(KELIDrwTextProperties* facet, double& size);
+  HRESULT RememberFontSize(const double& size);
+  HRESULT ResolveBold(KELIDrwTextProperties* facet, unsigned char& bold);
+  HRESULT RememberBold(const unsigned char& bold);
+  HRESULT ResolveItalic(KELIDrwTextProperties* facet, unsigned char& italic);
+  HRESULT RememberItalic(const unsigned char& italic);
+  HRESULT ResolveXLine(KELIDrwTextProperties* facet, unsigned char& under, unsigned char& over);
+  HRESULT RememberXLine(const unsigned char& under, const unsigned char& over);
+  HRESULT ResolveStrikeThru(KELIDrwTextProperties* facet, unsigned char& strike);
+  HRESULT RememberStrikeThru(const unsigned char& strike);
+  HRESULT ResolveJustification(KELIDrwTextProperties* facet, int& justification);
+  HRESULT RememberJustification(const int& justification);
+  HRESULT ResolveAnchorPoint(KELIDrwTextProperties* facet, int& anchor);
+  HRESULT RememberAnchorPoint(const int& anchor);
+  HRESULT ResolveFrameName(KELIDrwTextProperties* facet, KELUnicodeString& name);
+  HRESULT RememberFrameName(const KELUnicodeString& name);
+  HRESULT ResolveSymbol(KELIDrwTextProperties* facet, KELUnicodeString& symbol);
+  HRESULT RememberSymbol(const KELUnicodeString& symbol);
+
+  // Dimension facet.
+  HRESULT ResolveDimLine(KELIDrwDimensionProperties* facet, int& line);
+  HRESULT RememberDimLine(const int& line);
+  HRESULT ResolveToleranceName(KELIDrwDimensionProperties* facet, KELUnicodeString& name);
+  HRESULT RememberToleranceName(const KELUnicodeString& name);
+  // The tolerance as the tolerance header shows it: "+-b" for symmetric values, else "b/a" with
+  // "+" before values that have no sign; the description name (and "/" with its second part)
+  // when the style gives no values.
+  HRESULT ResolveToleranceText(KELIDrwDimensionProperties* facet, KELUnicodeString& text);
+  HRESULT RememberToleranceText(const KELUnicodeString& text);
+  HRESULT ResolveNumDispName(KELIDrwDimensionProperties* facet, KELUnicodeString& name);
+  HRESULT RememberNumDispName(const KELUnicodeString& name);
+  HRESULT ResolvePrecision(KELIDrwDimensionProperties* facet, double& precision);
+  HRESULT RememberPrecision(const double& precision);
+
+  // Visualisation facet.
+  HRESULT ResolveColor(KELIVisProperties* facet, unsigned int& r, unsigned int& g, unsigned int& b);
+  HRESULT RememberColor(const unsigned int& r, const unsigned int& g, const unsigned int& b);
+  HRESULT ResolveThickness(KELIVisProperties* facet, unsigned int& thickness);
+  HRESULT RememberThickness(const unsigned int& thickness);
+  HRESULT ResolveLineType(KELIVisProperties* facet, unsigned int& lineType);
+  HRESULT RememberLineType(const unsigned int& lineType);
+  HRESULT ResolvePointType(KELIVisProperties* facet, unsigned int& pointType);
+  HRESULT RememberPointType(const unsigned int& pointType);
+
+  // Pattern facet; modes 0, 2 and 3 only. *pattern receives a description the caller owns (null
+  // when the style has no pattern). RememberPattern keeps a copy; the argument stays the caller's.
+  HRESULT ResolvePattern(KELIDrwPattern* facet, KELPatternVisu** pattern);
+  HRESULT RememberPattern(const KELPatternVisu* pattern);
 
  protected:
   ~KELDrwPropTbValues() override;
 
  private:
+  std::array<int, PropertyCount> ReadSettings() const;
+  KELUnicodeString KeyOf(Property property) const;
+  KELDrwPropTbValDico* Dictionary(Property property);
+  void Drop(Property property);
+  template <class T>
+  HRESULT Keep(Property property, HRESULT facetResult, T& value);
+  template <class T>
+  HRESULT Replace(Property property, const T& value);
+
+  KELUnicodeString currentObjectType_;
   int wksType_;
+  bool stylesInUse_ = false;
+  std::array<KELDrwPropTbValDico*, PropertyCount> dictionaries_{};
+  std::array<int, PropertyCount> modes_{};
 };
+
+// The holder as each domain of headers uses it: one class serves them all.
+using KELDrwPropTbValuesTextProp = KELDrwPropTbValues;
+using KELDrwPropTbValuesDimProp = KELDrwPropTbValues;
+using KELDrwPropTbValuesVisProp = KELDrwPropTbValues;
+using KELDrwPropTbValuesPattern = KELDrwPropTbValues;

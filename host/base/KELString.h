@@ -38,6 +38,8 @@ class KELUnicodeString {
   KELUnicodeString(std::string utf8) : s_(std::move(utf8)) {}   // NOLINT
   explicit KELUnicodeString(const KELString& s) : s_(s.str()) {}
   void BuildFromChar(const char* s) { s_ = s ? s : ""; }
+  // The number written with a printf format for one double ("%g" unless given).
+  void BuildFromNum(double value, const char* format = "%g");
   KELString ConvertToChar() const { return KELString(s_); }
   const std::string& str() const { return s_; }
   const char* c_str() const { return s_.c_str(); }

@@ -30,6 +30,13 @@ void KELDialog::SetIconName(const KELString& normal, const KELString& selected, 
   icons_[3] = focused;
 }
 
+void KELDialog::SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
+  Attachment a{line, kind, {}};
+  for (KELDialog* w : widgets)
+    if (w) a.widgets.push_back(w->GetName());
+  attachments_.push_back(std::move(a));
+}
+
 KELDlgCheckButton::KELDlgCheckButton(KELDialog* father, const KELString& name, unsigned long style)
     : KELDialog(father, name, style) {}
 KELDlgCheckButton::~KELDlgCheckButton() = default;

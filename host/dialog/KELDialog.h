@@ -1,6 +1,8 @@
 // The dialog toolkit's widget tree: every widget has a name, a style, a father, children,
 // user data, a sensitivity, a visibility, a title and help texts.
 #pragma once
+#include <vector>
+
 #include "KELCommand.h"
 #include "KELTypes.h"
 
@@ -40,7 +42,18 @@ class KELDialog : public KELCommand {
                    const KELString& focused = "", int notify = 0);
   const KELString& GetIconName() const { return icons_[0]; }
 
+  // Attachments of a container: its children placed side by side on a line (the kind is the
+  // toolkit's). Children are named, so an attachment never outlives what it names.
+  struct Attachment {
+    int line;
+    int kind;
+    std::vector<KELString> widgets;
+  };
+  void SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
+  const std::vector<Attachment>& GetAttachments() const { return attachments_; }
+
  private:
+  std::vector<Attachment> attachments_;
   unsigned long style_;
   void* userData_ = nullptr;
   unsigned long sensitivity_ = KELSensEnabled;

@@ -15,8 +15,15 @@ class KELDfuFrameToolbox {
   static int GetAngleUnit(int context);
 
   // ---- unit set-up of controls (combos and spinners showing lengths or angles) ----
-  static void SetLengthUnitToDlgControl(KELDialog* control, int mode, int precision, int notify);
-  static void SetAngleUnitToDlgControl(KELDialog* control, int mode, int precision, int notify);
-  static void SetLengthMinMaxStep(KELDialog* control, int mode, double min, double max, double step, int a, int b);
-  static void SetAngleMinMaxStep(KELDialog* control, int mode, double min, double max, double step, int a, int b);
+  // A control that is not a value control (KELDlgControl) is left alone. The control's unit code
+  // becomes the current length (angle) display unit, which the toolkit shares with the drafting
+  // unit codes; its precision the one given.
+  static void SetLengthUnitToDlgControl(KELDialog* control, int context, int precision, int notify);
+  static void SetAngleUnitToDlgControl(KELDialog* control, int precision, int notify);
+  // The range and step of a spinner showing lengths: min, max and step are given in the drafting
+  // unit valueUnit (0: millimetres) and set in MKS. stepMode is the host's.
+  static void SetLengthMinMaxStep(KELDialog* spinner, int valueUnit, double min, double max, double step,
+                                  int stepMode, int notify);
+  // The same for angles given in degrees.
+  static void SetAngleMinMaxStep(KELDialog* spinner, double min, double max, double step, int notify);
 };

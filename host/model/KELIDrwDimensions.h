@@ -2,6 +2,7 @@
 #pragma once
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
+#include "KELString.h"
 
 class KELIDrwDimDimension : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrwDimDimension, 0xCFD7FC59, 0x8295, 0x44FA, 0x84, 0xA7, 0xDE, 0x36, 0x9C, 0xCD, 0x79,
@@ -38,5 +39,18 @@ class KELIDrwDimensionProperties : public virtual KELBaseUnknown {
   // Representation of the dimension line.
   virtual HRESULT GetDimLineRepresentation(int& representation) = 0;
   virtual HRESULT SetDimLineRepresentation(int representation) = 0;
+
+  // Value format of the main value. An object that carries no such format (a dimension of the
+  // reference model, for now) answers E_NOTIMPL and leaves the outputs alone.
+  // The tolerance description: its name, the name of its second part and two more parts.
+  virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&,
+                                          KELUnicodeString&) {
+    return E_NOTIMPL;
+  }
+  // The two tolerance values, in the order of the description (model units).
+  virtual HRESULT GetToleranceValues(double&, double&) { return E_NOTIMPL; }
+  // The name of the numerical display description.
+  virtual HRESULT GetNumericalDisplayName(KELUnicodeString&) { return E_NOTIMPL; }
+  virtual HRESULT GetPrecision(double&) { return E_NOTIMPL; }
 };
 KEL_DECLARE_VAR(KELIDrwDimensionProperties);

@@ -1,0 +1,16 @@
+// What the setup menu of a control representation asks of a spinner header ("SetStep",
+// "SetPrecision"); the spinner header implements it.
+#pragma once
+#include "KELDrwControlHeader.h"
+
+class KELDrwSpinnerHeaderHooks {
+ public:
+  virtual void GetMinMaxStep(double& min, double& max, double& step) = 0;
+  virtual void SetMinMaxStep(double min, double max, double step) = 0;
+  virtual KELDrwControlHeaderUnit GetSpinnerUnit() = 0;
+  virtual int GetSpinnerPrecision() = 0;
+  virtual void SetSpinnerPrecision(int precision) = 0;
+
+ protected:
+  ~KELDrwSpinnerHeaderHooks() = default;
+};

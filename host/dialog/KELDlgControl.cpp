@@ -1,0 +1,44 @@
+#include "KELDlgControl.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "KELEnvironment.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELDlgControl, KELDialog);
+
+KELDlgControl::KELDlgControl(KELDialog* father, const KELString& name, unsigned long style)
+    : KELDialog(father, name, style) {}
+KELDlgControl::~KELDlgControl() = default;
+
+void KELDlgControl::SetUnit(int unitCode, int) { unit_ = unitCode; }
+void KELDlgControl::SetPrecision(int precision, int) { precision_ = std::max(precision, 0); }
+
+bool KELDlgControl::AcceptsUser() const {
+  return GetSensitivity() != KELSensDisabled && GetVisibility() == KELDlgShow;
+}
+
+KELUnicodeString KELDlgControl::FormatNumber(double value) const {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", std::min(precision_, 15), value);
+  std::string s = buf;
+  if (char dec = KELSysGetLocalDecimalChar(); dec != '.')
+    std::replace(s.begin(), s.end(), '.', dec);
+  return KELUnicodeString(s);
+}
+
+bool KELDlgControl::ParseNumber(const KELUnicodeString& text, double& value) {
+  std::string s = text.str();
+  s.erase(0, s.find_first_not_of(" \t"));
+  s.erase(s.find_last_not_of(" \t") + 1);
+  if (char dec = KELSysGetLocalDecimalChar(); dec != '.') std::replace(s.begin(), s.end(), dec, '.');
+  if (!s.empty() && s[0] == '+') s.erase(0, 1);
+  if (s.empty()) return false;
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}

@@ -1,0 +1,34 @@
+// The host's drafting error: a user-facing message taken from a message catalog. Its
+// throw-or-show operation either throws it to a host caller that catches drafting errors or
+// shows it to the user; the reference host always shows it: the message is written to the
+// error log and kept in the list of shown errors, where the session runner and tests read it.
+#pragma once
+#include <vector>
+
+#include "KELString.h"
+
+class KELDrwError {
+ public:
+  // Message key and catalog; the behaviour is the host's (0: an error the user acknowledges).
+  KELDrwError(const KELString& key, const KELString& catalog = "KELDrwError", int behaviour = 0);
+
+  const KELString& GetKey() const { return key_; }
+  const KELString& GetCatalog() const { return catalog_; }
+  int GetBehaviour() const { return behaviour_; }
+  // The text shown: the catalog's message, or the key itself when the catalog lacks it.
+  KELUnicodeString GetMessage() const;
+
+  static void ThrowOrShow(const KELDrwError& error);
+
+  struct Shown {
+    KELString key;
+    KELUnicodeString message;
+  };
+  static const std::vector<Shown>& GetShownErrors();
+  static void ClearShownErrors();
+
+ private:
+  KELString key_;
+  KELString catalog_;
+  int behaviour_;
+};

@@ -1,0 +1,3 @@
+#include "KELDrwTolerance.h"
+
+double GetDrwTolerance(int) { return 1.0e-6; }

@@ -1,0 +1,64 @@
+// Preference repositories of the host: named sets of typed values that plug-ins write and read
+// back in later sessions ("DraftingToolbars" keeps the toolbars' control geometry). Each one is
+// kept in a file <settings folder>/<name>.prefs, loaded on first use and written by
+// SaveRepository. A save writes a new file and puts it in place by renaming, so a crash during a
+// save leaves the previous file whole. A damaged or unreadable file is reported in the error log
+// and gives an empty repository; it is set aside as <file>.damaged at the next save instead of
+// being overwritten.
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "KELString.h"
+#include "KELTypes.h"
+
+class KELSysPreferenceRepository {
+ public:
+  // The repository of that name, loaded from its file the first time (no ownership handed out:
+  // the host keeps it for the session). Null for a name that cannot be a file name (empty, or
+  // with characters other than letters, digits, '_' and '-').
+  static KELSysPreferenceRepository* GetPreferenceRepository(const char* name);
+
+  // The folder of the preference files: the environment variable KEL_SETTINGS_DIR when it is
+  // set and not empty, otherwise the host setting (SetSettingsFolder), otherwise $HOME/.kelhost.
+  // Empty when none of them gives a folder.
+  static std::string GetSettingsFolder();
+  static void SetSettingsFolder(const std::string& folder);
+  // The host ends its session: repositories are dropped unsaved; the next GetPreferenceRepository
+  // reads the files again (a restart of the host).
+  static void CloseAll();
+
+  const std::string& GetName() const { return name_; }
+  // The file the repository is kept in (empty without a settings folder).
+  std::string GetFilePath() const;
+
+  // Reads count values of the key. Answers the number read; a missing key, or one of another
+  // type or size, answers 0 and leaves values as they were.
+  int ReadAttr(const char* key, int* values, int count) const;
+  int ReadAttr(const char* key, double* values, int count) const;
+  int ReadAttr(const char* key, KELUnicodeString& value) const;
+  // Writes count values under the key (in memory until SaveRepository). Answers the number
+  // written: 0 for an empty key, no values, or a non-finite double.
+  int WriteAttr(const char* key, const int* values, int count);
+  int WriteAttr(const char* key, const double* values, int count);
+  int WriteAttr(const char* key, const KELUnicodeString& value);
+  int RemoveAttr(const char* key);
+  int GetAttrCount() const { return static_cast<int>(values_.size()); }
+
+  // Writes the repository to its file (or to path when given). S_OK, or E_FAIL with a report in
+  // the error log when the file cannot be written; the previous file then stays as it was.
+  HRESULT SaveRepository(const char* path = nullptr);
+
+ private:
+  using Value = std::variant<std::vector<int>, std::vector<double>, std::string>;
+  explicit KELSysPreferenceRepository(std::string name);
+  void Load();
+  template <class T>
+  int Read(const char* key, T* values, int count) const;
+
+  std::string name_;
+  std::map<std::string, Value> values_;
+  bool damaged_ = false;  // the file could not be read back; keep it aside before overwriting
+};

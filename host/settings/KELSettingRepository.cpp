@@ -1,0 +1,138 @@
+#include "KELSettingRepository.h"
+
+#include <cstring>
+#include <memory>
+
+KEL_IMPLEMENT_HOST_CLASS(KELRepositoryModifiedNotification, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELSettingRepository, KELEventSubscriber);
+
+namespace {
+using Value = std::variant<std::vector<int>, std::vector<double>, std::string>;
+
+// The toolbar modes every drafting workshop declares: 2, the toolbar follows the style.
+std::map<std::string, Value> ToolbarModeDefaults() {
+  static const char* const names[] = {
+      "KELDrwTbFontNameSetting",      "KELDrwTbFontSizeSetting",      "KELDrwTbBoldSetting",
+      "KELDrwTbItalicSetting",        "KELDrwTbUnderOverLineSetting", "KELDrwTbStrikeThroughSetting",
+      "KELDrwTbJustificationSetting", "KELDrwTbAnchorPointSetting",   "KELDrwTbFrameSetting",
+      "KELDrwTbSymbolSetting",        "KELDrwTbDimensionLineSetting", "KELDrwTbTolerancesSetting",
+      "KELDrwTbNumDispDescSetting",   "KELDrwTbPrecisionSetting",     "KELDrwTbColorSetting",
+      "KELDrwTbThicknessSetting",     "KELDrwTbLineTypeSetting",      "KELDrwTbPointTypeSetting",
+      "KELDrwTbPatternSetting"};
+  std::map<std::string, Value> defaults;
+  for (const char* n : names) defaults[n] = std::vector<int>{2};
+  return defaults;
+}
+}  // namespace
+
+// The repositories the host knows, made on first use and kept for the session.
+struct KELSettingRepositoryTable {
+  std::map<std::string, KELSettingRepository*> repositories;
+
+  KELSettingRepositoryTable() {
+    Add("DraftingOptions", ToolbarModeDefaults());
+    Add("KEL2DLToolsOptions", ToolbarModeDefaults());
+    Add("KELTPSEditor", ToolbarModeDefaults());
+    // Units: the host's magnitudes announce their changes here.
+    Add("mgn", {});
+    Add("FrameGeneral", {{"IconSize", std::string("normal")}});
+  }
+  ~KELSettingRepositoryTable() {
+    for (auto& [name, repository] : repositories) repository->Release();
+  }
+  void Add(const char* name, std::map<std::string, Value> defaults) {
+    repositories[name] = new KELSettingRepository(name, std::move(defaults));
+  }
+  static KELSettingRepositoryTable& Get() {
+    static KELSettingRepositoryTable table;
+    return table;
+  }
+};
+
+KELSettingRepository::KELSettingRepository(const char* name, std::map<std::string, Value> defaults)
+    : name_(name), defaults_(std::move(defaults)), values_(defaults_) {}
+KELSettingRepository::~KELSettingRepository() = default;
+
+const char* KELSettingRepository::Repository_Modified() { return "KELRepositoryModifiedNotification"; }
+
+KELSettingRepository* KELSettingRepository::GetRepository(const char* name, int, int, void*) {
+  if (!name) return nullptr;
+  auto& table = KELSettingRepositoryTable::Get().repositories;
+  auto it = table.find(name);
+  if (it == table.end() || !it->second->available_) return nullptr;
+  return it->second;
+}
+
+void KELSettingRepository::SetAvailable(const char* name, bool available) {
+  if (!name) return;
+  auto& table = KELSettingRepositoryTable::Get().repositories;
+  if (auto it = table.find(name); it != table.end()) it->second->available_ = available;
+}
+
+void KELSettingRepository::ResetAll() {
+  for (auto& [name, repository] : KELSettingRepositoryTable::Get().repositories) {
+    repository->available_ = true;
+    repository->ResetToDefaults();
+  }
+}
+
+template <class T>
+int KELSettingRepository::Read(const char* name, T* values, int count) const {
+  if (!name || !values || count < 1) return 0;
+  auto it = values_.find(name);
+  if (it == values_.end()) return 0;
+  const auto* stored = std::get_if<std::vector<T>>(&it->second);
+  if (!stored || static_cast<int>(stored->size()) != count) return 0;
+  for (int i = 0; i < count; ++i) values[i] = (*stored)[static_cast<std::size_t>(i)];
+  return count;
+}
+
+int KELSettingRepository::ReadAttr(const char* name, int* values, int count) const { return Read(name, values, count); }
+int KELSettingRepository::ReadAttr(const char* name, double* values, int count) const {
+  return Read(name, values, count);
+}
+int KELSettingRepository::ReadAttr(const char* name, KELString& value) const {
+  if (!name) return 0;
+  auto it = values_.find(name);
+  if (it == values_.end()) return 0;
+  const auto* stored = std::get_if<std::string>(&it->second);
+  if (!stored) return 0;
+  value = KELString(*stored);
+  return 1;
+}
+
+int KELSettingRepository::Store(const char* name, Value value) {
+  if (!name || !*name) return 0;
+  auto& slot = values_[name];
+  if (slot == value) return 1;
+  slot = std::move(value);
+  KELRepositoryModifiedNotification n(KELListValKELString{KELString(name)});
+  DispatchCallbacks(&n);
+  return 1;
+}
+
+int KELSettingRepository::WriteAttr(const char* name, const int* values, int count) {
+  if (!values || count < 1) return 0;
+  return Store(name, std::vector<int>(values, values + count)) ? count : 0;
+}
+int KELSettingRepository::WriteAttr(const char* name, const double* values, int count) {
+  if (!values || count < 1) return 0;
+  return Store(name, std::vector<double>(values, values + count)) ? count : 0;
+}
+int KELSettingRepository::WriteAttr(const char* name, const KELString& value) {
+  return Store(name, value.str());
+}
+
+void KELSettingRepository::ResetToDefaults() {
+  KELListValKELString changed;
+  for (auto& [name, value] : values_) {
+    auto d = defaults_.find(name);
+    if (d == defaults_.end() || !(d->second == value)) changed.Append(KELString(name));
+  }
+  for (auto& [name, value] : defaults_)
+    if (!values_.count(name)) changed.Append(KELString(name));
+  values_ = defaults_;
+  if (changed.IsEmpty()) return;
+  KELRepositoryModifiedNotification n(std::move(changed));
+  DispatchCallbacks(&n);
+}

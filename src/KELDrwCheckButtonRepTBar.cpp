@@ -1,0 +1,42 @@
+#include "KELDrwCheckButtonRepTBar.h"
+
+#include "KELDiagnostics.h"
+#include "KELDrwCheckButtonHeader.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwCheckButtonRepTBar, KELCmdStarterRep);
+
+namespace {
+constexpr unsigned long kButtonStyle = 0x80000000ul;
+}
+
+KELDrwCheckButtonRepTBar::KELDrwCheckButtonRepTBar(KELCmdStarter* starter, KELDialog* parent,
+                                                   KELDrwCheckButtonHeader* header, const KELString& iconName)
+    : KELCmdStarterRep(starter, parent, header), _header(header) {
+  KELString name = KELString("widget") + (header ? header->GetID() : KELString("KELDrwCheckButtonHeader"));
+  auto* button = new KELDlgCheckButton(parent, name, kButtonStyle);
+  button->SetIconName(iconName, "", "", "", 0);
+  AddCallback(button, KELDlgCheckButton::GetChkBModifyNotification(),
+              [this](const KELCallbackEvent& e) { OnButtonModified(e); });
+  button->SetFather(this);
+  _userData = 1;
+  button->SetUserData(&_userData);
+  SetDialog(button);
+}
+
+KELDrwCheckButtonRepTBar::~KELDrwCheckButtonRepTBar() {
+  KELDialog* dialog = GetDialog();
+  if (auto* button = dynamic_cast<KELDlgCheckButton*>(dialog)) {
+    button->SetFather(nullptr);
+    RemoveCallbacksOn(button, KELDlgCheckButton::GetChkBModifyNotification());
+    button->RequestDelayedDestruction();
+  } else {
+    KEL_ASSERT_REPORT("", "It is not a KELDlgFrame???");
+  }
+  SetDialog(nullptr);
+  _header = nullptr;
+}
+
+void KELDrwCheckButtonRepTBar::OnButtonModified(const KELCallbackEvent& event) {
+  auto* button = dynamic_cast<KELDlgCheckButton*>(GetDialog());
+  if (_header && event.notification && button) _header->GetChkBModifyNotification_ForGenericHeader(button->GetState());
+}

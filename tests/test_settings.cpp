@@ -1,0 +1,245 @@
+// The host's settings repositories, preference files and catalogs.
+#include <fstream>
+
+#include "KELCatalogs.h"
+#include "KELDiagnostics.h"
+#include "KELTestToolbars.h"
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KELDiagnostics::Clear();
+    KELTestResetHostState();
+  }
+  void TearDown() override {
+    KELTestResetHostState();
+    KELDiagnostics::Clear();
+  }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Write(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  static bool ErrorLogMentions(const std::string& what) {
+    for (const std::string& line : KELDiagnostics::ErrorLog())
+      if (line.find(what) != std::string::npos) return true;
+    return false;
+  }
+  KELTestSettingsFolder folder;
+};
+
+// ---- settings repositories ----
+
+TEST_F(SettingsTest, ReadAnswersTheValueOrLeavesTheDefault) {
+  KELSettingRepository* options = KELSysSettingRepository::GetRepository("DraftingOptions", 0);
+  ASSERT_NE(options, nullptr);
+  int mode = 7;
+  EXPECT_EQ(options->ReadAttr("KELDrwTbBoldSetting", &mode, 1), 1);
+  EXPECT_EQ(mode, 2);  // declared default
+  int missing = 7;
+  EXPECT_EQ(options->ReadAttr("NoSuchSetting", &missing, 1), 0);
+  EXPECT_EQ(missing, 7);
+  double wrongType = 1.5;
+  EXPECT_EQ(options->ReadAttr("KELDrwTbBoldSetting", &wrongType, 1), 0);
+  EXPECT_EQ(wrongType, 1.5);
+  KELString size = "huge";
+  EXPECT_EQ(KELSettingRepository::GetRepository("FrameGeneral")->ReadAttr("IconSize", size), 1);
+  EXPECT_EQ(size, "normal");
+  EXPECT_EQ(KELSettingRepository::GetRepository("NoSuchRepository"), nullptr);
+  KELSettingRepository::SetAvailable("KELTPSEditor", false);
+  EXPECT_EQ(KELSysSettingRepository::GetRepository("KELTPSEditor"), nullptr);
+}
+
+TEST_F(SettingsTest, AChangeIsAnnouncedWithTheNamesOfTheChangedSettings) {
+  KELSettingRepository* options = KELSettingRepository::GetRepository("DraftingOptions");
+  auto* listener = new KELEventSubscriber();
+  std::vector<std::vector<std::string>> heard;
+  listener->AddCallback(options, KELSettingRepository::Repository_Modified(), [&](const KELCallbackEvent& e) {
+    auto* n = static_cast<KELRepositoryModifiedNotification*>(e.notification);
+    std::vector<std::string> names;
+    for (const KELString& s : n->GetAttributeNames()) names.push_back(s.str());
+    heard.push_back(names);
+  });
+  options->WriteAttr("KELDrwTbBoldSetting", 0);
+  options->WriteAttr("KELDrwTbBoldSetting", 0);  // no change, no notification
+  options->WriteAttr("KELDrwTbItalicSetting", 1);
+  options->ResetToDefaults();
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0], std::vector<std::string>{"KELDrwTbBoldSetting"});
+  EXPECT_EQ(heard[1], std::vector<std::string>{"KELDrwTbItalicSetting"});
+  EXPECT_EQ(heard[2], (std::vector<std::string>{"KELDrwTbBoldSetting", "KELDrwTbItalicSetting"}));
+  listener->Release();
+}
+
+// ---- preference files ----
+
+TEST_F(SettingsTest, ValuesSavedAreReadBackAfterARestart) {
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(prefs->GetFilePath(), folder.File("DraftingToolbars").string());
+  int width = 7;
+  double steps[2] = {0.25, 1e-3};
+  prefs->WriteAttr("Drafting.DrwFontSize_visibleTextWidth", &width, 1);
+  prefs->WriteAttr("odd key\twith = tab and %", steps, 2);
+  prefs->WriteAttr("text", KELUnicodeString("line one\nline \"two\" ü"));
+  prefs->WriteAttr("empty", KELUnicodeString(""));
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+
+  KELSysPreferenceRepository::CloseAll();
+  prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int w = 0;
+  double s[2] = {0, 0};
+  KELUnicodeString text, empty = "x";
+  EXPECT_EQ(prefs->ReadAttr("Drafting.DrwFontSize_visibleTextWidth", &w, 1), 1);
+  EXPECT_EQ(prefs->ReadAttr("odd key\twith = tab and %", s, 2), 2);
+  EXPECT_EQ(prefs->ReadAttr("text", text), 1);
+  EXPECT_EQ(prefs->ReadAttr("empty", empty), 1);
+  EXPECT_EQ(w, 7);
+  EXPECT_EQ(s[0], 0.25);
+  EXPECT_EQ(s[1], 1e-3);
+  EXPECT_EQ(text, KELUnicodeString("line one\nline \"two\" ü"));
+  EXPECT_TRUE(empty.IsEmpty());
+  int wrongCount[2];
+  EXPECT_EQ(prefs->ReadAttr("Drafting.DrwFontSize_visibleTextWidth", wrongCount, 2), 0);
+  EXPECT_TRUE(KELDiagnostics::ErrorLog().empty());
+}
+
+TEST_F(SettingsTest, UnsavedValuesDoNotSurviveARestart) {
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int v = 3;
+  prefs->WriteAttr("kept", &v, 1);
+  prefs->SaveRepository();
+  v = 4;
+  prefs->WriteAttr("kept", &v, 1);
+  KELSysPreferenceRepository::CloseAll();
+  int read = 0;
+  KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars")->ReadAttr("kept", &read, 1);
+  EXPECT_EQ(read, 3);
+}
+
+TEST_F(SettingsTest, ADamagedFileGivesDefaultsAReportAndIsKeptAsideOnTheNextSave) {
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"garbage", "\x01\x02 not a preference file"},
+      {"cut short", "KELPreferences 1\nDrafting.DrwBold_visibleTextWidth\ti\t7\n"},
+      {"bad number", "KELPreferences 1\nkey\ti\tseven\nend\t1\n"},
+      {"count off", "KELPreferences 1\nkey\ti\t7\nend\t2\n"},
+      {"empty file", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELDiagnostics::Clear();
+    KELSysPreferenceRepository::CloseAll();
+    fs::path file = folder.File("DraftingToolbars");
+    fs::remove(fs::path(file.string() + ".damaged"));
+    Write(file, c.content);
+    KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetAttrCount(), 0);
+    EXPECT_TRUE(ErrorLogMentions(file.string()));
+    int v = 5;
+    prefs->WriteAttr("after", &v, 1);
+    ASSERT_EQ(prefs->SaveRepository(), S_OK);
+    EXPECT_EQ(Slurp(file.string() + ".damaged"), c.content);  // the user's file is not lost
+    KELSysPreferenceRepository::CloseAll();
+    int read = 0;
+    EXPECT_EQ(KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars")->ReadAttr("after", &read, 1), 1);
+    EXPECT_EQ(read, 5);
+  }
+}
+
+TEST_F(SettingsTest, AFolderInThePlaceOfTheFileIsReportedAndNeverCrashes) {
+  fs::create_directories(folder.File("DraftingToolbars"));
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(prefs->GetAttrCount(), 0);
+  EXPECT_TRUE(ErrorLogMentions("is not a file"));
+}
+
+TEST_F(SettingsTest, ASaveInterruptedBeforeItsRenameLeavesThePreviousFileWhole) {
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int v = 9;
+  prefs->WriteAttr("kept", &v, 1);
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+  // A save that died half-way leaves its partial new file beside the real one.
+  Write(folder.File("DraftingToolbars").string() + ".tmp", "KELPreferences 1\nkept\ti\t");
+  KELSysPreferenceRepository::CloseAll();
+  prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int read = 0;
+  EXPECT_EQ(prefs->ReadAttr("kept", &read, 1), 1);
+  EXPECT_EQ(read, 9);
+  // The next save replaces the leftover.
+  v = 10;
+  prefs->WriteAttr("kept", &v, 1);
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+  EXPECT_FALSE(fs::exists(folder.File("DraftingToolbars").string() + ".tmp"));
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int v = 1;
+  prefs->WriteAttr("kept", &v, 1);
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+  std::string before = Slurp(folder.File("DraftingToolbars"));
+  // The temporary file cannot be made: a folder stands in its place.
+  fs::create_directories(folder.File("DraftingToolbars").string() + ".tmp/x");
+  v = 2;
+  prefs->WriteAttr("kept", &v, 1);
+  EXPECT_EQ(prefs->SaveRepository(), E_FAIL);
+  EXPECT_TRUE(ErrorLogMentions("cannot be written"));
+  EXPECT_EQ(Slurp(folder.File("DraftingToolbars")), before);
+}
+
+TEST_F(SettingsTest, RepositoryNamesCannotLeadOutOfTheSettingsFolder) {
+  for (const char* name : {"../escape", "a/b", "", "x.prefs", "..", "name with space"})
+    EXPECT_EQ(KELSysPreferenceRepository::GetPreferenceRepository(name), nullptr) << name;
+}
+
+// ---- catalogs ----
+
+TEST_F(SettingsTest, MessagesComeFromTheCatalogFilesOrTheDefault) {
+  struct Case {
+    const char* catalog;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"KELDrwControlHeader", "WIDTH.Title", "Width..."},
+      {"KELDrwError", "KELDrwError.CanNotResetToStandardProperties",
+       "The toolbar cannot be reset to the standard properties while objects are selected. Clear the selection and "
+       "try again."},
+      {"KELDrwCheckButtonHeader", "KELDrwCheckButtonHeader.DrwBold.Title", "Bold"},
+      {"KELDrwControlHeader", "NO_SUCH_KEY", "fallback"},
+      {"NoSuchCatalog", "WIDTH.Title", "fallback"},
+      {"../msg/KELDrwControlHeader", "WIDTH.Title", "fallback"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KELMsgCatalog::BuildMessage(c.catalog, c.key, nullptr, 0, "fallback"), KELUnicodeString(c.expected))
+        << c.catalog << " " << c.key;
+  EXPECT_EQ(KELRscCatalog::GetResource("KELDrwComboHeader", "KELDrwComboHeader.DrwFontName.LongHelpId"),
+            "KELDrwComboHeader.DrwFontName");
+  EXPECT_EQ(KELRscCatalog::GetResource("KELDrwComboHeader", "Nothing", "none"), "none");
+}
+
+TEST_F(SettingsTest, MessageParametersAreReplaced) {
+  fs::path folderPath = folder.Path() / "catalogs";
+  fs::create_directories(folderPath / "msg");
+  Write(folderPath / "msg" / "Sample.msg",
+        "# comment\nGreeting = \"Hello /p1, you have /p2 \\\"new\\\" items\";\nbroken line\nPlain = \"a\\nb\";\n");
+  KELSetResourceFolder(folderPath.c_str());
+  KELUnicodeString params[] = {"Ann", "3"};
+  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Greeting", params, 2), KELUnicodeString("Hello Ann, you have 3 \"new\" items"));
+  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Greeting", params, 1), KELUnicodeString("Hello Ann, you have /p2 \"new\" items"));
+  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Plain"), KELUnicodeString("a\nb"));
+  EXPECT_TRUE(ErrorLogMentions("Sample.msg:3"));
+  KELSetResourceFolder(nullptr);
+  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Plain", nullptr, 0, "gone"), KELUnicodeString("gone"));
+}
