@@ -815,3 +815,24 @@ TEST_F(AutomationTest, StyleEntriesGoToTheStyleHeader) {
   EXPECT_EQ(a->UsesStyleForCreation(), 0);
   EXPECT_EQ(a->IsCreationWithoutStyle(), 1);
 }
+
+TEST_F(ManagerTest, HeaderShownWhileObjectsAreSelectedSeesThem) {
+  KELDrwElement* a = Text("a", true);
+  KELDrwElement* b = Text("b", true);
+  KELTestHeader* first = Add("DrwBold");
+  toolbar->Show();
+  Select({a, b});
+  // A second toolbar shown now: its header registers after the selection was made.
+  auto* later = new KELFrmToolbar("Later");
+  auto* italic = Keep(new KELTestHeader("DrwItalic"), false);
+  later->AddHeader(italic);
+  later->Show();
+  EXPECT_EQ(Objects(italic->GetWorkList()), (std::vector<KELBaseUnknown*>{Id(a), Id(b)}));
+  EXPECT_EQ(italic->GetMode(), 0);
+  EXPECT_EQ(italic->boldCount, 2);
+  EXPECT_EQ(first->boldCount, 2);
+  later->Release();
+  KELHostIdle();
+  toolbar->Hide();
+  Drop({first, italic});
+}
