@@ -37,4 +37,7 @@ class KELDrwCmdHeaderManager : public KELIDrwCmdHeaderManager, public KELIDftStd
   KELListValKELBaseUnknown_WR headers_;
   bool firstChange_ = true;
   bool observing_ = false;
+  // The document observed: it holds no reference on its observers, so the registry must leave it
+  // even when the editor's active object no longer leads to it.
+  KELBaseUnknown_WR observed_;
 };

@@ -68,6 +68,9 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   void ReleaseWorkList();
   void RemoveSubscriptions();
   void DispatchWorkLists();
+  void FillTypeLists();
+  // The union of the type lists of the identifier's slot, each object once (empty without slot).
+  void GiveSlotObjects(KELDrwPropertiesHeader* header, const KELString& id);
   void RefreshHeader(const KELString& id, unsigned long sensitivity);
   void UpdateHeaders(unsigned long sensitivity, int kind);
   void StyleStep(bool show);

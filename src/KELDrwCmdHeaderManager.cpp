@@ -22,7 +22,7 @@ static const KELMetaClassRegistration kel_meta_registration_KELIDrwCmdHeaderMana
 KELDrwCmdHeaderManager::KELDrwCmdHeaderManager() = default;
 
 KELDrwCmdHeaderManager::~KELDrwCmdHeaderManager() {
-  if (KELIDftStdModifObservable_var observable = FindObservable())
+  if (KELIDftStdModifObservable_var observable{observed_.Get()})
     observable->RemoveStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
 }
 
@@ -67,8 +67,10 @@ void KELDrwCmdHeaderManager::StartObserving() {
   KELIDftStyleManager* styles = nullptr;
   if (KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &styles) == 1) firstChange_ = false;
   if (styles) styles->Release();
-  if (KELIDftStdModifObservable_var observable = FindObservable())
+  if (KELIDftStdModifObservable_var observable = FindObservable()) {
     observable->AddStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
+    observed_ = KELBaseUnknown_WR(observable.get());
+  }
 }
 
 void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {

@@ -22,6 +22,15 @@ bool Refused() {
 
 KELDrwPropTbManagerImpl* Manager() { return KELDrwPropTbManagerImpl::PeekManager(); }
 
+// The manager when a command may drive its work list: none without a manager or while it follows
+// the selection.
+KELDrwPropTbManagerImpl* DrivenManager() {
+  KELDrwPropTbManagerImpl* manager = Manager();
+  int following = 0;
+  if (manager) manager->GetFollowingSelection(following);
+  return following ? nullptr : manager;
+}
+
 KELDrwStyleHeaderHooks* StyleHeader(KELDrwPropTbManagerImpl* manager) {
   if (!manager) return nullptr;
   KELCommandHeader* header = manager->FindHeader("KELDrwHeaderStyleR11", "DrwStyle");
@@ -196,32 +205,20 @@ HRESULT KELDrwPropTbManagerExt::GetUndoSuppression(int& suppress) {
 
 HRESULT KELDrwPropTbManagerExt::ClearObjects() {
   if (Refused()) return E_ACCESSDENIED;
-  KELDrwPropTbManagerImpl* manager = Manager();
-  if (!manager) return E_FAIL;
-  int following = 0;
-  manager->GetFollowingSelection(following);
-  if (following) return E_FAIL;
-  return manager->ClearObjects();
+  KELDrwPropTbManagerImpl* manager = DrivenManager();
+  return manager ? manager->ClearObjects() : E_FAIL;
 }
 
 HRESULT KELDrwPropTbManagerExt::AddObject(KELBaseUnknown* object, unsigned char refresh) {
   if (Refused()) return E_ACCESSDENIED;
-  KELDrwPropTbManagerImpl* manager = Manager();
-  if (!manager) return E_FAIL;
-  int following = 0;
-  manager->GetFollowingSelection(following);
-  if (following) return E_FAIL;
-  return manager->AddObject(object, refresh != 0);
+  KELDrwPropTbManagerImpl* manager = DrivenManager();
+  return manager ? manager->AddObject(object, refresh != 0) : E_FAIL;
 }
 
 HRESULT KELDrwPropTbManagerExt::RemoveObject(KELBaseUnknown* object, unsigned char refresh) {
   if (Refused()) return E_ACCESSDENIED;
-  KELDrwPropTbManagerImpl* manager = Manager();
-  if (!manager) return E_FAIL;
-  int following = 0;
-  manager->GetFollowingSelection(following);
-  if (following) return E_FAIL;
-  return manager->RemoveObject(object, refresh != 0);
+  KELDrwPropTbManagerImpl* manager = DrivenManager();
+  return manager ? manager->RemoveObject(object, refresh != 0) : E_FAIL;
 }
 
 HRESULT KELDrwPropTbManagerExt::GetTextProperties(KELIDrwTextProperties** text) {

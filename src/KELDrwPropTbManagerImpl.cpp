@@ -175,6 +175,9 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
     }
     FollowSelection(1);
   } else {
+    // A header shown while objects are selected must see them, not only the next selection.
+    FillTypeLists();
+    if (KELDrwPropertiesHeader* header = PropertyHeader(id, false)) GiveSlotObjects(header, id);
     RefreshHeader(id, KELSensEnabled);
   }
   StyleStep(true);
@@ -470,7 +473,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
 
 // ---- dispatching and refreshing ----
 
-void KELDrwPropTbManagerImpl::DispatchWorkLists() {
+void KELDrwPropTbManagerImpl::FillTypeLists() {
   for (auto& l : typeLists_) l.RemoveAll();
   auto list = [this](int i) -> KELRawCollPV& { return typeLists_[static_cast<std::size_t>(i - 1)]; };
   for (void* p : workList_) {
@@ -497,25 +500,29 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists() {
       list(kViews).Append(p);
     if (Offers(object, KELIDrwPicture::ClassId())) list(kPictures).Append(p);
   }
+}
 
-  for (int i = headerIds_.Size(); i >= 1; --i) {
-    KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], true);
-    if (!header) continue;
-    KELRawCollPV objects;
-    if (int slot = SlotOf(headerIds_[i])) {
-      const auto& lists = slots_[static_cast<std::size_t>(slot - 1)];
-      std::size_t total = 0;
-      for (KELRawCollPV* l : lists) total += static_cast<std::size_t>(l->Size());
-      if (total > 0) {
-        objects.Reserve(static_cast<int>(total));
-        KELPointerTable seen(total);
-        for (KELRawCollPV* l : lists)
-          for (void* p : *l)
-            if (seen.Insert(p)) objects.Append(p);
-      }
+void KELDrwPropTbManagerImpl::GiveSlotObjects(KELDrwPropertiesHeader* header, const KELString& id) {
+  KELRawCollPV objects;
+  if (int slot = SlotOf(id)) {
+    const auto& lists = slots_[static_cast<std::size_t>(slot - 1)];
+    std::size_t total = 0;
+    for (KELRawCollPV* l : lists) total += static_cast<std::size_t>(l->Size());
+    if (total > 0) {
+      objects.Reserve(static_cast<int>(total));
+      KELPointerTable seen(total);
+      for (KELRawCollPV* l : lists)
+        for (void* p : *l)
+          if (seen.Insert(p)) objects.Append(p);
     }
-    header->SetWorkList(objects);
   }
+  header->SetWorkList(objects);
+}
+
+void KELDrwPropTbManagerImpl::DispatchWorkLists() {
+  FillTypeLists();
+  for (int i = headerIds_.Size(); i >= 1; --i)
+    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], true)) GiveSlotObjects(header, headerIds_[i]);
 }
 
 void KELDrwPropTbManagerImpl::RefreshHeader(const KELString& id, unsigned long sensitivity) {

@@ -3,15 +3,20 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "KELCSO.h"
 #include "KELCommand.h"
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
+#include "KELDrwCmdHeaderManager.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELFrmAutomation.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELFrmSettings.h"
+#include "KELIDrwPropTBManager.h"
 #include "KELUndo.h"
 
 class KELTestDrawing : public ::testing::Test {
@@ -35,6 +40,9 @@ class KELTestDrawing : public ::testing::Test {
     document->Release();
     KELHostIdle();
     KELSetMaxSelectionMove(1000);
+    KELFrmAutomation::SetScriptFromDocument(false);
+    KELFrmAutomation::SetMacroPlayerOn(false);
+    KELFrmAutomation::SetMacroRecorderOn(false);
     KELDiagnostics::Clear();
   }
 
@@ -64,6 +72,24 @@ class KELTestDrawing : public ::testing::Test {
     cso->RemoveElements(paths);
   }
   static KELBaseUnknown* Id(KELDrwElement* e) { return e->AsUnknown(); }
+  static std::vector<KELBaseUnknown*> Ids(std::initializer_list<KELDrwElement*> elements) {
+    std::vector<KELBaseUnknown*> out;
+    for (KELDrwElement* e : elements) out.push_back(e->AsUnknown());
+    return out;
+  }
+  // The automation interface and the header registry served on an editor.
+  KELIDrwPropTBManager_var Automation(KELFrmEditor* on = nullptr) { return KELIDrwPropTBManager_var(on ? on : editor); }
+  KELDrwCmdHeaderManager* Registry(KELFrmEditor* on = nullptr) {
+    KELIDrwCmdHeaderManager_var registry(on ? on : editor);
+    return dynamic_cast<KELDrwCmdHeaderManager*>(registry.get());
+  }
+  // Assertion reports since the last Clear with that kind and text.
+  static int Reports(const char* kind, const char* text = nullptr) {
+    int n = 0;
+    for (const KELAssertionRecord& r : KELDiagnostics::Assertions())
+      if (r.kind == kind && (!text || r.text == text)) ++n;
+    return n;
+  }
   static std::vector<KELBaseUnknown*> Objects(const KELRawCollPV& list) {
     std::vector<KELBaseUnknown*> out;
     for (void* p : list) out.push_back(static_cast<KELBaseUnknown*>(p));

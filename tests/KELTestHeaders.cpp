@@ -52,17 +52,17 @@ void KELTestHeader::DestroyToolbarRep(KELCmdStarter* starter) {
 
 void KELTestHeader::SetEditionModeOn() {
   KELDrwPropertiesHeader::SetEditionModeOn();
-  calls.push_back("mode0");
+  Note("mode0");
 }
 
 void KELTestHeader::SetCreationModeOn() {
   KELDrwPropertiesHeader::SetCreationModeOn();
-  calls.push_back("mode1");
+  Note("mode1");
 }
 
 void KELTestHeader::UpdateFromWorkList() {
   ++updates;
-  calls.push_back("update");
+  Note("update");
   boldCount = 0;
   for (void* p : _workList) {
     KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(p));

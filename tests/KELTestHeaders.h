@@ -16,7 +16,10 @@ class KELTestHeader : public KELDrwPropertiesHeader {
 
   KELCmdStarterRep* CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) override;
   void DestroyToolbarRep(KELCmdStarter* starter) override;
-  void ResetValue() override { ++resets; }
+  void ResetValue() override {
+    ++resets;
+    Note("reset");
+  }
   // Counts the calls and reads the bold flag of every text (the work a real toggle does).
   void UpdateFromWorkList() override;
   // Writes the bold value into every text, then records the undo step.
@@ -34,12 +37,18 @@ class KELTestHeader : public KELDrwPropertiesHeader {
   int lastRegisterAnswer = 0;
   int lastUnregisterAnswer = 0;
   std::vector<std::string> calls;  // "reset", "update", "mode0"/"mode1" in order
+  // When set, the same calls prefixed by the identifier, shared between headers to see their order.
+  std::vector<std::string>* journal = nullptr;
   std::vector<KELCmdStarterRep*> reps;
 
   void SetEditionModeOn() override;
   void SetCreationModeOn() override;
 
  protected:
+  void Note(const std::string& what) {
+    calls.push_back(what);
+    if (journal) journal->push_back(GetID().str() + " " + what);
+  }
   unsigned long DoGetSensitivity() override { return sensitivity; }
   void DoSetSensitivity(unsigned long s) override { sensitivity = s; }
 };
@@ -51,20 +60,20 @@ class KELTestStyleHeader : public KELTestHeader, public KELDrwStyleHeaderHooks {
  public:
   explicit KELTestStyleHeader(KELDrwPropTbValues* values = nullptr) : KELTestHeader("DrwStyle", values) {}
 
-  void ShowCurrentStyle() override { calls.push_back("show"); }
+  void ShowCurrentStyle() override { Note("show"); }
   unsigned char IsCreationWithoutStyle() override { return creationWithoutStyle; }
   unsigned char HasStyles() override { return hasStyles; }
   long GetSelectedStyle(KELUnicodeString& type, KELUnicodeString& name) override {
-    calls.push_back("selected");
+    Note("selected");
     type = selectedType;
     name = selectedName;
     return 0;
   }
   void PropagateStyle(const KELUnicodeString& name, const KELUnicodeString& type, const unsigned char&) override {
-    calls.push_back("propagate " + name.str() + "/" + type.str());
+    Note("propagate " + name.str() + "/" + type.str());
   }
   long ReloadCurrentStyle() override {
-    calls.push_back("reload");
+    Note("reload");
     return 0;
   }
   void SetCachedStandard(KELIDftStandard* standard) override { cached = KELBaseUnknown_WR(standard); }

@@ -1,7 +1,60 @@
+// The property toolbar manager: registration of header identifiers, the work list built from the
+// selection or handed over by commands, its sorting into type lists and slots, the refreshes it
+// drives and the automation extension on top of it.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "KELDrwPropTbValues.h"
 #include "KELTestDrawing.h"
 #include "KELTestHeaders.h"
 
-class ManagerTest : public KELTestDrawing {};
+class ManagerTest : public KELTestDrawing {
+ protected:
+  void TearDown() override {
+    for (KELCommandHeader* h : owned_) h->Release();
+    owned_.clear();
+    KELTestDrawing::TearDown();
+  }
+
+  // A header placed in the fixture's toolbar (shown with it).
+  KELTestHeader* Add(const char* id) { return Keep(new KELTestHeader(id)); }
+  KELTestStyleHeader* AddStyle(int wksType = 0) {
+    auto* values = new KELDrwPropTbValues(wksType);
+    auto* style = new KELTestStyleHeader(values);
+    values->Release();
+    return Keep(style);
+  }
+  template <class H>
+  H* Keep(H* header, bool inToolbar = true) {
+    if (inToolbar) toolbar->AddHeader(header);
+    owned_.push_back(header);
+    return header;
+  }
+  // Takes headers out of the toolbar and destroys them, so that the next ones of the same
+  // identifiers are those the host's header list finds.
+  void Drop(std::initializer_list<KELCommandHeader*> headers) {
+    for (KELCommandHeader* h : headers) {
+      toolbar->RemoveHeader(h);
+      std::erase(owned_, h);
+      h->Release();
+    }
+    KELHostIdle();
+  }
+  static KELDrwPropTbManagerImpl* Manager() { return KELDrwPropTbManagerImpl::PeekManager(); }
+  static void ClearCalls(std::initializer_list<KELTestHeader*> headers) {
+    for (KELTestHeader* h : headers) h->calls.clear();
+  }
+  KELDrwElement* ViewWithFrames(KELDrwElement** f1, KELDrwElement** f2) {
+    KELDrwElement* view = Make(KELDrwElementKind::View, "view");
+    *f1 = Make(KELDrwElementKind::ViewFrame, "frame1", view);
+    if (f2) *f2 = Make(KELDrwElementKind::ViewFrame, "frame2", view);
+    return view;
+  }
+
+  std::vector<KELCommandHeader*> owned_;
+};
 
 TEST_F(ManagerTest, SelectedTextsReachTheTextHeadersInEditionMode) {
   auto* bold = new KELTestHeader("DrwBold");
@@ -22,4 +75,764 @@ TEST_F(ManagerTest, SelectedTextsReachTheTextHeadersInEditionMode) {
   EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
   bold->Release();
   thickness->Release();
+}
+
+TEST_F(ManagerTest, EachSlotReceivesTheObjectsOfItsTypeLists) {
+  const std::set<std::string> texts = {
+      "DrwFontName",     "DrwFontSize",    "DrwBold",         "DrwItalic",      "DrwUnderline",
+      "DrwOverline",     "KELDrwXLineHdr", "DrwStrikeThru",   "DrwTextFrame",   "DrwJustifLeft",
+      "DrwJustifCenter", "DrwJustifRight", "KELDrwJustificationHdr", "DrwTextAnchor", "DrwDimSymbol",
+      "DrwSuperScript",  "DrwSubScript",   "KELDrwXScriptHdr"};
+  const std::set<std::string> placement = {"DrwXPosition", "DrwYPosition", "TPSZPosition", "DrwOrientation"};
+  const std::set<std::string> dimensions = {"DrwDimLine", "DrwDimTolType", "DrwTolerance", "DrwUnit",
+                                            "DrwTolDescrip"};
+  const std::set<std::string> numerical = {"DrwPrecision", "DrwNumDisp"};
+  auto join = [](std::initializer_list<std::set<std::string>> sets) {
+    std::set<std::string> out;
+    for (const auto& s : sets) out.insert(s.begin(), s.end());
+    return out;
+  };
+  const std::set<std::string> everyId =
+      join({texts, placement, dimensions, numerical,
+            {"DrwColor", "DrwThickness", "DrwLineType", "KELDrwPointTypeHdr", "DrwPattern", "DrwNotInAnySlot"}});
+  KELTestStyleHeader* style = AddStyle();
+  std::vector<KELTestHeader*> headers;
+  for (const std::string& id : everyId) headers.push_back(Add(id.c_str()));
+  toolbar->Show();
+
+  struct Case {
+    KELDrwElementKind kind;
+    std::set<std::string> receivers;  // besides the style header, which gets everything
+  };
+  const Case cases[] = {
+      {KELDrwElementKind::Text, join({texts, placement})},
+      {KELDrwElementKind::Dimension, join({dimensions, numerical, {"DrwThickness"}})},
+      {KELDrwElementKind::Curve, {"DrwColor", "DrwThickness", "DrwLineType"}},
+      {KELDrwElementKind::Point, {"DrwColor", "KELDrwPointTypeHdr"}},
+      {KELDrwElementKind::Composite, {"DrwColor", "DrwThickness", "DrwLineType", "KELDrwPointTypeHdr"}},
+      {KELDrwElementKind::Shape, {"DrwColor", "DrwThickness", "DrwLineType", "DrwPattern"}},
+      {KELDrwElementKind::Area, {"DrwPattern"}},
+      {KELDrwElementKind::Picture, placement},
+      {KELDrwElementKind::View, placement},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    KELDrwElement* e = Make(c.kind, ("e" + std::to_string(++n)).c_str());
+    SCOPED_TRACE(n);
+    Select({e});
+    EXPECT_EQ(Objects(style->GetWorkList()), Ids({e}));
+    for (KELTestHeader* h : headers) {
+      SCOPED_TRACE(h->GetID().str());
+      const bool receives = c.receivers.count(h->GetID().str()) != 0;
+      EXPECT_EQ(Objects(h->GetWorkList()), receives ? Ids({e}) : std::vector<KELBaseUnknown*>{});
+      EXPECT_EQ(h->GetMode(), 0);
+    }
+    Deselect({e});
+    for (KELTestHeader* h : headers) EXPECT_EQ(h->GetWorkListSize(), 0);
+  }
+}
+
+TEST_F(ManagerTest, AnObjectOfSeveralListsOfOneSlotIsGivenOnce) {
+  KELTestHeader* bold = Add("DrwBold");
+  KELTestHeader* thickness = Add("DrwThickness");
+  KELTestHeader* pattern = Add("DrwPattern");
+  KELTestHeader* position = Add("DrwXPosition");
+  toolbar->Show();
+
+  KELDrwElement* text = Text("t");
+  KELDrwElement* textDimension = Make(KELDrwElementKind::Dimension, "td");
+  textDimension->Offer(KELDrwOffersText);
+  KELDrwElement* shape = Make(KELDrwElementKind::Shape, "shape");  // shape and pattern
+  KELDrwElement* dimensionShape = Make(KELDrwElementKind::Shape, "ds");  // dimension and line geometry
+  dimensionShape->Offer(KELDrwOffersDimension);
+  KELDrwElement* picturedText = Text("pt");  // annotation and picture
+  picturedText->Offer(KELDrwOffersPicture);
+  Select({text, textDimension, shape, dimensionShape, picturedText});
+
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({text, textDimension, picturedText}));
+  EXPECT_EQ(Objects(thickness->GetWorkList()), Ids({textDimension, dimensionShape, shape}));
+  EXPECT_EQ(Objects(pattern->GetWorkList()), Ids({shape, dimensionShape}));
+  EXPECT_EQ(Objects(position->GetWorkList()), Ids({text, picturedText}));
+}
+
+TEST_F(ManagerTest, MoreObjectsThanTheLimitTurnEveryHeaderNeutralWithoutReading) {
+  struct Case {
+    int limit;
+    bool neutral;
+  };
+  const Case cases[] = {{2, true}, {3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    KELTestStyleHeader* style = AddStyle();
+    KELTestHeader* bold = Add("DrwBold");
+    KELTestHeader* thickness = Add("DrwThickness");
+    toolbar->Show();
+    std::vector<KELTestHeader*> all{style, bold, thickness};
+    for (KELTestHeader* h : all) h->updates = 0;
+    KELSetMaxSelectionMove(c.limit);
+    Select({Text("a", true), Text("b", true), Make(KELDrwElementKind::Dimension, "d")});
+    for (KELTestHeader* h : all) {
+      SCOPED_TRACE(h->GetID().str());
+      EXPECT_EQ(h->sensitivity, c.neutral ? KELSensNeutral : KELSensEnabled);
+      EXPECT_EQ(h->GetStatus(), c.neutral ? KELStatusMixed : KELStatusOK);
+      EXPECT_EQ(h->updates == 0, c.neutral);
+    }
+    EXPECT_EQ(bold->GetWorkListSize(), 2);
+    EXPECT_EQ(bold->boldCount, c.neutral ? 0 : 2);
+    editor->GetCSO()->Empty();
+    toolbar->Hide();
+    Drop({style, bold, thickness});
+  }
+}
+
+TEST_F(ManagerTest, LastIdentifierDestroysTheManagerAndTheNextFollowsTheCurrentEditor) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELCallbackManager* callbacks = layout->GetCallbackManager();
+  EXPECT_EQ(Manager()->GetEditor(), editor);
+  EXPECT_EQ(callbacks->CountCallbacks(KELFrmWindow::WINDOW_ACTIVATED()), 1);
+  EXPECT_EQ(callbacks->CountCallbacks(KELPropertyDialog::PropModified()), 1);
+  EXPECT_EQ(editor->GetCallbackManager()->CountCallbacks(KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED()), 1);
+  EXPECT_EQ(editor->GetCSO()->GetCallbackManager()->CountCallbacks(), 1);
+  toolbar->Hide();
+  EXPECT_EQ(Manager(), nullptr);
+  EXPECT_EQ(callbacks->CountCallbacks(), 0);
+  EXPECT_EQ(editor->GetCallbackManager()->CountCallbacks(), 0);
+  EXPECT_EQ(editor->GetCSO()->GetCallbackManager()->CountCallbacks(), 0);
+
+  auto* other = new KELDocument("Other");
+  KELFrmEditor* second = layout->OpenEditor(other);
+  second->SetUIActiveObject(other->GetDrawing()->AsUnknown());
+  KELDrwElement* there = other->CreateElement(KELDrwElementKind::Text, "there");
+  second->GetCSO()->AddElement(KELBaseUnknown_var::Adopt(other->MakePath(there)));
+  toolbar->Show();
+  ASSERT_NE(Manager(), nullptr);
+  EXPECT_EQ(Manager()->GetEditor(), second);
+  EXPECT_EQ(Objects(bold->GetWorkList()), std::vector<KELBaseUnknown*>{there->AsUnknown()});
+  EXPECT_EQ(callbacks->CountCallbacks(), 2);
+  EXPECT_EQ(second->GetCallbackManager()->CountCallbacks(KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED()), 1);
+  EXPECT_EQ(editor->GetCallbackManager()->CountCallbacks(), 0);
+
+  // Removing the only identifier without destroying the manager leaves no subscription behind,
+  // and adding one again subscribes once.
+  Manager()->RemoveHeaderId("DrwBold");
+  EXPECT_EQ(callbacks->CountCallbacks(), 0);
+  EXPECT_EQ(second->GetCallbackManager()->CountCallbacks(), 0);
+  EXPECT_EQ(second->GetCSO()->GetCallbackManager()->CountCallbacks(), 0);
+  Manager()->AddHeaderId("DrwBold");
+  EXPECT_EQ(callbacks->CountCallbacks(), 2);
+  EXPECT_EQ(second->GetCallbackManager()->CountCallbacks(), 1);
+  EXPECT_EQ(second->GetCSO()->GetCallbackManager()->CountCallbacks(), 1);
+
+  // The first editor's selection is no longer followed.
+  Select({Text("here")});
+  EXPECT_EQ(Objects(bold->GetWorkList()), std::vector<KELBaseUnknown*>{there->AsUnknown()});
+  second->GetCSO()->Empty();
+  EXPECT_EQ(bold->GetWorkListSize(), 0);
+  toolbar->Hide();
+  other->Release();
+}
+
+TEST_F(ManagerTest, HeadersAreRefreshedAndResetFromTheLastRegisteredToTheFirst) {
+  std::vector<std::string> journal;
+  KELTestStyleHeader* style = AddStyle();
+  std::vector<KELTestHeader*> headers{style, Add("DrwBold"), Add("DrwItalic"), Add("DrwUnderline")};
+  for (KELTestHeader* h : headers) h->journal = &journal;
+  toolbar->Show();
+  auto only = [&journal](const std::string& what) {
+    std::vector<std::string> out;
+    for (const std::string& j : journal)
+      if (j.size() > what.size() && j.compare(j.size() - what.size(), what.size(), what) == 0) out.push_back(j);
+    return out;
+  };
+
+  journal.clear();
+  layout->PropertiesModified();
+  // The style header first and apart, then every identifier from the last registered.
+  EXPECT_EQ(journal, (std::vector<std::string>{"DrwStyle reset", "DrwStyle mode0", "DrwStyle update",
+                                               "DrwUnderline mode0", "DrwUnderline update", "DrwItalic mode0",
+                                               "DrwItalic update", "DrwBold mode0", "DrwBold update",
+                                               "DrwStyle mode0", "DrwStyle update"}));
+
+  journal.clear();
+  editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
+  EXPECT_EQ(only("reset"), (std::vector<std::string>{"DrwUnderline reset", "DrwItalic reset", "DrwBold reset",
+                                                     "DrwStyle reset"}));
+  for (KELTestHeader* h : headers) h->journal = nullptr;
+}
+
+TEST_F(ManagerTest, KnownIdentifierRefreshesNothingAndANewOneGetsTheStyleStep) {
+  struct Case {
+    unsigned char creationWithoutStyle;
+    std::vector<std::string> styleCalls;
+  };
+  const Case cases[] = {{0, {"show", "update"}}, {1, {"show"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.creationWithoutStyle));
+    KELTestStyleHeader* style = AddStyle();
+    KELTestHeader* bold = Add("DrwBold");
+    auto* italic = Keep(new KELTestHeader("DrwItalic"), false);
+    toolbar->Show();
+    style->creationWithoutStyle = c.creationWithoutStyle;
+    ClearCalls({style, bold, italic});
+    KELDrwPropTbManagerImpl* manager = Manager();
+
+    EXPECT_EQ(manager->AddHeaderId("DrwBold"), 2);
+    EXPECT_TRUE(style->calls.empty());
+    EXPECT_TRUE(bold->calls.empty());
+
+    EXPECT_EQ(manager->AddHeaderId("DrwItalic"), 3);
+    EXPECT_EQ(italic->calls, (std::vector<std::string>{"mode0", "update"}));
+    EXPECT_EQ(style->calls, c.styleCalls);
+    EXPECT_TRUE(bold->calls.empty());
+    EXPECT_EQ(manager->RemoveHeaderId("DrwItalic"), 2);
+    EXPECT_EQ(manager->RemoveHeaderId("DrwItalic"), 2);
+    toolbar->Hide();
+    Drop({style, bold, italic});
+  }
+}
+
+TEST_F(ManagerTest, CommandsDriveTheWorkListOnlyOnceFollowingStopped) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELIDrwPropTBManager_var automation = Automation();
+  KELDrwElement* selected = Text("selected");
+  KELDrwElement* created = Text("created", true);
+  const unsigned long base = created->GetRefCount();
+  Select({selected});
+  int following = -1;
+  EXPECT_EQ(automation->GetFollowingSelection(following), S_OK);
+  EXPECT_EQ(following, 1);
+
+  EXPECT_EQ(automation->AddObject(Id(created), 1), E_FAIL);
+  EXPECT_EQ(automation->RemoveObject(Id(selected), 1), E_FAIL);
+  EXPECT_EQ(automation->ClearObjects(), E_FAIL);
+  EXPECT_EQ(Manager()->ClearObjects(), S_OK);
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({selected}));
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({selected}));
+
+  EXPECT_EQ(automation->FollowSelection(0), S_OK);
+  EXPECT_EQ(automation->GetFollowingSelection(following), S_OK);
+  EXPECT_EQ(following, 0);
+  EXPECT_TRUE(Manager()->GetWorkList().IsEmpty());
+  bold->calls.clear();
+  EXPECT_EQ(automation->AddObject(Id(created), 1), S_OK);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({created}));
+  EXPECT_EQ(bold->GetMode(), 1);
+  EXPECT_EQ(bold->calls, (std::vector<std::string>{"mode1", "update"}));
+  EXPECT_EQ(bold->boldCount, 1);
+  EXPECT_EQ(created->GetRefCount(), base + 2);  // the manager's and the header's
+
+  KELDrwElement* null = Text("null");
+  null->SetReportsNull(true);
+  EXPECT_EQ(automation->AddObject(nullptr, 1), E_INVALIDARG);
+  EXPECT_EQ(automation->AddObject(Id(null), 1), E_INVALIDARG);
+  EXPECT_EQ(automation->RemoveObject(nullptr, 1), E_INVALIDARG);
+  EXPECT_EQ(automation->FollowSelection(7), E_FAIL);
+
+  // Without refresh the headers keep what they had; selection changes go unobserved.
+  EXPECT_EQ(automation->AddObject(Id(created), 0), S_OK);
+  Select({Text("later")});
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({created, created}));
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({created}));
+
+  EXPECT_EQ(automation->ClearObjects(), S_OK);
+  EXPECT_TRUE(Manager()->GetWorkList().IsEmpty());
+  EXPECT_EQ(bold->GetWorkListSize(), 0);
+  EXPECT_EQ(created->GetRefCount(), base);
+
+  EXPECT_EQ(automation->FollowSelection(1), S_OK);
+  EXPECT_EQ(Manager()->GetWorkList().Size(), 2);
+  EXPECT_EQ(bold->GetMode(), 0);
+}
+
+TEST_F(ManagerTest, UIActiveObjectChangeResetsOnceUnlessACommandIsRunning) {
+  struct Case {
+    const char* what;
+    std::function<KELCommand*()> command;  // null: the default command
+    int resets;
+  };
+  const Case cases[] = {
+      {"default command", [] { return nullptr; }, 1},
+      {"selection command", [] { return new KELSelect("SelectTrap"); }, 1},
+      {"default command started anew", [] { return new KELCommand(nullptr, "FrmDefaultCommandInitializer"); }, 1},
+      {"creation command", [] { return new KELCommand(nullptr, "CreateLine"); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELTestStyleHeader* style = AddStyle();
+    KELTestHeader* bold = Add("DrwBold");
+    toolbar->Show();
+    if (KELCommand* command = c.command()) {
+      editor->GetCommandSelector()->SetActiveCommand(command);
+      command->Release();
+    }
+    ClearCalls({style, bold});
+    bold->resets = style->resets = 0;
+
+    editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
+    EXPECT_EQ(bold->resets, c.resets);
+    EXPECT_EQ(style->resets, c.resets);
+    if (c.resets) {
+      EXPECT_EQ(style->calls, (std::vector<std::string>{"reset", "show", "update"}));
+    }
+    // Once only, whether it acted or not.
+    editor->GetCommandSelector()->EndActiveCommand();
+    editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
+    EXPECT_EQ(bold->resets, c.resets);
+    toolbar->Hide();
+    Drop({style, bold});
+  }
+}
+
+TEST_F(ManagerTest, UIActiveObjectChangeOfAnotherEditorIsReported) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  auto* other = new KELDocument("Other");
+  layout->OpenEditor(other);
+  bold->resets = 0;
+  KELDiagnostics::Clear();
+  editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
+  EXPECT_EQ(Reports("BOOL IS FALSE"), 1);
+  EXPECT_EQ(bold->resets, 0);
+  toolbar->Hide();
+  other->Release();
+}
+
+TEST_F(ManagerTest, RemovalsTakeTheFirstOccurrenceAndKeepTheOrder) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELIDrwPropTBManager_var automation = Automation();
+  ASSERT_EQ(automation->FollowSelection(0), S_OK);
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  KELDrwElement* c = Text("c");
+  KELDrwElement* stranger = Text("stranger");
+  const unsigned long base = a->GetRefCount();
+  for (KELDrwElement* e : {a, b, a, c}) ASSERT_EQ(automation->AddObject(Id(e), 1), S_OK);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({a, b, c}));
+
+  struct Step {
+    KELDrwElement* removed;
+    std::vector<KELDrwElement*> left;
+  };
+  const Step steps[] = {{a, {b, a, c}}, {stranger, {b, a, c}}, {a, {b, c}}, {c, {b}}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.removed->GetName().str());
+    EXPECT_EQ(automation->RemoveObject(Id(s.removed), 1), S_OK);
+    std::vector<KELBaseUnknown*> left;
+    for (KELDrwElement* e : s.left) left.push_back(Id(e));
+    EXPECT_EQ(Objects(Manager()->GetWorkList()), left);
+  }
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({b}));
+  EXPECT_EQ(a->GetRefCount(), base);
+  EXPECT_EQ(c->GetRefCount(), base);
+  EXPECT_EQ(stranger->GetRefCount(), base);
+}
+
+TEST_F(ManagerTest, DeselectionTakesTheFirstOccurrenceAndKeepsTheOrder) {
+  KELTestHeader* position = Add("DrwXPosition");
+  toolbar->Show();
+  KELDrwElement* f1 = nullptr;
+  KELDrwElement* f2 = nullptr;
+  KELDrwElement* view = ViewWithFrames(&f1, &f2);
+  KELDrwElement* t = Text("t");
+  KELDrwElement* u = Text("u");
+  const unsigned long base = view->GetRefCount();
+  Select({f1, t, f2, u});
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({view, t, view, u}));
+  EXPECT_EQ(Objects(position->GetWorkList()), Ids({t, u, view}));
+  Deselect({f1});
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({t, view, u}));
+  Deselect({t});
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({view, u}));
+  Deselect({f2});
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({u}));
+  EXPECT_EQ(Objects(position->GetWorkList()), Ids({u}));
+  EXPECT_EQ(view->GetRefCount(), base);
+  editor->GetCSO()->Empty();
+  EXPECT_TRUE(Manager()->GetWorkList().IsEmpty());
+  EXPECT_EQ(position->GetWorkListSize(), 0);
+}
+
+TEST_F(ManagerTest, SelectedPathsStandForTheirObjects) {
+  struct Case {
+    const char* what;
+    bool drawingIsDrawing;  // the root of the paths offers the drawing interface
+    bool graphicHeader;     // a colour header exists (not shown)
+    bool bareLeaf;          // the leaf offers nothing; a curve is its father
+    bool expectCurve;
+  };
+  const Case cases[] = {
+      {"bare leaf in a drawing", true, false, true, true},
+      {"bare leaf, graphic header", false, true, true, true},
+      {"bare leaf, no graphic context", false, false, true, false},
+      {"curve, no graphic context", false, false, false, false},
+      {"curve, graphic header", false, true, false, true},
+  };
+  for (bool atStart : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (atStart ? " (at start)" : " (incremental)"));
+      KELTestHeader* bold = Add("DrwBold");
+      KELTestHeader* color = c.graphicHeader ? Keep(new KELTestHeader("DrwColor"), false) : nullptr;
+      if (c.drawingIsDrawing)
+        document->GetDrawing()->Offer(KELDrwOffersDrawing);
+      else
+        document->GetDrawing()->Withdraw(KELDrwOffersDrawing);
+      KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
+      KELDrwElement* leaf = curve;
+      if (c.bareLeaf) {
+        leaf = Make(KELDrwElementKind::Text, "bare", curve);
+        leaf->Withdraw(KELDrwOffersText | KELDrwOffersAnnotation);
+      }
+      if (atStart) Select({leaf});
+      toolbar->Show();
+      if (!atStart) Select({leaf});
+      EXPECT_EQ(Objects(Manager()->GetWorkList()),
+                c.expectCurve ? Ids({curve}) : std::vector<KELBaseUnknown*>{});
+      editor->GetCSO()->Empty();
+      toolbar->Hide();
+      Drop({bold});
+      if (color) Drop({color});
+    }
+  }
+  document->GetDrawing()->Offer(KELDrwOffersDrawing);
+}
+
+TEST_F(ManagerTest, ViewFramesStandForTheirViews) {
+  for (bool atStart : {false, true}) {
+    SCOPED_TRACE(atStart);
+    KELTestHeader* position = Add("DrwXPosition");
+    KELDrwElement* inView = nullptr;
+    KELDrwElement* view = ViewWithFrames(&inView, nullptr);
+    KELDrwElement* loose = Make(KELDrwElementKind::ViewFrame, "loose");
+    if (atStart) Select({inView, loose});
+    toolbar->Show();
+    if (!atStart) Select({inView, loose});
+    EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({view, loose}));
+    EXPECT_EQ(Objects(position->GetWorkList()), Ids({view, loose}));
+    editor->GetCSO()->Empty();
+    toolbar->Hide();
+    Drop({position});
+  }
+}
+
+TEST_F(ManagerTest, ElementsOfTheSelectionThatAreNoPathsAreReportedAndSkipped) {
+  // First registered, so that it is the header the start of the following dispatches to; the
+  // style header spares the report of its absence on every refresh.
+  KELTestHeader* bold = Add("DrwBold");
+  AddStyle();
+  KELDrwElement* t = Text("t");
+  KELDrwElement* loose = Text("loose");
+  Select({t});
+  editor->GetCSO()->AddElement(Id(loose));
+  KELDiagnostics::Clear();
+  toolbar->Show();
+  EXPECT_EQ(Reports("ON POINTER "), 1);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({t}));
+  KELDiagnostics::Clear();
+  editor->GetCSO()->RemoveElement(Id(loose));
+  EXPECT_EQ(Reports("ON POINTER "), 1);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({t}));
+  toolbar->Hide();
+}
+
+TEST_F(ManagerTest, DimensionSystemsGiveTheirDimensionsToTheDimensionHeaders) {
+  KELTestHeader* dimLine = Add("DrwDimLine");
+  KELTestHeader* thickness = Add("DrwThickness");
+  KELTestStyleHeader* style = AddStyle();
+  toolbar->Show();
+  KELDrwElement* system = Make(KELDrwElementKind::DimensionSystem, "system");
+  KELDrwElement* d1 = Make(KELDrwElementKind::Dimension, "d1", system);
+  KELDrwElement* d2 = Make(KELDrwElementKind::Dimension, "d2", system);
+  system->AddDimension(d1);
+  system->AddDimension(d2);
+  const unsigned long base = d2->GetRefCount();
+  KELIDrwPropTBManager_var automation = Automation();
+  ASSERT_EQ(automation->FollowSelection(0), S_OK);
+  ASSERT_EQ(automation->AddObject(Id(d1), 0), S_OK);
+  ASSERT_EQ(automation->AddObject(Id(system), 1), S_OK);
+
+  EXPECT_EQ(Objects(dimLine->GetWorkList()), Ids({d1, d2}));
+  EXPECT_EQ(Objects(thickness->GetWorkList()), Ids({d1}));
+  EXPECT_EQ(Objects(style->GetWorkList()), Ids({d1, system}));
+  EXPECT_EQ(Objects(Manager()->GetTypeList(2)), Ids({d1, d2}));
+  EXPECT_EQ(d2->GetRefCount(), base + 1);  // held by the header only
+  ASSERT_EQ(automation->ClearObjects(), S_OK);
+  EXPECT_EQ(d2->GetRefCount(), base);
+}
+
+TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersAndPropagateTheStyle) {
+  struct Case {
+    const char* what;
+    int kind;
+    int wksType;
+    const char* selectedType;
+    std::vector<std::string> styleCalls;
+  };
+  const Case cases[] = {
+      {"kind 1", 1, 0, "Text",
+       {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "update"}},
+      {"kind 1, no style type shown", 1, 0, "",
+       {"reset", "mode0", "update", "reset", "selected", "show", "selected", "propagate Std1/", "update"}},
+      {"kind 2", 2, 0, "Text", {"reset", "mode0", "update", "reset", "update"}},
+      {"kind 2 in workshop context 2", 2, 2, "Text",
+       {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELTestStyleHeader* style = AddStyle(c.wksType);
+    KELTestHeader* bold = Add("DrwBold");
+    toolbar->Show();
+    style->selectedName = "Std1";
+    style->selectedType = c.selectedType;
+    ClearCalls({style, bold});
+    KELDiagnostics::Clear();
+
+    EXPECT_EQ(Manager()->RefreshHeaders(c.kind), S_OK);
+    EXPECT_EQ(style->calls, c.styleCalls);
+    EXPECT_EQ(bold->calls, std::vector<std::string>{"reset"});
+    EXPECT_TRUE(KELDiagnostics::Assertions().empty());
+    toolbar->Hide();
+    Drop({style, bold});
+  }
+}
+
+TEST_F(ManagerTest, WindowActivationAndPropertyDialogRefreshTheHeaders) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELDrwElement* t = Text("t");
+  Select({t});
+  EXPECT_EQ(bold->boldCount, 0);
+
+  // The property dialog changed the text behind the toolbar's back.
+  t->Text().bold = 1;
+  layout->PropertiesModified();
+  EXPECT_EQ(bold->boldCount, 1);
+
+  // Activating the window takes the toolbars back to the selection.
+  KELIDrwPropTBManager_var automation = Automation();
+  ASSERT_EQ(automation->FollowSelection(0), S_OK);
+  KELDrwElement* created = Text("created");
+  ASSERT_EQ(automation->AddObject(Id(created), 1), S_OK);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({created}));
+  EXPECT_EQ(bold->GetMode(), 1);
+  layout->ActivateEditor(editor);
+  int following = 0;
+  automation->GetFollowingSelection(following);
+  EXPECT_EQ(following, 1);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({t}));
+  EXPECT_EQ(bold->GetMode(), 0);
+
+  // Gone with the last toolbar: the notifications reach nothing.
+  toolbar->Hide();
+  const int updates = bold->updates;
+  layout->PropertiesModified();
+  layout->ActivateEditor(editor);
+  EXPECT_EQ(bold->updates, updates);
+  EXPECT_EQ(Manager(), nullptr);
+}
+
+TEST_F(ManagerTest, HeaderLookUpsCheckTheClass) {
+  KELTestHeader* bold = Add("DrwBold");
+  auto* plain = new KELCommandHeader("DrwItalic", "SomeCommand");
+  toolbar->Show();
+  KELDrwPropTbManagerImpl* manager = Manager();
+  struct Case {
+    const char* className;
+    const char* id;
+    KELCommandHeader* expected;
+    int reports;
+  };
+  const Case cases[] = {
+      {"KELDrwPropertiesHeader", "DrwBold", bold, 0},
+      {"KELTestHeader", "DrwBold", bold, 0},
+      {"KELDrwHeaderStyleR11", "DrwBold", nullptr, 0},
+      {"KELDrwPropertiesHeader", "DrwItalic", nullptr, 0},
+      {"KELCommandHeader", "DrwItalic", plain, 0},
+      {"KELDrwPropertiesHeader", "DrwMissing", nullptr, 0},
+      {nullptr, "DrwBold", nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.className ? c.className : "null") << " " << c.id);
+    KELDiagnostics::Clear();
+    EXPECT_EQ(manager->FindHeader(c.className, c.id), c.expected);
+    EXPECT_EQ(static_cast<int>(KELDiagnostics::Assertions().size()), c.reports);
+  }
+
+  KELDiagnostics::Clear();
+  EXPECT_EQ(manager->HasStyles(), 0);
+  EXPECT_EQ(Reports("ON POINTER "), 1);
+  KELTestStyleHeader* style = Keep(new KELTestStyleHeader(), false);
+  for (unsigned char flag : {0, 1}) {
+    style->hasStyles = flag;
+    EXPECT_EQ(manager->HasStyles(), flag);
+  }
+  plain->Release();
+}
+
+// ---- the automation extension ----
+
+class AutomationTest : public ManagerTest {};
+
+TEST_F(AutomationTest, ScriptsWithoutRecorderAreRefused) {
+  KELTestStyleHeader* style = AddStyle();
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  style->creationWithoutStyle = 1;
+  KELIDrwPropTBManager_var a = Automation();
+  KELDrwElement* t = Text("t");
+  int flag = 0;
+  KELUnicodeString type, name;
+  KELIDrwTextProperties* text = nullptr;
+  using Op = std::function<HRESULT()>;
+  const std::pair<const char*, Op> ops[] = {
+      {"FollowSelection", [&] { return a->FollowSelection(0); }},
+      {"GetFollowingSelection", [&] { return a->GetFollowingSelection(flag); }},
+      {"Refresh", [&] { return a->Refresh(1); }},
+      {"SetUndoSuppression", [&] { return a->SetUndoSuppression(1); }},
+      {"GetUndoSuppression", [&] { return a->GetUndoSuppression(flag); }},
+      {"ClearObjects", [&] { return a->ClearObjects(); }},
+      {"AddObject", [&] { return a->AddObject(Id(t), 1); }},
+      {"RemoveObject", [&] { return a->RemoveObject(Id(t), 1); }},
+      {"GetTextProperties", [&] { return a->GetTextProperties(&text); }},
+      {"GetTextProperties2", [&] { return a->GetTextProperties2(&text); }},
+      {"RestrictStylesToTypeAndNames", [&] { return a->RestrictStylesToTypeAndNames("Text", {}, 0); }},
+      {"RestrictStylesToTypes", [&] { return a->RestrictStylesToTypes({}, "", 0); }},
+      {"RestrictStylesToType", [&] { return a->RestrictStylesToType("Text", "", 0); }},
+      {"GetSelectedStyle", [&] { return a->GetSelectedStyle(type, name); }},
+      {"GetCurrentStyleName", [&] { return a->GetCurrentStyleName("Text", name); }},
+  };
+  struct Context {
+    bool fromDocument, player;
+  };
+  for (Context ctx : {Context{false, true}, Context{true, false}}) {
+    KELFrmAutomation::SetScriptFromDocument(ctx.fromDocument);
+    KELFrmAutomation::SetMacroPlayerOn(ctx.player);
+    ClearCalls({style, bold});
+    for (const auto& [what, op] : ops) {
+      SCOPED_TRACE(what);
+      EXPECT_EQ(op(), E_ACCESSDENIED);
+    }
+    EXPECT_EQ(a->IsCreationWithoutStyle(), 0);
+    EXPECT_EQ(a->UsesStyleForCreation(), 0);  // not subject to the refusal
+    EXPECT_TRUE(style->calls.empty());
+    EXPECT_TRUE(bold->calls.empty());
+    Manager()->GetFollowingSelection(flag);
+    EXPECT_EQ(flag, 1);
+    Manager()->GetUndoSuppression(flag);
+    EXPECT_EQ(flag, 0);
+  }
+  // Recording lifts the refusal.
+  KELFrmAutomation::SetMacroRecorderOn(true);
+  EXPECT_EQ(a->FollowSelection(0), S_OK);
+  EXPECT_EQ(a->SetUndoSuppression(1), S_OK);
+  EXPECT_EQ(a->GetUndoSuppression(flag), S_OK);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(a->IsCreationWithoutStyle(), 1);
+}
+
+TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
+  KELIDrwPropTBManager_var a = Automation();
+  KELDrwElement* t = Text("t");
+  int flag = 0;
+  KELUnicodeString type, name;
+  KELIDrwTextProperties_var sentinel(Id(t));
+  KELIDrwTextProperties* text = sentinel.get();  // must come back nulled
+  const std::pair<const char*, std::function<HRESULT()>> ops[] = {
+      {"FollowSelection", [&] { return a->FollowSelection(1); }},
+      {"GetFollowingSelection", [&] { return a->GetFollowingSelection(flag); }},
+      {"Refresh", [&] { return a->Refresh(0); }},
+      {"SetUndoSuppression", [&] { return a->SetUndoSuppression(1); }},
+      {"GetUndoSuppression", [&] { return a->GetUndoSuppression(flag); }},
+      {"ClearObjects", [&] { return a->ClearObjects(); }},
+      {"AddObject", [&] { return a->AddObject(Id(t), 1); }},
+      {"RemoveObject", [&] { return a->RemoveObject(Id(t), 1); }},
+      {"GetTextProperties", [&] { return a->GetTextProperties(&text); }},
+      {"RestrictStylesToType", [&] { return a->RestrictStylesToType("Text", "", 0); }},
+      {"GetSelectedStyle", [&] { return a->GetSelectedStyle(type, name); }},
+  };
+  for (const auto& [what, op] : ops) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(op(), E_FAIL);
+  }
+  EXPECT_EQ(text, nullptr);
+  EXPECT_EQ(a->UsesStyleForCreation(), 1);
+  EXPECT_EQ(a->IsUserDefaultMode(), 0);
+  EXPECT_EQ(a->IsCreationWithoutStyle(), 0);
+  EXPECT_EQ(Manager(), nullptr);  // none was made on the way
+
+  KELDiagnostics::Clear();
+  EXPECT_EQ(a->GetTextProperties(nullptr), E_UNEXPECTED);
+  EXPECT_EQ(Reports("ON POINTER "), 1);
+}
+
+TEST_F(AutomationTest, RefreshReloadsTheStyleOnlyAfterAStandardChange) {
+  KELTestStyleHeader* style = AddStyle();
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  struct Case {
+    int kind;
+    bool reload;
+    bool resets;
+  };
+  for (Case c : {Case{0, false, false}, Case{1, true, true}, Case{2, true, true}}) {
+    SCOPED_TRACE(c.kind);
+    ClearCalls({style, bold});
+    EXPECT_EQ(Automation()->Refresh(c.kind), S_OK);
+    ASSERT_FALSE(style->calls.empty());
+    EXPECT_EQ(style->calls.front() == "reload", c.reload);
+    const std::vector<std::string> expected =
+        c.resets ? std::vector<std::string>{"reset"} : std::vector<std::string>{"mode0", "update"};
+    EXPECT_EQ(bold->calls, expected);
+  }
+}
+
+TEST_F(AutomationTest, StyleEntriesGoToTheStyleHeader) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELIDrwPropTBManager_var a = Automation();
+  KELUnicodeString type, name;
+  EXPECT_EQ(a->RestrictStylesToTypeAndNames("Text", {}, 0), E_FAIL);
+  EXPECT_EQ(a->GetCurrentStyleName("Text", name), E_FAIL);
+  EXPECT_EQ(a->UsesStyleForCreation(), 1);
+  toolbar->Hide();
+  toolbar->RemoveHeader(bold);
+
+  KELTestStyleHeader* style = AddStyle();
+  toolbar->Show();
+  style->selectedType = "Dimension";
+  style->selectedName = "Std2";
+  EXPECT_EQ(a->RestrictStylesToTypeAndNames("Text", {}, 0), S_OK);
+  EXPECT_EQ(a->RestrictStylesToTypes({}, "", 0), S_OK);
+  EXPECT_EQ(a->GetSelectedStyle(type, name), S_OK);
+  EXPECT_EQ(type, KELUnicodeString("Dimension"));
+  EXPECT_EQ(name, KELUnicodeString("Std2"));
+  name = "";
+  EXPECT_EQ(a->GetCurrentStyleName("Text", name), S_OK);
+  EXPECT_EQ(name, KELUnicodeString("Std2"));
+  style->creationWithoutStyle = 1;
+  EXPECT_EQ(a->UsesStyleForCreation(), 0);
+  EXPECT_EQ(a->IsCreationWithoutStyle(), 1);
+}
+
+TEST_F(ManagerTest, HeaderShownWhileObjectsAreSelectedSeesThem) {
+  KELDrwElement* a = Text("a", true);
+  KELDrwElement* b = Text("b", true);
+  KELTestHeader* first = Add("DrwBold");
+  toolbar->Show();
+  Select({a, b});
+  // A second toolbar shown now: its header registers after the selection was made.
+  auto* later = new KELFrmToolbar("Later");
+  auto* italic = Keep(new KELTestHeader("DrwItalic"), false);
+  later->AddHeader(italic);
+  later->Show();
+  EXPECT_EQ(Objects(italic->GetWorkList()), (std::vector<KELBaseUnknown*>{Id(a), Id(b)}));
+  EXPECT_EQ(italic->GetMode(), 0);
+  EXPECT_EQ(italic->boldCount, 2);
+  EXPECT_EQ(first->boldCount, 2);
+  later->Release();
+  KELHostIdle();
+  toolbar->Hide();
+  Drop({first, italic});
 }

@@ -66,10 +66,12 @@ void KELCSO::Empty() {
 }
 
 void KELCSO::SetElements(const KELListValKELBaseUnknown_var& elements) {
-  KELListValKELBaseUnknown_var removed = std::move(elements_);
-  elements_ = {};
+  KELListValKELBaseUnknown_var next;
   KELPointerTable present(static_cast<std::size_t>(elements.Size()));
   for (const auto& e : elements)
-    if (e && present.Insert(e.get())) elements_.Append(e);
+    if (e && present.Insert(e.get())) next.Append(e);
+  if (next == elements_) return;  // the same selection: nothing changed, nothing to publish
+  KELListValKELBaseUnknown_var removed = std::move(elements_);
+  elements_ = std::move(next);
   Publish(std::move(removed), elements_);
 }

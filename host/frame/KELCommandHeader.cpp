@@ -81,7 +81,7 @@ KELCmdStarter* KELFrmToolbar::AddHeader(KELCommandHeader* header) {
   if (!header) return nullptr;
   auto* starter = new KELCmdStarter(this, header);
   starters_.Append(starter);
-  if (shown_) starter->SetRep(header->CreateToolbarRep(starter, this));
+  if (shown_) ShowStarter(starter);
   return starter;
 }
 
@@ -100,18 +100,24 @@ KELCmdStarter* KELFrmToolbar::FindStarter(const KELCommandHeader* header) const 
   return nullptr;
 }
 
+void KELFrmToolbar::ShowStarter(KELCmdStarter* s) {
+  KELCmdStarterRep* rep = s->GetHeader()->CreateToolbarRep(s, this);
+  // A header normally hands the representation to the starter itself.
+  if (rep && !s->GetRep()) s->SetRep(rep);
+}
+
 void KELFrmToolbar::Show() {
   if (shown_) return;
   shown_ = true;
-  for (KELCmdStarter* s : starters_) {
-    KELCmdStarterRep* rep = s->GetHeader()->CreateToolbarRep(s, this);
-    // A header normally hands the representation to the starter itself.
-    if (rep && !s->GetRep()) s->SetRep(rep);
-  }
+  for (KELCmdStarter* s : starters_) ShowStarter(s);
 }
 
 void KELFrmToolbar::Hide() {
   if (!shown_) return;
   shown_ = false;
-  for (int i = starters_.Size(); i >= 1; --i) starters_[i]->GetHeader()->DestroyToolbarRep(starters_[i]);
+  for (int i = starters_.Size(); i >= 1; --i) {
+    starters_[i]->GetHeader()->DestroyToolbarRep(starters_[i]);
+    // The representation was given back: the next Show must not find it.
+    starters_[i]->SetRep(nullptr);
+  }
 }

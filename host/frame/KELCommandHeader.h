@@ -107,6 +107,7 @@ class KELFrmToolbar : public KELDialog {
   KELCmdStarter* FindStarter(const KELCommandHeader* header) const;
 
  private:
+  void ShowStarter(KELCmdStarter* starter);
   KELList<KELCmdStarter*> starters_;
   bool shown_ = false;
 };

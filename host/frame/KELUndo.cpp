@@ -10,6 +10,8 @@ KELUndoStack& KELUndoStack::Get() {
 void KELUndoStack::Journal(std::function<void()> undo, std::function<void()> redo) {
   if (replaying_) return;
   pending_.push_back(Record{std::move(undo), std::move(redo)});
+  // A new change ends the redo history: the undone steps would replay over it.
+  undone_.clear();
 }
 
 bool KELUndoStack::CloseStep(const std::string& undoName, const std::string& redoName, KELBaseUnknown_var owner) {

@@ -456,14 +456,16 @@ HRESULT KELDocument::RemoveStdModifObserver(KELIDftStdModifObserver* observer) {
 }
 
 void KELDocument::NotifyStandardModified(KELBaseUnknown* changed) {
-  // Observers may leave while they are told.
+  // Observers may leave (and die) while they are told, even between the three calls.
   std::vector<KELIDftStdModifObserver*> copy = observers_;
-  for (auto* o : copy)
-    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) {
-      o->OnStandardModificationStart();
-      o->OnStandardModified(changed);
-      o->OnStandardModificationEnd();
-    }
+  auto present = [this](KELIDftStdModifObserver* o) {
+    return std::find(observers_.begin(), observers_.end(), o) != observers_.end();
+  };
+  for (auto* o : copy) {
+    if (present(o)) o->OnStandardModificationStart();
+    if (present(o)) o->OnStandardModified(changed);
+    if (present(o)) o->OnStandardModificationEnd();
+  }
 }
 
 void KELDocument::NotifyStandardReloaded() {

@@ -7,6 +7,9 @@
 
 using KELDrwRefreshContext = int;
 
+// The smallest font size a text accepts when a size is typed, in millimetres.
+inline constexpr double DftMinFontSize = 0.1;
+
 class KELIDrwTextProperties : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrwTextProperties, 0x5323610F, 0xB9D7, 0x4244, 0x9B, 0x9F, 0x45, 0x54, 0x21, 0xCE, 0xBA,
                         0x35)

@@ -19,7 +19,8 @@ struct CastKeyHash {
 constexpr std::ptrdiff_t kNotImplemented = PTRDIFF_MIN;
 
 void* CastTo(KELBaseUnknown* object, const KELIID& iid) {
-  static std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash> cache;
+  // Never destroyed: objects may still be released while the program exits.
+  static auto& cache = *new std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash>();
   CastKey key{std::type_index(typeid(*object)), iid};
   auto it = cache.find(key);
   if (it == cache.end()) {

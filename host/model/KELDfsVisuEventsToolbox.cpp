@@ -1,0 +1,20 @@
+#include "KELDfsVisuEventsToolbox.h"
+
+#include "KELFrmLayout.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELDfsModifyNotification, KELNotification);
+
+HRESULT KELDfsVisuEventsToolbox::DispatchModify(KELBaseUnknown* object) {
+  if (!object) return E_INVALIDARG;
+  KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
+  KELCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
+  if (!manager) return S_FALSE;
+  KELDfsModifyNotification n(object);
+  manager->DispatchCallbacks(&n, layout);
+  return S_OK;
+}
+
+HRESULT KELDfsVisuEventsToolbox::DispatchModifyVisProperties(KELBaseUnknown* object, int, int,
+                                                             const KELVisPropertiesValues&) {
+  return DispatchModify(object);
+}

@@ -1,0 +1,712 @@
+// The reference drafting model: element kinds and their interfaces, answers, refreshes,
+// dimension systems, graphic attributes, standard observers, selection paths and the life of
+// elements held by undo records.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KELDrwModel.h"
+#include "KELPathElement.h"
+#include "KELUndo.h"
+
+// Records the standard notifications it is told, and may act while told.
+class KELTestStdObserver : public KELIDftStdModifObserver {
+  KEL_DECLARE_CLASS
+ public:
+  KELTestStdObserver(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+
+  void OnStandardModificationStart() override { Tell("start", onStart); }
+  void OnStandardModified(KELBaseUnknown* changed) override {
+    lastChanged = changed;
+    Tell("modified", nullptr);
+  }
+  void OnStandardModificationEnd() override { Tell("end", nullptr); }
+  void OnStandardReloaded() override { Tell("reloaded", onReloaded); }
+
+  std::function<void()> onStart, onReloaded;
+  KELBaseUnknown* lastChanged = nullptr;
+  // Observers leave before they die.
+  KELDocument* observing = nullptr;
+
+ protected:
+  ~KELTestStdObserver() override {
+    if (observing) observing->RemoveStdModifObserver(this);
+  }
+
+ private:
+  void Tell(const char* what, std::function<void()> then) {
+    log_->push_back(name_ + " " + what);
+    // A copy: the action may end this observer's life.
+    if (then) then();
+  }
+  std::string name_;
+  std::vector<std::string>* log_;
+};
+KEL_IMPLEMENT_CLASS_FW(KELTestStdObserver, KELBaseUnknown, KELClassKind::Implementation, "KELTest", nullptr);
+
+namespace {
+
+class ModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KELUndoStack::Get().Clear();
+    doc = KELVar<KELDocument>::Adopt(new KELDocument("KELTestModelDoc"));
+  }
+  void TearDown() override {
+    // Undo records hold elements: without this they would outlive the test.
+    KELUndoStack::Get().Clear();
+    doc = nullptr;
+  }
+  KELDrwElement* Make(KELDrwElementKind kind, const char* name = "E", KELDrwElement* father = nullptr) {
+    return doc->CreateElement(kind, name, father);
+  }
+  KELVar<KELDocument> doc;
+};
+
+// ---- kinds and interfaces ----
+
+struct Interface {
+  const char* name;
+  KELIID iid;
+  unsigned bit;
+};
+const Interface kInterfaces[] = {
+    {"Text", KELIDrwTextProperties::ClassId(), KELDrwOffersText},
+    {"Vis", KELIVisProperties::ClassId(), KELDrwOffersVis},
+    {"Dimension", KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
+    {"DimSystem", KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
+    {"Numerical", KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
+    {"DimProperties", KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
+    {"Shape", KELIDrawShape::ClassId(), KELDrwOffersShape},
+    {"Pattern", KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
+    {"Annotation", KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
+    {"ViewPositioning", KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
+    {"ViewMakeUp", KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
+    {"Picture", KELIDrwPicture::ClassId(), KELDrwOffersPicture},
+    {"Drawing", KELIDrawing::ClassId(), KELDrwOffersDrawing},
+    {"Linkable", KELILinkableObject::ClassId(), KELDrwOffersLinkable},
+    {"Spec", KELISpecObject::ClassId(), KELDrwOffersSpec},
+    {"Standard", KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
+};
+
+std::vector<std::string> Answered(KELBaseUnknown* object) {
+  std::vector<std::string> names;
+  for (const Interface& i : kInterfaces) {
+    void* out = nullptr;
+    if (SUCCEEDED(object->QueryInterface(i.iid, &out))) {
+      names.push_back(i.name);
+      object->Release();
+    }
+  }
+  return names;
+}
+
+TEST_F(ModelTest, EachKindOffersItsInterfaces) {
+  using K = KELDrwElementKind;
+  struct Case {
+    const char* what;
+    K kind;
+    std::vector<std::string> interfaces;  // in the order of kInterfaces
+  };
+  const Case cases[] = {
+      {"drawing", K::Drawing, {"Drawing", "Linkable", "Spec"}},
+      {"view", K::View, {"ViewPositioning", "ViewMakeUp", "Linkable", "Spec"}},
+      {"view frame", K::ViewFrame, {"ViewPositioning", "Linkable", "Spec"}},
+      {"text", K::Text, {"Text", "Annotation", "Linkable", "Spec"}},
+      {"dimension", K::Dimension, {"Dimension", "Numerical", "DimProperties", "Linkable", "Spec"}},
+      {"dimension system", K::DimensionSystem, {"DimSystem", "Linkable", "Spec"}},
+      {"curve", K::Curve, {"Vis", "Linkable", "Spec"}},
+      {"point", K::Point, {"Vis", "Linkable", "Spec"}},
+      {"composite", K::Composite, {"Vis", "Linkable", "Spec"}},
+      {"shape", K::Shape, {"Vis", "Shape", "Pattern", "Linkable", "Spec"}},
+      {"area", K::Area, {"Pattern", "Linkable", "Spec"}},
+      {"picture", K::Picture, {"Picture", "Linkable", "Spec"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELDrwElement* e = Make(c.kind);
+    EXPECT_EQ(Answered(e), c.interfaces);
+    EXPECT_EQ(e->GetRefCount(), 1u);
+    EXPECT_STREQ(e->IsA(), "KELDrwElement");
+  }
+}
+
+TEST_F(ModelTest, DocumentRootsAndContainer) {
+  EXPECT_EQ(Answered(doc->GetDrawing()), (std::vector<std::string>{"Drawing", "Linkable", "Spec"}));
+  KELBaseUnknown_var container = KELBaseUnknown_var::Adopt(doc->GetContainer("KELDrwCont"));
+  ASSERT_TRUE(container);
+  // The drafting container carries the standard and is no drawing.
+  EXPECT_EQ(Answered(container.get()), (std::vector<std::string>{"Linkable", "Spec", "Standard"}));
+  EXPECT_EQ(doc->GetContainer("KELTestNoSuchContainer"), nullptr);
+  EXPECT_TRUE(KELVar<KELIDftStdModifObservable>(static_cast<KELBaseUnknown*>(doc.get())));
+  EXPECT_TRUE(KELVar<KELICompoundContainer>(static_cast<KELBaseUnknown*>(doc.get())));
+  EXPECT_FALSE(KELVar<KELIDrawing>(static_cast<KELBaseUnknown*>(doc.get())));
+  EXPECT_EQ(doc->GetRefCount(), 1u);
+}
+
+TEST_F(ModelTest, WithdrawAndOfferChangeWhatIsAnswered) {
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  struct Step {
+    const char* what;
+    bool offer;
+    unsigned bits;
+    std::vector<std::string> expected;
+  };
+  const Step steps[] = {
+      {"withdraw text", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec"}},
+      {"withdraw again", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec"}},
+      {"offer a standard", true, KELDrwOffersStandard, {"Annotation", "Linkable", "Spec", "Standard"}},
+      {"withdraw two at once", false, KELDrwOffersAnnotation | KELDrwOffersSpec, {"Linkable", "Standard"}},
+      {"offer text back", true, KELDrwOffersText, {"Text", "Linkable", "Standard"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.offer)
+      text->Offer(s.bits);
+    else
+      text->Withdraw(s.bits);
+    EXPECT_EQ(Answered(text), s.expected);
+  }
+  // Withdrawn interfaces stay callable on the object itself; only the queries change.
+  text->Withdraw(KELDrwOffersText);
+  EXPECT_EQ(text->SetItalic(1), S_OK);
+  EXPECT_EQ(text->Text().italic, 1);
+  EXPECT_FALSE(KELVar<KELIDrwTextProperties>(static_cast<KELBaseUnknown*>(text)));
+}
+
+// ---- answers ----
+
+// One attribute, read and written through the element's interfaces.
+struct Probe {
+  const char* attribute;
+  KELDrwElementKind kind;
+  HRESULT (*get)(KELDrwElement*, double& out);
+  HRESULT (*set)(KELDrwElement*);  // writes `changed`
+  double initial, changed;
+};
+const Probe kProbes[] = {
+    {"Bold", KELDrwElementKind::Text,
+     [](KELDrwElement* e, double& out) {
+       unsigned char v = 0;
+       HRESULT hr = e->GetBold(v);
+       if (SUCCEEDED(hr)) out = v;
+       return hr;
+     },
+     [](KELDrwElement* e) { return e->SetBold(1); }, 0, 1},
+    {"FontSize", KELDrwElementKind::Text, [](KELDrwElement* e, double& out) { return e->GetFontSize(out); },
+     [](KELDrwElement* e) { return e->SetFontSize(6.0); }, 3.5, 6.0},
+    {"Justification", KELDrwElementKind::Text,
+     [](KELDrwElement* e, double& out) {
+       int v = 0;
+       HRESULT hr = e->GetJustification(v);
+       if (SUCCEEDED(hr)) out = v;
+       return hr;
+     },
+     [](KELDrwElement* e) { return e->SetJustification(3); }, 1, 3},
+    {"Precision", KELDrwElementKind::Dimension, [](KELDrwElement* e, double& out) { return e->GetPrecision(out); },
+     [](KELDrwElement* e) { return e->SetPrecision(0.5); }, 0.01, 0.5},
+    {"Pattern", KELDrwElementKind::Area,
+     [](KELDrwElement* e, double& out) {
+       unsigned int v = 0;
+       HRESULT hr = e->GetPatternIndex(v);
+       if (SUCCEEDED(hr)) out = v;
+       return hr;
+     },
+     [](KELDrwElement* e) { return e->SetPatternIndex(4); }, 0, 4},
+    {"Angle", KELDrwElementKind::Text, [](KELDrwElement* e, double& out) { return e->GetAngle(out); },
+     [](KELDrwElement* e) { return e->SetAngle(30.0); }, 0, 30},
+    {"Graphic", KELDrwElementKind::Curve,
+     [](KELDrwElement* e, double& out) {
+       KELVisPropertiesValues values;
+       HRESULT hr = e->GetPropertiesAtt(values, KELVisPropertyWidth, KELVisGeomLine);
+       unsigned int w = 0;
+       values.GetWidth(w);
+       if (SUCCEEDED(hr)) out = w;
+       return hr;
+     },
+     [](KELDrwElement* e) {
+       KELVisPropertiesValues values;
+       values.SetWidth(7);
+       return e->SetPropertiesAtt(values, KELVisPropertyWidth, KELVisGeomLine);
+     },
+     1, 7},
+};
+
+const Probe& FindProbe(const std::string& attribute) {
+  for (const Probe& p : kProbes)
+    if (attribute == p.attribute) return p;
+  return kProbes[0];
+}
+
+TEST_F(ModelTest, AnswersDecideGettersAndSetters) {
+  struct Case {
+    const char* what;
+    KELDrwAnswer answer;
+    HRESULT getStatus;
+    HRESULT setResult;
+    bool written;
+  };
+  const Case cases[] = {
+      {"normal", KELDrwAnswer::Normal, KELStatusOK, S_OK, true},
+      {"read-only", KELDrwAnswer::ReadOnly, KELStatusReadOnly, E_ACCESSDENIED, false},
+      {"mixed", KELDrwAnswer::Mixed, KELStatusMixed, S_OK, true},
+      {"fail", KELDrwAnswer::Fail, E_FAIL, E_FAIL, false},
+  };
+  KELUndoStack& stack = KELUndoStack::Get();
+  for (const Case& c : cases) {
+    for (const Probe& p : kProbes) {
+      SCOPED_TRACE(std::string(c.what) + " / " + p.attribute);
+      KELDrwElement* e = Make(p.kind);
+      e->SetAnswer(c.answer);
+      double out = -1;
+      EXPECT_EQ(p.get(e, out), c.getStatus);
+      // A failed getter leaves its output alone; statuses still carry the value.
+      EXPECT_EQ(out, FAILED(c.getStatus) ? -1 : p.initial);
+
+      int pending = stack.GetPendingCount();
+      EXPECT_EQ(p.set(e), c.setResult);
+      e->SetAnswer(KELDrwAnswer::Normal);
+      double now = -1;
+      ASSERT_EQ(p.get(e, now), KELStatusOK);
+      EXPECT_EQ(now, c.written ? p.changed : p.initial);
+      EXPECT_EQ(stack.GetPendingCount() - pending, c.written ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(ModelTest, AttributeAnswerOverridesTheElements) {
+  struct Case {
+    const char* what;
+    KELDrwAnswer element;
+    std::map<std::string, KELDrwAnswer> attributes;
+    std::map<std::string, HRESULT> expected;  // getter status per probed attribute
+  };
+  const Case cases[] = {
+      {"one read-only attribute",
+       KELDrwAnswer::Normal,
+       {{"Bold", KELDrwAnswer::ReadOnly}},
+       {{"Bold", KELStatusReadOnly}, {"Justification", KELStatusOK}, {"FontSize", KELStatusOK}}},
+      {"one writable attribute of a read-only element",
+       KELDrwAnswer::ReadOnly,
+       {{"Justification", KELDrwAnswer::Normal}},
+       {{"Bold", KELStatusReadOnly}, {"Justification", KELStatusOK}}},
+      {"mixed and failing attributes",
+       KELDrwAnswer::Normal,
+       {{"FontSize", KELDrwAnswer::Mixed}, {"Angle", KELDrwAnswer::Fail}},
+       {{"FontSize", KELStatusMixed}, {"Angle", E_FAIL}, {"Bold", KELStatusOK}}},
+      {"an unknown attribute changes nothing",
+       KELDrwAnswer::Mixed,
+       {{"KELTestNoSuchAttribute", KELDrwAnswer::Fail}},
+       {{"Bold", KELStatusMixed}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELDrwElement* text = Make(KELDrwElementKind::Text);
+    text->SetAnswer(c.element);
+    for (const auto& [attribute, answer] : c.attributes) text->SetAttributeAnswer(attribute, answer);
+    for (const auto& [attribute, status] : c.expected) {
+      SCOPED_TRACE(attribute);
+      const Probe& p = FindProbe(attribute);
+      double out = -1;
+      EXPECT_EQ(p.get(text, out), status);
+      bool writable = status == KELStatusOK || status == KELStatusMixed;
+      EXPECT_EQ(SUCCEEDED(p.set(text)), writable);
+    }
+  }
+}
+
+TEST_F(ModelTest, RefreshCanBeMadeToFail) {
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  EXPECT_EQ(text->Refresh(), S_OK);
+  text->SetRefreshFails(true);
+  EXPECT_EQ(text->Refresh(), E_FAIL);
+  EXPECT_EQ(text->GetRefreshCount(), 1);  // a failed refresh did not happen
+  text->SetRefreshFails(false);
+  EXPECT_EQ(text->Refresh(7), S_OK);
+  EXPECT_EQ(text->GetRefreshCount(), 2);
+}
+
+TEST_F(ModelTest, InvalidValuesAreRefusedAndLeaveTheValue) {
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  KELDrwElement* dim = Make(KELDrwElementKind::Dimension);
+  struct Case {
+    const char* what;
+    std::function<HRESULT()> set;
+  };
+  const Case cases[] = {
+      {"zero size", [&] { return text->SetFontSize(0.0); }},
+      {"negative size", [&] { return text->SetFontSize(-2.0); }},
+      {"justification 0", [&] { return text->SetJustification(0); }},
+      {"justification 4", [&] { return text->SetJustification(4); }},
+      {"font colour 256", [&] { return text->SetFontColor(256, 0, 0, 255); }},
+      {"frame alpha 256", [&] { return text->SetFrameColor(0, 0, 0, 256); }},
+      {"shapes colour 999", [&] { return text->SetShapesColor(0, 999, 0, 0); }},
+      {"zero precision", [&] { return dim->SetPrecision(0.0); }},
+  };
+  const KELDrwTextAttributes before = text->Text();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.set(), E_INVALIDARG);
+  }
+  EXPECT_EQ(text->Text().fontSize, before.fontSize);
+  EXPECT_EQ(text->Text().justification, before.justification);
+  EXPECT_EQ(text->Text().color, before.color);
+  EXPECT_EQ(text->Text().frameColor, before.frameColor);
+  EXPECT_EQ(text->Text().shapesColor, before.shapesColor);
+  double precision = 0;
+  dim->GetPrecision(precision);
+  EXPECT_EQ(precision, 0.01);
+  EXPECT_EQ(KELUndoStack::Get().GetPendingCount(), 0);
+}
+
+// ---- dimensions ----
+
+TEST_F(ModelTest, DimensionSystemHandsOutItsDimensions) {
+  KELDrwElement* system = Make(KELDrwElementKind::DimensionSystem, "System");
+  KELDrwElement* d1 = Make(KELDrwElementKind::Dimension, "D1");
+  KELDrwElement* d2 = Make(KELDrwElementKind::Dimension, "D2");
+  d1->SetDimType(3);
+  d1->SetNominalValue(25.0);
+  KELListValKELBaseUnknown_var none;
+  ASSERT_EQ(system->GetDimensions(none), S_OK);
+  EXPECT_TRUE(none.IsEmpty());
+
+  system->AddDimension(d1);
+  system->AddDimension(nullptr);
+  system->AddDimension(d2);
+  EXPECT_EQ(d1->GetRefCount(), 2u);  // the document and the system
+  {
+    KELVar<KELIDrwDimSystem> asSystem(static_cast<KELBaseUnknown*>(system));
+    ASSERT_TRUE(asSystem);
+    KELListValKELBaseUnknown_var dims;
+    ASSERT_EQ(asSystem->GetDimensions(dims), S_OK);
+    ASSERT_EQ(dims.Size(), 2);
+    EXPECT_EQ(d1->GetRefCount(), 3u);
+    KELVar<KELIDrwDimDimension> first(dims[1].get());
+    KELVar<KELIDrwDimDimension> second(dims[2].get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(KELGetIdentity(first.get()), d1->AsUnknown());
+    d1->Release();  // the identity's reference
+    int type = 0;
+    double nominal = 0;
+    EXPECT_EQ(first->GetDimType(type), S_OK);
+    EXPECT_EQ(first->GetNominalValue(nominal), S_OK);
+    EXPECT_EQ(type, 3);
+    EXPECT_EQ(nominal, 25.0);
+    EXPECT_EQ(second->GetNominalValue(nominal), S_OK);
+    EXPECT_EQ(nominal, 10.0);
+  }
+  EXPECT_EQ(d1->GetRefCount(), 2u);
+  EXPECT_EQ(d2->GetRefCount(), 2u);
+}
+
+// ---- graphic attributes ----
+
+TEST_F(ModelTest, GeometryTypeFollowsTheKind) {
+  using K = KELDrwElementKind;
+  struct Case {
+    K kind;
+    bool line, point, both;
+  };
+  const Case cases[] = {
+      {K::Curve, true, false, false},    {K::Shape, true, false, false}, {K::Point, false, true, false},
+      {K::Composite, false, false, true}, {K::Text, false, false, false}, {K::Area, false, false, false},
+  };
+  for (const Case& c : cases) {
+    KELDrwElement* e = Make(c.kind);
+    const std::pair<int, bool> probes[] = {{KELVisGeomLine, c.line}, {KELVisGeomPoint, c.point},
+                                           {KELVisGeomBoth, c.both}, {0, false}};
+    for (auto [geom, defined] : probes) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " geometry " + std::to_string(geom));
+      int g = geom;
+      EXPECT_EQ(SUCCEEDED(e->IsGeomTypeDefined(g)), defined);
+      EXPECT_EQ(g, geom);
+      KELVisPropertiesValues values;
+      // A composite answers for each of its geometries; the others only for theirs.
+      bool readable = defined || c.kind == K::Composite;
+      EXPECT_EQ(SUCCEEDED(e->GetPropertiesAtt(values, KELVisPropertyColor, geom)), readable);
+    }
+  }
+}
+
+TEST_F(ModelTest, GraphicAttributesRoundTrip) {
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve);
+  KELVisPropertiesValues in;
+  ASSERT_EQ(in.SetColor(10, 20, 30), S_OK);
+  ASSERT_EQ(in.SetOpacity(40), S_OK);
+  ASSERT_EQ(in.SetLineType(5), S_OK);
+  ASSERT_EQ(in.SetSymbol(9), S_OK);
+  for (int property : {KELVisPropertyColor, KELVisPropertyLineType, KELVisPropertySymbol})
+    EXPECT_EQ(curve->SetPropertiesAtt(in, property, KELVisGeomLine), S_OK);
+  EXPECT_EQ(curve->Graphic().color, (KELRgba{10, 20, 30, 40}));
+
+  KELVisPropertiesValues out;
+  unsigned int r = 0, g = 0, b = 0, a = 0, type = 0, symbol = 0;
+  EXPECT_EQ(curve->GetPropertiesAtt(out, KELVisPropertyColor, KELVisGeomLine), S_OK);
+  EXPECT_EQ(curve->GetPropertiesAtt(out, KELVisPropertyLineType, KELVisGeomLine), S_OK);
+  EXPECT_EQ(curve->GetPropertiesAtt(out, KELVisPropertySymbol, KELVisGeomLine), S_OK);
+  out.GetColor(r, g, b);
+  out.GetOpacity(a);
+  out.GetLineType(type);
+  out.GetSymbol(symbol);
+  EXPECT_EQ((KELRgba{r, g, b, a}), (KELRgba{10, 20, 30, 40}));
+  EXPECT_EQ(type, 5u);
+  EXPECT_EQ(symbol, 9u);
+  EXPECT_EQ(curve->GetPropertiesAtt(out, 1, KELVisGeomLine), E_INVALIDARG);
+  EXPECT_EQ(curve->SetPropertiesAtt(in, 99, KELVisGeomLine), E_INVALIDARG);
+}
+
+TEST_F(ModelTest, GraphicValueRanges) {
+  struct Case {
+    const char* what;
+    HRESULT (*set)(KELVisPropertiesValues&);
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"colour 255", [](KELVisPropertiesValues& v) { return v.SetColor(255, 255, 255); }, S_OK},
+      {"colour 256", [](KELVisPropertiesValues& v) { return v.SetColor(0, 0, 256); }, E_INVALIDARG},
+      {"opacity 256", [](KELVisPropertiesValues& v) { return v.SetOpacity(256); }, E_INVALIDARG},
+      {"width 0", [](KELVisPropertiesValues& v) { return v.SetWidth(0); }, E_INVALIDARG},
+      {"width 63", [](KELVisPropertiesValues& v) { return v.SetWidth(63); }, S_OK},
+      {"width 64", [](KELVisPropertiesValues& v) { return v.SetWidth(64); }, E_INVALIDARG},
+      {"line type 0", [](KELVisPropertiesValues& v) { return v.SetLineType(0); }, E_INVALIDARG},
+      {"line type 64", [](KELVisPropertiesValues& v) { return v.SetLineType(64); }, E_INVALIDARG},
+      {"symbol 31", [](KELVisPropertiesValues& v) { return v.SetSymbol(31); }, S_OK},
+      {"symbol 32", [](KELVisPropertiesValues& v) { return v.SetSymbol(32); }, E_INVALIDARG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELVisPropertiesValues v;
+    EXPECT_EQ(c.set(v), c.expected);
+    if (FAILED(c.expected)) {
+      // A refused value leaves the set as it was.
+      unsigned int r = 0, g = 0, b = 0, a = 0, w = 0, t = 0, s = 0;
+      v.GetColor(r, g, b);
+      v.GetOpacity(a);
+      v.GetWidth(w);
+      v.GetLineType(t);
+      v.GetSymbol(s);
+      EXPECT_EQ((std::vector<unsigned int>{r, g, b, a, w, t, s}),
+                (std::vector<unsigned int>{255, 255, 255, 255, 1, 1, 1}));
+    }
+  }
+}
+
+// ---- standard observers ----
+
+class ObserverTest : public ModelTest {
+ protected:
+  KELTestStdObserver* Observe(const char* name) {
+    auto* o = new KELTestStdObserver(name, &log);
+    o->observing = doc.get();
+    owned.push_back(KELVar<KELTestStdObserver>::Adopt(o));
+    EXPECT_EQ(doc->AddStdModifObserver(o), S_OK);
+    return o;
+  }
+  void TearDown() override {
+    owned.clear();
+    EXPECT_EQ(doc->GetObserverCount(), 0);
+    ModelTest::TearDown();
+  }
+  std::vector<std::string> log;
+  std::vector<KELVar<KELTestStdObserver>> owned;
+};
+
+TEST_F(ObserverTest, ObserversAreToldInOrder) {
+  KELTestStdObserver* a = Observe("a");
+  KELTestStdObserver* b = Observe("b");
+  EXPECT_EQ(doc->AddStdModifObserver(a), S_OK);  // once only
+  EXPECT_EQ(doc->AddStdModifObserver(nullptr), E_INVALIDARG);
+  EXPECT_EQ(doc->GetObserverCount(), 2);
+
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  doc->NotifyStandardModified(text->AsUnknown());
+  doc->NotifyStandardReloaded();
+  EXPECT_EQ(log, (std::vector<std::string>{"a start", "a modified", "a end", "b start", "b modified", "b end",
+                                           "a reloaded", "b reloaded"}));
+  EXPECT_EQ(a->lastChanged, text->AsUnknown());
+  doc->NotifyStandardModified();
+  EXPECT_EQ(b->lastChanged, nullptr);
+
+  EXPECT_EQ(doc->RemoveStdModifObserver(a), S_OK);
+  EXPECT_EQ(doc->RemoveStdModifObserver(a), S_FALSE);
+  log.clear();
+  doc->NotifyStandardReloaded();
+  EXPECT_EQ(log, std::vector<std::string>{"b reloaded"});
+  // Observers are not counted by the document.
+  EXPECT_EQ(b->GetRefCount(), 1u);
+}
+
+TEST_F(ObserverTest, RemovalDuringANotification) {
+  struct Case {
+    const char* what;
+    int actor;   // the observer acting in its start (and reload) call
+    int victim;  // the observer it removes
+    std::vector<std::string> modified, reloaded;
+  };
+  const Case cases[] = {
+      {"removes a later one",
+       0,
+       2,
+       {"a start", "a modified", "a end", "b start", "b modified", "b end"},
+       {"a reloaded", "b reloaded"}},
+      {"removes an earlier one",
+       2,
+       0,
+       {"a start", "a modified", "a end", "b start", "b modified", "b end", "c start", "c modified", "c end"},
+       {"a reloaded", "b reloaded", "c reloaded"}},
+      {"removes itself",
+       1,
+       1,
+       {"a start", "a modified", "a end", "b start", "c start", "c modified", "c end"},
+       {"a reloaded", "b reloaded", "c reloaded"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owned.clear();
+    log.clear();
+    KELTestStdObserver* o[] = {Observe("a"), Observe("b"), Observe("c")};
+    KELTestStdObserver* victim = o[c.victim];
+    KELDocument* d = doc.get();
+    o[c.actor]->onStart = [d, victim] { d->RemoveStdModifObserver(victim); };
+    doc->NotifyStandardModified();
+    EXPECT_EQ(log, c.modified);
+
+    // Same again with the reload notification.
+    owned.clear();
+    log.clear();
+    KELTestStdObserver* r[] = {Observe("a"), Observe("b"), Observe("c")};
+    victim = r[c.victim];
+    r[c.actor]->onReloaded = [d, victim] { d->RemoveStdModifObserver(victim); };
+    doc->NotifyStandardReloaded();
+    EXPECT_EQ(log, c.reloaded);
+  }
+}
+
+TEST_F(ObserverTest, ObserverDyingWhileToldIsNotToldAgain) {
+  KELTestStdObserver* a = Observe("a");
+  Observe("b");
+  // The observer's owner lets it go during its start call: it leaves as it dies.
+  a->onStart = [this] { owned.erase(owned.begin()); };
+  doc->NotifyStandardModified();
+  EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "b modified", "b end"}));
+  EXPECT_EQ(doc->GetObserverCount(), 1);
+}
+
+// ---- selection paths ----
+
+TEST_F(ModelTest, MakePathRunsFromTheDrawingToTheElement) {
+  KELDrwElement* view = Make(KELDrwElementKind::View, "View");
+  KELDrwElement* frame = Make(KELDrwElementKind::ViewFrame, "Frame", view);
+  KELDrwElement* text = Make(KELDrwElementKind::Text, "Text", frame);
+  KELDrwElement* loose = Make(KELDrwElementKind::Curve, "Curve");
+  KELDrwElement* drawing = doc->GetDrawing();
+  struct Case {
+    KELDrwElement* element;
+    std::vector<KELDrwElement*> rootToLeaf;
+  };
+  const Case cases[] = {
+      {drawing, {drawing}},
+      {loose, {drawing, loose}},
+      {view, {drawing, view}},
+      {text, {drawing, view, frame, text}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element->GetName().str());
+    unsigned long refs = c.element->GetRefCount();
+    auto path = KELVar<KELPathElement>::Adopt(static_cast<KELPathElement*>(doc->MakePath(c.element)));
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->GetRefCount(), 1u);
+    ASSERT_EQ(path->GetSize(), static_cast<int>(c.rootToLeaf.size()));
+    for (int i = 1; i <= path->GetSize(); ++i) EXPECT_EQ((*path)[i], c.rootToLeaf[i - 1]->AsUnknown()) << i;
+    EXPECT_EQ(c.element->GetRefCount(), refs + 1);  // the path holds its elements
+  }
+  EXPECT_EQ(doc->MakePath(nullptr), nullptr);
+  EXPECT_EQ(text->GetFather(), frame);
+  EXPECT_EQ(text->GetOwnerDocument(), doc.get());
+  EXPECT_EQ(doc->FindElement("Frame"), frame);
+  EXPECT_EQ(doc->FindElement("KELTestNone"), nullptr);
+}
+
+TEST_F(ModelTest, FeatureContainersLeadToTheStandard) {
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  KELDrwElement* drawing = doc->GetDrawing();
+  auto standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard("KELTestISO"));
+  doc->SetStandard(standard.get());
+
+  KELBaseUnknown_var ofText = KELBaseUnknown_var::Adopt(text->GetFeatContainer());
+  EXPECT_EQ(ofText.get(), drawing->AsUnknown());
+  KELBaseUnknown_var ofDrawing = KELBaseUnknown_var::Adopt(drawing->GetFeatContainer());
+  ASSERT_TRUE(ofDrawing);
+  KELVar<KELIDftElementWithStandard> withStandard(ofDrawing.get());
+  ASSERT_TRUE(withStandard);
+  KELIDftStandard* found = nullptr;
+  ASSERT_EQ(withStandard->GetStandard(&found), S_OK);
+  KELString name;
+  found->GetStandardName(name);
+  EXPECT_EQ(name, "KELTestISO");
+  found->Release();
+
+  found = standard.get();  // overwritten with null
+  EXPECT_EQ(text->GetStandard(&found), E_FAIL);
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(text->GetStandard(nullptr), E_INVALIDARG);
+  EXPECT_EQ(standard->GetRefCount(), 3u);  // the test, the container and the drawing
+}
+
+// ---- lives held by undo records ----
+
+TEST_F(ModelTest, UndoRecordsKeepElementsOfADeadDocument) {
+  KELDrwElement* view = Make(KELDrwElementKind::View, "View");
+  KELDrwElement* text = Make(KELDrwElementKind::Text, "Text", view);
+  KELBaseUnknown_WR weakDoc(static_cast<KELBaseUnknown*>(doc.get()));
+  KELBaseUnknown_WR weakText(text->AsUnknown()), weakView(view->AsUnknown());
+  ASSERT_EQ(text->SetBold(1), S_OK);
+  ASSERT_EQ(text->SetFontSize(8.0), S_OK);
+  auto* paths = new KELList<KELPathElement*>();
+  paths->Append(static_cast<KELPathElement*>(doc->MakePath(text)));
+  new KELGPToolbarUndoRequest(paths, "Undo", "Redo");  // the stack takes it
+
+  doc = nullptr;
+  EXPECT_FALSE(weakDoc.IsAlive());
+  ASSERT_TRUE(weakText.IsAlive());
+  EXPECT_TRUE(weakView.IsAlive());  // held by the request's path
+  // Orphans no longer point at what died.
+  EXPECT_EQ(text->GetOwnerDocument(), nullptr);
+  EXPECT_EQ(text->GetFather(), nullptr);
+  EXPECT_EQ(text->GetFeatContainer(), nullptr);
+
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(text->Text().bold, 0);
+  EXPECT_EQ(text->Text().fontSize, 3.5);
+  ASSERT_TRUE(KELUndoStack::Get().Redo());
+  EXPECT_EQ(text->Text().fontSize, 8.0);
+
+  KELUndoStack::Get().Clear();
+  EXPECT_FALSE(weakText.IsAlive());
+  EXPECT_FALSE(weakView.IsAlive());
+}
+
+TEST_F(ModelTest, ClearedJournalGivesBackEveryReference) {
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve);
+  text->SetBold(1);
+  text->SetItalic(1);
+  KELVisPropertiesValues v;
+  v.SetWidth(4);
+  curve->SetPropertiesAtt(v, KELVisPropertyWidth, KELVisGeomLine);
+  // The records hold the elements they changed, pending, done or undone.
+  const unsigned long held = text->GetRefCount();
+  EXPECT_GT(held, 1u);
+  EXPECT_GT(curve->GetRefCount(), 1u);
+  ASSERT_TRUE(KELUndoStack::Get().Undo());  // closes and undoes them
+  EXPECT_EQ(text->GetRefCount(), held);
+  KELUndoStack::Get().Clear();
+  EXPECT_EQ(text->GetRefCount(), 1u);
+  EXPECT_EQ(curve->GetRefCount(), 1u);
+}
+
+}  // namespace
