@@ -6,7 +6,7 @@
 #include "KELDfuFrameToolbox.h"
 #include "KELDiagnostics.h"
 #include "KELDrwPropTbVal.h"
-#include "KELIDftStyle.h"
+#include "KELIDftDocument.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELIDrwTextProperties.h"

@@ -1,7 +1,6 @@
 #include "KELDrwStyle.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwStyle, KELDrwElement);
-KEL_REGISTER_INTERFACE(KELIDftStyle);
 
 // Graphic values of a style cover lines and points alike, hence the composite kind.
 KELDrwStyle::KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType)

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "KELDrwModel.h"
-#include "KELIDftStyle.h"
+#include "KELIDftDocument.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELPatternVisu.h"
 

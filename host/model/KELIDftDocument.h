@@ -78,6 +78,18 @@ class KELICompoundContainer : public virtual KELBaseUnknown {
 };
 KEL_DECLARE_VAR(KELICompoundContainer);
 
+// A style of the drafting standard: a named set of values for one kind of object, read through
+// the facets it offers (text, dimension, graphic and pattern interfaces). An object that is no
+// style answers E_NOTIMPL and leaves the output alone.
+class KELIDftStyle : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftStyle, 0x6E0B2A53, 0x77C4, 0x4D19, 0x8E, 0x31, 0x5A, 0xC2, 0x0F, 0x9B, 0x46, 0xD8)
+ public:
+  virtual HRESULT GetStyleName(KELUnicodeString&) { return E_NOTIMPL; }
+  // The type of the objects the style is for ("DistanceLengthDimension", "Text", ...).
+  virtual HRESULT GetObjectType(KELUnicodeString&) { return E_NOTIMPL; }
+};
+KEL_DECLARE_VAR(KELIDftStyle);
+
 class KELIDftStyleManager : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDftStyleManager, 0xD18EA6F0, 0xA51D, 0x43DF, 0x9B, 0x2D, 0xB7, 0xEB, 0x68, 0xF8, 0xE3, 0x4D)
  public:
