@@ -41,7 +41,8 @@ class KELTestStandardDrawing : public KELTestDrawing {
   // A dimension of that type whose main value uses those descriptions (names as written in the
   // standard, padded here).
   KELDrwElement* Dim(int type, const char* numericalDisplay = "", const char* tolerance = "") {
-    KELDrwElement* d = Make(KELDrwElementKind::Dimension, ("dim" + std::to_string(++dimensions)).c_str());
+    const std::string name = std::string("dim").append(std::to_string(++dimensions));
+    KELDrwElement* d = Make(KELDrwElementKind::Dimension, name.c_str());
     d->SetDimType(type);
     d->Dimension().main.displays[0].name = Padded(numericalDisplay);
     d->Dimension().main.toleranceName = Padded(tolerance);

@@ -80,7 +80,8 @@ class PropertyStatus : public KELTestStandardDrawing {
   KELListValKELBaseUnknown_var Texts(const std::vector<Obj>& objects) {
     KELListValKELBaseUnknown_var list;
     for (const Obj& o : objects) {
-      KELDrwElement* e = Text(("t" + std::to_string(list.Size() + 1)).c_str());
+      const std::string name = std::string("t").append(std::to_string(list.Size() + 1));
+      KELDrwElement* e = Text(name.c_str());
       e->SetAnswer(o.answer);
       e->Text().anchorPoint = o.value;
       e->Text().justification = o.value;

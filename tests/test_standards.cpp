@@ -52,6 +52,8 @@ TEST(StandardFiles, MalformedTextIsRefusedNamingTheLine) {
       {"standard \"S\"\nsetting General.A text \"unterminated\n", 2, "unterminated quoted text"},
       {"standard \"S\"\nnumerical \"NAME_OF_SEVENTEEN\" kind=1\n", 2, "longer than 16 characters"},
       {"standard \"S\"\nnumerical \"N\" kind=1.5\n", 2, "field \"kind\" must be an integer"},
+      {"standard \"S\"\nnumerical \"   \" kind=1\n", 2, "numerical name is empty"},
+      {"standard \"S\"\nnumerical \"N\" kind=1\nnumerical \"N  \" kind=2\n", 3, "\"N  \" is given twice"},
       {"standard \"S\"\nnumerical \"N\" colour=1\n", 2, "unknown field \"colour\""},
       {"standard \"S\"\nnumerical \"N\" kind=1 kind=2\n", 2, "field \"kind\" is given twice"},
       {"standard \"S\"\ntolerance \"T\" unit=1\n", 2, "unknown field \"unit\""},

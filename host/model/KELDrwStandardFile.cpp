@@ -134,7 +134,7 @@ int Integer(const Token& t, int line, const std::string& what) {
 std::string Name(const std::vector<Token>& t, int line, const std::string& directive) {
   if (t.size() < 2 || !t[1].quoted || !t[1].key.empty())
     Refuse(line, directive + " needs a quoted name after the keyword");
-  if (t[1].value.empty()) Refuse(line, directive + " name is empty");
+  if (t[1].value.find_first_not_of(' ') == std::string::npos) Refuse(line, directive + " name is empty");
   return t[1].value;
 }
 
