@@ -7,7 +7,7 @@
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDrwComboRepTBar.h"
-#include "KELDrwTolerance.h"
+#include "KELDrwToleranceServices.h"
 #include "KELDrwToolbarRepServices.h"
 #include "KELSettingRepository.h"
 
@@ -315,7 +315,7 @@ void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
         break;
       case KELDrwComboHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, _precision, 1); break;
       case KELDrwComboHeaderUnit::NoUnit:
-        control->SetUnit(KELDlgNoUnitCode, 1);
+        control->SetUnit(KELDlgControl::KELDlgUnitNoUnit, 1);
         control->SetPrecision(_precision, 1);
         break;
     }

@@ -52,7 +52,7 @@ TEST_F(ComboHeaderTest, AToolbarShownLaterStartsFromTheHeader) {
   for (double v : {0.1, 0.01, 0.001}) h->SetLine(v, -1, 64);
   h->SetSelect(1, 0);
   h->SetPrecision(4);
-  h->SetUnit(KELDrwComboHeaderUnit::NoUnit);
+  h->SetUnit(KELDrwComboHeaderUnit::LengthUnit);
   h->SetSensitivity(KELSensNeutral);
   SecondToolbar()->AddHeader(h);
   second->Show();
@@ -64,7 +64,7 @@ TEST_F(ComboHeaderTest, AToolbarShownLaterStartsFromTheHeader) {
   EXPECT_EQ(later->GetSelect(), 1);
   EXPECT_EQ(later->GetPrecision(), 4);
   EXPECT_EQ(later->GetLineText(1), KELUnicodeString("0.0100"));
-  EXPECT_EQ(later->GetUnit(), KELDlgNoUnitCode);
+  EXPECT_EQ(later->GetUnit(), KELDlgControl::KELDlgUnitMillimeter);  // the user's length unit
   EXPECT_EQ(later->GetSensitivity(), KELSensNeutral);
   EXPECT_EQ(later->GetVisibleTextWidth(), 10);
   EXPECT_EQ(later->GetVisibleTextHeight(), 5);

@@ -113,11 +113,11 @@ TEST_F(ModelTest, EachKindOffersItsInterfaces) {
   };
   const Case cases[] = {
       {"drawing", K::Drawing, {"Drawing", "Linkable", "Spec"}},
-      {"view", K::View, {"ViewPositioning", "ViewMakeUp", "Linkable", "Spec"}},
+      {"view", K::View, {"ViewPositioning", "ViewMakeUp", "Linkable", "Spec", "Standard"}},
       {"view frame", K::ViewFrame, {"ViewPositioning", "Linkable", "Spec"}},
-      {"text", K::Text, {"Text", "Annotation", "Linkable", "Spec"}},
-      {"dimension", K::Dimension, {"Dimension", "Numerical", "DimProperties", "Linkable", "Spec"}},
-      {"dimension system", K::DimensionSystem, {"DimSystem", "Linkable", "Spec"}},
+      {"text", K::Text, {"Text", "Annotation", "Linkable", "Spec", "Standard"}},
+      {"dimension", K::Dimension, {"Dimension", "Numerical", "DimProperties", "Linkable", "Spec", "Standard"}},
+      {"dimension system", K::DimensionSystem, {"DimSystem", "Linkable", "Spec", "Standard"}},
       {"curve", K::Curve, {"Vis", "Linkable", "Spec"}},
       {"point", K::Point, {"Vis", "Linkable", "Spec"}},
       {"composite", K::Composite, {"Vis", "Linkable", "Spec"}},
@@ -156,8 +156,9 @@ TEST_F(ModelTest, WithdrawAndOfferChangeWhatIsAnswered) {
     std::vector<std::string> expected;
   };
   const Step steps[] = {
-      {"withdraw text", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec"}},
-      {"withdraw again", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec"}},
+      {"withdraw text", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec", "Standard"}},
+      {"withdraw again", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec", "Standard"}},
+      {"withdraw the standard", false, KELDrwOffersStandard, {"Annotation", "Linkable", "Spec"}},
       {"offer a standard", true, KELDrwOffersStandard, {"Annotation", "Linkable", "Spec", "Standard"}},
       {"withdraw two at once", false, KELDrwOffersAnnotation | KELDrwOffersSpec, {"Linkable", "Standard"}},
       {"offer text back", true, KELDrwOffersText, {"Text", "Linkable", "Standard"}},
@@ -650,10 +651,17 @@ TEST_F(ModelTest, FeatureContainersLeadToTheStandard) {
   EXPECT_EQ(name, "KELTestISO");
   found->Release();
 
-  found = standard.get();  // overwritten with null
-  EXPECT_EQ(text->GetStandard(&found), E_FAIL);
-  EXPECT_EQ(found, nullptr);
+  // A text of the drawing answers the drawing's standard.
+  found = nullptr;
+  ASSERT_EQ(text->GetStandard(&found), S_OK);
+  EXPECT_EQ(found, static_cast<KELIDftStandard*>(standard.get()));
+  found->Release();
   EXPECT_EQ(text->GetStandard(nullptr), E_INVALIDARG);
+  // An element of no document has none; the output is overwritten with null.
+  auto loose = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Text, "loose"));
+  found = standard.get();
+  EXPECT_EQ(loose->GetStandard(&found), E_FAIL);
+  EXPECT_EQ(found, nullptr);
   EXPECT_EQ(standard->GetRefCount(), 3u);  // the test, the container and the drawing
 }
 

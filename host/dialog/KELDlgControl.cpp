@@ -13,8 +13,9 @@ KELDlgControl::KELDlgControl(KELDialog* father, const KELString& name, unsigned 
     : KELDialog(father, name, style) {}
 KELDlgControl::~KELDlgControl() = default;
 
-void KELDlgControl::SetUnit(int unitCode, int) { unit_ = unitCode; }
-void KELDlgControl::SetPrecision(int precision, int) { precision_ = std::max(precision, 0); }
+void KELDlgControl::SetPrecision(int decimals, int) {
+  if (decimals >= 0) precision_ = decimals;
+}
 
 bool KELDlgControl::AcceptsUser() const {
   return GetSensitivity() != KELSensDisabled && GetVisibility() == KELDlgShow;
@@ -24,8 +25,7 @@ KELUnicodeString KELDlgControl::FormatNumber(double value) const {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", std::min(precision_, 15), value);
   std::string s = buf;
-  if (char dec = KELSysGetLocalDecimalChar(); dec != '.')
-    std::replace(s.begin(), s.end(), '.', dec);
+  if (char dec = KELSysGetLocalDecimalChar(); dec != '.') std::replace(s.begin(), s.end(), '.', dec);
   return KELUnicodeString(s);
 }
 

@@ -1,25 +1,45 @@
-// The value controls of the dialog toolkit (combos, spinners). A control with a unit keeps its
-// numbers in the model's space (MKS for lengths and angles) and remembers the unit code and the
-// precision it shows them with; the reference toolkit draws nothing, so the numbers a user enters
-// are taken in that same space. Setters called with notify flag 0 publish nothing.
+// A dialog control that shows a number in a unit of its own (lengths, angles), with a number of
+// decimals: the base of combos and spinners. Values reach it in MKS; it shows them in its unit.
+// The reference toolkit draws nothing, so the numbers a user enters are taken in that same space.
+// Setters called with notify flag 0 publish nothing.
 #pragma once
-#include <vector>
-
 #include "KELDialog.h"
-
-// Unit code of the toolkit for a plain number.
-inline constexpr int KELDlgNoUnitCode = 121;
 
 class KELDlgControl : public KELDialog {
   KEL_DECLARE_CLASS
  public:
+  // Display units of the host's controls.
+  enum KELDlgUnit {
+    KELDlgUnitNone = 0,
+    KELDlgUnitRadian = 11,
+    KELDlgUnitDegree = 12,
+    KELDlgUnitDegMin = 13,
+    KELDlgUnitDegMinSec = 14,
+    KELDlgUnitGrade = 15,
+    KELDlgUnitMeter = 43,
+    KELDlgUnitMicron = 44,  // thousandth of a millimetre
+    KELDlgUnitMillimeter = 45,
+    KELDlgUnitCentimeter = 46,
+    KELDlgUnitKilometer = 47,
+    KELDlgUnitInch = 48,
+    KELDlgUnitFoot = 49,
+    KELDlgUnitFeetInch64 = 50,  // feet and inches, fractions of 1/64
+    KELDlgUnitFeetInch16 = 51,  // feet and inches, fractions of 1/16
+    KELDlgUnitFeetInchDec = 52, // feet and inches, decimal
+    KELDlgUnitNoUnit = 121,     // a plain number, shown as it is
+  };
+
   KELDlgControl(KELDialog* father, const KELString& name, unsigned long style = 0);
   ~KELDlgControl() override;
 
-  void SetUnit(int unitCode, int notify = 1);
-  int GetUnit() const { return unit_; }
-  // Number of decimals shown (negative values count as 0).
-  void SetPrecision(int precision, int notify = 1);
+  // The notify flags are the host's and raise no notification here.
+  void SetUnit(KELDlgUnit unit, int notify = 0) {
+    (void)notify;
+    unit_ = unit;
+  }
+  KELDlgUnit GetUnit() const { return unit_; }
+  // Decimals shown; a negative number is ignored.
+  void SetPrecision(int decimals, int notify = 0);
   int GetPrecision() const { return precision_; }
   void SetVisibleTextWidth(int width) { visibleTextWidth_ = width; }
   int GetVisibleTextWidth() const { return visibleTextWidth_; }
@@ -36,7 +56,7 @@ class KELDlgControl : public KELDialog {
   void Publish(KELNotification& n) { DispatchCallbacks(&n); }
 
  private:
-  int unit_ = KELDlgNoUnitCode;
+  KELDlgUnit unit_ = KELDlgUnitNone;
   int precision_ = 3;
   int visibleTextWidth_ = 0;
 };

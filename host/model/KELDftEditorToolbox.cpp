@@ -1,6 +1,7 @@
 #include "KELDftEditorToolbox.h"
 
 #include "KELApplicationFrame.h"
+#include "KELDrwModel.h"
 #include "KELFrmEditor.h"
 
 HRESULT KELDftEditorToolbox::GetUIActiveObject(const KELIID& iid, void** out, KELFrmEditor* editor) {
@@ -10,6 +11,16 @@ HRESULT KELDftEditorToolbox::GetUIActiveObject(const KELIID& iid, void** out, KE
   KELBaseUnknown* active = editor ? editor->GetUIActiveObject() : nullptr;
   if (!active) return E_FAIL;
   return SUCCEEDED(active->QueryInterface(iid, out)) ? S_OK : E_FAIL;
+}
+
+HRESULT KELDftEditorToolbox::GetActiveWorkingView(const KELIID& iid, void** out, KELFrmEditor* editor) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!editor) editor = KELFrmEditor::GetCurrentEditor();
+  auto* document = editor ? dynamic_cast<KELDocument*>(editor->GetDocument()) : nullptr;
+  KELDrwElement* view = document ? document->GetActiveView() : nullptr;
+  if (!view) return E_FAIL;
+  return SUCCEEDED(view->QueryInterface(iid, out)) ? S_OK : E_FAIL;
 }
 
 HRESULT KELDftEditorToolbox::SetCurrentWorkshop(const KELString& name, KELFrmEditor*, int) {

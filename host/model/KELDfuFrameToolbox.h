@@ -15,9 +15,8 @@ class KELDfuFrameToolbox {
   static int GetAngleUnit(int context);
 
   // ---- unit set-up of controls (combos and spinners showing lengths or angles) ----
-  // A control that is not a value control (KELDlgControl) is left alone. The control's unit code
-  // becomes the current length (angle) display unit, which the toolkit shares with the drafting
-  // unit codes; its precision the one given.
+  // A control that is not a value control (KELDlgControl) is left alone. The control shows the
+  // current length (angle) display unit, with the precision given.
   static void SetLengthUnitToDlgControl(KELDialog* control, int context, int precision, int notify);
   static void SetAngleUnitToDlgControl(KELDialog* control, int precision, int notify);
   // The range and step of a spinner showing lengths: min, max and step are given in the drafting

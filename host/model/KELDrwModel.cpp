@@ -6,8 +6,8 @@
 #include "KELUndo.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwElement, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwCont, KELDrwElement);
 KEL_IMPLEMENT_HOST_CLASS(KELDocument, KELBaseUnknown);
-KEL_IMPLEMENT_HOST_CLASS(KELDrwStandard, KELBaseUnknown);
 
 KEL_REGISTER_INTERFACE(KELIDrwTextProperties);
 KEL_REGISTER_INTERFACE(KELIVisProperties);
@@ -26,6 +26,7 @@ KEL_REGISTER_INTERFACE(KELILinkableObject);
 KEL_REGISTER_INTERFACE(KELISpecObject);
 KEL_REGISTER_INTERFACE(KELIDftStandard);
 KEL_REGISTER_INTERFACE(KELIDftElementWithStandard);
+KEL_REGISTER_INTERFACE(KELIDftUIActiveObject);
 KEL_REGISTER_INTERFACE(KELIDftStyle);
 KEL_REGISTER_INTERFACE(KELIDftStdModifObserver);
 KEL_REGISTER_INTERFACE(KELIDftStdModifObservable);
@@ -86,12 +87,15 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
   const unsigned common = KELDrwOffersLinkable | KELDrwOffersSpec;
   switch (kind) {
     case KELDrwElementKind::Drawing: return common | KELDrwOffersDrawing;
-    case KELDrwElementKind::View: return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning;
+    case KELDrwElementKind::View:
+      return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning | KELDrwOffersStandard;
     case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning;
-    case KELDrwElementKind::Text: return common | KELDrwOffersText | KELDrwOffersAnnotation;
+    case KELDrwElementKind::Text: return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard;
     case KELDrwElementKind::Dimension:
-      return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical;
-    case KELDrwElementKind::DimensionSystem: return common | KELDrwOffersDimSystem;
+      return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
+             KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard;
+    case KELDrwElementKind::DimensionSystem: return common | KELDrwOffersDimSystem | KELDrwOffersStandard;
+    case KELDrwElementKind::CoordDimension: return common | KELDrwOffersCoordDimension | KELDrwOffersStandard;
     case KELDrwElementKind::Curve:
     case KELDrwElementKind::Point:
     case KELDrwElementKind::Composite: return common | KELDrwOffersVis;
@@ -128,7 +132,12 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
       {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
       {KELISpecObject::ClassId(), KELDrwOffersSpec},
       {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
+      {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
+      {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
+      {KELIDftStyle::ClassId(), KELDrwOffersStyle},
   };
+  // Only a chamfer dimension is one.
+  if (iid == KELIDftDimChamfer::ClassId()) return (offered_ & KELDrwOffersChamfer) == 0 || dimType_ != 14;
   for (const Entry& e : table)
     if (e.iid == iid) return (offered_ & e.bit) == 0;
   return false;
@@ -321,12 +330,20 @@ HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
   return S_OK;
 }
 void KELDrwElement::AddDimension(KELDrwElement* dimension) {
-  if (dimension) dimensions_.Append(KELBaseUnknown_var(static_cast<KELIDrwDimDimension*>(dimension)));
+  if (!dimension) return;
+  dimensions_.Append(KELBaseUnknown_var(static_cast<KELIDrwDimDimension*>(dimension)));
+  dimension->system_ = KELBaseUnknown_WR(AsUnknown());
 }
-HRESULT KELDrwElement::GetPrecision(double& p) { return Read(ReadStatus("Precision"), p, precision_); }
+KELDrwElement* KELDrwElement::GetSystem() const {
+  KELBaseUnknown* system = system_.Get();
+  return system ? dynamic_cast<KELDrwElement*>(system) : nullptr;
+}
+HRESULT KELDrwElement::GetPrecision(double& p) {
+  return Read(ReadStatus("Precision"), p, dimension_.main.displays[0].precision);
+}
 HRESULT KELDrwElement::SetPrecision(double p) {
   if (!(p > 0)) return E_INVALIDARG;
-  return Write("Precision", precision_, p);
+  return Write("Precision", dimension_.main.displays[0].precision, p);
 }
 HRESULT KELDrwElement::GetDimLineRepresentation(int& r) {
   return Read(ReadStatus("DimLine"), r, dimLineRepresentation_);
@@ -380,21 +397,39 @@ KELBaseUnknown* KELDrwElement::GetFeatContainer() {
 HRESULT KELDrwElement::GetStandard(KELIDftStandard** standard) {
   if (!standard) return E_INVALIDARG;
   *standard = standard_.get();
+  if (!*standard && document_) *standard = document_->GetStandard();
   if (!*standard) return E_FAIL;
   (*standard)->AddRef();
   return S_OK;
+}
+
+HRESULT KELDrwElement::GetElementWithStandard(KELIDftElementWithStandard** oElement) {
+  if (!oElement) return E_INVALIDARG;
+  *oElement = nullptr;
+  for (KELDrwElement* e = father_; e; e = e->father_) {
+    void* out = nullptr;
+    if (SUCCEEDED(e->QueryInterface(KELIDftElementWithStandard::ClassId(), &out))) {
+      *oElement = static_cast<KELIDftElementWithStandard*>(out);
+      return S_OK;
+    }
+  }
+  return E_FAIL;
 }
 
 void KELDrwElement::SetStandard(KELIDftStandard* standard) { standard_ = KELIDftStandard_var(standard); }
 
 // ---- documents ----
 
+KELDrwCont::KELDrwCont() : KELDrwElement(KELDrwElementKind::Drawing, "KELDrwCont") {
+  Withdraw(KELDrwOffersDrawing);
+  Offer(KELDrwOffersStandard);
+}
+KELDrwCont::~KELDrwCont() = default;
+
 KELDocument::KELDocument(const KELString& name) : name_(name) {
   drawing_ = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Drawing, name));
   drawing_->document_ = this;
-  container_ = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Drawing, "KELDrwCont"));
-  container_->Withdraw(KELDrwOffersDrawing);
-  container_->Offer(KELDrwOffersStandard);
+  container_ = KELVar<KELDrwCont>::Adopt(new KELDrwCont());
   container_->document_ = this;
 }
 
@@ -439,6 +474,16 @@ KELBaseUnknown* KELDocument::GetContainer(const KELString& name) {
   container_->AddRef();
   return container_->AsUnknown();
 }
+
+void KELDocument::GetContainers(KELListValKELBaseUnknown_var& oContainers) {
+  oContainers.RemoveAll();
+  if (!containersLoaded_) return;
+  if (auto* standard = dynamic_cast<KELDrwStandard*>(GetStandard()))
+    oContainers.Append(KELBaseUnknown_var(standard->GetStdContainer()));
+  oContainers.Append(KELBaseUnknown_var(container_->AsUnknown()));
+}
+
+KELIDftStandard* KELDocument::GetStandard() const { return container_->standard_.get(); }
 
 void KELDocument::SetStandard(KELIDftStandard* standard) {
   container_->SetStandard(standard);

@@ -10,6 +10,8 @@
 
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
+#include "KELDrwDimensionData.h"
+#include "KELDrwStandard.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPlacement.h"
@@ -29,6 +31,7 @@ enum class KELDrwElementKind {
   Shape,            // shape with an area fill: shape, pattern, graphic (lines)
   Area,             // area fill only: pattern
   Picture,          // picture
+  CoordDimension,   // coordinate dimension
 };
 
 // How an element answers its getters and setters.
@@ -57,6 +60,10 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersLinkable = 1u << 13,
   KELDrwOffersSpec = 1u << 14,
   KELDrwOffersStandard = 1u << 15,  // element with standard
+  KELDrwOffersChamfer = 1u << 16,   // chamfer dimension, for dimensions of type 14 only
+  KELDrwOffersCumulate = 1u << 17,
+  KELDrwOffersCoordDimension = 1u << 18,
+  KELDrwOffersStyle = 1u << 19,  // values by style key
 };
 
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
@@ -103,7 +110,12 @@ class KELDrwElement : public KELIDrwTextProperties,
                       public KELIDrawing,
                       public KELILinkableObject,
                       public KELISpecObject,
-                      public KELIDftElementWithStandard {
+                      public KELIDftElementWithStandard,
+                      public KELIDftUIActiveObject,
+                      public KELIDftDimChamfer,
+                      public KELIDftDimCumulate,
+                      public KELIDftCoordDimension,
+                      public KELIDftStyle {
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
@@ -126,15 +138,20 @@ class KELDrwElement : public KELIDrwTextProperties,
   void SetReportsNull(bool isNull) { reportsNull_ = isNull; }
   int IsNull() const override { return reportsNull_ ? 1 : 0; }
   int GetRefreshCount() const { return refreshCount_; }
+  // How the element answers a read of that attribute (its own answer, or the attribute's).
+  HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
 
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
   KELDrwGraphicAttributes& Graphic() { return graphic_; }
+  KELDrwDimensionData& Dimension() { return dimension_; }
 
   // Structure.
   KELDrwElement* GetFather() const { return father_; }
   KELDocument* GetOwnerDocument() const { return document_; }
   void AddDimension(KELDrwElement* dimension);  // for dimension systems
+  // The system the dimension was added to, or null. No reference added.
+  KELDrwElement* GetSystem() const;
   void SetStandard(KELIDftStandard* standard);
 
   // KELIDrwTextProperties
@@ -192,6 +209,21 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT SetPrecision(double precision) override;
   HRESULT GetDimLineRepresentation(int& representation) override;
   HRESULT SetDimLineRepresentation(int representation) override;
+  HRESULT GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual) override;
+  HRESULT GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual) override;
+  HRESULT GetDimensionLine(KELIDrwDimDimensionLine** oLine) override;
+  HRESULT GetFunnel(KELIDrwDimFunnel** oFunnel) override;
+  HRESULT GetValue(KELIDrwDimValue** oValue) override;
+  HRESULT GetSystemType(int& oType) override;
+  HRESULT GetRepresentation(int& oRepresentation) override;
+  HRESULT IsCumulated() override;
+  HRESULT GetCoordinates(double& oX, double& oY) override;
+  // KELIDftStyle: the value format keys of a dimension, "ValueDisplayFormat.MainValue." or
+  // "ValueDisplayFormat.DualValue." followed by "PrecisionMode", "Precision" or
+  // "DisplayedFactorNumber", read from the component's first display.
+  HRESULT GetValue(const KELString& key, KELUnicodeString& oValue) override;
+  HRESULT GetValue(const KELString& key, double& oValue) override;
+  HRESULT GetValue(const KELString& key, int& oValue) override;
   void SetDimType(int code) { dimType_ = code; }
   void SetNominalValue(double v) { nominal_ = v; }
 
@@ -211,7 +243,9 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT GetDrawingName(KELString& name) override;
   KELDocument* GetDocument() override { return document_; }
   KELBaseUnknown* GetFeatContainer() override;
+  // The element's own standard, else its document's.
   HRESULT GetStandard(KELIDftStandard** standard) override;
+  HRESULT GetElementWithStandard(KELIDftElementWithStandard** oElement) override;
 
  protected:
   ~KELDrwElement() override;
@@ -239,7 +273,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELDrwGraphicAttributes graphic_;
   int dimType_ = 0;
   double nominal_ = 10.0;
-  double precision_ = 0.01;
+  KELDrwDimensionData dimension_;
+  KELBaseUnknown_WR system_;
   int dimLineRepresentation_ = 1;
   unsigned int pattern_ = 0;
   double x_ = 0, y_ = 0, angle_ = 0;
@@ -247,6 +282,16 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELIDftStandard_var standard_;
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
   KELDocument* document_ = nullptr;
+};
+
+// The drawing's drafting container: the feature that carries the drawing's standard.
+class KELDrwCont : public KELDrwElement {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwCont();
+
+ protected:
+  ~KELDrwCont() override;
 };
 
 // A drawing document: its root drawing, its elements, its drafting-standard observers and its
@@ -269,7 +314,17 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   // The compound container and its "KELDrwCont" sub-container carrying the drawing's standard.
   KELBaseUnknown* GetCompoundContainer();
   KELBaseUnknown* GetContainer(const KELString& name) override;
+  // The drawing's available containers in order: the standard's container of features (when the
+  // drawing has a standard of the host's), then the drafting container "KELDrwCont". None while
+  // they are not loaded (a drawing opened for viewing only).
+  void GetContainers(KELListValKELBaseUnknown_var& oContainers);
+  void SetContainersLoaded(bool loaded) { containersLoaded_ = loaded; }
   void SetStandard(KELIDftStandard* standard);
+  // The drawing's standard; no reference added.
+  KELIDftStandard* GetStandard() const;
+  // The view the user works in (null for none); no reference added.
+  void SetActiveView(KELDrwElement* view) { activeView_ = view; }
+  KELDrwElement* GetActiveView() const { return activeView_; }
 
   HRESULT AddStdModifObserver(KELIDftStdModifObserver* observer) override;
   HRESULT RemoveStdModifObserver(KELIDftStdModifObserver* observer) override;
@@ -284,21 +339,9 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
  private:
   KELString name_;
   KELVar<KELDrwElement> drawing_;
-  KELVar<KELDrwElement> container_;  // "KELDrwCont"
+  KELVar<KELDrwCont> container_;  // "KELDrwCont"
+  bool containersLoaded_ = true;
+  KELDrwElement* activeView_ = nullptr;  // the document holds every element
   KELList<KELVar<KELDrwElement>> elements_;
   std::vector<KELIDftStdModifObserver*> observers_;
-};
-
-// A named drafting standard (its settings are read from the standard files).
-class KELDrwStandard : public KELIDftStandard {
-  KEL_DECLARE_CLASS
- public:
-  explicit KELDrwStandard(const KELString& name) : name_(name) {}
-  HRESULT GetStandardName(KELString& name) override {
-    name = name_;
-    return S_OK;
-  }
-
- private:
-  KELString name_;
 };

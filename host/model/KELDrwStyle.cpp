@@ -5,7 +5,7 @@ KEL_IMPLEMENT_HOST_CLASS(KELDrwStyle, KELDrwElement);
 // Graphic values of a style cover lines and points alike, hence the composite kind.
 KELDrwStyle::KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType)
     : KELDrwElement(KELDrwElementKind::Composite, name.ConvertToChar()), name_(name), objectType_(objectType) {
-  Offer(KELDrwOffersText | KELDrwOffersDimProperties | KELDrwOffersNumerical | KELDrwOffersVis);
+  Offer(KELDrwOffersText | KELDrwOffersDimProperties | KELDrwOffersNumerical | KELDrwOffersVis | KELDrwOffersStyle);
 }
 KELDrwStyle::~KELDrwStyle() = default;
 

@@ -10,7 +10,7 @@
 #include "KELIDrwPropTBManager.h"
 #include "KELPatternVisu.h"
 
-class KELDrwStyle : public KELDrwElement, public KELIDftStyle, public KELIDrwPattern {
+class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   KEL_DECLARE_CLASS
  public:
   KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType);

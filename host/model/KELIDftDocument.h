@@ -29,10 +29,23 @@ class KELISpecObject : public virtual KELBaseUnknown {
 };
 KEL_DECLARE_VAR(KELISpecObject);
 
+// Value types of the settings of a drafting standard.
+inline constexpr int KELDftStdIntegerType = 2;
+inline constexpr int KELDftStdRealType = 4;
+inline constexpr int KELDftStdTextType = 6;
+
 class KELIDftStandard : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDftStandard, 0x0086A121, 0xE059, 0x4E1D, 0x9E, 0xEC, 0x4B, 0x7B, 0xC1, 0x72, 0x79, 0x79)
  public:
   virtual HRESULT GetStandardName(KELString& name) = 0;
+  // The value type (KELDftStd...Type) and the number of values of a setting such as
+  // "General.DefaultTextFont"; E_FAIL when the standard has no such setting.
+  virtual HRESULT GetSettingInfo(const KELString& key, int& oType, int& oCount) = 0;
+  // The i-th value (1-based) of a setting. E_FAIL for an unknown key; E_INVALIDARG for an index
+  // out of range or a setting of another type. The output is left alone on failure.
+  virtual HRESULT GetSettingValue(const KELString& key, int index, KELUnicodeString& oValue) = 0;
+  virtual HRESULT GetSettingValue(const KELString& key, int index, double& oValue) = 0;
+  virtual HRESULT GetSettingValue(const KELString& key, int index, int& oValue) = 0;
 };
 KEL_DECLARE_VAR(KELIDftStandard);
 
@@ -44,6 +57,18 @@ class KELIDftElementWithStandard : public virtual KELBaseUnknown {
   virtual HRESULT GetStandard(KELIDftStandard** standard) = 0;
 };
 KEL_DECLARE_VAR(KELIDftElementWithStandard);
+
+// What the editor edits in place (a drawing, a view, a sheet): the host hands the UI-active object
+// out through this interface.
+class KELIDftUIActiveObject : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftUIActiveObject, 0x282C698A, 0x9523, 0x11D4, 0x9F, 0x01, 0x00, 0x50, 0x8B, 0x67, 0x53,
+                        0x0D)
+ public:
+  // The element whose standard applies to this object when the object is no element with a
+  // standard itself (its nearest enclosing one), one reference added; E_FAIL and null when none.
+  virtual HRESULT GetElementWithStandard(KELIDftElementWithStandard** oElement) = 0;
+};
+KEL_DECLARE_VAR(KELIDftUIActiveObject);
 
 // Observer of standard changes, in the host's slot order.
 class KELIDftStdModifObserver : public virtual KELBaseUnknown {
@@ -78,12 +103,28 @@ class KELICompoundContainer : public virtual KELBaseUnknown {
 };
 KEL_DECLARE_VAR(KELICompoundContainer);
 
-// A style of the drafting standard: a named set of values for one kind of object, read through
-// the facets it offers (text, dimension, graphic and pattern interfaces). An object that is no
-// style answers E_NOTIMPL and leaves the output alone.
-class KELIDftStyle : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDftStyle, 0x6E0B2A53, 0x77C4, 0x4D19, 0x8E, 0x31, 0x5A, 0xC2, 0x0F, 0x9B, 0x46, 0xD8)
+// A container of standard features, reached as the feature container of a style manager.
+class KELIDrwAccessContainer : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwAccessContainer, 0x1822AEAC, 0x85FF, 0x43F0, 0xAE, 0x1C, 0xA3, 0xE6, 0xA2, 0xB9, 0xDF,
+                        0x62)
  public:
+  // The first member of the container that offers the interface, one reference added; E_FAIL and
+  // null when no member does.
+  virtual HRESULT GetMember(const KELIID& iid, void** out) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwAccessContainer);
+
+// Reading an object's values by style key ("ValueDisplayFormat.MainValue.Precision", ...). A style
+// of the drafting standard (a named set of values for one kind of object, read through the facets
+// it offers: text, dimension, graphic and pattern interfaces) also gives its name and object type;
+// an object that is no style answers E_NOTIMPL there and leaves the output alone.
+class KELIDftStyle : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftStyle, 0x6E191595, 0xE5B9, 0x46D6, 0x89, 0xE7, 0xEE, 0xA3, 0x13, 0xFD, 0xB7, 0xA2)
+ public:
+  // E_FAIL for a key the object does not know; the output is left alone on failure.
+  virtual HRESULT GetValue(const KELString& key, KELUnicodeString& oValue) = 0;
+  virtual HRESULT GetValue(const KELString& key, double& oValue) = 0;
+  virtual HRESULT GetValue(const KELString& key, int& oValue) = 0;
   virtual HRESULT GetStyleName(KELUnicodeString&) { return E_NOTIMPL; }
   // The type of the objects the style is for ("DistanceLengthDimension", "Text", ...).
   virtual HRESULT GetObjectType(KELUnicodeString&) { return E_NOTIMPL; }

@@ -1,17 +1,116 @@
-// Dimensions, dimension systems and numerical properties of the drafting model.
+// Dimensions, dimension systems and numerical properties of the drafting model, with the parts of
+// a dimension: its line, its funnel, and its value with the main and dual components that carry
+// the tolerance and the numerical displays. Lengths are in millimetres, angles in degrees.
 #pragma once
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELString.h"
 
+// Components of a dimension value.
+inline constexpr int KELDrwDimMainValue = 1;
+inline constexpr int KELDrwDimDualValue = 2;
+
+// The line of a dimension.
+class KELIDrwDimDimensionLine : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimDimensionLine, 0x0B9F0560, 0x758F, 0x4E4B, 0xA5, 0xF6, 0x8E, 0x42, 0xB9, 0xE2,
+                        0x3E, 0x55)
+ public:
+  // The number of end symbols (arrows) the line draws.
+  virtual HRESULT GetSymbolCount(int& oCount) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimDimensionLine);
+
+// A straight dimension line.
+class KELIDrwDimDimensionLineLinear : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimDimensionLineLinear, 0xAFC7760F, 0x9984, 0x4BF8, 0x8B, 0xAD, 0x4A, 0x1F, 0x35,
+                        0xFF, 0x4D, 0x11)
+ public:
+  // Non-zero when the line is drawn in two parts.
+  virtual HRESULT GetTwoPartsFlag(int& oTwoParts) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimDimensionLineLinear);
+
+// The funnel of a dimension (the widening drawn where the value does not fit between the lines).
+class KELIDrwDimFunnel : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimFunnel, 0x0D996533, 0xECAD, 0x4DA9, 0x8F, 0xC1, 0x0F, 0x1B, 0x34, 0xBD, 0x4F, 0x13)
+ public:
+  // Non-zero for each side drawn with a funnel.
+  virtual HRESULT GetFunnelFlags(int& oFirstSide, int& oSecondSide) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimFunnel);
+
+// One numerical display of a value component (display 1 is the first).
+class KELIDrwDimNumericalDisplay : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimNumericalDisplay, 0x8E1F4F19, 0xB7DC, 0x47CE, 0x89, 0x84, 0x0B, 0x5B, 0x05, 0xC8,
+                        0x85, 0x4D)
+ public:
+  // The name of its "NUMERICAL_DISPLAY" description.
+  virtual HRESULT GetDescriptionName(KELUnicodeString& oName) = 0;
+  // The decimal step, or the denominator of a fraction.
+  virtual HRESULT GetPrecision(double& oPrecision) = 0;
+  // 1 decimal, 2 fractional.
+  virtual HRESULT GetPrecisionMode(int& oMode) = 0;
+  // Which displayed part (1-based) carries the precision.
+  virtual HRESULT GetDisplayedFactorNumber(int& oNumber) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimNumericalDisplay);
+
+// The tolerance of a value component.
+class KELIDrwDimTolerance : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimTolerance, 0x816C5D35, 0x01E4, 0x48C6, 0xBF, 0x40, 0x7E, 0xFE, 0x69, 0xC6, 0xC9, 0xE7)
+ public:
+  // The name of its "TOLERANCE" description; empty when the value has no tolerance.
+  virtual HRESULT GetDescriptionName(KELUnicodeString& oName) = 0;
+  // Upper and lower deviations, in model units.
+  virtual HRESULT GetDeviations(double& oUpper, double& oLower) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimTolerance);
+
+// The fits of an alphanumerical tolerance ("H7", or "H7" and "f7").
+class KELIDrwDimToleranceAlphaNum : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimToleranceAlphaNum, 0x318C30B0, 0xD1C4, 0x4ADD, 0x82, 0x19, 0x1E, 0xCE, 0x23, 0x1D,
+                        0x8D, 0xFA)
+ public:
+  virtual HRESULT GetFirstFit(KELUnicodeString& oFit) = 0;
+  virtual HRESULT GetSecondFit(KELUnicodeString& oFit) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimToleranceAlphaNum);
+
+// The main or the dual component of a dimension value.
+class KELIDrwDimValueComponent : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimValueComponent, 0x3319EC72, 0x1258, 0x4F10, 0x84, 0x4C, 0x2D, 0xAB, 0x62, 0x85,
+                        0xFF, 0xDB)
+ public:
+  virtual HRESULT GetTolerance(KELIDrwDimTolerance** oTolerance) = 0;
+  virtual HRESULT GetNumericalDisplayCount(int& oCount) = 0;
+  // Display index (1-based), one reference added; E_INVALIDARG out of range.
+  virtual HRESULT GetNumericalDisplay(int index, KELIDrwDimNumericalDisplay** oDisplay) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimValueComponent);
+
+class KELIDrwDimValue : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDimValue, 0x426D2207, 0x6D83, 0x4EF5, 0x9F, 0x74, 0x3B, 0x04, 0x6C, 0x41, 0x33, 0x5C)
+ public:
+  // KELDrwDimMainValue or KELDrwDimDualValue, one reference added; E_FAIL when the value has no
+  // such component (a dimension shown without dual value).
+  virtual HRESULT GetComponent(int which, KELIDrwDimValueComponent** oComponent) = 0;
+  // The measured value in model units.
+  virtual HRESULT GetModelValue(double& oValue) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDimValue);
+
 class KELIDrwDimDimension : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrwDimDimension, 0xCFD7FC59, 0x8295, 0x44FA, 0x84, 0xA7, 0xDE, 0x36, 0x9C, 0xCD, 0x79,
                         0xCB)
  public:
-  // The dimension type code (distance, angle, radius, ...).
+  // The dimension type code, 0 to 26 (distance, angle, radius, ...).
   virtual HRESULT GetDimType(int& code) = 0;
   // Nominal value: millimetres for lengths, degrees for angles.
   virtual HRESULT GetNominalValue(double& value) = 0;
+  // The parts of the dimension, one reference added each; E_FAIL and null when it lacks the part.
+  virtual HRESULT GetDimensionLine(KELIDrwDimDimensionLine** oLine) = 0;
+  virtual HRESULT GetFunnel(KELIDrwDimFunnel** oFunnel) = 0;
+  virtual HRESULT GetValue(KELIDrwDimValue** oValue) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimDimension);
 
@@ -20,6 +119,8 @@ class KELIDrwDimSystem : public virtual KELBaseUnknown {
  public:
   // The system's dimensions, one handle each.
   virtual HRESULT GetDimensions(KELListValKELBaseUnknown_var& dimensions) = 0;
+  // The host's code of how the system lays its dimensions out.
+  virtual HRESULT GetSystemType(int& oType) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimSystem);
 
@@ -27,6 +128,7 @@ class KELIDrwNumericalProperties : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrwNumericalProperties, 0x766D02EF, 0x21C1, 0x4050, 0xBA, 0x28, 0x92, 0xF5, 0xBF, 0x06,
                         0xEB, 0xF7)
  public:
+  // The precision of the main value's first display.
   virtual HRESULT GetPrecision(double& precision) = 0;
   virtual HRESULT SetPrecision(double precision) = 0;
 };
@@ -39,9 +141,13 @@ class KELIDrwDimensionProperties : public virtual KELBaseUnknown {
   // Representation of the dimension line.
   virtual HRESULT GetDimLineRepresentation(int& representation) = 0;
   virtual HRESULT SetDimLineRepresentation(int representation) = 0;
+  // The description names the main and the dual value use (the dual ones empty without a dual
+  // value): tolerance descriptions, and the numerical descriptions of the first displays.
+  virtual HRESULT GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual) = 0;
+  virtual HRESULT GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual) = 0;
 
-  // Value format of the main value. An object that carries no such format (a dimension of the
-  // reference model, for now) answers E_NOTIMPL and leaves the outputs alone.
+  // The value format a style gives its dimensions (a drawing dimension answers through its
+  // value, GetValue; other objects answer E_NOTIMPL and leave the outputs alone).
   // The tolerance description: its name, the name of its second part and two more parts.
   virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&,
                                           KELUnicodeString&) {
@@ -54,3 +160,29 @@ class KELIDrwDimensionProperties : public virtual KELBaseUnknown {
   virtual HRESULT GetPrecision(double&) { return E_NOTIMPL; }
 };
 KEL_DECLARE_VAR(KELIDrwDimensionProperties);
+
+// A chamfer dimension (type code 14).
+class KELIDftDimChamfer : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftDimChamfer, 0xCA74FFA7, 0x3C48, 0x4036, 0x86, 0x8F, 0x25, 0xFE, 0xA7, 0xB2, 0xEE, 0xA9)
+ public:
+  // How the chamfer is written: 1 length × length, 2 length × angle, 3 angle × length, ...
+  virtual HRESULT GetRepresentation(int& oRepresentation) = 0;
+};
+KEL_DECLARE_VAR(KELIDftDimChamfer);
+
+class KELIDftDimCumulate : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftDimCumulate, 0x8FE3F341, 0x515F, 0x4C2D, 0x9D, 0x02, 0x02, 0x41, 0x93, 0x68, 0x62, 0x3F)
+ public:
+  // S_OK when the dimension is drawn cumulated (from a common origin), S_FALSE when not.
+  virtual HRESULT IsCumulated() = 0;
+};
+KEL_DECLARE_VAR(KELIDftDimCumulate);
+
+// A coordinate dimension: the coordinates of a point.
+class KELIDftCoordDimension : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftCoordDimension, 0x25881E91, 0x46E7, 0x4CD6, 0xBA, 0x79, 0xC7, 0x51, 0x82, 0xD6, 0xB1,
+                        0xD8)
+ public:
+  virtual HRESULT GetCoordinates(double& oX, double& oY) = 0;
+};
+KEL_DECLARE_VAR(KELIDftCoordDimension);

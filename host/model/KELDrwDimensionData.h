@@ -1,0 +1,41 @@
+// What a dimension of the reference model stores besides its type and nominal value: its line,
+// its funnel, and the main and dual components of its value.
+#pragma once
+#include <array>
+
+#include "KELString.h"
+
+struct KELDrwDimDisplayData {
+  KELUnicodeString name;  // "NUMERICAL_DISPLAY" description, blank-padded to 16 characters
+  double precision = 0.01;
+  int precisionMode = 1;  // 1 decimal, 2 fractional
+  int factorNumber = 1;   // displayed part that carries the precision
+};
+
+struct KELDrwDimComponentData {
+  bool present = true;
+  KELUnicodeString toleranceName;  // "TOLERANCE" description; empty: no tolerance
+  double upper = 0.0, lower = 0.0;
+  KELUnicodeString firstFit, secondFit;
+  int displayCount = 1;  // 1 to 3
+  std::array<KELDrwDimDisplayData, 3> displays;
+};
+
+struct KELDrwDimensionData {
+  KELDrwDimComponentData main;
+  KELDrwDimComponentData dual = [] {
+    KELDrwDimComponentData d;
+    d.present = false;  // shown without dual value unless the dimension asks for one
+    return d;
+  }();
+  // The line: its end symbols, whether it is straight, and whether it is drawn in two parts.
+  int lineSymbolCount = 2;
+  bool lineIsLinear = true;
+  int lineTwoParts = 0;
+  bool hasFunnel = true;
+  int funnelFirst = 0, funnelSecond = 0;
+  int chamferRepresentation = 2;
+  bool cumulated = false;
+  int parents = 2;     // geometric elements measured
+  int systemType = 0;  // for a dimension system
+};

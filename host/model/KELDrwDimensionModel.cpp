@@ -1,0 +1,273 @@
+// The dimension side of the reference model: the parts of a dimension (line, funnel, value,
+// value components, tolerance, numerical displays) as objects of their own, each holding its
+// dimension alive and answering by the dimension's answer rules:
+// "DimensionLine", "Funnel", "DimValue", "Tolerance", "NumericalDisplay", "Chamfer", "Cumulate",
+// "DimSystem" and "Style" are the attributes a test can make answer read-only, mixed or fail.
+#include <string>
+
+#include "KELDrwModel.h"
+
+KEL_REGISTER_INTERFACE(KELIDrwDimDimensionLine);
+KEL_REGISTER_INTERFACE(KELIDrwDimDimensionLineLinear);
+KEL_REGISTER_INTERFACE(KELIDrwDimFunnel);
+KEL_REGISTER_INTERFACE(KELIDrwDimNumericalDisplay);
+KEL_REGISTER_INTERFACE(KELIDrwDimTolerance);
+KEL_REGISTER_INTERFACE(KELIDrwDimToleranceAlphaNum);
+KEL_REGISTER_INTERFACE(KELIDrwDimValueComponent);
+KEL_REGISTER_INTERFACE(KELIDrwDimValue);
+KEL_REGISTER_INTERFACE(KELIDftDimChamfer);
+KEL_REGISTER_INTERFACE(KELIDftDimCumulate);
+KEL_REGISTER_INTERFACE(KELIDftCoordDimension);
+
+namespace {
+
+template <class T>
+HRESULT Answer(HRESULT status, T& out, const T& value) {
+  if (SUCCEEDED(status)) out = value;
+  return status;
+}
+
+// Hands a new part out through its interface: one reference, the one the part was made with.
+template <class I, class Part>
+HRESULT HandOut(HRESULT status, Part* part, I** out) {
+  if (!out) {
+    part->Release();
+    return E_INVALIDARG;
+  }
+  *out = nullptr;
+  if (FAILED(status)) {
+    part->Release();
+    return E_FAIL;
+  }
+  *out = part;
+  return S_OK;
+}
+
+// A part of one dimension, for one component of its value where that matters.
+class KELDrwDimPart : public virtual KELBaseUnknown {
+ public:
+  KELDrwDimPart(KELDrwElement* dimension, int component) : dimension_(dimension), component_(component) {}
+
+ protected:
+  ~KELDrwDimPart() override = default;
+  KELDrwDimensionData& Data() const { return dimension_->Dimension(); }
+  KELDrwDimComponentData& Component() const {
+    return component_ == KELDrwDimDualValue ? Data().dual : Data().main;
+  }
+  HRESULT AnswerFor(const char* attribute) const { return dimension_->AnswerFor(attribute); }
+  KELDrwElement* Dimension() const { return dimension_.get(); }
+  int ComponentIndex() const { return component_; }
+
+ private:
+  KELVar<KELDrwElement> dimension_;
+  int component_;
+};
+
+class KELDrwDimLinePart : public KELDrwDimPart, public KELIDrwDimDimensionLine, public KELIDrwDimDimensionLineLinear {
+ public:
+  using KELDrwDimPart::KELDrwDimPart;
+  HRESULT GetSymbolCount(int& oCount) override {
+    return Answer(AnswerFor("DimensionLine"), oCount, Data().lineSymbolCount);
+  }
+  HRESULT GetTwoPartsFlag(int& oTwoParts) override {
+    return Answer(AnswerFor("DimensionLine"), oTwoParts, Data().lineTwoParts);
+  }
+
+ protected:
+  ~KELDrwDimLinePart() override = default;
+  bool DeclinesInterface(const KELIID& iid) const override {
+    return iid == KELIDrwDimDimensionLineLinear::ClassId() && !Data().lineIsLinear;
+  }
+};
+
+class KELDrwDimFunnelPart : public KELDrwDimPart, public KELIDrwDimFunnel {
+ public:
+  using KELDrwDimPart::KELDrwDimPart;
+  HRESULT GetFunnelFlags(int& oFirst, int& oSecond) override {
+    HRESULT s = AnswerFor("Funnel");
+    if (SUCCEEDED(s)) oFirst = Data().funnelFirst, oSecond = Data().funnelSecond;
+    return s;
+  }
+
+ protected:
+  ~KELDrwDimFunnelPart() override = default;
+};
+
+class KELDrwDimDisplayPart : public KELDrwDimPart, public KELIDrwDimNumericalDisplay {
+ public:
+  KELDrwDimDisplayPart(KELDrwElement* dimension, int component, int index)
+      : KELDrwDimPart(dimension, component), index_(index) {}
+  HRESULT GetDescriptionName(KELUnicodeString& oName) override {
+    return Answer(AnswerFor("NumericalDisplay"), oName, Display().name);
+  }
+  HRESULT GetPrecision(double& oPrecision) override {
+    return Answer(AnswerFor("NumericalDisplay"), oPrecision, Display().precision);
+  }
+  HRESULT GetPrecisionMode(int& oMode) override {
+    return Answer(AnswerFor("NumericalDisplay"), oMode, Display().precisionMode);
+  }
+  HRESULT GetDisplayedFactorNumber(int& oNumber) override {
+    return Answer(AnswerFor("NumericalDisplay"), oNumber, Display().factorNumber);
+  }
+
+ protected:
+  ~KELDrwDimDisplayPart() override = default;
+
+ private:
+  KELDrwDimDisplayData& Display() const { return Component().displays[static_cast<std::size_t>(index_ - 1)]; }
+  int index_;
+};
+
+class KELDrwDimTolerancePart : public KELDrwDimPart, public KELIDrwDimTolerance, public KELIDrwDimToleranceAlphaNum {
+ public:
+  using KELDrwDimPart::KELDrwDimPart;
+  HRESULT GetDescriptionName(KELUnicodeString& oName) override {
+    return Answer(AnswerFor("Tolerance"), oName, Component().toleranceName);
+  }
+  HRESULT GetDeviations(double& oUpper, double& oLower) override {
+    HRESULT s = AnswerFor("Tolerance");
+    if (SUCCEEDED(s)) oUpper = Component().upper, oLower = Component().lower;
+    return s;
+  }
+  HRESULT GetFirstFit(KELUnicodeString& oFit) override {
+    return Answer(AnswerFor("Tolerance"), oFit, Component().firstFit);
+  }
+  HRESULT GetSecondFit(KELUnicodeString& oFit) override {
+    return Answer(AnswerFor("Tolerance"), oFit, Component().secondFit);
+  }
+
+ protected:
+  ~KELDrwDimTolerancePart() override = default;
+};
+
+class KELDrwDimComponentPart : public KELDrwDimPart, public KELIDrwDimValueComponent {
+ public:
+  using KELDrwDimPart::KELDrwDimPart;
+  HRESULT GetTolerance(KELIDrwDimTolerance** oTolerance) override {
+    return HandOut(AnswerFor("Tolerance"), new KELDrwDimTolerancePart(Dimension(), ComponentIndex()), oTolerance);
+  }
+  HRESULT GetNumericalDisplayCount(int& oCount) override {
+    return Answer(AnswerFor("NumericalDisplay"), oCount, Component().displayCount);
+  }
+  HRESULT GetNumericalDisplay(int index, KELIDrwDimNumericalDisplay** oDisplay) override {
+    if (oDisplay) *oDisplay = nullptr;
+    if (index < 1 || index > Component().displayCount || index > 3) return E_INVALIDARG;
+    return HandOut(AnswerFor("NumericalDisplay"), new KELDrwDimDisplayPart(Dimension(), ComponentIndex(), index),
+                   oDisplay);
+  }
+
+ protected:
+  ~KELDrwDimComponentPart() override = default;
+};
+
+class KELDrwDimValuePart : public KELDrwDimPart, public KELIDrwDimValue {
+ public:
+  explicit KELDrwDimValuePart(KELDrwElement* dimension) : KELDrwDimPart(dimension, KELDrwDimMainValue) {}
+  HRESULT GetComponent(int which, KELIDrwDimValueComponent** oComponent) override {
+    if (oComponent) *oComponent = nullptr;
+    if (which != KELDrwDimMainValue && which != KELDrwDimDualValue) return E_INVALIDARG;
+    const bool present = which == KELDrwDimMainValue ? Data().main.present : Data().dual.present;
+    return HandOut(present ? AnswerFor("DimValue") : E_FAIL, new KELDrwDimComponentPart(Dimension(), which),
+                   oComponent);
+  }
+  HRESULT GetModelValue(double& oValue) override {
+    HRESULT s = AnswerFor("DimValue");
+    if (FAILED(s)) return s;
+    return Dimension()->GetNominalValue(oValue);
+  }
+
+ protected:
+  ~KELDrwDimValuePart() override = default;
+};
+
+}  // namespace
+
+
+HRESULT KELDrwElement::GetDimensionLine(KELIDrwDimDimensionLine** oLine) {
+  return HandOut(AnswerFor("DimensionLine"), new KELDrwDimLinePart(this, KELDrwDimMainValue), oLine);
+}
+
+HRESULT KELDrwElement::GetFunnel(KELIDrwDimFunnel** oFunnel) {
+  return HandOut(dimension_.hasFunnel ? AnswerFor("Funnel") : E_FAIL, new KELDrwDimFunnelPart(this, KELDrwDimMainValue),
+                 oFunnel);
+}
+
+HRESULT KELDrwElement::GetValue(KELIDrwDimValue** oValue) {
+  return HandOut(AnswerFor("DimValue"), new KELDrwDimValuePart(this), oValue);
+}
+
+HRESULT KELDrwElement::GetSystemType(int& oType) { return Answer(AnswerFor("DimSystem"), oType, dimension_.systemType); }
+
+HRESULT KELDrwElement::GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual) {
+  HRESULT s = AnswerFor("Tolerance");
+  if (FAILED(s)) return s;
+  oMain = dimension_.main.present ? dimension_.main.toleranceName : KELUnicodeString();
+  oDual = dimension_.dual.present ? dimension_.dual.toleranceName : KELUnicodeString();
+  return s;
+}
+
+HRESULT KELDrwElement::GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual) {
+  HRESULT s = AnswerFor("NumericalDisplay");
+  if (FAILED(s)) return s;
+  oMain = dimension_.main.present ? dimension_.main.displays[0].name : KELUnicodeString();
+  oDual = dimension_.dual.present ? dimension_.dual.displays[0].name : KELUnicodeString();
+  return s;
+}
+
+HRESULT KELDrwElement::GetRepresentation(int& oRepresentation) {
+  return Answer(AnswerFor("Chamfer"), oRepresentation, dimension_.chamferRepresentation);
+}
+
+HRESULT KELDrwElement::IsCumulated() {
+  HRESULT s = AnswerFor("Cumulate");
+  if (FAILED(s)) return s;
+  return dimension_.cumulated ? S_OK : S_FALSE;
+}
+
+HRESULT KELDrwElement::GetCoordinates(double& oX, double& oY) { return GetPosition(oX, oY); }
+
+namespace {
+// "ValueDisplayFormat.MainValue.Precision" → the main component and "Precision".
+bool ValueFormatKey(const KELString& key, int& component, std::string& field) {
+  static const std::string mainPrefix = "ValueDisplayFormat.MainValue.";
+  static const std::string dualPrefix = "ValueDisplayFormat.DualValue.";
+  const std::string& k = key.str();
+  if (k.rfind(mainPrefix, 0) == 0) component = KELDrwDimMainValue, field = k.substr(mainPrefix.size());
+  else if (k.rfind(dualPrefix, 0) == 0) component = KELDrwDimDualValue, field = k.substr(dualPrefix.size());
+  else return false;
+  return true;
+}
+}  // namespace
+
+HRESULT KELDrwElement::GetValue(const KELString& key, KELUnicodeString& oValue) {
+  int component = 0;
+  std::string field;
+  if (!ValueFormatKey(key, component, field) || field != "PrecisionMode") return E_FAIL;
+  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
+  if (!c.present) return E_FAIL;
+  HRESULT s = AnswerFor("Style");
+  if (FAILED(s)) return s;
+  switch (c.displays[0].precisionMode) {
+    case 1: oValue = "Decimal"; return s;
+    case 2: oValue = "Fractional"; return s;
+  }
+  return E_FAIL;
+}
+
+HRESULT KELDrwElement::GetValue(const KELString& key, double& oValue) {
+  int component = 0;
+  std::string field;
+  if (!ValueFormatKey(key, component, field) || field != "Precision") return E_FAIL;
+  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
+  if (!c.present) return E_FAIL;
+  return Answer(AnswerFor("Style"), oValue, c.displays[0].precision);
+}
+
+HRESULT KELDrwElement::GetValue(const KELString& key, int& oValue) {
+  int component = 0;
+  std::string field;
+  if (!ValueFormatKey(key, component, field) || field != "DisplayedFactorNumber") return E_FAIL;
+  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
+  if (!c.present) return E_FAIL;
+  return Answer(AnswerFor("Style"), oValue, c.displays[0].factorNumber);
+}

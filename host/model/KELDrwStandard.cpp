@@ -1,0 +1,267 @@
+#include "KELDrwStandard.h"
+
+#include <algorithm>
+#include <cmath>
+
+KEL_IMPLEMENT_HOST_CLASS(KELDrwDescription, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwNumDispDescr, KELDrwDescription);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwTolerDescr, KELDrwDescription);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwAnnotationStandard, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwStdContainer, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwStandard, KELBaseUnknown);
+
+KEL_REGISTER_INTERFACE(KELIAnnotationStandard);
+KEL_REGISTER_INTERFACE(KELIDftAnnDataFromStd);
+KEL_REGISTER_INTERFACE(KELIDrwAccessContainer);
+
+// ---- description values ----
+
+HRESULT KELDrwSTDValue::AsDouble(double& oValue) const {
+  if (!set_) return E_FAIL;
+  oValue = value_;
+  return S_OK;
+}
+
+HRESULT KELDrwSTDValue::AsInteger(int& oValue) const {
+  if (!set_ || std::floor(value_) != value_ || value_ < -2147483648.0 || value_ > 2147483647.0) return E_FAIL;
+  oValue = static_cast<int>(value_);
+  return S_OK;
+}
+
+KELDrwDescription::KELDrwDescription(const KELString& type, const KELUnicodeString& name,
+                                     std::map<std::string, double> fields)
+    : type_(type), name_(name), fields_(std::move(fields)) {}
+KELDrwDescription::~KELDrwDescription() = default;
+
+KELDrwSTDValue KELDrwDescription::GetField(const char* field) const {
+  auto it = field ? fields_.find(field) : fields_.end();
+  return it == fields_.end() ? KELDrwSTDValue() : KELDrwSTDValue(it->second);
+}
+
+KELDrwNumDispDescr::~KELDrwNumDispDescr() = default;
+KELDrwTolerDescr::~KELDrwTolerDescr() = default;
+
+KELDrwSTDValue KELDrwNumDispDescr::PartFactor(int part) const {
+  if (part < 1 || part > 3) return KELDrwSTDValue();
+  return GetField(("part" + std::to_string(part)).c_str());
+}
+
+// ---- annotation standard ----
+
+namespace {
+std::vector<const KELDrwStdDescription*> OfType(const KELDrwStandardDefinition& d, const char* type) {
+  std::vector<const KELDrwStdDescription*> out;
+  if (!type) return out;
+  for (const auto& desc : d.descriptions)
+    if (desc.type == type) out.push_back(&desc);
+  return out;
+}
+
+KELDrwDescription* MakeDescription(const KELDrwStdDescription& d) {
+  if (d.type == KELDrwNumericalDisplayType) return new KELDrwNumDispDescr(d.type, d.name, d.fields);
+  return new KELDrwTolerDescr(d.type, d.name, d.fields);
+}
+
+std::shared_ptr<const KELDrwStandardDefinition> EmptyDefinition(const KELString& name) {
+  auto d = std::make_shared<KELDrwStandardDefinition>();
+  d->name = name.str();
+  return d;
+}
+}  // namespace
+
+KELDrwAnnotationStandard::KELDrwAnnotationStandard(std::shared_ptr<const KELDrwStandardDefinition> definition)
+    : definition_(std::move(definition)) {}
+KELDrwAnnotationStandard::~KELDrwAnnotationStandard() = default;
+
+HRESULT KELDrwAnnotationStandard::GetDescription(const char* type, const KELUnicodeString& name,
+                                                 KELDrwDescription** oDescription) {
+  if (!oDescription) return E_INVALIDARG;
+  *oDescription = nullptr;
+  const std::string padded = KELDrwPadDescriptionName(name.str());
+  for (const KELDrwStdDescription* d : OfType(*definition_, type))
+    if (d->name == padded) {
+      *oDescription = MakeDescription(*d);
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+HRESULT KELDrwAnnotationStandard::GetDescriptionCount(const char* type, int& oCount) {
+  if (!type) return E_INVALIDARG;
+  oCount = static_cast<int>(OfType(*definition_, type).size());
+  return S_OK;
+}
+
+HRESULT KELDrwAnnotationStandard::GetDescriptionNames(const char* type, KELListValKELUnicodeString& oNames) {
+  if (!type) return E_INVALIDARG;
+  oNames.RemoveAll();
+  for (const KELDrwStdDescription* d : OfType(*definition_, type)) oNames.Append(KELUnicodeString(d->name));
+  return S_OK;
+}
+
+HRESULT KELDrwAnnotationStandard::GetDescriptionAt(const char* type, int index, KELDrwDescription** oDescription) {
+  if (!oDescription) return E_INVALIDARG;
+  *oDescription = nullptr;
+  auto list = OfType(*definition_, type);
+  if (index < 1 || index > static_cast<int>(list.size())) return E_INVALIDARG;
+  *oDescription = MakeDescription(*list[static_cast<std::size_t>(index - 1)]);
+  return S_OK;
+}
+
+HRESULT KELDrwAnnotationStandard::GetIntegerParameter(const KELAnnStdParameterKey& key, int& oValue, int count,
+                                                      int first) {
+  if (count != 1 || first < 0) return E_INVALIDARG;
+  // Parameters are known by name; the address fields say where the host's own tables keep them,
+  // which this standard, read from a file, does not need.
+  std::string name(key.name, std::find(key.name, key.name + sizeof key.name, '\0'));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  auto it = definition_->parameters.find(name);
+  if (it == definition_->parameters.end() || first >= static_cast<int>(it->second.size())) return E_FAIL;
+  oValue = it->second[static_cast<std::size_t>(first)];
+  return S_OK;
+}
+
+// ---- container of standard features ----
+
+KELDrwStdContainer::KELDrwStdContainer() = default;
+KELDrwStdContainer::~KELDrwStdContainer() = default;
+
+HRESULT KELDrwStdContainer::GetMember(const KELIID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  for (const auto& m : members_)
+    if (m && SUCCEEDED(m->QueryInterface(iid, out))) return S_OK;
+  return E_FAIL;
+}
+
+void KELDrwStdContainer::AddMember(KELBaseUnknown* member) {
+  if (member) members_.Append(KELBaseUnknown_var(member));
+}
+
+void KELDrwStdContainer::RemoveMember(KELBaseUnknown* member) {
+  for (int i = members_.Size(); i >= 1; --i)
+    if (members_[i].get() == member) members_.RemovePosition(i);
+}
+
+// ---- drafting standard ----
+
+KELDrwStandard::KELDrwStandard(const KELString& name) : KELDrwStandard(EmptyDefinition(name)) {}
+
+KELDrwStandard::KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> definition)
+    : definition_(definition ? std::move(definition) : EmptyDefinition("")),
+      container_(KELVar<KELDrwStdContainer>::Adopt(new KELDrwStdContainer())),
+      annotation_(KELVar<KELDrwAnnotationStandard>::Adopt(new KELDrwAnnotationStandard(definition_))) {
+  container_->AddMember(annotation_.get());
+}
+
+KELDrwStandard::~KELDrwStandard() = default;
+
+bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
+  if (iid == KELIDftStyleManager::ClassId()) return !(offered_ & KELDrwStdOffersStyleManager);
+  if (iid == KELIDftAnnDataFromStd::ClassId()) return !(offered_ & KELDrwStdOffersAnnotationData);
+  return false;
+}
+
+void KELDrwStandard::AddStyle(const KELUnicodeString& name) { styles_.Append(name); }
+
+HRESULT KELDrwStandard::GetStandardName(KELString& name) {
+  name = KELString(definition_->name);
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetSettingInfo(const KELString& key, int& oType, int& oCount) {
+  auto it = definition_->settings.find(key.str());
+  if (it == definition_->settings.end()) return E_FAIL;
+  oType = it->second.type;
+  oCount = it->second.Count();
+  return S_OK;
+}
+
+const KELDrwStdSetting* KELDrwStandard::Setting(const KELString& key, int type, int index, HRESULT& status) const {
+  auto it = definition_->settings.find(key.str());
+  if (it == definition_->settings.end()) {
+    status = E_FAIL;
+    return nullptr;
+  }
+  if (it->second.type != type || index < 1 || index > it->second.Count()) {
+    status = E_INVALIDARG;
+    return nullptr;
+  }
+  status = S_OK;
+  return &it->second;
+}
+
+HRESULT KELDrwStandard::GetSettingValue(const KELString& key, int index, KELUnicodeString& oValue) {
+  HRESULT status;
+  if (const KELDrwStdSetting* s = Setting(key, KELDftStdTextType, index, status))
+    oValue = KELUnicodeString(s->texts[static_cast<std::size_t>(index - 1)]);
+  return status;
+}
+
+HRESULT KELDrwStandard::GetSettingValue(const KELString& key, int index, double& oValue) {
+  HRESULT status;
+  if (const KELDrwStdSetting* s = Setting(key, KELDftStdRealType, index, status))
+    oValue = s->reals[static_cast<std::size_t>(index - 1)];
+  return status;
+}
+
+HRESULT KELDrwStandard::GetSettingValue(const KELString& key, int index, int& oValue) {
+  HRESULT status;
+  if (const KELDrwStdSetting* s = Setting(key, KELDftStdIntegerType, index, status))
+    oValue = s->integers[static_cast<std::size_t>(index - 1)];
+  return status;
+}
+
+HRESULT KELDrwStandard::GetStyleCount(int& count) {
+  count = styles_.Size();
+  return S_OK;
+}
+
+KELBaseUnknown* KELDrwStandard::GetFeatContainer() {
+  container_->AddRef();
+  return container_.get();
+}
+
+const KELDrwStdFrame* KELDrwStandard::Frame(const KELUnicodeString& name) const {
+  for (const auto& f : definition_->frames)
+    if (f.name == name.str()) return &f;
+  return nullptr;
+}
+
+HRESULT KELDrwStandard::GetFixedFrameNames(KELListValKELUnicodeString& oNames) {
+  oNames.RemoveAll();
+  for (const auto& f : definition_->frames) oNames.Append(KELUnicodeString(f.name));
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetFrameType(const KELUnicodeString& name, int& oTypeCode) {
+  const KELDrwStdFrame* f = Frame(name);
+  if (!f) return E_FAIL;
+  oTypeCode = f->typeCode;
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetFrameParameters(const KELUnicodeString& name, double& oP1, double& oP2, double& oP3,
+                                           double& oP4) {
+  const KELDrwStdFrame* f = Frame(name);
+  if (!f) return E_FAIL;
+  oP1 = f->parameters[0], oP2 = f->parameters[1], oP3 = f->parameters[2], oP4 = f->parameters[3];
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetListOfOrderedEngSymbols(KELListValKELUnicodeString& oNames) {
+  oNames.RemoveAll();
+  for (const auto& n : definition_->symbolOrder) oNames.Append(KELUnicodeString(n));
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetEngSymbolPictures(const KELUnicodeString& name, KELUnicodeString& oSmall,
+                                             KELUnicodeString& oLarge) {
+  for (const auto& s : definition_->symbols)
+    if (s.name == name.str()) {
+      oSmall = KELUnicodeString(s.small);
+      oLarge = KELUnicodeString(s.large);
+      return s.icon ? KELDrwSymbolIsIcon : S_OK;
+    }
+  return E_FAIL;
+}

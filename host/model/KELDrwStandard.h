@@ -1,0 +1,104 @@
+// The drafting standard of a drawing: its settings, its style manager, its annotation data, and
+// the container of standard features that holds its annotation standard. A drawing gets its own
+// standard object; the content read from the standard's file is shared.
+#pragma once
+#include <memory>
+
+#include "KELBaseUnknown.h"
+#include "KELCollections.h"
+#include "KELDrwStandardFile.h"
+#include "KELIAnnotationStandard.h"
+#include "KELIDftDocument.h"
+
+class KELDrwAnnotationStandard : public KELIAnnotationStandard {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDrwAnnotationStandard(std::shared_ptr<const KELDrwStandardDefinition> definition);
+
+  HRESULT GetDescription(const char* type, const KELUnicodeString& name, KELDrwDescription** oDescription) override;
+  HRESULT GetDescriptionCount(const char* type, int& oCount) override;
+  HRESULT GetDescriptionNames(const char* type, KELListValKELUnicodeString& oNames) override;
+  HRESULT GetDescriptionAt(const char* type, int index, KELDrwDescription** oDescription) override;
+  HRESULT GetIntegerParameter(const KELAnnStdParameterKey& key, int& oValue, int count, int first) override;
+
+ protected:
+  ~KELDrwAnnotationStandard() override;
+
+ private:
+  std::shared_ptr<const KELDrwStandardDefinition> definition_;
+};
+
+// The container of a standard's features: its members answer by interface.
+class KELDrwStdContainer : public KELIDrwAccessContainer {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwStdContainer();
+  HRESULT GetMember(const KELIID& iid, void** out) override;
+  void AddMember(KELBaseUnknown* member);
+  // Takes the member out (a standard whose annotation standard was not loaded).
+  void RemoveMember(KELBaseUnknown* member);
+
+ protected:
+  ~KELDrwStdContainer() override;
+
+ private:
+  KELListValKELBaseUnknown_var members_;
+};
+
+// Interfaces a standard can be made to lack (tests, sessions).
+enum KELDrwStdInterfaceBit : unsigned {
+  KELDrwStdOffersStyleManager = 1u << 0,
+  KELDrwStdOffersAnnotationData = 1u << 1,
+};
+
+class KELDrwStandard : public KELIDftStandard,
+                       public KELIDftStyleManager,
+                       public KELISpecObject,
+                       public KELIDftAnnDataFromStd {
+  KEL_DECLARE_CLASS
+ public:
+  // A standard of that name without settings, descriptions or annotation data.
+  explicit KELDrwStandard(const KELString& name);
+  explicit KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> definition);
+
+  const KELDrwStandardDefinition& GetDefinition() const { return *definition_; }
+  KELDrwStdContainer* GetStdContainer() const { return container_.get(); }
+  KELDrwAnnotationStandard* GetAnnotationStandard() const { return annotation_.get(); }
+  void Offer(unsigned interfaces) { offered_ |= interfaces; }
+  void Withdraw(unsigned interfaces) { offered_ &= ~interfaces; }
+  // The drawing's styles, by name.
+  void AddStyle(const KELUnicodeString& name);
+
+  // KELIDftStandard
+  HRESULT GetStandardName(KELString& name) override;
+  HRESULT GetSettingInfo(const KELString& key, int& oType, int& oCount) override;
+  HRESULT GetSettingValue(const KELString& key, int index, KELUnicodeString& oValue) override;
+  HRESULT GetSettingValue(const KELString& key, int index, double& oValue) override;
+  HRESULT GetSettingValue(const KELString& key, int index, int& oValue) override;
+  // KELIDftStyleManager
+  HRESULT GetStyleCount(int& count) override;
+  // KELISpecObject: the standard lives in its container of standard features.
+  KELBaseUnknown* GetFeatContainer() override;
+  // KELIDftAnnDataFromStd
+  HRESULT GetFixedFrameNames(KELListValKELUnicodeString& oNames) override;
+  HRESULT GetFrameType(const KELUnicodeString& name, int& oTypeCode) override;
+  HRESULT GetFrameParameters(const KELUnicodeString& name, double& oP1, double& oP2, double& oP3,
+                             double& oP4) override;
+  HRESULT GetListOfOrderedEngSymbols(KELListValKELUnicodeString& oNames) override;
+  HRESULT GetEngSymbolPictures(const KELUnicodeString& name, KELUnicodeString& oSmall,
+                               KELUnicodeString& oLarge) override;
+
+ protected:
+  ~KELDrwStandard() override;
+  bool DeclinesInterface(const KELIID& iid) const override;
+
+ private:
+  const KELDrwStdSetting* Setting(const KELString& key, int type, int index, HRESULT& status) const;
+  const KELDrwStdFrame* Frame(const KELUnicodeString& name) const;
+
+  std::shared_ptr<const KELDrwStandardDefinition> definition_;
+  KELVar<KELDrwStdContainer> container_;
+  KELVar<KELDrwAnnotationStandard> annotation_;
+  KELListValKELUnicodeString styles_;
+  unsigned offered_ = KELDrwStdOffersStyleManager | KELDrwStdOffersAnnotationData;
+};

@@ -1,0 +1,848 @@
+#include "KELDrwPropertiesServices.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "KELAnnStandardDescriptionServices.h"
+#include "KELCSO.h"
+#include "KELDfuFrameToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDrwDimensionTests.h"
+#include "KELDrwStdAccess.h"
+#include "KELDrwToleranceServices.h"
+#include "KELEnvironment.h"
+#include "KELMgnMagnitude.h"
+#include "KELPathElement.h"
+
+using Unit = KELDlgControl::KELDlgUnit;
+
+namespace {
+
+// ---- property status ----
+
+// The object behind the interface a query hands out, as the callbacks take it: one reference
+// held, or null when the object lacks the interface.
+KELBaseUnknown* QueryObject(KELBaseUnknown* object, const KELIID& iid) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(iid, &out)) || !out) return nullptr;
+  const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
+  return info && info->root ? info->root(out) : static_cast<KELBaseUnknown*>(out);
+}
+
+// The answers of the objects, gathered into one value and one status.
+template <class T>
+class Aggregate {
+ public:
+  void WithoutInterface() { ++withoutInterface_; }
+
+  // Asks one object (its reference is given back) and takes its answer.
+  template <class Getter, class Differs>
+  void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs) {
+    T value{}, fallback{};
+    const long answer = getter(object, value, fallback);
+    object->Release();
+    if (answer < 0) return;
+    if (answer != KELStatusOK && answer != KELStatusReadOnly) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");  // a getter may only answer 0 or 0x40201
+      return;
+    }
+    if (++answered_ == 1) oValue = value;
+    else if (differs(value, oValue)) differ_ = true;
+    if (answer == KELStatusOK) {
+      if (modifiable_++ == 0) modifiableFallback_ = fallback;
+    } else if (readOnly_++ == 0) {
+      readOnlyFallback_ = fallback;
+    }
+  }
+
+  long Status(T& oValue) const {
+    long status;
+    if (modifiable_ >= 1) status = differ_ ? KELStatusMixed : KELStatusOK;
+    else if (readOnly_ >= 1) status = differ_ ? KELStatusMixedReadOnly : KELStatusReadOnly;
+    else status = withoutInterface_ == 0 ? E_FAIL : E_NOTIMPL;
+    if (status == KELStatusMixed) oValue = modifiableFallback_;
+    if (status == KELStatusMixedReadOnly) oValue = readOnlyFallback_;
+    return status;
+  }
+
+ private:
+  int answered_ = 0, modifiable_ = 0, readOnly_ = 0, withoutInterface_ = 0;
+  bool differ_ = false;
+  T modifiableFallback_{}, readOnlyFallback_{};
+};
+
+template <class T, class Getter, class Differs>
+long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, T& oValue,
+                  Differs differs) {
+  if (!getter) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  if (objects.Size() < 1) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  Aggregate<T> aggregate;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    KELBaseUnknown* object = objects[i].get();
+    if (!object) {
+      KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+      continue;
+    }
+    if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs);
+    else aggregate.WithoutInterface();
+  }
+  return aggregate.Status(oValue);
+}
+
+template <class T, class Getter, class Differs>
+long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oValue, Differs differs) {
+  if (!getter || !objects) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  if (objects->GetSize() < 1) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  Aggregate<T> aggregate;
+  for (int i = 1; i <= objects->GetSize(); ++i) {
+    auto* path = dynamic_cast<KELPathElement*>(objects->Get(i));
+    if (!path) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs);
+    else aggregate.WithoutInterface();
+  }
+  return aggregate.Status(oValue);
+}
+
+template <class T, class Getter, class Setter, class Equal>
+long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, Setter setter, T value,
+               Equal equal) {
+  if (!getter || !setter) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  if (objects.Size() < 1) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  int withInterface = 0, readOnly = 0, alreadyEqual = 0, changed = 0;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    KELBaseUnknown* object = objects[i].get();
+    if (!object) {
+      KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+      continue;
+    }
+    KELBaseUnknown* itf = QueryObject(object, iid);
+    if (!itf) continue;
+    ++withInterface;
+    T current{}, fallback{};
+    const long answer = getter(itf, current, fallback);
+    if (answer < 0) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    } else if (answer == KELStatusReadOnly) {
+      ++readOnly;
+    } else if (answer == KELStatusOK) {
+      if (equal(current, value)) ++alreadyEqual;
+      else if (setter(itf, value) < 0) KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      else ++changed;
+    }
+    itf->Release();
+  }
+  // The counts are compared with the objects that offer the interface: nothing left to do is
+  // S_FALSE, nothing modifiable is read-only, a partial change is mixed, and when nothing could
+  // be changed for any other reason (failed reads or writes) the answer is a failure.
+  if (withInterface == 0) return E_NOTIMPL;
+  if (changed == withInterface) return S_OK;
+  if (alreadyEqual == withInterface) return S_FALSE;
+  if (readOnly == withInterface) return KELStatusReadOnly;
+  return changed > 0 ? KELStatusMixed : E_FAIL;
+}
+
+template <class T>
+bool Differs(const T& a, const T& b) {
+  return a != b;  // a NaN differs from everything
+}
+template <class T>
+bool Equal(const T& a, const T& b) {
+  return a == b;
+}
+
+// ---- dimensions ----
+
+// The dimension an object stands for: itself, or the first dimension of a dimension system.
+// Null (reported) when it is neither or the system is empty.
+KELIDrwDimDimension_var DimensionOf(KELBaseUnknown* object) {
+  if (KELIDrwDimSystem_var system{object}) {
+    KELListValKELBaseUnknown_var dimensions;
+    if (FAILED(system->GetDimensions(dimensions)) || dimensions.IsEmpty()) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      return {};
+    }
+    KELIDrwDimDimension_var dimension(dimensions[1].get());
+    if (!dimension) KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return dimension;
+  }
+  KELIDrwDimDimension_var dimension(object);
+  if (!dimension) KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+  return dimension;
+}
+
+// The main or the dual component of a dimension's value; null (reported) when missing.
+KELIDrwDimValueComponent_var ComponentOf(KELIDrwDimDimension* dimension, unsigned char mainValue) {
+  KELIDrwDimValue* value = nullptr;
+  if (FAILED(dimension->GetValue(&value)) || !value) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return {};
+  }
+  auto v = KELIDrwDimValue_var::Adopt(value);
+  KELIDrwDimValueComponent* component = nullptr;
+  if (FAILED(v->GetComponent(mainValue ? KELDrwDimMainValue : KELDrwDimDualValue, &component)) || !component) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return {};
+  }
+  return KELIDrwDimValueComponent_var::Adopt(component);
+}
+
+KELIDrwDimNumericalDisplay_var FirstDisplayOf(KELIDrwDimValueComponent* component) {
+  KELIDrwDimNumericalDisplay* display = nullptr;
+  if (FAILED(component->GetNumericalDisplay(1, &display)) || !display) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return {};
+  }
+  return KELIDrwDimNumericalDisplay_var::Adopt(display);
+}
+
+// ---- units ----
+
+// Model units (mm, degrees) to the units a description's unit type displays, and back; false
+// for a unit type that is not known.
+bool ModelToDisplayUnit(int unitType, double& value) {
+  switch (unitType) {
+    case 1:
+    case 4: return true;
+    case 2: value = KELDfuFrameToolbox::ConvertMKSToUnit(1, KELDfuFrameToolbox::ConvertUnitToMKS(0, value)); return true;
+    case 3: value = KELDfuFrameToolbox::ConvertMKSToUnit(11, KELDfuFrameToolbox::ConvertUnitToMKS(10, value)); return true;
+    case 5: value = KELDfuFrameToolbox::ConvertMKSToUnit(12, KELDfuFrameToolbox::ConvertUnitToMKS(10, value)); return true;
+  }
+  return false;
+}
+
+bool DisplayToModelUnit(int unitType, double& value) {
+  switch (unitType) {
+    case 1:
+    case 4: return true;
+    case 2: value = KELDfuFrameToolbox::ConvertMKSToUnit(0, KELDfuFrameToolbox::ConvertUnitToMKS(1, value)); return true;
+    case 3: value = KELDfuFrameToolbox::ConvertMKSToUnit(10, KELDfuFrameToolbox::ConvertUnitToMKS(11, value)); return true;
+    case 5: value = KELDfuFrameToolbox::ConvertMKSToUnit(10, KELDfuFrameToolbox::ConvertUnitToMKS(12, value)); return true;
+  }
+  return false;
+}
+
+double DisplayFactorOf(KELDrwNumDispDescr* description) {
+  double factor = 0;
+  description->DisplayFactor().AsDouble(factor);
+  return factor;
+}
+
+int UnitTypeOf(KELDrwNumDispDescr* description) {
+  int unitType = 0;
+  description->UnitType().AsInteger(unitType);
+  return unitType;
+}
+
+// Dialog units and their drafting unit codes, one to one.
+struct UnitPair {
+  Unit dialog;
+  int drafting;
+};
+constexpr UnitPair kUnits[] = {
+    {KELDlgControl::KELDlgUnitRadian, 11},      {KELDlgControl::KELDlgUnitDegree, 10},
+    {KELDlgControl::KELDlgUnitDegMin, 101},     {KELDlgControl::KELDlgUnitDegMinSec, 102},
+    {KELDlgControl::KELDlgUnitGrade, 12},       {KELDlgControl::KELDlgUnitMeter, 2},
+    {KELDlgControl::KELDlgUnitMicron, 9},       {KELDlgControl::KELDlgUnitMillimeter, 0},
+    {KELDlgControl::KELDlgUnitCentimeter, 3},   {KELDlgControl::KELDlgUnitKilometer, 4},
+    {KELDlgControl::KELDlgUnitInch, 1},         {KELDlgControl::KELDlgUnitFoot, 5},
+    {KELDlgControl::KELDlgUnitFeetInch64, 6},   {KELDlgControl::KELDlgUnitFeetInch16, 7},
+    {KELDlgControl::KELDlgUnitFeetInchDec, 8},
+};
+
+bool DialogUnitOf(int drafting, Unit& out) {
+  for (const UnitPair& p : kUnits)
+    if (p.drafting == drafting) {
+      out = p.dialog;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+// ---- property status ----
+
+long KELDrwPropertiesServices::GetPropertyStatusAsBoolean(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                          BooleanGetter getter, unsigned char& oValue) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<unsigned char>);
+}
+
+long KELDrwPropertiesServices::GetPropertyStatusAsDouble(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                         DoubleGetter getter, double& oValue) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<double>);
+}
+
+long KELDrwPropertiesServices::GetPropertyStatusAsInteger(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                          IntegerGetter getter, int& oValue) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<int>);
+}
+
+long KELDrwPropertiesServices::GetPropertyStatusAsUnsignedInt(KELListValKELBaseUnknown_var& objects,
+                                                              const KELIID& iid, UnsignedIntGetter getter,
+                                                              unsigned int& oValue) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<unsigned int>);
+}
+
+long KELDrwPropertiesServices::GetPropertyStatusAsInt(KELCSO* objects, const KELIID& iid, IntegerGetter getter,
+                                                      int& oValue) {
+  return StatusOfSelection(objects, iid, getter, oValue, Differs<int>);
+}
+
+long KELDrwPropertiesServices::GetPropertyStatusAsString(KELCSO* objects, const KELIID& iid, StringGetter getter,
+                                                         KELUnicodeString& oValue) {
+  return StatusOfSelection(objects, iid, getter, oValue, Differs<KELUnicodeString>);
+}
+
+long KELDrwPropertiesServices::SetBooleanProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                  BooleanGetter getter, BooleanSetter setter, unsigned char value) {
+  return SetOnList(objects, iid, getter, setter, value, Equal<unsigned char>);
+}
+
+long KELDrwPropertiesServices::SetDoubleProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                 DoubleGetter getter, DoubleSetter setter, double value) {
+  return SetOnList(objects, iid, getter, setter, value,
+                   [](double a, double b) { return std::fabs(a - b) <= GetDrwTolerance(3); });
+}
+
+long KELDrwPropertiesServices::SetIntegerProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                  IntegerGetter getter, IntegerSetter setter, int value) {
+  return SetOnList(objects, iid, getter, setter, value, Equal<int>);
+}
+
+long KELDrwPropertiesServices::SetUnsignedIntProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                      UnsignedIntGetter getter, UnsignedIntSetter setter,
+                                                      unsigned int value) {
+  return SetOnList(objects, iid, getter, setter, value, Equal<unsigned int>);
+}
+
+// ---- look-ups in the annotation standard ----
+
+long KELDrwPropertiesServices::GetDescription(const char* descriptionType, KELUnicodeString name,
+                                              KELDrwDescription** oDescription) {
+  if (!oDescription) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  if (!descriptionType || name.IsEmpty()) {
+    *oDescription = nullptr;
+    return E_FAIL;
+  }
+  KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
+  if (!standard) return E_FAIL;
+  KELDrwDescription* found = nullptr;
+  const HRESULT result = standard->GetDescription(descriptionType, name, &found);
+  *oDescription = found;
+  return SUCCEEDED(result) && found ? S_OK : E_FAIL;
+}
+
+long KELDrwPropertiesServices::GetDescriptionNames(KELBaseUnknown* dimension, KELUnicodeString& oNumericalDisplayName,
+                                                   KELUnicodeString& oToleranceName, unsigned char mainValue) {
+  if (!dimension) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  if (KELIDrwDimensionProperties_var properties{dimension}) {
+    KELUnicodeString main, dual;
+    if (FAILED(properties->GetToleranceDescriptionNames(main, dual))) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      return E_UNEXPECTED;
+    }
+    oToleranceName = mainValue ? main : dual;
+    if (FAILED(properties->GetNumericalDisplayNames(main, dual))) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      return E_UNEXPECTED;
+    }
+    oNumericalDisplayName = mainValue ? main : dual;
+    return S_OK;
+  }
+  KELIDrwDimDimension_var dim = DimensionOf(dimension);
+  if (!dim) return E_UNEXPECTED;
+  KELIDrwDimValueComponent_var component = ComponentOf(dim, mainValue);
+  if (!component) return E_UNEXPECTED;
+  KELIDrwDimTolerance* tolerance = nullptr;
+  if (FAILED(component->GetTolerance(&tolerance)) || !tolerance) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return E_UNEXPECTED;
+  }
+  auto tol = KELIDrwDimTolerance_var::Adopt(tolerance);
+  if (FAILED(tol->GetDescriptionName(oToleranceName))) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  KELIDrwDimNumericalDisplay_var display = FirstDisplayOf(component);
+  if (!display) return E_UNEXPECTED;
+  if (FAILED(display->GetDescriptionName(oNumericalDisplayName))) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+long KELDrwPropertiesServices::GetCUMLTextReference(int& oValue) {
+  KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
+  if (!standard) return E_FAIL;
+  const KELAnnStdParameterKey key{{'S', 'R', 'E', 'F', 'D', 'I', ' ', ' '}, {0, 4, 1, 4, 2, -1, 26}};
+  standard->GetIntegerParameter(key, oValue, 1, 0);
+  return S_OK;
+}
+
+KELCmdWorkbench* KELDrwPropertiesServices::GetCurrentWorkbench() { return nullptr; }
+
+// ---- numerical display and tolerance display ----
+
+long KELDrwPropertiesServices::ConvertModelToNumDisp(KELDrwNumDispDescr* description, double& value) {
+  if (!description) return E_FAIL;
+  const double factor = DisplayFactorOf(description);
+  if (factor == 0) return E_FAIL;
+  value /= factor;
+  return ModelToDisplayUnit(UnitTypeOf(description), value) ? S_OK : E_FAIL;
+}
+
+long KELDrwPropertiesServices::ConvertNumDispToModel(KELDrwNumDispDescr* description, double& value) {
+  if (!description) return E_FAIL;
+  const double factor = DisplayFactorOf(description);
+  if (factor == 0) return E_FAIL;
+  value *= factor;
+  return DisplayToModelUnit(UnitTypeOf(description), value) ? S_OK : E_FAIL;
+}
+
+long KELDrwPropertiesServices::GetToleranceDisplayFactor(KELBaseUnknown* dimension, double& oFactor,
+                                                         unsigned char mainValue) {
+  KELUnicodeString numericalName, toleranceName;
+  if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
+  if (!standard) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return E_UNEXPECTED;
+  }
+  auto tolerance = KELDrwFindDescription<KELDrwTolerDescr>(standard, KELDrwToleranceType, toleranceName);
+  auto numerical = KELDrwFindDescription<KELDrwNumDispDescr>(standard, KELDrwNumericalDisplayType, numericalName);
+  if (!numerical || !tolerance) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  const HRESULT result =
+      KELAnnStandardDescriptionServices::RetrieveToleranceDisplayFactor(numerical, tolerance, oFactor);
+  if (result < 0) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  return result;
+}
+
+long KELDrwPropertiesServices::ConvertModelToDisplayTolerance(KELBaseUnknown* dimension, double& value,
+                                                              unsigned char mainValue) {
+  KELUnicodeString numericalName, toleranceName;
+  if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  if (!numericalName.IsEmpty()) {
+    auto numerical = KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(),
+                                                               KELDrwNumericalDisplayType, numericalName);
+    if (numerical && DisplayFactorOf(numerical) != 0) {
+      value /= DisplayFactorOf(numerical);
+      ModelToDisplayUnit(UnitTypeOf(numerical), value);
+    }
+  }
+  double factor = 1.0;
+  if (GetToleranceDisplayFactor(dimension, factor, mainValue) == S_FALSE) factor = 1.0;
+  value *= factor;
+  return S_OK;
+}
+
+long KELDrwPropertiesServices::ConvertDisplayToleranceToModel(KELBaseUnknown* dimension, double& value,
+                                                              unsigned char mainValue) {
+  double factor = 1.0;
+  if (GetToleranceDisplayFactor(dimension, factor, mainValue) == S_FALSE) factor = 1.0;
+  if (std::fabs(factor) < GetDrwTolerance(3)) factor = 1.0;
+  value /= factor;
+  KELUnicodeString numericalName, toleranceName;
+  if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  auto numerical = KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(),
+                                                             KELDrwNumericalDisplayType, numericalName);
+  if (numerical && DisplayFactorOf(numerical) != 0) {
+    value *= DisplayFactorOf(numerical);
+    DisplayToModelUnit(UnitTypeOf(numerical), value);
+  }
+  return S_OK;
+}
+
+long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit& oUnit, unsigned char mainValue) {
+  double factor = 1.0;
+  const long factorResult = GetToleranceDisplayFactor(dimension, factor, mainValue);
+  if (factorResult < 0) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  KELUnicodeString numericalName, toleranceName;
+  if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  int factorNumber = 1, precisionMode = 1;
+  double precision = 0.001;
+  if (KELOffersInterface(dimension, KELIDrwDimensionProperties::ClassId())) {
+    if (GetValueFormatParametersFromStyle(KELIDftStyle_var(dimension), mainValue, factorNumber, precisionMode,
+                                          precision) != S_OK) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      return E_UNEXPECTED;
+    }
+  } else {
+    KELIDrwDimDimension_var dim = DimensionOf(dimension);
+    KELIDrwDimValueComponent_var component = dim ? ComponentOf(dim, mainValue) : KELIDrwDimValueComponent_var();
+    KELIDrwDimNumericalDisplay_var display = component ? FirstDisplayOf(component) : KELIDrwDimNumericalDisplay_var();
+    if (!display) return E_UNEXPECTED;
+    if (FAILED(display->GetPrecision(precision)) || FAILED(display->GetPrecisionMode(precisionMode)) ||
+        FAILED(display->GetDisplayedFactorNumber(factorNumber))) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      return E_UNEXPECTED;
+    }
+  }
+  int drafting = 255;
+  if (GetFormatDisplayUnitFromNumDesc(numericalName, precisionMode, precision, factorNumber, drafting) != S_OK) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  Unit base{};
+  if (!DialogUnitOf(drafting, base)) return S_FALSE;
+  if (factorResult == S_FALSE) {
+    oUnit = base;
+    return S_OK;
+  }
+  return GetToleranceUnitFromBaseUnit(base, factor, oUnit);
+}
+
+long KELDrwPropertiesServices::GetToleranceUnitFromBaseUnit(Unit base, double factor, Unit& oUnit) {
+  oUnit = base;
+  if (factor == 1.0) return S_OK;
+  if (base < KELDlgControl::KELDlgUnitMeter || base > KELDlgControl::KELDlgUnitFeetInchDec) return S_FALSE;
+  struct Step {
+    Unit base;
+    double factor;
+    Unit unit;
+  };
+  static constexpr Step steps[] = {
+      {KELDlgControl::KELDlgUnitMeter, 100, KELDlgControl::KELDlgUnitCentimeter},
+      {KELDlgControl::KELDlgUnitMeter, 1000, KELDlgControl::KELDlgUnitMillimeter},
+      {KELDlgControl::KELDlgUnitMeter, 1000000, KELDlgControl::KELDlgUnitMicron},
+      {KELDlgControl::KELDlgUnitMillimeter, 1000, KELDlgControl::KELDlgUnitMicron},
+      {KELDlgControl::KELDlgUnitCentimeter, 10, KELDlgControl::KELDlgUnitMillimeter},
+      {KELDlgControl::KELDlgUnitCentimeter, 10000, KELDlgControl::KELDlgUnitMicron},
+      {KELDlgControl::KELDlgUnitKilometer, 1000, KELDlgControl::KELDlgUnitMeter},
+      {KELDlgControl::KELDlgUnitKilometer, 100000, KELDlgControl::KELDlgUnitCentimeter},
+      {KELDlgControl::KELDlgUnitKilometer, 1000000, KELDlgControl::KELDlgUnitMillimeter},
+      {KELDlgControl::KELDlgUnitFoot, 12, KELDlgControl::KELDlgUnitInch},
+      {KELDlgControl::KELDlgUnitFeetInch64, 12, KELDlgControl::KELDlgUnitInch},
+      {KELDlgControl::KELDlgUnitFeetInch16, 12, KELDlgControl::KELDlgUnitInch},
+      {KELDlgControl::KELDlgUnitFeetInchDec, 12, KELDlgControl::KELDlgUnitInch},
+  };
+  for (const Step& s : steps)
+    if (s.base == base && s.factor == factor) {
+      oUnit = s.unit;
+      return S_OK;
+    }
+  return S_FALSE;
+}
+
+long KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(KELUnicodeString& numDispName, int precisionMode,
+                                                               double precision, int valueIndex, int& oDrwUnit) {
+  KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
+  if (!standard) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return E_UNEXPECTED;
+  }
+  auto description = KELDrwFindDescription<KELDrwNumDispDescr>(standard, KELDrwNumericalDisplayType, numDispName);
+  if (!description) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  oDrwUnit = 255;
+  int parts = 0;
+  description->ValueCount().AsInteger(parts);
+  if (valueIndex < 1 || valueIndex > parts) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  const int fromLast = parts - valueIndex + 1;
+  double f = 0;
+  if (parts >= 1 && parts <= 3) {
+    double partFactor = 0;
+    description->PartFactor(valueIndex).AsDouble(partFactor);
+    f = DisplayFactorOf(description) * partFactor;
+  }
+  switch (UnitTypeOf(description)) {
+    case 1:
+      oDrwUnit = f == 0.001 ? 9 : f == 1.0 ? 0 : f == 10.0 ? 3 : f == 1000.0 ? 2 : f == 1000000.0 ? 4 : 255;
+      break;
+    case 2:
+      if (precisionMode == 1) oDrwUnit = f == 12.0 ? 5 : f == 1.0 ? 1 : 8;
+      else if (f != 1.0) oDrwUnit = 255;
+      else oDrwUnit = precision == 64.0 ? 6 : precision == 16.0 ? 7 : 1;
+      break;
+    case 3: oDrwUnit = 11; break;
+    case 5: oDrwUnit = 12; break;
+    case 4: oDrwUnit = fromLast == 1 ? 10 : fromLast == 2 ? 101 : fromLast == 3 ? 102 : 255; break;
+    default: oDrwUnit = 255;
+  }
+  return S_OK;
+}
+
+long KELDrwPropertiesServices::GetValueFormatParametersFromStyle(const KELIDftStyle_var& style,
+                                                                 unsigned char mainValue, int& oFactorNumber,
+                                                                 int& oPrecisionMode, double& oPrecision) {
+  if (!style) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return E_UNEXPECTED;
+  }
+  const KELString prefix = mainValue ? "ValueDisplayFormat.MainValue." : "ValueDisplayFormat.DualValue.";
+  KELUnicodeString mode;
+  if (FAILED(style->GetValue(prefix + "PrecisionMode", mode))) KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+  if (mode == KELUnicodeString("Decimal")) {
+    oPrecisionMode = 1;
+  } else if (mode == KELUnicodeString("Fractional")) {
+    oPrecisionMode = 2;
+  } else {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  if (FAILED(style->GetValue(prefix + "Precision", oPrecision)) ||
+      FAILED(style->GetValue(prefix + "DisplayedFactorNumber", oFactorNumber))) {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
+// ---- kinds by description name ----
+
+int KELDrwPropertiesServices::GetBaseUnitFromLabel(const KELUnicodeString& name) {
+  auto description = KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(),
+                                                               KELDrwNumericalDisplayType, name);
+  if (!description) return 255;
+  switch (UnitTypeOf(description)) {
+    case 1: return 0;
+    case 2: return 1;
+    case 3: return 11;
+    case 4: return 10;
+    case 5: return 12;
+  }
+  return 255;
+}
+
+int KELDrwPropertiesServices::GetToleranceFormatFromLabel(const KELUnicodeString& name) {
+  auto description =
+      KELDrwFindDescription<KELDrwTolerDescr>(KELDrwCurrentAnnotationStandard(), KELDrwToleranceType, name);
+  int kind = 0;
+  if (description && FAILED(description->Kind().AsInteger(kind))) kind = 0;
+  return kind;
+}
+
+int KELDrwPropertiesServices::GetToleranceTypeFromLabel(const KELUnicodeString& name) {
+  const int kind = GetToleranceFormatFromLabel(name);
+  if (kind >= 1 && kind <= 4) return 1;
+  if (kind >= 5 && kind <= 7) return 2;
+  return 0;
+}
+
+// ---- fits, dialog units, decimal character ----
+
+long KELDrwPropertiesServices::GetToleranceNumFromAlpha(double nominal, KELUnicodeString fit, double& oFirst,
+                                                        double& oSecond) {
+  // The host reads fits and standard names from fields of 4 characters.
+  if (fit.GetLengthInChar() >= 5 || fit.str().size() > 4) return E_INVALIDARG;
+  KELString standardName;
+  if (KELIDftStandard_var standard = KELDrwCurrentStandard()) standard->GetStandardName(standardName);
+  if (standardName.str().size() > 4) return E_INVALIDARG;
+  char fitField[5] = "    ";
+  char standardField[5] = "    ";
+  fit.str().copy(fitField, 4);
+  standardName.str().copy(standardField, 4);
+  oFirst = 0.0;
+  oSecond = 0.0;
+  return KELDrwToleranceServices::ConvertTolerance(nominal, fitField, standardField, oFirst, oSecond);
+}
+
+long KELDrwPropertiesServices::ConvertDlgUnitToDrwUnit(Unit unit, int& oDrwUnit) {
+  oDrwUnit = 255;
+  for (const UnitPair& p : kUnits)
+    if (p.dialog == unit) oDrwUnit = p.drafting;
+  return S_OK;
+}
+
+long KELDrwPropertiesServices::ConvertNumToLocale(KELUnicodeString& text) {
+  const char decimal = KELSysGetLocalDecimalChar();
+  if (decimal == '\0') {
+    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    return E_UNEXPECTED;
+  }
+  std::string s = text.str();
+  for (char& c : s)
+    if (c == '.') c = decimal;
+  for (char& c : s)
+    if (c == ',') c = decimal;
+  text = KELUnicodeString(s);
+  return S_OK;
+}
+
+double MgnLengthUnitToMKS() {
+  KELString name = "MM";
+  if (KELIMgnMagnitude* length = KELParmDictionary::LengthType()) {
+    KELISpecObject* unit = nullptr;
+    if (SUCCEEDED(length->GetCurrentUnit(&unit)) && unit) {
+      auto spec = KELISpecObject_var::Adopt(unit);
+      if (KELIMgnUnit_var named{spec.get()}) named->GetUnitName(name);
+    }
+  }
+  // The inch and the foot as the host's magnitude tables keep them (a little above the exact
+  // factors).
+  static const double inch = std::bit_cast<double>(std::uint64_t{0x3F9A027525460B00});
+  static const double foot = std::bit_cast<double>(std::uint64_t{0x3FD381D7DBF48824});
+  if (name == "MM") return 0.001;
+  if (name == "METER") return 1.0;
+  if (name == "CM") return 0.01;
+  if (name == "KM") return 1000.0;
+  if (name == "INCH") return inch;
+  if (name == "FOOT" || name == "F_I_F64" || name == "F_I_F16" || name == "F_I_DEC") return foot;
+  return 1.0;
+}
+
+void SetControlUnitToDimUnit(KELDlgControl* control, int drwUnit, int precision) {
+  if (!control) return;
+  Unit unit{};
+  if (DialogUnitOf(drwUnit, unit)) control->SetUnit(unit);
+  control->SetPrecision(precision, 0);
+}
+
+// ---- dimension line shapes ----
+
+namespace {
+// Two parts (or a leader in two parts) by the dimension's type: 0 allowed, 1 refused, E_FAIL.
+long TwoPartsByType(KELIDrwDimDimension* dimension, bool leader) {
+  int code = -1;
+  dimension->GetDimType(code);
+  switch (code) {
+    case 0: case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
+    case 22: case 24: case 25: case 26:
+      return 0;
+    case 5:
+    case 23: {
+      KELIDrwDimDimensionLine* line = nullptr;
+      if (FAILED(dimension->GetDimensionLine(&line)) || !line) return 0;
+      auto l = KELIDrwDimDimensionLine_var::Adopt(line);
+      KELIDrwDimDimensionLineLinear_var linear(l.get());
+      int twoParts = 0;
+      return linear && SUCCEEDED(linear->GetTwoPartsFlag(twoParts)) && twoParts != 0 ? 1 : 0;
+    }
+    case 14: {
+      KELIDftDimChamfer_var chamfer(dimension);
+      int representation = 0;
+      if (!chamfer || FAILED(chamfer->GetRepresentation(representation))) return E_FAIL;
+      if (representation == 2) return leader ? 1 : 0;
+      if (representation == 3) return leader ? 0 : 1;
+      return E_FAIL;
+    }
+  }
+  return E_FAIL;
+}
+}  // namespace
+
+long KELDrwPropertiesServices::DimLine2Parts(KELIDrwDimDimension* dimension) {
+  if (!dimension) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  if (KELIDftDimCumulate_var cumulate{dimension})
+    if (cumulate->IsCumulated() == S_OK) return 1;
+  return TwoPartsByType(dimension, false);
+}
+
+long KELDrwPropertiesServices::DimLineLeader2Parts(KELIDrwDimDimension* dimension) {
+  if (!dimension) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return E_UNEXPECTED;
+  }
+  return TwoPartsByType(dimension, true);
+}
+
+long KELDrwPropertiesServices::Funnel(KELIDrwDimDimension* dimension) {
+  if (!dimension) return E_FAIL;
+  int code = -1;
+  dimension->GetDimType(code);
+  switch (code) {
+    case 4: case 5: case 9: case 23:
+      return 1;
+    case 14: {
+      KELIDftDimChamfer_var chamfer(dimension);
+      int representation = 0;
+      if (!chamfer || FAILED(chamfer->GetRepresentation(representation))) return E_FAIL;
+      if (representation == 2) return 1;
+      if (representation != 3) return E_FAIL;
+      break;
+    }
+    case 0: case 2: case 6: case 7: case 8: case 10: case 11: case 12: case 24: case 25: case 26:
+      break;
+    default:
+      return E_FAIL;
+  }
+  KELIDrwDimFunnel* funnel = nullptr;
+  if (FAILED(dimension->GetFunnel(&funnel)) || !funnel) return 0;
+  auto f = KELIDrwDimFunnel_var::Adopt(funnel);
+  int first = 1, second = 1;
+  return SUCCEEDED(f->GetFunnelFlags(first, second)) && (first || second) ? 1 : 0;
+}
+
+int KELDrwPropertiesServices::IsLengthAndOrAngleDescription(KELBaseUnknown_var& object) {
+  if (!object) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return 255;
+  }
+  KELIDrwDimDimension_var dimension;
+  if (KELIDrwDimSystem_var system{object.get()}) {
+    KELListValKELBaseUnknown_var dimensions;
+    if (FAILED(system->GetDimensions(dimensions)) || dimensions.IsEmpty()) {
+      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      return 255;
+    }
+    dimension = KELIDrwDimDimension_var(dimensions[1].get());
+  } else {
+    dimension = KELIDrwDimDimension_var(object.get());
+  }
+  if (dimension) {
+    if (IsDistanceLengthDim(dimension) || IsRadiusDim(dimension) || IsDiameterDim(dimension)) return 0;
+    if (IsAngleDim(dimension)) return 1;
+    if (IsChamferDim(dimension)) return 2;
+    return 255;
+  }
+  if (KELOffersInterface(object, KELIDftCoordDimension::ClassId())) return 0;
+  KEL_ASSERT_REPORT("BOOL IS FALSE", "Object not yet supported");
+  return 255;
+}
