@@ -313,7 +313,9 @@ void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
       case KELDrwComboHeaderUnit::LengthUnit:
         KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, _precision, 1);
         break;
-      case KELDrwComboHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, _precision, 1); break;
+      case KELDrwComboHeaderUnit::AngleUnit:
+        KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, _precision, 1);
+        break;
       case KELDrwComboHeaderUnit::NoUnit:
         control->SetUnit(KELDlgControl::KELDlgUnitNoUnit, 1);
         control->SetPrecision(_precision, 1);

@@ -174,7 +174,9 @@ void KELDrwControlRepTBar::OnEditionPanelOK(const KELCallbackEvent& event) {
       double min = 0, max = 0, step = 0;
       spinner->GetMinMaxStep(min, max, step);
       switch (spinner->GetSpinnerUnit()) {
-        case KELDrwControlHeaderUnit::LengthUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, value); break;
+        case KELDrwControlHeaderUnit::LengthUnit:
+          step = KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, value);
+          break;
         case KELDrwControlHeaderUnit::AngleUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, value); break;
         default: step = value; break;
       }

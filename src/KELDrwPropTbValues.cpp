@@ -6,6 +6,8 @@
 #include "KELDfuFrameToolbox.h"
 #include "KELDiagnostics.h"
 #include "KELDrwPropTbVal.h"
+#include "KELDrwPropertiesServices.h"
+#include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPropTBManager.h"
@@ -43,6 +45,9 @@ bool IsGraphic(int i) { return i >= P::Color && i <= P::PointType; }
 bool Follows(int mode) { return mode == P::FollowStyle || mode == P::LockedToStyle; }
 
 const KELUnicodeString kFixValue("FixValue");
+// Drafting unit codes of the model's lengths and angles.
+constexpr int kMillimetre = 0;
+constexpr int kDegree = 10;
 
 HRESULT NullFacet() {
   KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
@@ -290,20 +295,30 @@ HRESULT KELDrwPropTbValues::ResolveToleranceText(KELIDrwDimensionProperties* fac
       KEL_ASSERT_REPORT("BOOL IS FALSE", "");
       return status;
     }
-    void* out = nullptr;
-    if (FAILED(facet->QueryInterface(KELIDftStyle::ClassId(), &out)) || !out) return NullFacet();
-    KELIDftStyle_var style = KELIDftStyle_var::Adopt(static_cast<KELIDftStyle*>(out));
-    KELUnicodeString type;
-    style->GetObjectType(type);
-    if (type == "DistanceLengthDimension" || type == "DiameterDimension" || type == "RadiusDimension" ||
-        type == "ChamferDimension") {
-      int unit = KELDfuFrameToolbox::GetLengthUnit(0);
-      a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(0, a));
-      b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(0, b));
-    } else if (type == "AngleDimension") {
-      int unit = KELDfuFrameToolbox::GetAngleUnit(0);
-      a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(10, a));
-      b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(10, b));
+    KELDrwDescription* description = nullptr;
+    if (KELDrwPropertiesServices::GetDescription(KELDrwNumericalDisplayType, numDisp, &description) == S_OK &&
+        description) {
+      auto* display = dynamic_cast<KELDrwNumDispDescr*>(description);
+      KELDrwPropertiesServices::ConvertModelToNumDisp(display, a);
+      KELDrwPropertiesServices::ConvertModelToNumDisp(display, b);
+      description->Release();
+    } else {
+      // Without its description the values are shown in the user's unit of the style's kind.
+      void* out = nullptr;
+      if (FAILED(facet->QueryInterface(KELIDftStyle::ClassId(), &out)) || !out) return NullFacet();
+      KELIDftStyle_var style = KELIDftStyle_var::Adopt(static_cast<KELIDftStyle*>(out));
+      KELUnicodeString type;
+      style->GetObjectType(type);
+      if (type == "DistanceLengthDimension" || type == "DiameterDimension" || type == "RadiusDimension" ||
+          type == "ChamferDimension") {
+        int unit = KELDfuFrameToolbox::GetLengthUnit(0);
+        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, a));
+        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, b));
+      } else if (type == "AngleDimension") {
+        int unit = KELDfuFrameToolbox::GetAngleUnit(0);
+        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, a));
+        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, b));
+      }
     }
     KELUnicodeString as, bs;
     as.BuildFromNum(a, "%g");

@@ -5,6 +5,7 @@
 
 #include "KELDrwToolbarRepServices.h"
 #include "KELFrmSettings.h"
+#include "KELMgnMagnitude.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,8 @@ KELTestSettingsFolder::~KELTestSettingsFolder() {
 }
 
 void KELTestResetHostState() {
+  KELMgnMagnitude::Length()->SetCurrentUnit("MM");
+  KELMgnMagnitude::Angle()->SetCurrentUnit("DEGREE");
   KELSettingRepository::ResetAll();
   KELApplicationFrame::GetFrame()->UnsetCurrentWorkshop();
   KELFrmBalloons::Set(true);

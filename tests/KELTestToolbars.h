@@ -46,7 +46,8 @@ class KELTestSettingsFolder {
   bool hadPrevious_ = false;
 };
 
-// The host as a new session would find it: default settings, no workshop, nothing shown.
+// The host as a new session would find it: default settings and units, no workshop, tool-tips on,
+// no drafting error shown.
 void KELTestResetHostState();
 
 class KELTestToolbars : public KELTestDrawing {
@@ -156,7 +157,9 @@ class KELTestStyleCombo : public KELTestCombo, public KELDrwStyleHeaderHooks {
 // class name it is given; its representation is a bare control representation on a combo.
 class KELTestControl : public KELDrwControlHeader {
  public:
-  KELTestControl(const char* metaName, const KELString& id) : KELDrwControlHeader(id, 0, nullptr), meta_(metaName, "KELDrwControlHeader", KELClassKind::Implementation, "DraftingUI") {}
+  KELTestControl(const char* metaName, const KELString& id)
+      : KELDrwControlHeader(id, 0, nullptr),
+        meta_(metaName, "KELDrwControlHeader", KELClassKind::Implementation, "DraftingUI") {}
   const KELMetaClass* GetMetaObject() const override { return &meta_; }
   KELCmdStarterRep* CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) override;
   void DestroyToolbarRep(KELCmdStarter* starter) override;

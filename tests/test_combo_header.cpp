@@ -1,5 +1,6 @@
 // The combo header: its lines, selection and field, kept in agreement in every toolbar showing it.
 #include "KELDlgCombo.h"
+#include "KELMgnMagnitude.h"
 #include "KELTestToolbars.h"
 
 class ComboHeaderTest : public KELTestToolbars {
@@ -34,7 +35,8 @@ TEST_F(ComboHeaderTest, EveryToolbarShowsTheHeadersLinesSelectionAndField) {
   h->SetLine("Sans", 1, 64);  // inserted before "Serif"
   h->SetLine("Script", 2, 0);  // replaces "Serif"
   EXPECT_EQ(h->GetLineCount(), 3);
-  for (KELDlgCombo* c : {First(h), Second(h)}) EXPECT_EQ(Lines(c), (std::vector<std::string>{"Mono", "Sans", "Script"}));
+  for (KELDlgCombo* c : {First(h), Second(h)})
+    EXPECT_EQ(Lines(c), (std::vector<std::string>{"Mono", "Sans", "Script"}));
   EXPECT_EQ(h->SetSelect(KELUnicodeString("Script"), 0), 2);
   EXPECT_EQ(First(h)->GetSelect(), 2);
   EXPECT_EQ(Second(h)->GetField(), KELUnicodeString("Script"));
@@ -284,6 +286,24 @@ TEST_F(ComboHeaderTest, TextsComeFromTheComboCatalog) {
   EXPECT_EQ(h->GetTitle(), KELUnicodeString("Font Name"));
   EXPECT_EQ(First(h)->GetShortHelp(), KELUnicodeString("Font Name"));
   EXPECT_EQ(First(h)->GetLongHelpId(), KELUnicodeString("KELDrwComboHeader.DrwFontName"));
+  toolbar->Hide();
+  h->Release();
+}
+
+TEST_F(ComboHeaderTest, AChangeOfTheUsersLengthUnitReachesTheCombos) {
+  auto* h = new KELTestCombo("DrwFontSize", 0x160000);
+  toolbar->AddHeader(h);
+  toolbar->Show();
+  h->SetUnit(KELDrwComboHeaderUnit::LengthUnit);
+  EXPECT_EQ(First(h)->GetUnit(), KELDlgControl::KELDlgUnitMillimeter);
+  KELMgnMagnitude::Length()->SetCurrentUnit("INCH");
+  EXPECT_EQ(First(h)->GetUnit(), KELDlgControl::KELDlgUnitInch);
+  KELMgnMagnitude::Length()->SetCurrentUnit("CM");
+  EXPECT_EQ(First(h)->GetUnit(), KELDlgControl::KELDlgUnitCentimeter);
+  KELMgnMagnitude::Angle()->SetCurrentUnit("GRADE");  // no length change
+  EXPECT_EQ(h->resetUnits, (std::vector<int>{255, 1}));
+  KELMgnMagnitude::Length()->SetCurrentUnit("MM");
+  KELMgnMagnitude::Angle()->SetCurrentUnit("DEGREE");
   toolbar->Hide();
   h->Release();
 }

@@ -33,10 +33,11 @@ class ControlHeaderTest : public KELTestToolbars {
   }
   // Counts the workshops the frame makes current from now on.
   struct WorkshopWatch {
-    explicit WorkshopWatch() : listener(new KELEventSubscriber()) {
-      listener->AddCallback(KELApplicationFrame::GetFrame(), "KELFrmWorkshopChanged", [this](const KELCallbackEvent& e) {
+    WorkshopWatch() : listener(new KELEventSubscriber()) {
+      auto note = [this](const KELCallbackEvent& e) {
         names.push_back(static_cast<KELFrmWorkshopChanged*>(e.notification)->GetWorkshopName().str());
-      });
+      };
+      listener->AddCallback(KELApplicationFrame::GetFrame(), "KELFrmWorkshopChanged", note);
     }
     ~WorkshopWatch() { listener->Release(); }
     KELEventSubscriber* listener;
@@ -339,4 +340,44 @@ TEST_F(ControlHeaderTest, APanelLeftOpenDiesWithItsToolbar) {
   KELHostIdle();
   EXPECT_FALSE(weak.IsAlive());
   name->Release();
+}
+
+TEST_F(ControlHeaderTest, TheStepOfALengthOrAngleSpinnerIsEditedInModelUnits) {
+  struct Case {
+    KELDrwControlHeaderUnit unit;
+    double step;     // the spinner's step, MKS
+    double shown;    // the panel's value: millimetres or degrees
+    double minMKS, maxMKS;
+    KELDlgControl::KELDlgUnit dialogUnit;
+    double typed;    // MKS, as the spinner keeps it
+    double newStep;
+  };
+  const double degree = 3.14159265358979323846 / 180;
+  const Case cases[] = {
+      {KELDrwControlHeaderUnit::LengthUnit, 0.002, 2, 1e-6, 100, KELDlgControl::KELDlgUnitMillimeter, 0.005, 0.005},
+      {KELDrwControlHeaderUnit::AngleUnit, 5 * degree, 5, 0.1 * degree, 180 * degree, KELDlgControl::KELDlgUnitDegree,
+       15 * degree, 15 * degree},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.unit));
+    auto* spinner = new KELTestSpinner(c.unit);
+    spinner->step = c.step;
+    toolbar->AddHeader(spinner);
+    toolbar->Show();
+    KELDrwEditionPanel* panel = Activate(spinner, "SetStep");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->GetPanelValue(), c.shown, 1e-9);
+    EXPECT_EQ(panel->GetSpinner()->GetUnit(), c.dialogUnit);
+    double min = 0, max = 0, step = 0;
+    panel->GetSpinner()->GetMinMaxStep(min, max, step);
+    EXPECT_NEAR(min, c.minMKS, 1e-12);
+    EXPECT_NEAR(max, c.maxMKS, 1e-9);
+    panel->GetSpinner()->TypeValue(c.typed);
+    panel->PressOK();
+    EXPECT_NEAR(spinner->step, c.newStep, 1e-12);
+    toolbar->Hide();
+    toolbar->RemoveHeader(spinner);
+    spinner->Release();
+    KELHostIdle();
+  }
 }

@@ -3,6 +3,7 @@
 
 #include "KELCatalogs.h"
 #include "KELDiagnostics.h"
+#include "KELMgnMagnitude.h"
 #include "KELTestToolbars.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +74,23 @@ TEST_F(SettingsTest, AChangeIsAnnouncedWithTheNamesOfTheChangedSettings) {
   EXPECT_EQ(heard[0], std::vector<std::string>{"KELDrwTbBoldSetting"});
   EXPECT_EQ(heard[1], std::vector<std::string>{"KELDrwTbItalicSetting"});
   EXPECT_EQ(heard[2], (std::vector<std::string>{"KELDrwTbBoldSetting", "KELDrwTbItalicSetting"}));
+  listener->Release();
+}
+
+TEST_F(SettingsTest, AChangeOfTheUsersUnitsIsAnnouncedByTheUnitsAndDraftingOptions) {
+  auto* listener = new KELEventSubscriber();
+  std::vector<std::string> heard;
+  for (const char* name : {"mgn", "DraftingOptions", "KELTPSEditor"})
+    listener->AddCallback(KELSettingRepository::GetRepository(name), KELSettingRepository::Repository_Modified(),
+                          [&heard, name](const KELCallbackEvent& e) {
+                            auto* n = static_cast<KELRepositoryModifiedNotification*>(e.notification);
+                            for (const KELString& s : n->GetAttributeNames())
+                              heard.push_back(std::string(name) + " " + s.str());
+                          });
+  KELMgnMagnitude::Length()->SetCurrentUnit("INCH");
+  KELMgnMagnitude::Angle()->SetCurrentUnit("RADIAN");
+  EXPECT_EQ(heard, (std::vector<std::string>{"mgn LengthUnit", "DraftingOptions LengthUnit", "mgn AngleUnit",
+                                             "DraftingOptions AngleUnit"}));
   listener->Release();
 }
 
@@ -236,8 +254,10 @@ TEST_F(SettingsTest, MessageParametersAreReplaced) {
         "# comment\nGreeting = \"Hello /p1, you have /p2 \\\"new\\\" items\";\nbroken line\nPlain = \"a\\nb\";\n");
   KELSetResourceFolder(folderPath.c_str());
   KELUnicodeString params[] = {"Ann", "3"};
-  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Greeting", params, 2), KELUnicodeString("Hello Ann, you have 3 \"new\" items"));
-  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Greeting", params, 1), KELUnicodeString("Hello Ann, you have /p2 \"new\" items"));
+  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Greeting", params, 2),
+            KELUnicodeString("Hello Ann, you have 3 \"new\" items"));
+  EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Greeting", params, 1),
+            KELUnicodeString("Hello Ann, you have /p2 \"new\" items"));
   EXPECT_EQ(KELMsgCatalog::BuildMessage("Sample", "Plain"), KELUnicodeString("a\nb"));
   EXPECT_TRUE(ErrorLogMentions("Sample.msg:3"));
   KELSetResourceFolder(nullptr);

@@ -387,3 +387,66 @@ TEST_F(ValuesHolderTest, EveryValueResolvesFromItsFacet) {
   EXPECT_EQ(line, 1);
   EXPECT_EQ(precision, 0.01);
 }
+
+// The tolerance values of a style are shown as its numerical display writes them, or, without
+// one in the drawing's standard, in the user's unit of the style's kind.
+#include "KELTestStandards.h"
+
+class ToleranceTextUnitsTest : public KELTestStandardDrawing {
+ protected:
+  void SetUp() override {
+    KELTestStandardDrawing::SetUp();
+    KELTestResetHostState();
+    UseStandard("ISO");
+  }
+  void TearDown() override {
+    KELTestResetHostState();
+    KELTestStandardDrawing::TearDown();
+  }
+};
+
+TEST_F(ToleranceTextUnitsTest, ValuesAreConvertedForDisplay) {
+  struct Case {
+    const char* what;
+    const char* numericalDisplay;
+    const char* type;
+    const char* lengthUnit;
+    const char* angleUnit;
+    double a, b;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"by the description (centimetres)", "NUM.CM", "DistanceLengthDimension", "INCH", "DEGREE", -0.1, 0.1,
+       "+-0.01"},
+      {"length in the user's unit", "", "DiameterDimension", "INCH", "DEGREE", -0.254, 0.508, "+0.02/-0.01"},
+      {"unknown description, length", "NO_SUCH", "RadiusDimension", "CM", "DEGREE", -1, 1, "+-0.1"},
+      {"angle in the user's unit", "", "AngleDimension", "MM", "GRADE", -0.9, 0.9, "+-1"},
+      {"other kind left as it is", "", "Text", "INCH", "GRADE", -0.9, 0.9, "+-0.9"},
+  };
+  Holder h(new KELDrwPropTbValues(0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(c.lengthUnit) >= 0, true);
+    ASSERT_EQ(KELMgnMagnitude::Angle()->SetCurrentUnit(c.angleUnit) >= 0, true);
+    Style s = MakeStyle("T", c.type);
+    s->SetNumericalDisplayName(c.numericalDisplay);
+    s->SetToleranceValues(c.a, c.b);
+    KELUnicodeString text;
+    EXPECT_EQ(h->ResolveToleranceText(s.get(), text), S_OK);
+    EXPECT_EQ(text, KELUnicodeString(c.text));
+  }
+}
+
+TEST_F(ToleranceTextUnitsTest, ValuesThatNeedTheStylesKindNeedAStyle) {
+  Holder h(new KELDrwPropTbValues(0));
+  Style s = MakeStyle("T", "DistanceLengthDimension");
+  s->SetToleranceValues(-0.1, 0.1);
+  s->Withdraw(KELDrwOffersStyle);
+  KELUnicodeString text = "kept";
+  KELDiagnostics::Clear();
+  EXPECT_EQ(h->ResolveToleranceText(s.get(), text), E_UNEXPECTED);
+  EXPECT_EQ(KELTestDrawing::Reports("ON POINTER ", "NULL handler"), 1);
+  EXPECT_EQ(text, KELUnicodeString("kept"));
+  // A drawing dimension gives no values through the style's facet.
+  EXPECT_EQ(h->ResolveToleranceText(Make(KELDrwElementKind::Dimension, "d"), text), E_FAIL);
+}

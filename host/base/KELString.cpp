@@ -1,5 +1,6 @@
 #include "KELString.h"
 
+#include <algorithm>
 #include <cstdio>
 
 int KELUnicodeString::GetLengthInChar() const {
@@ -12,5 +13,9 @@ int KELUnicodeString::GetLengthInChar() const {
 void KELUnicodeString::BuildFromNum(double value, const char* format) {
   char buf[128];
   int n = std::snprintf(buf, sizeof buf, format ? format : "%g", value);
-  s_ = n < 0 ? std::string() : std::string(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
+  if (n < 0) {
+    s_.clear();
+    return;
+  }
+  s_.assign(buf, std::min(static_cast<std::size_t>(n), sizeof buf - 1));
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "KELMgnMagnitude.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELRepositoryModifiedNotification, KELNotification);
 KEL_IMPLEMENT_HOST_CLASS(KELSettingRepository, KELEventSubscriber);
 
@@ -25,7 +27,8 @@ std::map<std::string, Value> ToolbarModeDefaults() {
 }
 }  // namespace
 
-// The repositories the host knows, made on first use and kept for the session.
+// The repositories the host knows, made on first use and kept until the process ends (the units
+// listener and the subscribers of the host may name them while the other statics are torn down).
 struct KELSettingRepositoryTable {
   std::map<std::string, KELSettingRepository*> repositories;
 
@@ -36,16 +39,34 @@ struct KELSettingRepositoryTable {
     // Units: the host's magnitudes announce their changes here.
     Add("mgn", {});
     Add("FrameGeneral", {{"IconSize", std::string("normal")}});
+    FollowUnits();
   }
-  ~KELSettingRepositoryTable() {
-    for (auto& [name, repository] : repositories) repository->Release();
+  // A change of the user's length or angle unit is a change of the units options and of the
+  // drafting options. The table lives until the process ends, as the listener does.
+  void FollowUnits() {
+    struct Seen {
+      KELString length = KELMgnMagnitude::Length()->GetCurrentUnitName();
+      KELString angle = KELMgnMagnitude::Angle()->GetCurrentUnitName();
+    };
+    auto seen = std::make_shared<Seen>();
+    KELMgnMagnitude::AddUnitsListener([this, seen] {
+      KELListValKELString names;
+      KELString length = KELMgnMagnitude::Length()->GetCurrentUnitName();
+      KELString angle = KELMgnMagnitude::Angle()->GetCurrentUnitName();
+      if (!(length == seen->length)) names.Append("LengthUnit");
+      if (!(angle == seen->angle)) names.Append("AngleUnit");
+      seen->length = length;
+      seen->angle = angle;
+      if (names.IsEmpty()) return;
+      for (const char* name : {"mgn", "DraftingOptions"}) repositories[name]->Announce(names);
+    });
   }
   void Add(const char* name, std::map<std::string, Value> defaults) {
     repositories[name] = new KELSettingRepository(name, std::move(defaults));
   }
   static KELSettingRepositoryTable& Get() {
-    static KELSettingRepositoryTable table;
-    return table;
+    static KELSettingRepositoryTable* table = new KELSettingRepositoryTable();
+    return *table;
   }
 };
 
@@ -121,6 +142,12 @@ int KELSettingRepository::WriteAttr(const char* name, const double* values, int 
 }
 int KELSettingRepository::WriteAttr(const char* name, const KELString& value) {
   return Store(name, value.str());
+}
+
+void KELSettingRepository::Announce(const KELListValKELString& names) {
+  if (names.IsEmpty()) return;
+  KELRepositoryModifiedNotification n(names);
+  DispatchCallbacks(&n);
 }
 
 void KELSettingRepository::ResetToDefaults() {

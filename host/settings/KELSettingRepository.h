@@ -15,7 +15,8 @@
 class KELRepositoryModifiedNotification : public KELNotification {
   KEL_DECLARE_CLASS
  public:
-  explicit KELRepositoryModifiedNotification(KELListValKELString names) : KELNotification(0), names_(std::move(names)) {}
+  explicit KELRepositoryModifiedNotification(KELListValKELString names)
+      : KELNotification(0), names_(std::move(names)) {}
   const KELListValKELString& GetAttributeNames() const { return names_; }
 
  private:
@@ -50,6 +51,9 @@ class KELSettingRepository : public KELEventSubscriber {
   int WriteAttr(const char* name, int value) { return WriteAttr(name, &value, 1); }
   // Puts every setting back to its declared default; one notification names those that changed.
   void ResetToDefaults();
+  // Publishes Repository_Modified for settings the host keeps elsewhere (the current units of its
+  // magnitudes, announced by "mgn" and "DraftingOptions" as "LengthUnit" and "AngleUnit").
+  void Announce(const KELListValKELString& names);
 
   // Host control: a repository can be taken away (GetRepository then answers null) and given back.
   static void SetAvailable(const char* name, bool available);
