@@ -251,11 +251,9 @@ class KELDrwElement : public KELIDrwTextProperties,
   ~KELDrwElement() override;
   bool DeclinesInterface(const KELIID& iid) const override;
 
-  // The answer of a getter of that attribute under the element's answer rule.
-  HRESULT ReadStatus(const char* attribute) const;
-
  private:
   friend class KELDocument;
+  HRESULT ReadStatus(const char* attribute) const;
   HRESULT WriteStatus(const char* attribute) const;
   // Writes a value with its journal record; answers the setter's result.
   template <class T>

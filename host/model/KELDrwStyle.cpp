@@ -20,7 +20,7 @@ HRESULT KELDrwStyle::GetObjectType(KELUnicodeString& type) {
 
 HRESULT KELDrwStyle::GetToleranceDescription(KELUnicodeString& name, KELUnicodeString& second,
                                              KELUnicodeString& third, KELUnicodeString& fourth) {
-  HRESULT s = ReadStatus("ToleranceDescription");
+  HRESULT s = AnswerFor("ToleranceDescription");
   if (FAILED(s)) return s;
   name = toleranceParts_[0];
   second = toleranceParts_[1];
@@ -30,7 +30,7 @@ HRESULT KELDrwStyle::GetToleranceDescription(KELUnicodeString& name, KELUnicodeS
 }
 
 HRESULT KELDrwStyle::GetToleranceValues(double& a, double& b) {
-  HRESULT s = ReadStatus("ToleranceValues");
+  HRESULT s = AnswerFor("ToleranceValues");
   if (FAILED(s)) return s;
   a = tolerance_[0];
   b = tolerance_[1];
@@ -38,13 +38,13 @@ HRESULT KELDrwStyle::GetToleranceValues(double& a, double& b) {
 }
 
 HRESULT KELDrwStyle::GetNumericalDisplayName(KELUnicodeString& name) {
-  HRESULT s = ReadStatus("NumericalDisplay");
+  HRESULT s = AnswerFor("NumericalDisplay");
   if (SUCCEEDED(s)) name = numDisp_;
   return s;
 }
 
 HRESULT KELDrwStyle::GetIndex(unsigned int& index) {
-  HRESULT s = ReadStatus("Pattern");
+  HRESULT s = AnswerFor("Pattern");
   if (SUCCEEDED(s)) index = patternIndex_;
   return s;
 }
@@ -52,7 +52,7 @@ HRESULT KELDrwStyle::GetIndex(unsigned int& index) {
 HRESULT KELDrwStyle::GetPatternVisu(KELPatternVisu** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
-  HRESULT s = ReadStatus("Pattern");
+  HRESULT s = AnswerFor("Pattern");
   if (FAILED(s)) return s;
   if (pattern_) *out = pattern_->Clone();
   return s;
