@@ -1,0 +1,38 @@
+// Functions that show a value and its property status in a header's control: the value when the
+// status says it is known, then the sensitivity the status calls for. Every value header ends
+// its update this way; other modules and replayed macros call the same functions to drive a
+// header as it drives itself. Each is offered as a free function and as a static member of
+// KELDrwMacroPropTb, with one body behind both names.
+#pragma once
+#include "KELString.h"
+
+class KELDrwCheckButtonHeader;
+class KELDrwComboHeader;
+
+// Status 0 or 0x40201: the value is shown. Sensitivity: 0 enabled, 0x40201 or a failure disabled,
+// 0x40202 neutral (the clearing forms clear the combo's selection first); any other status
+// changes nothing. A null header, or a combo whose numeric style does not match the form, is
+// left untouched.
+void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
+                const int& notify);
+void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
+void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
+void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
+void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
+void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
+                 const int& notify);
+
+class KELDrwMacroPropTb {
+ public:
+  KELDrwMacroPropTb() = delete;
+
+  static void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
+                         const int& notify);
+  static void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
+  static void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
+  static void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
+  static void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value,
+                          const int& notify);
+  static void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
+                          const int& notify);
+};

@@ -1,0 +1,101 @@
+#include "KELDrwMacroPropTb.h"
+
+#include "KELDrwCheckButtonHeader.h"
+#include "KELDrwComboHeader.h"
+#include "KELTypes.h"
+
+namespace {
+
+bool IsKnown(long status) { return status == KELStatusOK || status == KELStatusReadOnly; }
+
+bool IsNumeric(const KELDrwComboHeader* header) {
+  return (header->GetStyle() & KELDrwComboHeader::NumericStyle) != 0;
+}
+
+// The sensitivity a status calls for; clear runs before a mixed status turns the control neutral.
+template <class Clear>
+void ShowStatus(KELDrwPropertiesHeader* header, long status, Clear clear) {
+  if (status == KELStatusOK)
+    header->SetSensitivity(KELSensEnabled);
+  else if (status < 0 || status == KELStatusReadOnly)
+    header->SetSensitivity(KELSensDisabled);
+  else if (status == KELStatusMixed) {
+    clear();
+    header->SetSensitivity(KELSensNeutral);
+  }
+}
+
+// The common rule: show the value when it is known, then the sensitivity.
+template <class Header, class Show, class Clear>
+void ShowValue(Header* header, long status, Show show, Clear clear) {
+  if (!header) return;
+  if (IsKnown(status)) show(header);
+  ShowStatus(header, status, [&] { clear(header); });
+}
+
+template <class Header, class Show>
+void ShowValue(Header* header, long status, Show show) {
+  ShowValue(header, status, show, [](Header*) {});
+}
+
+// The combo forms clear the selection of a mixed value.
+template <class Show>
+void ShowInCombo(KELDrwComboHeader* header, long status, Show show) {
+  ShowValue(header, status, show, [](KELDrwComboHeader* h) { h->ClearSelect(); });
+}
+
+}  // namespace
+
+void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
+                const int& notify) {
+  ShowValue(header, status, [&](KELDrwCheckButtonHeader* h) { h->SetState(state, notify); });
+}
+
+void ValueField(KELDrwComboHeader* header, const long& status, const double& value) {
+  if (!header || !IsNumeric(header)) return;
+  ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetField(value); });
+}
+
+void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text) {
+  if (!header || IsNumeric(header)) return;
+  ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetField(text); });
+}
+
+void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify) {
+  ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(index, notify); });
+}
+
+void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify) {
+  if (!header || !IsNumeric(header)) return;
+  ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(value, notify); });
+}
+
+void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
+                 const int& notify) {
+  if (!header || IsNumeric(header)) return;
+  ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(text, notify); });
+}
+
+// The members are the free functions under the class's name.
+void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status,
+                                   const unsigned long& state, const int& notify) {
+  ::ValueState(header, status, state, notify);
+}
+void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status, const double& value) {
+  ::ValueField(header, status, value);
+}
+void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text) {
+  ::ValueField(header, status, text);
+}
+void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const int& index,
+                                    const int& notify) {
+  ::ValueSelect(header, status, index, notify);
+}
+void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const double& value,
+                                    const int& notify) {
+  ::ValueSelect(header, status, value, notify);
+}
+void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
+                                    const int& notify) {
+  ::ValueSelect(header, status, text, notify);
+}

@@ -1,0 +1,189 @@
+// The functions that show a value and its status in a header's control, under both their names.
+#include <functional>
+
+#include "KELDrwMacroPropTb.h"
+#include "KELTestToolbars.h"
+
+namespace {
+
+// Each header below notes every sensitivity it is given, so that "unchanged" can be told apart
+// from "set again to the same".
+class NotingToggle : public KELTestToggle {
+ public:
+  std::vector<unsigned long> sensitivities;
+
+ protected:
+  void DoSetSensitivity(unsigned long s) override {
+    sensitivities.push_back(s);
+    KELTestToggle::DoSetSensitivity(s);
+  }
+};
+
+class NotingCombo : public KELTestCombo {
+ public:
+  NotingCombo(const KELString& id, unsigned long long style) : KELTestCombo(id, style) {}
+  std::vector<unsigned long> sensitivities;
+
+ protected:
+  void DoSetSensitivity(unsigned long s) override {
+    sensitivities.push_back(s);
+    KELTestCombo::DoSetSensitivity(s);
+  }
+};
+
+using Sens = std::vector<unsigned long>;
+const long kNoInterface = E_NOTIMPL;
+
+}  // namespace
+
+class MacroPropTbTest : public KELTestToolbars {};
+
+TEST_F(MacroPropTbTest, ValueStateShowsAKnownStateAndTheStatusSensitivity) {
+  struct Case {
+    long status;
+    unsigned long state;
+    int notify;
+    unsigned long shown;  // the button's state afterwards (it starts off)
+    Sens sensitivities;
+    int reactions;
+  };
+  const Case cases[] = {
+      {KELStatusOK, KELDlgChkOn, 0, KELDlgChkOn, {KELSensEnabled}, 0},
+      {KELStatusOK, KELDlgChkOn, 1, KELDlgChkOn, {KELSensEnabled}, 1},  // the notify flag reaches the toolkit
+      {KELStatusReadOnly, KELDlgChkOn, 0, KELDlgChkOn, {KELSensDisabled}, 0},
+      {KELStatusMixed, KELDlgChkOn, 1, KELDlgChkOff, {KELSensNeutral}, 0},
+      {E_FAIL, KELDlgChkOn, 1, KELDlgChkOff, {KELSensDisabled}, 0},
+      {kNoInterface, KELDlgChkOn, 1, KELDlgChkOff, {KELSensDisabled}, 0},
+      {E_UNEXPECTED, KELDlgChkOn, 1, KELDlgChkOff, {KELSensDisabled}, 0},
+      {KELStatusMixedReadOnly, KELDlgChkOn, 1, KELDlgChkOff, {}, 0},
+  };
+  using Fn = void (*)(KELDrwCheckButtonHeader*, const long&, const unsigned long&, const int&);
+  const std::pair<const char*, Fn> names[] = {{"free", &ValueState}, {"member", &KELDrwMacroPropTb::ValueState}};
+  for (const auto& [name, fn] : names)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name) + " status " + std::to_string(c.status) + " notify " + std::to_string(c.notify));
+      auto* bold = new NotingToggle();
+      toolbar->AddHeader(bold);
+      toolbar->Show();
+      fn(bold, c.status, c.state, c.notify);
+      EXPECT_EQ(Widget<KELDlgCheckButton>(toolbar, bold)->GetState(), c.shown);
+      EXPECT_EQ(bold->GetState(), c.shown);
+      EXPECT_EQ(bold->sensitivities, c.sensitivities);
+      EXPECT_EQ(bold->reactions, c.reactions);
+      toolbar->Hide();
+      toolbar->RemoveHeader(bold);
+      bold->Release();
+    }
+  ValueState(nullptr, KELStatusOK, KELDlgChkOn, 1);
+  KELDrwMacroPropTb::ValueState(nullptr, KELStatusMixed, KELDlgChkOn, 1);
+}
+
+TEST_F(MacroPropTbTest, AnUnavailableHeaderEndsDisabledWhateverTheStatus) {
+  auto* bold = new NotingToggle();
+  toolbar->AddHeader(bold);
+  toolbar->Show();
+  bold->BecomeUnavailable();
+  for (long status : {KELStatusOK, KELStatusMixed}) {
+    ValueState(bold, status, KELDlgChkOn, 0);
+    EXPECT_EQ(Widget<KELDlgCheckButton>(toolbar, bold)->GetSensitivity(), KELSensDisabled);
+  }
+  toolbar->Hide();
+  bold->Release();
+}
+
+// The combo forms. Every combo starts with three lines, the first selected, enabled; every form
+// that shows its value selects the third line (a field value no line has is inserted in order).
+TEST_F(MacroPropTbTest, ComboFormsShowKnownValuesClearMixedOnesAndLeaveOtherStylesAlone) {
+  enum Kind { Text, Numeric };
+  struct Form {
+    const char* name;
+    std::function<void(KELDrwComboHeader*, long, bool member)> call;
+    bool onText, onNumeric;  // the combos the form acts on
+  };
+  const Form forms[] = {
+      {"select index",
+       [](KELDrwComboHeader* h, long s, bool m) { m ? KELDrwMacroPropTb::ValueSelect(h, s, 2, 0) : ValueSelect(h, s, 2, 0); },
+       true, true},
+      {"select number",
+       [](KELDrwComboHeader* h, long s, bool m) {
+         m ? KELDrwMacroPropTb::ValueSelect(h, s, 0.3, 0) : ValueSelect(h, s, 0.3, 0);
+       },
+       false, true},
+      {"select text",
+       [](KELDrwComboHeader* h, long s, bool m) {
+         const KELUnicodeString t("C");
+         m ? KELDrwMacroPropTb::ValueSelect(h, s, t, 0) : ValueSelect(h, s, t, 0);
+       },
+       true, false},
+      {"field number",
+       [](KELDrwComboHeader* h, long s, bool m) { m ? KELDrwMacroPropTb::ValueField(h, s, 0.25) : ValueField(h, s, 0.25); },
+       false, true},
+      {"field text",
+       [](KELDrwComboHeader* h, long s, bool m) {
+         const KELUnicodeString t("Bb");
+         m ? KELDrwMacroPropTb::ValueField(h, s, t) : ValueField(h, s, t);
+       },
+       true, false},
+  };
+  struct Outcome {
+    long status;
+    int selected;  // the header's selection afterwards
+    Sens sensitivities;
+  };
+  const Outcome outcomes[] = {
+      {KELStatusOK, 2, {KELSensEnabled}},
+      {KELStatusReadOnly, 2, {KELSensDisabled}},
+      {KELStatusMixed, -1, {KELSensNeutral}},
+      {E_FAIL, 0, {KELSensDisabled}},
+      {kNoInterface, 0, {KELSensDisabled}},
+      {KELStatusMixedReadOnly, 0, {}},
+  };
+  for (const Form& f : forms)
+    for (Kind kind : {Text, Numeric})
+      for (const Outcome& o : outcomes)
+        for (bool member : {false, true}) {
+          SCOPED_TRACE(std::string(f.name) + (kind == Text ? " on text" : " on numeric") + " status " +
+                       std::to_string(o.status) + (member ? " member" : " free"));
+          auto* h = new NotingCombo("DrwFontName", kind == Text ? 0x40000 : 0x160000);
+          if (kind == Text)
+            for (const char* t : {"A", "B", "C"}) h->SetLine(t, -1, 64);
+          else
+            for (double v : {0.1, 0.2, 0.3}) h->SetLine(v, -1, 64);
+          h->SetSelect(0, 0);
+          toolbar->AddHeader(h);
+          toolbar->Show();
+          h->sensitivities.clear();
+          KELDlgCombo* combo = Widget<KELDlgCombo>(toolbar, h);
+          f.call(h, o.status, member);
+          const bool acts = kind == Text ? f.onText : f.onNumeric;
+          if (acts) {
+            EXPECT_EQ(h->GetSelect(), o.selected);
+            EXPECT_EQ(h->sensitivities, o.sensitivities);
+            if (o.status == KELStatusOK || o.status == KELStatusMixed) {
+              EXPECT_EQ(combo->GetSelect(), o.selected);
+            }
+          } else {
+            // A form for the other kind of combo touches nothing, not even the sensitivity.
+            EXPECT_EQ(h->GetSelect(), 0);
+            EXPECT_EQ(h->GetLineCount(), 3);
+            EXPECT_TRUE(h->sensitivities.empty());
+            EXPECT_EQ(combo->GetSelect(), 0);
+          }
+          EXPECT_EQ(combo->GetSensitivity(), h->sensitivities.empty() ? KELSensEnabled : h->sensitivities.back());
+          toolbar->Hide();
+          toolbar->RemoveHeader(h);
+          h->Release();
+        }
+  for (const Form& f : forms) f.call(nullptr, KELStatusMixed, false);
+}
+
+TEST_F(MacroPropTbTest, ASelectionWithNotificationReachesTheHeader) {
+  auto* h = new KELTestCombo("DrwFontName");
+  for (const char* t : {"A", "B"}) h->SetLine(t, -1, 64);
+  toolbar->AddHeader(h);
+  toolbar->Show();
+  ValueSelect(h, KELStatusOK, 1, 1);
+  EXPECT_EQ(h->calls, std::vector<std::string>{"select 1"});
+  toolbar->Hide();
+  h->Release();
+}
