@@ -94,6 +94,11 @@ class KELDrwComboHeader : public KELDrwControlHeader {
   void OnUnitsOptionsChange(const KELCallbackEvent& event) override;
   int ReadIconDisplay(int fallback);
   void WriteIconDisplay(int display);
+  // The precision a subclass starts with (the persisted one, read when a widget is built, wins).
+  void SetDefaultPrecision(int precision) { _precision = precision; }
+  // The drafting length unit the combo last followed (255 until one is taken).
+  int GetLastLengthUnit() const { return _lastLengthUnit; }
+  void SetLastLengthUnit(int unit) { _lastLengthUnit = unit; }
 
  private:
   friend class KELDrwComboRepTBar;

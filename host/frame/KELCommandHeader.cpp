@@ -28,6 +28,7 @@ KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : editor_(KELFrmEdi
     className_ = source->className_;
     title_ = source->title_;
     available_ = source->available_;
+    basicModes_ = source->basicModes_;
     editor_ = source->editor_;
   }
   HeaderList().push_back(this);

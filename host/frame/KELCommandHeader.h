@@ -28,6 +28,9 @@ class KELCommandHeader : public KELEventSubscriber {
   virtual int IsAvailable() const { return available_ ? 1 : 0; }
   void BecomeAvailable() { available_ = true; }
   void BecomeUnavailable() { available_ = false; }
+  // The modes a workbench gives a header when it defines its toolbar (KELDrwHdrDefines).
+  unsigned int GetBasicModes() const { return basicModes_; }
+  void SetBasicModes(unsigned int modes) { basicModes_ = modes; }
   // The catalog the header's texts come from; the host's own headers use "KELCommandHeader".
   virtual KELString GetResourceFile(int level = 0) const;
   // The editor that was current when the header was made (null once it is gone).
@@ -52,6 +55,7 @@ class KELCommandHeader : public KELEventSubscriber {
   KELString className_;
   KELUnicodeString title_;
   bool available_ = true;
+  unsigned int basicModes_ = 0;
   KELBaseUnknown_WR editor_;
 };
 

@@ -44,4 +44,6 @@ HRESULT KELDrwExtITextProperties::SetSymbol(const KELUnicodeString&) { return E_
 HRESULT KELDrwExtITextProperties::SetShapesColor(unsigned int, unsigned int, unsigned int, unsigned int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetShapesThickness(unsigned int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetShapesLineType(unsigned int) { return E_NOTIMPL; }
+HRESULT KELDrwExtITextProperties::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&) { return E_NOTIMPL; }
+HRESULT KELDrwExtITextProperties::GetSupportedSymbols(KELListValKELUnicodeString&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::Refresh(KELDrwRefreshContext) { return E_NOTIMPL; }

@@ -48,5 +48,7 @@ class KELDrwExtITextProperties : public KELIDrwTextProperties {
   HRESULT SetShapesColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) override;
   HRESULT SetShapesThickness(unsigned int thickness) override;
   HRESULT SetShapesLineType(unsigned int type) override;
+  HRESULT GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) override;
+  HRESULT GetSupportedSymbols(KELListValKELUnicodeString& symbols) override;
   HRESULT Refresh(KELDrwRefreshContext context) override;
 };

@@ -1,6 +1,9 @@
 #include "KELDrwModel.h"
 
 #include <algorithm>
+#include <string>
+
+#include "KELIAnnotationStandard.h"
 
 #include "KELPathElement.h"
 #include "KELUndo.h"
@@ -32,6 +35,8 @@ KEL_REGISTER_INTERFACE(KELIDftStdModifObserver);
 KEL_REGISTER_INTERFACE(KELIDftStdModifObservable);
 KEL_REGISTER_INTERFACE(KELICompoundContainer);
 KEL_REGISTER_INTERFACE(KELIDftStyleManager);
+KEL_REGISTER_INTERFACE(KELIDrwText);
+KEL_REGISTER_INTERFACE(KELIDrwAnnotationFactory);
 
 // ---- graphic value sets ----
 
@@ -88,9 +93,11 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
   switch (kind) {
     case KELDrwElementKind::Drawing: return common | KELDrwOffersDrawing;
     case KELDrwElementKind::View:
-      return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning | KELDrwOffersStandard;
+      return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning | KELDrwOffersStandard |
+             KELDrwOffersAnnotationFactory;
     case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning;
-    case KELDrwElementKind::Text: return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard;
+    case KELDrwElementKind::Text:
+      return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard | KELDrwOffersString;
     case KELDrwElementKind::Dimension:
       return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
              KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard;
@@ -135,6 +142,8 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
       {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
       {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
       {KELIDftStyle::ClassId(), KELDrwOffersStyle},
+      {KELIDrwText::ClassId(), KELDrwOffersString},
+      {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
   };
   // Only a chamfer dimension is one.
   if (iid == KELIDftDimChamfer::ClassId()) return (offered_ & KELDrwOffersChamfer) == 0 || dimType_ != 14;
@@ -259,6 +268,67 @@ HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesL
 HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) {
   if (refreshFails_) return E_FAIL;
   ++refreshCount_;
+  return S_OK;
+}
+
+namespace {
+// The variable frames every text can take, in the order the host offers them.
+const char* const kVariableFrames[] = {
+    "NoFrame",           "Variable_Rectangle",  "Variable_Square",      "Variable_Circle",
+    "Variable_ScoredCircle", "Variable_Diamond", "Variable_Triangle",   "Variable_RightFlag",
+    "Variable_LeftFlag", "Variable_BothFlag",   "Variable_RightOblong", "Variable_LeftOblong",
+    "Variable_Oblong",   "Variable_Ellipse",    "Variable_Sticking",    "Variable_Set",
+    "Variable_FixedSupport", "Variable_Nota",   "Variable_SymPart",     "Variable_SymSet",
+    "Variable_ScoredRectangle", "Variable_Parallelogram"};
+}  // namespace
+
+HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) {
+  if (FAILED(ReadStatus("FrameName"))) return E_FAIL;
+  names.RemoveAll();
+  if (frameSupportSet_) {
+    names = supportedFrames_;
+    return S_OK;
+  }
+  for (const char* n : kVariableFrames) names.Append(KELUnicodeString(n));
+  KELIDftStandard* standard = nullptr;
+  if (SUCCEEDED(GetStandard(&standard)) && standard) {
+    KELIDftAnnDataFromStd_var data(standard);
+    KELListValKELUnicodeString fixed;
+    if (data && SUCCEEDED(data->GetFixedFrameNames(fixed)))
+      for (const KELUnicodeString& n : fixed) names.Append(n);
+    standard->Release();
+  }
+  return S_OK;
+}
+
+HRESULT KELDrwElement::GetSupportedSymbols(KELListValKELUnicodeString& symbols) {
+  if (FAILED(ReadStatus("Symbol"))) return E_FAIL;
+  symbols.RemoveAll();
+  if (symbolSupportSet_) {
+    symbols = supportedSymbols_;
+    return S_OK;
+  }
+  KELIDftStandard* standard = nullptr;
+  if (FAILED(GetStandard(&standard)) || !standard) return S_OK;
+  KELIDftAnnDataFromStd_var data(standard);
+  HRESULT answer = data ? data->GetListOfOrderedEngSymbols(symbols) : S_OK;
+  standard->Release();
+  return FAILED(answer) ? answer : S_OK;
+}
+
+HRESULT KELDrwElement::GetString(KELUnicodeString& text) { return Read(ReadStatus("String"), text, text_.string); }
+HRESULT KELDrwElement::SetString(const KELUnicodeString& text) { return Write("String", text_.string, text); }
+
+HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
+  if (!oText) return E_INVALIDARG;
+  *oText = nullptr;
+  if (!document_) return E_FAIL;
+  KELDrwElement* text =
+      document_->CreateElement(KELDrwElementKind::Text, name_ + ".Text." + std::to_string(++textsMade_).c_str(), this);
+  text->x_ = x;
+  text->y_ = y;
+  text->AddRef();
+  *oText = text;
   return S_OK;
 }
 

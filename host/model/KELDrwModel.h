@@ -13,6 +13,7 @@
 #include "KELDrwDimensionData.h"
 #include "KELDrwStandard.h"
 #include "KELIDftDocument.h"
+#include "KELIDrwAnnotationFactory.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPlacement.h"
 #include "KELIDrwTextProperties.h"
@@ -64,11 +65,14 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersCumulate = 1u << 17,
   KELDrwOffersCoordDimension = 1u << 18,
   KELDrwOffersStyle = 1u << 19,  // values by style key
+  KELDrwOffersString = 1u << 20,             // the string of a text
+  KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
 };
 
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
 
 struct KELDrwTextAttributes {
+  KELUnicodeString string;
   KELUnicodeString fontName = "SSS1";
   double fontSize = 3.5;
   KELRgba color = {0, 0, 0, 255};
@@ -115,7 +119,9 @@ class KELDrwElement : public KELIDrwTextProperties,
                       public KELIDftDimChamfer,
                       public KELIDftDimCumulate,
                       public KELIDftCoordDimension,
-                      public KELIDftStyle {
+                      public KELIDftStyle,
+                      public KELIDrwText,
+                      public KELIDrwAnnotationFactory {
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
@@ -195,6 +201,24 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT SetShapesThickness(unsigned int thickness) override;
   HRESULT SetShapesLineType(unsigned int type) override;
   HRESULT Refresh(KELDrwRefreshContext context = 0) override;
+  HRESULT GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) override;
+  HRESULT GetSupportedSymbols(KELListValKELUnicodeString& symbols) override;
+  // Test and session controls: the frames and symbols the text supports (the defaults are every
+  // variable frame and the standard's fixed frames, and the standard's symbols).
+  void SetSupportedFrameNames(const KELListValKELUnicodeString& names) {
+    supportedFrames_ = names;
+    frameSupportSet_ = true;
+  }
+  void SetSupportedSymbols(const KELListValKELUnicodeString& symbols) {
+    supportedSymbols_ = symbols;
+    symbolSupportSet_ = true;
+  }
+
+  // KELIDrwText
+  HRESULT GetString(KELUnicodeString& text) override;
+  HRESULT SetString(const KELUnicodeString& text) override;
+  // KELIDrwAnnotationFactory
+  HRESULT CreateText(double x, double y, KELIDrwText** oText) override;
 
   // KELIVisProperties
   HRESULT IsGeomTypeDefined(int& geomType) override;
@@ -265,6 +289,9 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELDrwAnswer answer_ = KELDrwAnswer::Normal;
   std::map<std::string, KELDrwAnswer> attributeAnswers_;
   bool refreshFails_ = false;
+  KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
+  bool frameSupportSet_ = false, symbolSupportSet_ = false;
+  int textsMade_ = 0;
   bool reportsNull_ = false;
   int refreshCount_ = 0;
   KELDrwTextAttributes text_;

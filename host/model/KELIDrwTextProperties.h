@@ -3,6 +3,7 @@
 // and leave the text unchanged on failure.
 #pragma once
 #include "KELBaseUnknown.h"
+#include "KELCollections.h"
 #include "KELString.h"
 
 using KELDrwRefreshContext = int;
@@ -55,6 +56,10 @@ class KELIDrwTextProperties : public virtual KELBaseUnknown {
   virtual HRESULT SetShapesColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) = 0;
   virtual HRESULT SetShapesThickness(unsigned int thickness) = 0;
   virtual HRESULT SetShapesLineType(unsigned int type) = 0;
+  // The frame names the text can be framed with, in the order the host offers them.
+  virtual HRESULT GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) = 0;
+  // The engineering symbols the text can carry.
+  virtual HRESULT GetSupportedSymbols(KELListValKELUnicodeString& symbols) = 0;
   // Brings the text's display up to date.
   virtual HRESULT Refresh(KELDrwRefreshContext context = 0) = 0;
 };

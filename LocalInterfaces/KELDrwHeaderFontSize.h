@@ -1,0 +1,39 @@
+// The font size combo of the text properties toolbar: the sizes of the drafting standard and a
+// typed size, shown in the drawing's length unit and kept in millimetres.
+#pragma once
+#include "KELDrwComboHeader.h"
+
+class KELDrwHeaderFontSize : public KELDrwComboHeader {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDrwHeaderFontSize(KELDrwPropTbValues* values);
+  ~KELDrwHeaderFontSize() override;
+
+  KELString GetResourceFile(int level = 0) const override;
+  void ResetValue() override;
+  void UpdateFromWorkList() override;
+  void ApplyToWorkList(const int& flag) override;
+  void GetComboSelectNotification() override;
+  void GetComboModifyNotification(void* combo) override;
+  // Lengths with their unit while the list is dropped down, plain numbers while it is closed.
+  void SetComboList(unsigned char dropped) override;
+  void ResetComboList(int& previousUnit) override;
+
+  // The selected line's size, else the field's number, in millimetres; answers the status.
+  long GetSelectedValue(double& size);
+  // The current font size (millimetres); answers the status.
+  long GetStoredValue(double& size);
+  // Selects the line of that size (millimetres) without notification; applyNow also applies it.
+  int SetValue(double size, int applyNow);
+
+  static double GetStdDefaultFontSize();
+
+ private:
+  // Between millimetres and the value the combo holds in its current unit.
+  double ToShown(double millimetres) const;
+  double ToMillimetres(double shown) const;
+  // Replaces the lines by the values, keeping the selected index.
+  void ReplaceLines(const std::vector<double>& values);
+
+  double _fontSize;
+};

@@ -1,0 +1,31 @@
+// The factory of the property headers: a workbench asks it for each control of its property
+// toolbars by key ("DrwBold", "DrwFontName", …) and places the header it answers in a toolbar.
+#pragma once
+#include "KELString.h"
+
+class KELCommandHeader;
+class KELDrwPropTbValues;
+
+class KELDrwPropTbServices {
+ public:
+  // The workshop context of the values holder the headers get (0 to 3).
+  using WksType = int;
+
+  // Makes the shared values holder of the context.
+  explicit KELDrwPropTbServices(WksType wksType);
+  virtual ~KELDrwPropTbServices();
+  KELDrwPropTbServices(const KELDrwPropTbServices&) = delete;
+  KELDrwPropTbServices& operator=(const KELDrwPropTbServices&) = delete;
+
+  // A header with a values holder of its own (context 0); null for an unknown key.
+  static KELCommandHeader* CreatePropHeader(const KELString& key, unsigned int modes);
+  // A header sharing this object's values holder; null for an unknown key.
+  KELCommandHeader* CreateWksPropHeader(const KELString& key, unsigned int modes);
+
+  KELDrwPropTbValues* GetValues() const { return _values; }
+
+ private:
+  static KELCommandHeader* Create(const KELString& key, unsigned int modes, KELDrwPropTbValues* values);
+
+  KELDrwPropTbValues* _values = nullptr;
+};

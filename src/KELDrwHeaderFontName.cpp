@@ -1,0 +1,138 @@
+#include "KELDrwHeaderFontName.h"
+
+#include <vector>
+
+#include "KELDiagnostics.h"
+#include "KELDrwFontList.h"
+#include "KELDrwInitFromStdServices.h"
+#include "KELDrwListDiagnostics.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwTextCommonValue.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderFontName, KELDrwComboHeader);
+
+namespace {
+constexpr unsigned long long kStyle = 0x1040000;
+
+KELUnicodeString& StdDefaultFontName() {
+  static KELUnicodeString name;
+  return name;
+}
+
+KELString FontIcon(KELDrwFontList* fonts, const KELUnicodeString& name) {
+  switch (fonts ? fonts->Type(name) : -1) {
+    case KELDrwFontPostScript: return "S_DrwFontPostScript";
+    case KELDrwFontTrueType: return "S_DrwFontTrueType";
+    case KELDrwFontOpenType: return "S_DrwFontOpenType";
+    default: return "";
+  }
+}
+}  // namespace
+
+const KELUnicodeString& KELDrwHeaderFontName::GetStdDefaultFontName() { return StdDefaultFontName(); }
+
+KELDrwHeaderFontName::KELDrwHeaderFontName(KELDrwPropTbValues* values)
+    : KELDrwComboHeader("DrwFontName", kStyle, values), _fontList(KELDrwFontList::sGetDrwFontList()) {
+  visibleTextWidth = 7;
+  dropDownTextWidth = 16;
+  visibleTextHeight = 12;
+  ResetValue();
+}
+
+KELDrwHeaderFontName::~KELDrwHeaderFontName() = default;
+
+KELString KELDrwHeaderFontName::GetResourceFile(int level) const { return KELDrwComboHeader::GetResourceFile(level); }
+
+void KELDrwHeaderFontName::SetComboList(unsigned char dropped) {
+  const int selected = GetSelect();
+  ClearLine();
+  KELListValKELUnicodeString names = KELDrwInitFromStdServices::GetStdFontNameList();
+  if (!dropped && !GetIconDisplay()) {
+    std::vector<KELUnicodeString> plain(names.begin(), names.end());
+    SetLine(plain.data(), static_cast<int>(plain.size()), -1, InsertLine);
+  } else {
+    // The open list (or an icon display) tells the font technologies apart.
+    for (const KELUnicodeString& name : names) SetLine(name, FontIcon(_fontList, name), -1, InsertLine);
+  }
+  SetSelect(selected, 0);
+}
+
+void KELDrwHeaderFontName::ResetValue() {
+  ClearLine();
+  ClearSelect();
+  SetComboList(0);
+  KELListValKELUnicodeString names = KELDrwInitFromStdServices::GetStdFontNameList();
+  StdDefaultFontName() = KELDrwInitFromStdServices::GetStdFontName(names);
+  _fontName = StdDefaultFontName();
+  _status = KELStatusOK;
+  ValueSelect(this, _status, _fontName, 0);
+  if (KELDrwListDiagnostics::IsOn())
+    KELDrwListDiagnostics::Write(0, std::vector<KELUnicodeString>(names.begin(), names.end()),
+                                 KELUnicodeString("Default = ") + StdDefaultFontName());
+}
+
+void KELDrwHeaderFontName::UpdateFromWorkList() {
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueSelect(this, _status, _fontName, 0);
+    return;
+  }
+  KELUnicodeString reference;
+  _status = KELDrwTextCommonValue(
+      _workList, StdDefaultFontName(), reference,
+      [](KELIDrwTextProperties* t, KELUnicodeString& v) { return t->GetFontName(v); },
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
+  ValueField(this, _status, reference);
+}
+
+void KELDrwHeaderFontName::GetComboSelectNotification() {
+  if (_workList.IsEmpty() && GetSelect() != -1) {
+    GetLine(_fontName, GetSelect());
+    if (_values)
+      _values->RememberFontName(_fontName);
+    else
+      KEL_ASSERT_REPORT("", "No values manager");
+  }
+  SetSensitivity(KELSensEnabled);
+  ApplyToWorkList(1);
+}
+
+void KELDrwHeaderFontName::ApplyToWorkList(const int&) {
+  int writeFailures = 0, refreshFailures = 0;
+  for (void* object : _workList) {
+    if (GetSensitivity() == KELSensNeutral || GetSelect() == -1) continue;
+    KELUnicodeString name;
+    GetLine(name, GetSelect());
+    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
+    if (!text) continue;
+    if (FAILED(text->SetFontName(name))) ++writeFailures;
+    if (FAILED(text->Refresh(0))) ++refreshFailures;
+  }
+  const int size = _workList.Size();
+  if (writeFailures == size || refreshFailures == size) UpdateFromWorkList();
+  ToDoAfterApply();
+}
+
+long KELDrwHeaderFontName::GetSelectedValue(KELUnicodeString& name) {
+  if (GetSelect() != -1)
+    GetLine(name, GetSelect());
+  else
+    name = _fontName;
+  return _status;
+}
+
+long KELDrwHeaderFontName::GetStoredValue(KELUnicodeString& name) {
+  name = _fontName;
+  return _status;
+}
+
+int KELDrwHeaderFontName::SetValue(const KELUnicodeString& name, int applyNow) {
+  SetSelect(name.IsEmpty() ? StdDefaultFontName() : name, 0);
+  if (GetSelect() != -1) GetLine(_fontName, GetSelect());
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    ApplyToWorkList(1);
+  }
+  return 0;
+}

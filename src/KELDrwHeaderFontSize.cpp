@@ -1,0 +1,215 @@
+#include "KELDrwHeaderFontSize.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "KELDfuFrameToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDlgCombo.h"
+#include "KELDrwEnvironmentFlags.h"
+#include "KELDrwInitFromStdServices.h"
+#include "KELDrwListDiagnostics.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwTextCommonValue.h"
+#include "KELRecord.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderFontSize, KELDrwComboHeader);
+
+namespace {
+constexpr unsigned long long kStyle = 0x160000;
+constexpr int kMillimetre = 0;
+constexpr const char* kUnitRecordLevel = "DrwTbFontSizeUnit";
+
+double& StdDefaultFontSize() {
+  static double size = 3.5;
+  return size;
+}
+
+KELUnicodeString Number(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  return KELUnicodeString(buffer);
+}
+
+// During a recorded session the unit switching is part of the record: a replay of a record that
+// captured level 0 leaves the list as it is.
+bool UnitSwitchingAllowed() {
+  KELRecord* record = KELDrwEnvironmentFlags::QrvOdtIn() ? KELRecord::GetMain() : nullptr;
+  if (!record) return true;
+  int level = 1;
+  if (record->IsCapturing())
+    record->SetSoftwareRecordLevel(kUnitRecordLevel, level);
+  else
+    record->GetSoftwareRecordLevel(kUnitRecordLevel, level);
+  return level != 0;
+}
+}  // namespace
+
+double KELDrwHeaderFontSize::GetStdDefaultFontSize() { return StdDefaultFontSize(); }
+
+KELDrwHeaderFontSize::KELDrwHeaderFontSize(KELDrwPropTbValues* values)
+    : KELDrwComboHeader("DrwFontSize", kStyle, values), _fontSize(StdDefaultFontSize()) {
+  SetLastLengthUnit(KELDfuFrameToolbox::GetLengthUnit(1));
+  visibleTextWidth = 3;
+  dropDownTextWidth = 8;
+  visibleTextHeight = 14;
+  SetDefaultPrecision(1);
+  ResetValue();
+}
+
+KELDrwHeaderFontSize::~KELDrwHeaderFontSize() = default;
+
+KELString KELDrwHeaderFontSize::GetResourceFile(int level) const { return KELDrwComboHeader::GetResourceFile(level); }
+
+double KELDrwHeaderFontSize::ToShown(double millimetres) const {
+  double m = KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, millimetres);
+  return GetUnit() == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertMKSToUnit(GetLastLengthUnit(), m) : m;
+}
+
+double KELDrwHeaderFontSize::ToMillimetres(double shown) const {
+  double m = GetUnit() == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(GetLastLengthUnit(), shown)
+                                                        : shown;
+  return KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, m);
+}
+
+void KELDrwHeaderFontSize::ReplaceLines(const std::vector<double>& values) {
+  const int selected = GetSelect();
+  ClearLine();
+  std::vector<double> lines = values;
+  SetLine(lines.data(), static_cast<int>(lines.size()), -1, InsertLine);
+  SetSelect(selected, 0);
+}
+
+void KELDrwHeaderFontSize::ResetValue() {
+  ClearLine();
+  ClearSelect();
+  SetUnit(KELDrwComboHeaderUnit::LengthUnit);
+  KELRawColldouble sizes = KELDrwInitFromStdServices::GetStdFontSizeList();
+  visibleTextHeight = sizes.Size();
+  for (double size : sizes) SetLine(KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, size), -1, InsertLine);
+  StdDefaultFontSize() = KELDrwInitFromStdServices::GetStdFontSize(sizes);
+  _fontSize = StdDefaultFontSize();
+  _status = KELStatusOK;
+  ValueField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, _fontSize));
+  SetComboList(0);
+  if (KELDrwListDiagnostics::IsOn()) {
+    std::vector<KELUnicodeString> entries;
+    for (double size : sizes) entries.push_back(Number(size));
+    KELDrwListDiagnostics::Write(130, entries, KELUnicodeString("Default = ") + Number(_fontSize));
+  }
+}
+
+void KELDrwHeaderFontSize::SetComboList(unsigned char dropped) {
+  if (!UnitSwitchingAllowed()) return;
+  const KELDrwComboHeaderUnit target = dropped ? KELDrwComboHeaderUnit::LengthUnit : KELDrwComboHeaderUnit::NoUnit;
+  if (GetUnit() == target) return;
+  SetUnit(target);
+  const int unit = GetLastLengthUnit();
+  std::vector<double> values;
+  for (int i = 0; i < GetLineCount(); ++i) {
+    double v = GetLine(i);
+    values.push_back(target == KELDrwComboHeaderUnit::LengthUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(unit, v)
+                                                                 : KELDfuFrameToolbox::ConvertMKSToUnit(unit, v));
+  }
+  ReplaceLines(values);
+}
+
+void KELDrwHeaderFontSize::ResetComboList(int& previousUnit) {
+  if (GetUnit() != KELDrwComboHeaderUnit::NoUnit) return;
+  std::vector<double> values;
+  for (int i = 0; i < GetLineCount(); ++i)
+    values.push_back(KELDfuFrameToolbox::ConvertMKSToUnit(
+        GetLastLengthUnit(), KELDfuFrameToolbox::ConvertUnitToMKS(previousUnit, GetLine(i))));
+  ReplaceLines(values);
+}
+
+void KELDrwHeaderFontSize::UpdateFromWorkList() {
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueField(this, _status, ToShown(_fontSize));
+    return;
+  }
+  double reference = 0;
+  _status = KELDrwTextCommonValue(
+      _workList, StdDefaultFontSize(), reference, [](KELIDrwTextProperties* t, double& v) { return t->GetFontSize(v); },
+      [](double a, double b) { return a == b && !std::isnan(a) && !std::isnan(b); });
+  ValueField(this, _status, ToShown(reference));
+}
+
+void KELDrwHeaderFontSize::GetComboSelectNotification() {
+  if (_workList.IsEmpty() && GetSelect() != -1) {
+    _fontSize = ToMillimetres(GetLine(GetSelect()));
+    if (_values)
+      _values->RememberFontSize(_fontSize);
+    else
+      KEL_ASSERT_REPORT("", "No values manager");
+  }
+  SetSensitivity(KELSensEnabled);
+  ApplyToWorkList(1);
+}
+
+void KELDrwHeaderFontSize::GetComboModifyNotification(void* widget) {
+  auto* combo = static_cast<KELDlgCombo*>(widget);
+  if (!combo || !combo->IsAKindOf("KELDlgCombo")) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  double typed = 0;
+  if (!KELDlgControl::ParseNumber(combo->GetField(), typed)) {
+    // Not a size: nothing is written and the field shows again what the texts hold.
+    UpdateFromWorkList();
+    return;
+  }
+  double size = ToMillimetres(typed);
+  if (!(size >= DftMinFontSize)) size = DftMinFontSize;
+  if (_workList.IsEmpty()) {
+    _fontSize = size;
+    if (_values)
+      _values->RememberFontSize(_fontSize);
+    else
+      KEL_ASSERT_REPORT("", "No values manager");
+  }
+  // A raised size is shown as it is applied.
+  SetField(ToShown(size));
+  SetSensitivity(KELSensEnabled);
+  ApplyToWorkList(1);
+}
+
+void KELDrwHeaderFontSize::ApplyToWorkList(const int&) {
+  int writeFailures = 0, refreshFailures = 0;
+  for (void* object : _workList) {
+    KELUnicodeString field;
+    GetField(field);
+    if (GetSensitivity() != KELSensEnabled && GetSelect() == -1 && field.IsEmpty()) continue;
+    const double size = ToMillimetres(GetField());
+    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
+    if (!text) continue;
+    if (FAILED(text->SetFontSize(size))) ++writeFailures;
+    if (FAILED(text->Refresh(0))) ++refreshFailures;
+  }
+  const int size = _workList.Size();
+  if (writeFailures == size || refreshFailures == size) UpdateFromWorkList();
+  ToDoAfterApply();
+}
+
+long KELDrwHeaderFontSize::GetSelectedValue(double& size) {
+  size = ToMillimetres(GetField());
+  return _status;
+}
+
+long KELDrwHeaderFontSize::GetStoredValue(double& size) {
+  size = _fontSize;
+  return _status;
+}
+
+int KELDrwHeaderFontSize::SetValue(double size, int applyNow) {
+  SetSelect(ToShown(size), 0);
+  if (GetSelect() != -1) _fontSize = ToMillimetres(GetLine(GetSelect()));
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    ApplyToWorkList(1);
+  }
+  return 0;
+}

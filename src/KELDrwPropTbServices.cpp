@@ -1,0 +1,80 @@
+#include "KELDrwPropTbServices.h"
+
+#include <new>
+
+#include "KELDiagnostics.h"
+#include "KELDrwHdrDefines.h"
+#include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderFontName.h"
+#include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderItalic.h"
+#include "KELDrwHeaderJustifCenter.h"
+#include "KELDrwHeaderJustifLeft.h"
+#include "KELDrwHeaderJustifRight.h"
+#include "KELDrwHeaderOverline.h"
+#include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderSubScript.h"
+#include "KELDrwHeaderSuperScript.h"
+#include "KELDrwHeaderUnderline.h"
+#include "KELDrwPropTbValues.h"
+
+namespace {
+template <class H>
+KELCommandHeader* Make(KELDrwPropTbValues* values) {
+  return new (std::nothrow) H(values);
+}
+
+struct Entry {
+  const char* key;
+  KELCommandHeader* (*make)(KELDrwPropTbValues*);
+};
+// The keys in the order they are tested. The keys of headers not built yet are missing and are
+// answered as unknown.
+constexpr Entry kHeaders[] = {
+    {"DrwFontName", &Make<KELDrwHeaderFontName>},
+    {"DrwFontSize", &Make<KELDrwHeaderFontSize>},
+    {"DrwBold", &Make<KELDrwHeaderBold>},
+    {"DrwItalic", &Make<KELDrwHeaderItalic>},
+    {"DrwUnderline", &Make<KELDrwHeaderUnderline>},
+    {"DrwStrikeThru", &Make<KELDrwHeaderStrikeThru>},
+    {"DrwOverline", &Make<KELDrwHeaderOverline>},
+    {"DrwSubScript", &Make<KELDrwHeaderSubScript>},
+    {"DrwSuperScript", &Make<KELDrwHeaderSuperScript>},
+    {"DrwJustifLeft", &Make<KELDrwHeaderJustifLeft>},
+    {"DrwJustifCenter", &Make<KELDrwHeaderJustifCenter>},
+    {"DrwJustifRight", &Make<KELDrwHeaderJustifRight>},
+};
+}  // namespace
+
+KELDrwPropTbServices::KELDrwPropTbServices(WksType wksType) {
+  _values = new (std::nothrow) KELDrwPropTbValues(wksType);
+  if (!_values) KEL_ASSERT_REPORT("ON POINTER ", "");
+}
+
+KELDrwPropTbServices::~KELDrwPropTbServices() {
+  if (_values) _values->Release();
+  _values = nullptr;
+}
+
+KELCommandHeader* KELDrwPropTbServices::Create(const KELString& key, unsigned int modes, KELDrwPropTbValues* values) {
+  for (const Entry& e : kHeaders) {
+    if (!(key == e.key)) continue;
+    KELCommandHeader* header = e.make(values);
+    if (header) KELDrwHdrDefines::SetBasicModesOnHeader(header, modes);
+    return header;
+  }
+  KEL_ASSERT_REPORT("", "Unknown header to create");
+  return nullptr;
+}
+
+KELCommandHeader* KELDrwPropTbServices::CreatePropHeader(const KELString& key, unsigned int modes) {
+  auto* values = new (std::nothrow) KELDrwPropTbValues(0);
+  KELCommandHeader* header = Create(key, modes, values);
+  // The header holds its own reference.
+  if (values) values->Release();
+  return header;
+}
+
+KELCommandHeader* KELDrwPropTbServices::CreateWksPropHeader(const KELString& key, unsigned int modes) {
+  return Create(key, modes, _values);
+}

@@ -1,0 +1,136 @@
+#include "KELDrwTextToggleHeader.h"
+
+#include "KELDiagnostics.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwTextCommonValue.h"
+
+KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& traits, KELDrwPropTbValues* values)
+    : KELDrwCheckButtonHeader(traits.id, traits.icon, values), _traits(traits) {
+  SetState(traits.initiallyOn ? KELDlgChkOn : KELDlgChkOff, 0);
+  _creation = traits.initiallyOn;
+}
+
+KELDrwTextToggleHeader::~KELDrwTextToggleHeader() = default;
+
+KELString KELDrwTextToggleHeader::GetResourceFile(int level) const {
+  return KELDrwCheckButtonHeader::GetResourceFile(level);
+}
+
+long KELDrwTextToggleHeader::GetSelectedValue(unsigned char& value) {
+  value = GetState() == KELDlgChkOn ? 1 : 0;
+  return _status;
+}
+
+long KELDrwTextToggleHeader::GetStoredValue(unsigned char& value) {
+  value = _creation ? 1 : 0;
+  return _status;
+}
+
+long KELDrwTextToggleHeader::SetValue(unsigned char value, int applyNow) {
+  SetState(value ? KELDlgChkOn : KELDlgChkOff, 0);
+  _creation = GetState() == KELDlgChkOn;
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    ApplyToWorkList(1);
+  }
+  return S_OK;
+}
+
+void KELDrwTextToggleHeader::ResetValue() {
+  // Left justification is the default of a new text; every other attribute is off.
+  _creation = _traits.initiallyOn;
+  SetState(_creation ? KELDlgChkOn : KELDlgChkOff, 0);
+}
+
+HRESULT KELDrwTextToggleHeader::Read(KELIDrwTextProperties* text, int& value) const {
+  if (IsJustification()) return text->GetJustification(value);
+  unsigned char flag = static_cast<unsigned char>(value);
+  HRESULT answer = (text->*_traits.get)(flag);
+  value = flag;
+  return answer;
+}
+
+HRESULT KELDrwTextToggleHeader::Write(KELIDrwTextProperties* text) const {
+  if (IsJustification()) return text->SetJustification(_traits.justification);
+  return (text->*_traits.set)(GetState() == KELDlgChkOn ? 1 : 0);
+}
+
+void KELDrwTextToggleHeader::UpdateFromWorkList() {
+  const int on = IsJustification() ? _traits.justification : 1;
+  if (_workList.IsEmpty()) {
+    SetSensitivity(KELSensEnabled);
+    _status = KELStatusOK;
+    ValueState(this, _status, _creation ? KELDlgChkOn : KELDlgChkOff, 0);
+    return;
+  }
+  int reference = 0;
+  _status = KELDrwTextCommonValue(
+      _workList, 0, reference, [this](KELIDrwTextProperties* t, int& v) { return Read(t, v); },
+      [](int a, int b) { return a == b; }, KELDrwTextWithoutInterface::Fails);
+  ValueState(this, _status, reference == on ? KELDlgChkOn : KELDlgChkOff, 0);
+}
+
+void KELDrwTextToggleHeader::GetChkBModifyNotification() {
+  const bool on = GetState() == KELDlgChkOn;
+  if (IsJustification()) {
+    // A justification is changed by choosing another one, never switched off.
+    SetState(KELDlgChkOn, 0);
+    SetSensitivity(KELSensEnabled);
+    if (_workList.IsEmpty()) _creation = true;
+  } else if (_traits.remember) {
+    if (_workList.IsEmpty()) {
+      _creation = on;
+      if (_values)
+        (_values->*_traits.remember)(_creation ? 1 : 0);
+      else
+        KEL_ASSERT_REPORT("", "No values manager");
+    }
+    SetSensitivity(KELSensEnabled);
+  } else {
+    SetSensitivity(KELSensEnabled);
+    if (_workList.IsEmpty()) _creation = on;
+  }
+  ApplyToWorkList(1);
+}
+
+void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
+  // A justification toggle switched off has nothing to write.
+  if (IsJustification() && GetState() != KELDlgChkOn) return;
+  int writeFailures = 0, refreshFailures = 0;
+  for (void* object : _workList) {
+    if (GetSensitivity() != KELSensEnabled) break;
+    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
+    if (!text) continue;
+    if (FAILED(Write(text))) ++writeFailures;
+    if (FAILED(text->Refresh(0))) ++refreshFailures;
+    if (_traits.sendsEvent) {
+      KELDrwTextPropertiesTBEvent event(0);
+      SendPropEvent(&event);
+    }
+  }
+  const int size = _workList.Size();
+  const bool allRefused = writeFailures == size || refreshFailures == size;
+  // Only when every text refused is the button brought back to what the texts hold.
+  if (allRefused) UpdateFromWorkList();
+  if (_traits.refreshesXLine && !allRefused) {
+    KELCommandHeader* xline = KELCommandHeader::GetHeaderFromList("KELDrwXLineHdr", 0);
+    if (xline && xline->IsAKindOf("KELDrwHeaderXLine"))
+      if (auto* header = dynamic_cast<KELDrwPropertiesHeader*>(xline)) header->UpdateFromWorkList();
+  }
+  SwitchOffSiblings();
+  ToDoAfterApply();
+}
+
+void KELDrwTextToggleHeader::SwitchOffSiblings() {
+  for (const KELDrwTextToggleTraits::Sibling& s : _traits.siblings) {
+    if (!s.id) continue;
+    KELCommandHeader* found = KELCommandHeader::GetHeaderFromList(s.id, 0);
+    if (!found || !found->IsAKindOf(s.className)) continue;
+    auto* sibling = dynamic_cast<KELDrwTextToggleHeader*>(found);
+    if (!sibling) continue;
+    sibling->SetState(KELDlgChkOff, 0);
+    if (_workList.IsEmpty()) sibling->_creation = false;
+  }
+}
