@@ -1,0 +1,279 @@
+// The font name and font size combos as a user meets them: lists from the standard, the common
+// value of the selected texts, picked and typed values written in one undo step, units.
+#include <cmath>
+
+#include "KELDrwHeaderFontName.h"
+#include "KELDrwHeaderFontSize.h"
+#include "KELMgnMagnitude.h"
+#include "KELTestTextToolbar.h"
+
+namespace {
+// The fonts of the host without a drawing standard, in the host's order.
+const std::vector<std::string> kFonts = {"SSS1", "SSS2", "SSS3", "SSS4", "GDT", "Arial", "Times New Roman",
+                                         "Courier New", "Helvetica", "Source Sans"};
+}  // namespace
+
+class FontNameTest : public KELTestTextToolbar {
+ protected:
+  int LineOf(KELDlgCombo* c, const char* text) {
+    for (int i = 0; i < c->GetLineCount(); ++i)
+      if (c->GetLineText(i) == KELUnicodeString(text)) return i;
+    return -1;
+  }
+};
+
+TEST_F(FontNameTest, TheClosedListIsPlainAndTheDroppedListTellsTheFontTechnology) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDlgCombo* combo = Combo(name);
+  EXPECT_EQ(LineTexts(combo), kFonts);
+  EXPECT_EQ(combo->GetField(), KELUnicodeString("SSS1"));  // the host's default font
+  EXPECT_EQ(combo->GetLineIconName(5), "");
+  name->SetSelect(2, 0);
+  ASSERT_TRUE(combo->DropDown());
+  struct Icon {
+    const char* font;
+    const char* icon;
+  };
+  for (const Icon& i : {Icon{"SSS2", ""}, Icon{"Arial", "S_DrwFontTrueType"}, Icon{"Helvetica", "S_DrwFontPostScript"},
+                        Icon{"Source Sans", "S_DrwFontOpenType"}})
+    EXPECT_EQ(combo->GetLineIconName(LineOf(combo, i.font)), i.icon) << i.font;
+  EXPECT_EQ(combo->GetSelect(), 2);
+  ASSERT_TRUE(combo->CloseUp());
+  EXPECT_EQ(combo->GetLineIconName(LineOf(combo, "Arial")), "");
+  EXPECT_EQ(combo->GetSelect(), 2);
+  EXPECT_EQ(LineTexts(combo), kFonts);
+}
+
+TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> fonts;  // nullptr: an object without text properties
+    std::vector<KELDrwAnswer> answers;
+    long status;
+    unsigned long sensitivity;
+    const char* field;
+  };
+  using A = KELDrwAnswer;
+  const Case cases[] = {
+      {"one font", {"Arial", "Arial"}, {A::Normal, A::Normal}, 0, KELSensEnabled, "Arial"},
+      {"two fonts", {"Arial", "GDT"}, {A::Normal, A::Normal}, KELStatusMixed, KELSensNeutral, ""},
+      {"read-only", {"SSS3"}, {A::ReadOnly}, KELStatusReadOnly, KELSensDisabled, ""},
+      // The reference of an object without text properties is the standard's default font.
+  };
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KELListValKELBaseUnknown_var paths;
+    for (std::size_t i = 0; i < c.fonts.size(); ++i) {
+      KELDrwElement* e = Text(("t" + std::to_string(n++)).c_str());
+      if (c.fonts[i])
+        e->Text().fontName = c.fonts[i];
+      else
+        e->Withdraw(KELDrwOffersText);
+      e->SetAnswer(c.answers[i]);
+      paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(e)));
+    }
+    editor->GetCSO()->SetElements(paths);
+    EXPECT_EQ(name->GetStatus(), c.status);
+    EXPECT_EQ(Combo(name)->GetSensitivity(), c.sensitivity);
+    if (c.sensitivity != KELSensDisabled) {
+      EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString(c.field));
+    }
+    if (c.status == KELStatusReadOnly) {
+      KELUnicodeString shown;
+      name->GetSelectedValue(shown);
+      EXPECT_EQ(shown, KELUnicodeString("SSS3"));
+    }
+  }
+}
+
+TEST_F(FontNameTest, AnObjectWithoutTextPropertiesFirstLeavesTheStandardDefaultAsReference) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
+  KELDrwElement* text = Text("t");
+  text->Text().fontName = "Arial";
+  KELRawCollPV list;
+  list.Append(Id(curve));
+  list.Append(Id(text));
+  name->SetWorkList(list);
+  name->UpdateFromWorkList();
+  EXPECT_EQ(name->GetStatus(), KELStatusMixed);
+  // Without the text, the curve alone is no answer against the default.
+  list.RemovePosition(2);
+  name->SetWorkList(list);
+  name->UpdateFromWorkList();
+  EXPECT_EQ(name->GetStatus(), 0);
+  EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("SSS1"));
+  name->SetWorkList(KELRawCollPV());
+}
+
+TEST_F(FontNameTest, APickedFontIsWrittenInOneUndoStepAndUndoRestoresEveryText) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  b->Text().fontName = "GDT";
+  Select({a, b});
+  ASSERT_TRUE(Combo(name)->PickLine(LineOf(Combo(name), "Arial")));
+  EXPECT_EQ(a->Text().fontName, KELUnicodeString("Arial"));
+  EXPECT_EQ(b->Text().fontName, KELUnicodeString("Arial"));
+  EXPECT_EQ(UndoNames(), std::vector<std::string>{"Font Name"});
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(a->Text().fontName, KELUnicodeString("SSS1"));
+  EXPECT_EQ(b->Text().fontName, KELUnicodeString("GDT"));
+}
+
+TEST_F(FontNameTest, WithNothingSelectedAPickedFontBecomesTheCreationFont) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDrwElement* t = Text("unselected");
+  ASSERT_TRUE(Combo(name)->PickLine(LineOf(Combo(name), "Helvetica")));
+  EXPECT_EQ(t->Text().fontName, KELUnicodeString("SSS1"));
+  EXPECT_TRUE(UndoNames().empty());
+  KELUnicodeString stored;
+  EXPECT_EQ(name->GetStoredValue(stored), 0);
+  EXPECT_EQ(stored, KELUnicodeString("Helvetica"));
+  name->ClearSelect();
+  name->UpdateFromWorkList();
+  EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("Helvetica"));
+  EXPECT_EQ(name->GetStatus(), 0);
+}
+
+TEST_F(FontNameTest, SetValueSelectsTheNamedFontOrTheDefaultAndKeepsTheLineForAnUnknownOne) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  name->SetValue("GDT", 0);
+  EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("GDT"));
+  name->SetValue("No such font", 0);
+  EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("GDT"));
+  name->SetValue("", 0);
+  KELUnicodeString stored;
+  name->GetStoredValue(stored);
+  EXPECT_EQ(stored, KELUnicodeString("SSS1"));
+  EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("SSS1"));
+}
+
+class FontSizeTest : public KELTestTextToolbar {
+ protected:
+  static int LineOf(KELDrwHeaderFontSize* h, double shown) {
+    for (int i = 0; i < h->GetLineCount(); ++i)
+      if (std::fabs(h->GetLine(i) - shown) < 1e-9) return i;
+    return -1;
+  }
+};
+
+TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeIsRaisedToTheMinimum) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  Select({a, b});
+  // The host's built-in sizes start below the minimum a user may type.
+  ASSERT_TRUE(Combo(size)->PickLine(LineOf(size, 0.25)));
+  EXPECT_DOUBLE_EQ(a->Text().fontSize, 0.25);
+  EXPECT_DOUBLE_EQ(b->Text().fontSize, 0.25);
+  EXPECT_EQ(UndoNames(), std::vector<std::string>{"Font Size"});
+
+  struct Typed {
+    const char* text;
+    double applied;
+  };
+  for (const Typed& t : {Typed{"0.01", DftMinFontSize}, Typed{"-4", DftMinFontSize}, Typed{"6.5", 6.5}}) {
+    SCOPED_TRACE(t.text);
+    ASSERT_TRUE(Combo(size)->TypeText(t.text));
+    EXPECT_DOUBLE_EQ(a->Text().fontSize, t.applied);
+    EXPECT_DOUBLE_EQ(b->Text().fontSize, t.applied);
+    double shown = 0;
+    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_NEAR(shown, t.applied, 1e-9);
+  }
+  // The second minimum changed nothing and made no step.
+  EXPECT_EQ(KELUndoStack::Get().GetUndoCount(), 3);
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_DOUBLE_EQ(a->Text().fontSize, DftMinFontSize);
+}
+
+TEST_F(FontSizeTest, TypingSomethingThatIsNoSizeWritesNothing) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwElement* a = Text("a");
+  a->Text().fontSize = 5;
+  Select({a});
+  ASSERT_TRUE(Combo(size)->TypeText("big"));
+  EXPECT_DOUBLE_EQ(a->Text().fontSize, 5);
+  EXPECT_TRUE(UndoNames().empty());
+  double shown = 0;
+  ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+  EXPECT_DOUBLE_EQ(shown, 5);
+}
+
+TEST_F(FontSizeTest, TextsOfTwoSizesMakeTheComboNeutralAndThenNothingIsApplied) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  b->Text().fontSize = 5;
+  Select({a, b});
+  EXPECT_EQ(size->GetStatus(), KELStatusMixed);
+  EXPECT_EQ(Combo(size)->GetSensitivity(), KELSensNeutral);
+  EXPECT_EQ(Combo(size)->GetField(), KELUnicodeString(""));
+  size->ApplyToWorkList(1);
+  EXPECT_DOUBLE_EQ(a->Text().fontSize, 3.5);
+  EXPECT_DOUBLE_EQ(b->Text().fontSize, 5);
+  EXPECT_FALSE(KELUndoStack::Get().GetPendingCount());
+}
+
+TEST_F(FontSizeTest, InInchesTheClosedListHasNumbersAndTheDroppedListLengths) {
+  KELMgnMagnitude::Length()->SetCurrentUnit("INCH");
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDlgCombo* combo = Combo(size);
+  const int ten = LineOf(size, 10.0 / 25.4);
+  ASSERT_GE(ten, 0);
+  EXPECT_EQ(size->GetUnit(), KELDrwComboHeaderUnit::NoUnit);
+  size->SetSelect(ten, 0);
+  ASSERT_TRUE(combo->DropDown());
+  EXPECT_EQ(size->GetUnit(), KELDrwComboHeaderUnit::LengthUnit);
+  EXPECT_EQ(combo->GetUnit(), KELDlgControl::KELDlgUnitInch);
+  EXPECT_NEAR(combo->GetLineValue(ten), 0.010, 1e-12);  // metres
+  EXPECT_EQ(combo->GetSelect(), ten);
+  ASSERT_TRUE(combo->CloseUp());
+  EXPECT_EQ(combo->GetUnit(), KELDlgControl::KELDlgUnitNoUnit);
+  EXPECT_NEAR(combo->GetLineValue(ten), 10.0 / 25.4, 1e-12);
+  EXPECT_EQ(combo->GetSelect(), ten);
+  double mm = 0;
+  size->GetSelectedValue(mm);
+  EXPECT_NEAR(mm, 10, 1e-9);
+}
+
+TEST_F(FontSizeTest, ALengthUnitChangeConvertsTheClosedListAndKeepsTheSelectedLine) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  const int five = LineOf(size, 5.0);
+  ASSERT_GE(five, 0);
+  size->SetSelect(five, 0);
+  // The user changes the length unit in the options; the units announce it.
+  KELMgnMagnitude::Length()->SetCurrentUnit("CM");
+  EXPECT_NEAR(size->GetLine(five), 0.5, 1e-12);
+  EXPECT_EQ(Combo(size)->GetSelect(), five);
+  double mm = 0;
+  size->GetSelectedValue(mm);
+  EXPECT_NEAR(mm, 5, 1e-9);
+}
+
+TEST_F(FontSizeTest, WithNothingSelectedASizeBecomesTheCreationSize) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  ASSERT_TRUE(Combo(size)->TypeText("4.2"));
+  double stored = 0;
+  EXPECT_EQ(size->GetStoredValue(stored), 0);
+  EXPECT_DOUBLE_EQ(stored, 4.2);
+  EXPECT_TRUE(UndoNames().empty());
+  size->ClearSelect();
+  size->UpdateFromWorkList();
+  double shown = 0;
+  ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+  EXPECT_DOUBLE_EQ(shown, 4.2);
+  size->SetValue(7, 0);
+  size->GetStoredValue(stored);
+  EXPECT_DOUBLE_EQ(stored, 7);
+}
+
+TEST_F(FontSizeTest, AModifyNotificationFromSomethingElseThanAComboIsReported) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDiagnostics::Clear();
+  size->GetComboModifyNotification(nullptr);
+  EXPECT_EQ(Reports("ON POINTER "), 1);
+}
