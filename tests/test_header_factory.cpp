@@ -1,0 +1,58 @@
+// The header factory: every key builds its header with the values holder of its context.
+#include "KELDrwPropTbValues.h"
+#include "KELTestTextToolbar.h"
+
+class HeaderFactoryTest : public KELTestTextToolbar {};
+
+TEST_F(HeaderFactoryTest, EveryTextKeyMakesItsHeaderWithTheModesRecorded) {
+  const char* keys[] = {"DrwFontName",   "DrwFontSize",    "DrwBold",       "DrwItalic",       "DrwUnderline",
+                        "DrwStrikeThru", "DrwOverline",    "DrwSubScript",  "DrwSuperScript",  "DrwJustifLeft",
+                        "DrwJustifCenter", "DrwJustifRight"};
+  const char* classes[] = {"KELDrwHeaderFontName",   "KELDrwHeaderFontSize",    "KELDrwHeaderBold",
+                           "KELDrwHeaderItalic",     "KELDrwHeaderUnderline",   "KELDrwHeaderStrikeThru",
+                           "KELDrwHeaderOverline",   "KELDrwHeaderSubScript",   "KELDrwHeaderSuperScript",
+                           "KELDrwHeaderJustifLeft", "KELDrwHeaderJustifCenter", "KELDrwHeaderJustifRight"};
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    SCOPED_TRACE(keys[i]);
+    KELCommandHeader* h = KELDrwPropTbServices::CreatePropHeader(keys[i], 0x5);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GetID(), keys[i]);
+    EXPECT_STREQ(h->IsA(), classes[i]);
+    EXPECT_EQ(h->GetBasicModes(), 0x5u);
+    h->Release();
+  }
+}
+
+TEST_F(HeaderFactoryTest, StaticHeadersHaveHoldersOfTheirOwnAndContextHeadersShareOne) {
+  auto* one = dynamic_cast<KELDrwPropertiesHeader*>(KELDrwPropTbServices::CreatePropHeader("DrwBold", 0));
+  auto* two = dynamic_cast<KELDrwPropertiesHeader*>(KELDrwPropTbServices::CreatePropHeader("DrwBold", 0));
+  ASSERT_TRUE(one && two);
+  ASSERT_TRUE(one->GetValues() && two->GetValues());
+  EXPECT_NE(one->GetValues(), two->GetValues());
+  EXPECT_EQ(one->GetValues()->GetRefCount(), 1u);  // the header's own reference only
+  EXPECT_EQ(one->GetWksContext(), 0);
+  one->Release();
+  two->Release();
+
+  KELDrwPropTbServices tps(2);
+  auto* bold = dynamic_cast<KELDrwPropertiesHeader*>(tps.CreateWksPropHeader("DrwBold", 0));
+  auto* italic = dynamic_cast<KELDrwPropertiesHeader*>(tps.CreateWksPropHeader("DrwItalic", 0));
+  ASSERT_TRUE(bold && italic);
+  EXPECT_EQ(bold->GetValues(), tps.GetValues());
+  EXPECT_EQ(italic->GetValues(), tps.GetValues());
+  EXPECT_EQ(bold->GetWksContext(), 2);
+  EXPECT_EQ(tps.GetValues()->GetPatternMode(), 2);
+  bold->Release();
+  italic->Release();
+}
+
+TEST_F(HeaderFactoryTest, AnUnknownKeyIsReportedAndAnsweredWithNull) {
+  for (const char* key : {"DrwNoSuchHeader", "drwbold", "DrwColor"}) {
+    SCOPED_TRACE(key);
+    KELDiagnostics::Clear();
+    EXPECT_EQ(KELDrwPropTbServices::CreatePropHeader(key, 0), nullptr);
+    EXPECT_EQ(services->CreateWksPropHeader(key, 0), nullptr);
+    EXPECT_EQ(Reports("", "Unknown header to create"), 2);
+  }
+  EXPECT_EQ(services->GetValues()->GetRefCount(), 1u);
+}
