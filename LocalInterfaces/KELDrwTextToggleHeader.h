@@ -9,25 +9,25 @@
 class KELDrwPropTbValues;
 
 struct KELDrwTextToggleTraits {
-  const char* id;
-  const char* icon;
+  const char* id = nullptr;
+  const char* icon = nullptr;
   // The flag attribute read and written; null for a justification toggle.
-  HRESULT (KELIDrwTextProperties::*get)(unsigned char&);
-  HRESULT (KELIDrwTextProperties::*set)(unsigned char);
+  HRESULT (*get)(KELIDrwTextProperties& text, unsigned char& on) = nullptr;
+  HRESULT (*set)(KELIDrwTextProperties& text, unsigned char on) = nullptr;
   // The justification code of a justification toggle (1 left, 2 centre, 3 right), else 0.
-  int justification;
-  bool initiallyOn;
+  int justification = 0;
+  bool initiallyOn = false;
   // Where a creation-mode click is remembered in the values holder; null when it is not.
-  HRESULT (KELDrwPropTbValues::*remember)(const unsigned char&);
+  HRESULT (*remember)(KELDrwPropTbValues& values, unsigned char on) = nullptr;
   // One KELDrwTextPropertiesTBEvent per text changed.
-  bool sendsEvent;
+  bool sendsEvent = false;
   // The under/overline choice is refreshed after a successful apply.
-  bool refreshesXLine;
+  bool refreshesXLine = false;
   // The toggles switched off after applying: identifier and class name (null when unused).
   struct Sibling {
-    const char* id;
-    const char* className;
-  } siblings[2];
+    const char* id = nullptr;
+    const char* className = nullptr;
+  } siblings[2] = {};
 };
 
 class KELDrwTextToggleHeader : public KELDrwCheckButtonHeader {

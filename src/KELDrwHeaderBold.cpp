@@ -5,6 +5,11 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderBold, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderBold::Traits = {
-    "DrwBold", "I_Bold", &KELIDrwTextProperties::GetBold, &KELIDrwTextProperties::SetBold, 0, false, &KELDrwPropTbValues::RememberBold, false, false, {{nullptr, nullptr}, {nullptr, nullptr}}};
+    .id = "DrwBold",
+    .icon = "I_Bold",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetBold(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetBold(on); },
+    .remember = [](KELDrwPropTbValues& v, unsigned char on) { return v.RememberBold(on); },
+};
 
 KELDrwHeaderBold::KELDrwHeaderBold(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

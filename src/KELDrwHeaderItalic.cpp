@@ -5,6 +5,11 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderItalic, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderItalic::Traits = {
-    "DrwItalic", "I_Italic", &KELIDrwTextProperties::GetItalic, &KELIDrwTextProperties::SetItalic, 0, false, &KELDrwPropTbValues::RememberItalic, false, false, {{nullptr, nullptr}, {nullptr, nullptr}}};
+    .id = "DrwItalic",
+    .icon = "I_Italic",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetItalic(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetItalic(on); },
+    .remember = [](KELDrwPropTbValues& v, unsigned char on) { return v.RememberItalic(on); },
+};
 
 KELDrwHeaderItalic::KELDrwHeaderItalic(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderJustifCenter, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderJustifCenter::Traits = {
-    "DrwJustifCenter", "I_CenterJustification", nullptr, nullptr, 2, false, nullptr, true, false, {{"DrwJustifLeft", "KELDrwHeaderJustifLeft"}, {"DrwJustifRight", "KELDrwHeaderJustifRight"}}};
+    .id = "DrwJustifCenter",
+    .icon = "I_CenterJustification",
+    .justification = 2,
+    .sendsEvent = true,
+    .siblings = {{"DrwJustifLeft", "KELDrwHeaderJustifLeft"}, {"DrwJustifRight", "KELDrwHeaderJustifRight"}},
+};
 
-KELDrwHeaderJustifCenter::KELDrwHeaderJustifCenter(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}
+KELDrwHeaderJustifCenter::KELDrwHeaderJustifCenter(KELDrwPropTbValues* values)
+    : KELDrwTextToggleHeader(Traits, values) {}

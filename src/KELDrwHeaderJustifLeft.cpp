@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderJustifLeft, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderJustifLeft::Traits = {
-    "DrwJustifLeft", "I_LeftJustification", nullptr, nullptr, 1, true, nullptr, true, false, {{"DrwJustifCenter", "KELDrwHeaderJustifCenter"}, {"DrwJustifRight", "KELDrwHeaderJustifRight"}}};
+    .id = "DrwJustifLeft",
+    .icon = "I_LeftJustification",
+    .justification = 1,
+    .initiallyOn = true,
+    .sendsEvent = true,
+    .siblings = {{"DrwJustifCenter", "KELDrwHeaderJustifCenter"}, {"DrwJustifRight", "KELDrwHeaderJustifRight"}},
+};
 
 KELDrwHeaderJustifLeft::KELDrwHeaderJustifLeft(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

@@ -5,6 +5,11 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderJustifRight, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderJustifRight::Traits = {
-    "DrwJustifRight", "I_RightJustification", nullptr, nullptr, 3, false, nullptr, true, false, {{"DrwJustifLeft", "KELDrwHeaderJustifLeft"}, {"DrwJustifCenter", "KELDrwHeaderJustifCenter"}}};
+    .id = "DrwJustifRight",
+    .icon = "I_RightJustification",
+    .justification = 3,
+    .sendsEvent = true,
+    .siblings = {{"DrwJustifLeft", "KELDrwHeaderJustifLeft"}, {"DrwJustifCenter", "KELDrwHeaderJustifCenter"}},
+};
 
 KELDrwHeaderJustifRight::KELDrwHeaderJustifRight(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

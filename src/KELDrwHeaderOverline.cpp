@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderOverline, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderOverline::Traits = {
-    "DrwOverline", "I_OverScore", &KELIDrwTextProperties::GetOverline, &KELIDrwTextProperties::SetOverline, 0, false, nullptr, true, false, {{"DrwUnderline", "KELDrwHeaderUnderline"}, {nullptr, nullptr}}};
+    .id = "DrwOverline",
+    .icon = "I_OverScore",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetOverline(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetOverline(on); },
+    .sendsEvent = true,
+    .siblings = {{"DrwUnderline", "KELDrwHeaderUnderline"}},
+};
 
 KELDrwHeaderOverline::KELDrwHeaderOverline(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

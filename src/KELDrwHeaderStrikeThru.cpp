@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderStrikeThru, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderStrikeThru::Traits = {
-    "DrwStrikeThru", "I_Score", &KELIDrwTextProperties::GetStrikeThru, &KELIDrwTextProperties::SetStrikeThru, 0, false, &KELDrwPropTbValues::RememberStrikeThru, false, true, {{nullptr, nullptr}, {nullptr, nullptr}}};
+    .id = "DrwStrikeThru",
+    .icon = "I_Score",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetStrikeThru(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetStrikeThru(on); },
+    .remember = [](KELDrwPropTbValues& v, unsigned char on) { return v.RememberStrikeThru(on); },
+    .refreshesXLine = true,
+};
 
 KELDrwHeaderStrikeThru::KELDrwHeaderStrikeThru(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

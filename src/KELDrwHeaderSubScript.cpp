@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderSubScript, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderSubScript::Traits = {
-    "DrwSubScript", "I_Subscript", &KELIDrwTextProperties::GetSubscript, &KELIDrwTextProperties::SetSubscript, 0, false, nullptr, true, false, {{"DrwSuperScript", "KELDrwHeaderSuperScript"}, {nullptr, nullptr}}};
+    .id = "DrwSubScript",
+    .icon = "I_Subscript",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetSubscript(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetSubscript(on); },
+    .sendsEvent = true,
+    .siblings = {{"DrwSuperScript", "KELDrwHeaderSuperScript"}},
+};
 
 KELDrwHeaderSubScript::KELDrwHeaderSubScript(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderSuperScript, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderSuperScript::Traits = {
-    "DrwSuperScript", "I_Superscript", &KELIDrwTextProperties::GetSuperscript, &KELIDrwTextProperties::SetSuperscript, 0, false, nullptr, true, false, {{"DrwSubScript", "KELDrwHeaderSubScript"}, {nullptr, nullptr}}};
+    .id = "DrwSuperScript",
+    .icon = "I_Superscript",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetSuperscript(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetSuperscript(on); },
+    .sendsEvent = true,
+    .siblings = {{"DrwSubScript", "KELDrwHeaderSubScript"}},
+};
 
 KELDrwHeaderSuperScript::KELDrwHeaderSuperScript(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

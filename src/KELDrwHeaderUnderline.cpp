@@ -5,6 +5,12 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderUnderline, KELDrwCheckButtonHeader);
 
 const KELDrwTextToggleTraits KELDrwHeaderUnderline::Traits = {
-    "DrwUnderline", "I_UnderScore", &KELIDrwTextProperties::GetUnderline, &KELIDrwTextProperties::SetUnderline, 0, false, nullptr, true, false, {{"DrwOverline", "KELDrwHeaderOverline"}, {nullptr, nullptr}}};
+    .id = "DrwUnderline",
+    .icon = "I_UnderScore",
+    .get = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetUnderline(on); },
+    .set = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetUnderline(on); },
+    .sendsEvent = true,
+    .siblings = {{"DrwOverline", "KELDrwHeaderOverline"}},
+};
 
 KELDrwHeaderUnderline::KELDrwHeaderUnderline(KELDrwPropTbValues* values) : KELDrwTextToggleHeader(Traits, values) {}

@@ -47,14 +47,14 @@ void KELDrwTextToggleHeader::ResetValue() {
 HRESULT KELDrwTextToggleHeader::Read(KELIDrwTextProperties* text, int& value) const {
   if (IsJustification()) return text->GetJustification(value);
   unsigned char flag = static_cast<unsigned char>(value);
-  HRESULT answer = (text->*_traits.get)(flag);
+  HRESULT answer = _traits.get(*text, flag);
   value = flag;
   return answer;
 }
 
 HRESULT KELDrwTextToggleHeader::Write(KELIDrwTextProperties* text) const {
   if (IsJustification()) return text->SetJustification(_traits.justification);
-  return (text->*_traits.set)(GetState() == KELDlgChkOn ? 1 : 0);
+  return _traits.set(*text, GetState() == KELDlgChkOn ? 1 : 0);
 }
 
 void KELDrwTextToggleHeader::UpdateFromWorkList() {
@@ -83,7 +83,7 @@ void KELDrwTextToggleHeader::GetChkBModifyNotification() {
     if (_workList.IsEmpty()) {
       _creation = on;
       if (_values)
-        (_values->*_traits.remember)(_creation ? 1 : 0);
+        _traits.remember(*_values, _creation ? 1 : 0);
       else
         KEL_ASSERT_REPORT("", "No values manager");
     }
