@@ -11,7 +11,6 @@ class KELDrwHeaderFontName : public KELDrwComboHeader {
   explicit KELDrwHeaderFontName(KELDrwPropTbValues* values);
   ~KELDrwHeaderFontName() override;
 
-  KELString GetResourceFile(int level = 0) const override;
   void ResetValue() override;
   void UpdateFromWorkList() override;
   void ApplyToWorkList(const int& flag) override;

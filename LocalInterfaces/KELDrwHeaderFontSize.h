@@ -9,7 +9,6 @@ class KELDrwHeaderFontSize : public KELDrwComboHeader {
   explicit KELDrwHeaderFontSize(KELDrwPropTbValues* values);
   ~KELDrwHeaderFontSize() override;
 
-  KELString GetResourceFile(int level = 0) const override;
   void ResetValue() override;
   void UpdateFromWorkList() override;
   void ApplyToWorkList(const int& flag) override;

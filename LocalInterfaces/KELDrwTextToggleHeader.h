@@ -34,7 +34,6 @@ class KELDrwTextToggleHeader : public KELDrwCheckButtonHeader {
  public:
   ~KELDrwTextToggleHeader() override;
 
-  KELString GetResourceFile(int level = 0) const override;
   void ResetValue() override;
   void UpdateFromWorkList() override;
   void ApplyToWorkList(const int& flag) override;

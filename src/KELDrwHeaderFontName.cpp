@@ -42,7 +42,6 @@ KELDrwHeaderFontName::KELDrwHeaderFontName(KELDrwPropTbValues* values)
 
 KELDrwHeaderFontName::~KELDrwHeaderFontName() = default;
 
-KELString KELDrwHeaderFontName::GetResourceFile(int level) const { return KELDrwComboHeader::GetResourceFile(level); }
 
 void KELDrwHeaderFontName::SetComboList(unsigned char dropped) {
   const int selected = GetSelect();

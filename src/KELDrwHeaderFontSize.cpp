@@ -61,7 +61,6 @@ KELDrwHeaderFontSize::KELDrwHeaderFontSize(KELDrwPropTbValues* values)
 
 KELDrwHeaderFontSize::~KELDrwHeaderFontSize() = default;
 
-KELString KELDrwHeaderFontSize::GetResourceFile(int level) const { return KELDrwComboHeader::GetResourceFile(level); }
 
 double KELDrwHeaderFontSize::ToShown(double millimetres) const {
   double m = KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, millimetres);

@@ -14,9 +14,6 @@ KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& tra
 
 KELDrwTextToggleHeader::~KELDrwTextToggleHeader() = default;
 
-KELString KELDrwTextToggleHeader::GetResourceFile(int level) const {
-  return KELDrwCheckButtonHeader::GetResourceFile(level);
-}
 
 long KELDrwTextToggleHeader::GetSelectedValue(unsigned char& value) {
   value = GetState() == KELDlgChkOn ? 1 : 0;

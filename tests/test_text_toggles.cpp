@@ -3,6 +3,7 @@
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwTextToggleHeader.h"
+#include "KELTestHeaders.h"
 #include "KELTestTextToolbar.h"
 
 namespace {
@@ -237,4 +238,37 @@ TEST_F(TextTogglesTest, AFreshLeftJustificationIsOnAndTheOtherNineAreOff) {
     EXPECT_EQ(header->GetCreationFlag(), on);
     EXPECT_TRUE(header->IsAKindOf("KELDrwCheckButtonHeader"));
   }
+}
+
+namespace {
+// Stands in for the under/overline choice, which strike-through refreshes.
+class TestXLineChoice : public KELTestHeader {
+  KEL_TEST_META(TestXLineChoice, "KELDrwHeaderXLine", "KELDrwPropertiesHeader")
+ public:
+  TestXLineChoice() : KELTestHeader("KELDrwXLineHdr") {}
+};
+}  // namespace
+
+TEST_F(TextTogglesTest, StrikeThroughRefreshesTheUnderOverlineChoiceUnlessEveryTextRefused) {
+  auto* strike = Show<KELDrwTextToggleHeader>("DrwStrikeThru");
+  auto* choice = new TestXLineChoice();
+  KELDrwElement* t = Text("t");
+  Select({t});
+  ASSERT_TRUE(Button(strike)->Click());
+  EXPECT_EQ(t->Text().strikeThru, 1);
+  EXPECT_EQ(choice->updates, 1);
+
+  t->SetAttributeAnswer("StrikeThru", KELDrwAnswer::Fail);
+  strike->SetValue(0, 1);
+  EXPECT_EQ(t->Text().strikeThru, 1);
+  EXPECT_EQ(choice->updates, 1);
+  choice->Release();
+
+  // A header of that identifier but of another class is left alone.
+  auto* other = new KELTestHeader("KELDrwXLineHdr");
+  t->SetAttributeAnswer("StrikeThru", KELDrwAnswer::Normal);
+  strike->SetValue(0, 1);
+  EXPECT_EQ(t->Text().strikeThru, 0);
+  EXPECT_EQ(other->updates, 0);
+  other->Release();
 }

@@ -295,7 +295,8 @@ HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&
     KELIDftAnnDataFromStd_var data(standard);
     KELListValKELUnicodeString fixed;
     if (data && SUCCEEDED(data->GetFixedFrameNames(fixed)))
-      for (const KELUnicodeString& n : fixed) names.Append(n);
+      for (const KELUnicodeString& n : fixed)
+        if (!names.Locate(n)) names.Append(n);
     standard->Release();
   }
   return S_OK;
