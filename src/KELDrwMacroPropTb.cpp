@@ -2,6 +2,7 @@
 
 #include "KELDrwCheckButtonHeader.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwSpinnerHeader.h"
 #include "KELTypes.h"
 
 namespace {
@@ -61,6 +62,14 @@ void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeS
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetField(text); });
 }
 
+void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify) {
+  if (!header || !(header->GetStyle() & KELDrwSpinnerHeader::NumericStyle)) return;
+  ShowValue(header, status, [&](KELDrwSpinnerHeader* h) {
+    h->SetSensitivity(KELSensEnabled);
+    h->SetValue(value, notify);
+  });
+}
+
 void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify) {
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(index, notify); });
 }
@@ -86,6 +95,9 @@ void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status
 }
 void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text) {
   ::ValueField(header, status, text);
+}
+void KELDrwMacroPropTb::ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify) {
+  ::ValueMKSField(header, status, value, notify);
 }
 void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const int& index,
                                     const int& notify) {

@@ -15,6 +15,7 @@
 #include "KELDrwEditionPanel.h"
 #include "KELDrwError.h"
 #include "KELDrwPropTbValues.h"
+#include "KELDrwSpinnerHeader.h"
 #include "KELDrwSpinnerHeaderHooks.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELPreferenceRepository.h"
@@ -203,4 +204,24 @@ class KELTestSpinner : public KELTestControl, public KELDrwSpinnerHeaderHooks {
   double min = 0, max = 10, step = 2;
   int spinnerPrecision = 3;
   KELDrwControlHeaderUnit spinnerUnit;
+};
+
+// A real spinner header noting the spinners whose value changed and every sensitivity it is given.
+class KELTestSpinnerHeader : public KELDrwSpinnerHeader {
+ public:
+  explicit KELTestSpinnerHeader(const KELString& id = "DrwOrientation", unsigned long long style = 0x60000)
+      : KELDrwSpinnerHeader(id, style, nullptr) {}
+  void ResetValue() override {}
+  void UpdateFromWorkList() override {}
+  void ApplyToWorkList(const int&) override {}
+  void GetSpinnerModifyNotification(void* spinner) override { modified.push_back(spinner); }
+  using KELDrwSpinnerHeader::DoGetSensitivity;
+  std::vector<void*> modified;
+  std::vector<unsigned long> sensitivities;
+
+ protected:
+  void DoSetSensitivity(unsigned long s) override {
+    sensitivities.push_back(s);
+    KELDrwSpinnerHeader::DoSetSensitivity(s);
+  }
 };

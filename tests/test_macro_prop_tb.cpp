@@ -1,6 +1,7 @@
 // The functions that show a value and its status in a header's control, under both their names.
 #include <functional>
 
+#include "KELDlgSpinner.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELTestToolbars.h"
 
@@ -186,4 +187,42 @@ TEST_F(MacroPropTbTest, ASelectionWithNotificationReachesTheHeader) {
   EXPECT_EQ(h->calls, std::vector<std::string>{"select 1"});
   toolbar->Hide();
   h->Release();
+}
+
+TEST_F(MacroPropTbTest, ValueMKSFieldEnablesTheSpinnerBeforeTheValueAndLeavesOtherStylesAlone) {
+  struct Case {
+    unsigned long long style;
+    long status;
+    double shown;  // the value afterwards (it starts at 1)
+    Sens sensitivities;
+  };
+  const Case cases[] = {
+      {0x60000, KELStatusOK, 4, {KELSensEnabled, KELSensEnabled}},
+      {0x60000, KELStatusReadOnly, 4, {KELSensEnabled, KELSensDisabled}},
+      {0x60000, KELStatusMixed, 1, {KELSensNeutral}},
+      {0x60000, E_FAIL, 1, {KELSensDisabled}},
+      {0x60000, kNoInterface, 1, {KELSensDisabled}},
+      {0x60000, KELStatusMixedReadOnly, 1, {}},
+      {0x40000, KELStatusOK, 1, {}},  // not a numeric spinner: untouched
+      {0x40000, KELStatusMixed, 1, {}},
+  };
+  for (bool member : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.style) + " status " + std::to_string(c.status) + (member ? " member" : " free"));
+      auto* h = new KELTestSpinnerHeader("DrwOrientation", c.style);
+      toolbar->AddHeader(h);
+      toolbar->Show();
+      h->SetValue(1, 0);
+      h->sensitivities.clear();
+      member ? KELDrwMacroPropTb::ValueMKSField(h, c.status, 4, 1) : ValueMKSField(h, c.status, 4, 1);
+      EXPECT_EQ(h->GetValue(), c.shown);
+      EXPECT_EQ(Widget<KELDlgSpinner>(toolbar, h)->GetValue(), c.shown);
+      EXPECT_EQ(h->sensitivities, c.sensitivities);
+      // The notify flag reaches the spinner, which tells the header.
+      EXPECT_EQ(h->modified.size(), c.shown == 4 ? 1u : 0u);
+      toolbar->Hide();
+      toolbar->RemoveHeader(h);
+      h->Release();
+    }
+  ValueMKSField(nullptr, KELStatusOK, 4, 1);
 }
