@@ -8,6 +8,7 @@
 
 class KELDrwCheckButtonHeader;
 class KELDrwComboHeader;
+class KELDrwIconBoxHeader;
 class KELDrwSpinnerHeader;
 
 // Status 0 or 0x40201: the value is shown. Sensitivity: 0 enabled, 0x40201 or a failure disabled,
@@ -24,6 +25,7 @@ void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index
 void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
 void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                  const int& notify);
+void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
 
 class KELDrwMacroPropTb {
  public:
@@ -39,4 +41,5 @@ class KELDrwMacroPropTb {
                           const int& notify);
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                           const int& notify);
+  static void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
 };

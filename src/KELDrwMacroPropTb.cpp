@@ -2,6 +2,7 @@
 
 #include "KELDrwCheckButtonHeader.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwIconBoxHeader.h"
 #include "KELDrwSpinnerHeader.h"
 #include "KELTypes.h"
 
@@ -85,6 +86,10 @@ void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicode
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(text, notify); });
 }
 
+void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify) {
+  ShowValue(header, status, [&](KELDrwIconBoxHeader* h) { h->SetSelect(index, notify); });
+}
+
 // The members are the free functions under the class's name.
 void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status,
                                    const unsigned long& state, const int& notify) {
@@ -110,4 +115,8 @@ void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& statu
 void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                                     const int& notify) {
   ::ValueSelect(header, status, text, notify);
+}
+void KELDrwMacroPropTb::ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index,
+                                    const int& notify) {
+  ::ValueSelect(header, status, index, notify);
 }

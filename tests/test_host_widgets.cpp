@@ -95,3 +95,58 @@ TEST_F(HostWidgetsTest, ASpinnerShowsItsValueByAFormatOfOneNumberOnly) {
   numeric->SetFormat(nullptr);
   EXPECT_EQ(numeric->GetFormat(), "%g mm");
 }
+
+TEST_F(HostWidgetsTest, AnIconBoxSendsModifyThenSelectWhenItsSelectedCheckIconIsToggled) {
+  struct Case {
+    bool check;
+    int selected;  // before the click
+    int clicked;
+    std::vector<std::string> heard;
+    unsigned long clickedState;  // check buttons only, starting off
+  };
+  const char* select = KELDlgIconBox::GetIBoxSelectNotification();
+  const char* modify = KELDlgIconBox::GetIBoxModifyNotification();
+  const Case cases[] = {
+      {true, 1, 1, {modify, select}, KELDlgChkOn},
+      {true, 0, 1, {select}, KELDlgChkOn},
+      {true, -1, 0, {select}, KELDlgChkOn},
+      {false, 1, 1, {select}, 0},
+      {false, -1, 2, {select}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.check) + " " + std::to_string(c.selected) + " " + std::to_string(c.clicked));
+    auto* box = new KELDlgIconBox(root, "box");
+    for (const char* n : {"push1", "push2", "push3"}) {
+      if (c.check)
+        new KELDlgCheckButton(box, n);
+      else
+        new KELDlgPushButton(box, n);
+    }
+    box->SetSelect(c.selected, 0);
+    Listener listen(box, {select, modify});
+    ASSERT_TRUE(box->ClickIcon(c.clicked));
+    EXPECT_EQ(listen.heard, c.heard);
+    EXPECT_EQ(box->GetSelect(), c.clicked);
+    if (c.check) {
+      EXPECT_EQ(static_cast<KELDlgCheckButton*>(box->GetIcon(c.clicked))->GetState(), c.clickedState);
+    }
+  }
+}
+
+TEST_F(HostWidgetsTest, AnIconBoxTakesNoClickWhenItOrTheIconIsDisabledOrThereIsNoSuchIcon) {
+  auto* box = new KELDlgIconBox(root, "box");
+  new KELDlgPushButton(box, "push1");
+  new KELDlgPushButton(box, "push2");
+  Listener listen(box, {KELDlgIconBox::GetIBoxSelectNotification()});
+  EXPECT_FALSE(box->ClickIcon(2));
+  EXPECT_FALSE(box->ClickIcon(-1));
+  box->GetIcon(1)->SetSensitivity(KELSensDisabled);
+  EXPECT_FALSE(box->ClickIcon(1));
+  box->SetSensitivity(KELSensDisabled);
+  EXPECT_FALSE(box->ClickIcon(0));
+  EXPECT_TRUE(listen.heard.empty());
+  box->SetSelect(5, 1);  // no such icon: nothing, not even a notification
+  EXPECT_EQ(box->GetSelect(), -1);
+  box->SetSelect(1, 1);
+  EXPECT_EQ(listen.heard.size(), 1u);
+}
