@@ -8,6 +8,8 @@
 
 class KELDrwCheckButtonHeader;
 class KELDrwComboHeader;
+class KELDrwIconBoxHeader;
+class KELDrwSpinnerHeader;
 
 // Status 0 or 0x40201: the value is shown. Sensitivity: 0 enabled, 0x40201 or a failure disabled,
 // 0x40202 neutral (the clearing forms clear the combo's selection first); any other status
@@ -17,10 +19,13 @@ void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsig
                 const int& notify);
 void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
 void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
+// A numeric spinner takes a known value enabled, so it is enabled before the value is set.
+void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify);
 void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
 void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
 void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                  const int& notify);
+void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
 
 class KELDrwMacroPropTb {
  public:
@@ -30,9 +35,11 @@ class KELDrwMacroPropTb {
                          const int& notify);
   static void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
   static void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
+  static void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify);
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value,
                           const int& notify);
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                           const int& notify);
+  static void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
 };

@@ -2,6 +2,8 @@
 
 #include "KELDrwCheckButtonHeader.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwIconBoxHeader.h"
+#include "KELDrwSpinnerHeader.h"
 #include "KELTypes.h"
 
 namespace {
@@ -61,6 +63,14 @@ void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeS
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetField(text); });
 }
 
+void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify) {
+  if (!header || !(header->GetStyle() & KELDrwSpinnerHeader::NumericStyle)) return;
+  ShowValue(header, status, [&](KELDrwSpinnerHeader* h) {
+    h->SetSensitivity(KELSensEnabled);
+    h->SetValue(value, notify);
+  });
+}
+
 void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify) {
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(index, notify); });
 }
@@ -76,6 +86,10 @@ void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicode
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(text, notify); });
 }
 
+void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify) {
+  ShowValue(header, status, [&](KELDrwIconBoxHeader* h) { h->SetSelect(index, notify); });
+}
+
 // The members are the free functions under the class's name.
 void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status,
                                    const unsigned long& state, const int& notify) {
@@ -86,6 +100,9 @@ void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status
 }
 void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text) {
   ::ValueField(header, status, text);
+}
+void KELDrwMacroPropTb::ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify) {
+  ::ValueMKSField(header, status, value, notify);
 }
 void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const int& index,
                                     const int& notify) {
@@ -98,4 +115,8 @@ void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& statu
 void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                                     const int& notify) {
   ::ValueSelect(header, status, text, notify);
+}
+void KELDrwMacroPropTb::ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index,
+                                    const int& notify) {
+  ::ValueSelect(header, status, index, notify);
 }

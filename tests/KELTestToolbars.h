@@ -14,7 +14,9 @@
 #include "KELDrwControlRepTBar.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDrwError.h"
+#include "KELDrwIconBoxHeader.h"
 #include "KELDrwPropTbValues.h"
+#include "KELDrwSpinnerHeader.h"
 #include "KELDrwSpinnerHeaderHooks.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELPreferenceRepository.h"
@@ -203,4 +205,56 @@ class KELTestSpinner : public KELTestControl, public KELDrwSpinnerHeaderHooks {
   double min = 0, max = 10, step = 2;
   int spinnerPrecision = 3;
   KELDrwControlHeaderUnit spinnerUnit;
+};
+
+// A real spinner header noting the spinners whose value changed and every sensitivity it is given.
+class KELTestSpinnerHeader : public KELDrwSpinnerHeader {
+ public:
+  explicit KELTestSpinnerHeader(const KELString& id = "DrwOrientation", unsigned long long style = 0x60000)
+      : KELDrwSpinnerHeader(id, style, nullptr) {}
+  void ResetValue() override {}
+  void UpdateFromWorkList() override {}
+  void ApplyToWorkList(const int&) override {}
+  void GetSpinnerModifyNotification(void* spinner) override { modified.push_back(spinner); }
+  using KELDrwSpinnerHeader::DoGetSensitivity;
+  std::vector<void*> modified;
+  std::vector<unsigned long> sensitivities;
+
+ protected:
+  void DoSetSensitivity(unsigned long s) override {
+    sensitivities.push_back(s);
+    KELDrwSpinnerHeader::DoSetSensitivity(s);
+  }
+};
+
+// An icon-box header of count icons "I_Icon1", "I_Icon2", ... noting the notifications that reach
+// it and every sensitivity it is given; shortHelps are its own short helps per icon.
+class KELTestIconBox : public KELDrwIconBoxHeader {
+ public:
+  KELTestIconBox(const KELString& id, int count, unsigned char push, int perRow = 3)
+      : KELDrwIconBoxHeader(id, perRow, Icons(count), push, nullptr) {}
+  static KELListValKELString Icons(int count, const char* stem = "I_Icon") {
+    KELListValKELString names;
+    for (int i = 1; i <= count; ++i) names.Append(KELString(stem + std::to_string(i)));
+    return names;
+  }
+  void ResetValue() override {}
+  void UpdateFromWorkList() override {}
+  void ApplyToWorkList(const int&) override {}
+  void GetIBoxSelectNotification(int i) override { calls.push_back("select " + std::to_string(i)); }
+  void GetIBoxModifyNotification(int i) override { calls.push_back("modify " + std::to_string(i)); }
+  void GetShortHelpMessages(KELListValKELUnicodeString& messages) override {
+    for (const std::string& m : shortHelps) messages.Append(KELUnicodeString(m));
+  }
+  using KELDrwIconBoxHeader::DoGetSensitivity;
+  using KELDrwIconBoxHeader::SetIconList;
+  std::vector<std::string> calls;
+  std::vector<std::string> shortHelps;
+  std::vector<unsigned long> sensitivities;
+
+ protected:
+  void DoSetSensitivity(unsigned long s) override {
+    sensitivities.push_back(s);
+    KELDrwIconBoxHeader::DoSetSensitivity(s);
+  }
 };

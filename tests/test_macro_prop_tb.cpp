@@ -1,6 +1,8 @@
 // The functions that show a value and its status in a header's control, under both their names.
 #include <functional>
 
+#include "KELDlgIconBox.h"
+#include "KELDlgSpinner.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELTestToolbars.h"
 
@@ -186,4 +188,83 @@ TEST_F(MacroPropTbTest, ASelectionWithNotificationReachesTheHeader) {
   EXPECT_EQ(h->calls, std::vector<std::string>{"select 1"});
   toolbar->Hide();
   h->Release();
+}
+
+TEST_F(MacroPropTbTest, ValueMKSFieldEnablesTheSpinnerBeforeTheValueAndLeavesOtherStylesAlone) {
+  struct Case {
+    unsigned long long style;
+    long status;
+    double shown;  // the value afterwards (it starts at 1)
+    Sens sensitivities;
+  };
+  const Case cases[] = {
+      {0x60000, KELStatusOK, 4, {KELSensEnabled, KELSensEnabled}},
+      {0x60000, KELStatusReadOnly, 4, {KELSensEnabled, KELSensDisabled}},
+      {0x60000, KELStatusMixed, 1, {KELSensNeutral}},
+      {0x60000, E_FAIL, 1, {KELSensDisabled}},
+      {0x60000, kNoInterface, 1, {KELSensDisabled}},
+      {0x60000, KELStatusMixedReadOnly, 1, {}},
+      {0x40000, KELStatusOK, 1, {}},  // not a numeric spinner: untouched
+      {0x40000, KELStatusMixed, 1, {}},
+  };
+  for (bool member : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.style) + " status " + std::to_string(c.status) + (member ? " member" : " free"));
+      auto* h = new KELTestSpinnerHeader("DrwOrientation", c.style);
+      toolbar->AddHeader(h);
+      toolbar->Show();
+      h->SetValue(1, 0);
+      h->sensitivities.clear();
+      member ? KELDrwMacroPropTb::ValueMKSField(h, c.status, 4, 1) : ValueMKSField(h, c.status, 4, 1);
+      EXPECT_EQ(h->GetValue(), c.shown);
+      EXPECT_EQ(Widget<KELDlgSpinner>(toolbar, h)->GetValue(), c.shown);
+      EXPECT_EQ(h->sensitivities, c.sensitivities);
+      // The notify flag reaches the spinner, which tells the header.
+      EXPECT_EQ(h->modified.size(), c.shown == 4 ? 1u : 0u);
+      toolbar->Hide();
+      toolbar->RemoveHeader(h);
+      h->Release();
+    }
+  ValueMKSField(nullptr, KELStatusOK, 4, 1);
+}
+
+TEST_F(MacroPropTbTest, ValueSelectOnAnIconBoxSelectsAKnownIconAndNeverClearsAMixedOne) {
+  struct Case {
+    long status;
+    int selected;  // it starts at 0
+    Sens sensitivities;
+  };
+  const Case cases[] = {
+      {KELStatusOK, 2, {KELSensEnabled}},
+      {KELStatusReadOnly, 2, {KELSensDisabled}},
+      {KELStatusMixed, 0, {KELSensNeutral}},
+      {E_FAIL, 0, {KELSensDisabled}},
+      {KELStatusMixedReadOnly, 0, {}},
+  };
+  for (bool member : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.status) + (member ? " member" : " free"));
+      auto* h = new KELTestIconBox("DrwDimLine", 3, 1);
+      toolbar->AddHeader(h);
+      toolbar->Show();
+      h->SetSelect(0, 0);
+      h->sensitivities.clear();
+      member ? KELDrwMacroPropTb::ValueSelect(h, c.status, 2, 0) : ValueSelect(h, c.status, 2, 0);
+      EXPECT_EQ(h->GetSelect(), c.selected);
+      EXPECT_EQ(Widget<KELDlgIconBox>(toolbar, h)->GetSelect(), c.selected);
+      EXPECT_EQ(h->sensitivities, c.sensitivities);
+      EXPECT_TRUE(h->calls.empty());
+      toolbar->Hide();
+      toolbar->RemoveHeader(h);
+      h->Release();
+    }
+  // With the notify flag the box tells the header, as a user's click would.
+  auto* h = new KELTestIconBox("DrwDimLine", 3, 1);
+  toolbar->AddHeader(h);
+  toolbar->Show();
+  ValueSelect(h, KELStatusOK, 1, 1);
+  EXPECT_EQ(h->calls, std::vector<std::string>{"select 1"});
+  toolbar->Hide();
+  h->Release();
+  ValueSelect(static_cast<KELDrwIconBoxHeader*>(nullptr), KELStatusOK, 1, 1);
 }

@@ -62,3 +62,5 @@ template <class T>
 using KELListPtr = KELList<T*>;
 class KELCommand;
 using KELListPtrKELCommand = KELListPtr<KELCommand>;
+class KELDialog;
+using KELListPtrKELDialog = KELListPtr<KELDialog>;

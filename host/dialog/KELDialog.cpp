@@ -30,11 +30,19 @@ void KELDialog::SetIconName(const KELString& normal, const KELString& selected, 
   icons_[3] = focused;
 }
 
-void KELDialog::SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
+KELDialog::Attachment KELDialog::MakeAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
   Attachment a{line, kind, {}};
   for (KELDialog* w : widgets)
     if (w) a.widgets.push_back(w->GetName());
-  attachments_.push_back(std::move(a));
+  return a;
+}
+
+void KELDialog::SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
+  attachments_.push_back(MakeAttachment(line, kind, widgets));
+}
+
+void KELDialog::SetVerticalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
+  verticalAttachments_.push_back(MakeAttachment(line, kind, widgets));
 }
 
 KELDlgCheckButton::KELDlgCheckButton(KELDialog* father, const KELString& name, unsigned long style)

@@ -51,9 +51,14 @@ class KELDialog : public KELCommand {
   };
   void SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
   const std::vector<Attachment>& GetAttachments() const { return attachments_; }
+  // Children stacked on a line of the other direction (columns of a grid).
+  void SetVerticalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
+  const std::vector<Attachment>& GetVerticalAttachments() const { return verticalAttachments_; }
 
  private:
+  static Attachment MakeAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
   std::vector<Attachment> attachments_;
+  std::vector<Attachment> verticalAttachments_;
   unsigned long style_;
   void* userData_ = nullptr;
   unsigned long sensitivity_ = KELSensEnabled;

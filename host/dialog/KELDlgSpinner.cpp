@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 KEL_IMPLEMENT_HOST_CLASS(KELDlgSpinner, KELDlgControl);
 KEL_IMPLEMENT_HOST_CLASS(KELDlgSpinnerModifyNotification, KELNotification);
@@ -27,8 +29,16 @@ void KELDlgSpinner::GetMinMaxStep(double& min, double& max, double& step) const 
   step = step_;
 }
 
+// The slack covers a range converted between units.
+bool KELDlgSpinner::IsInRange(double min, double max, double v) {
+  if (!std::isfinite(v)) return false;
+  double lo = std::min(min, max), hi = std::max(min, max);
+  double slack = 1e-9 * std::max({1.0, std::fabs(lo), std::fabs(hi)});
+  return v >= lo - slack && v <= hi + slack;
+}
+
 void KELDlgSpinner::SetValue(double value, int notify) {
-  if (!std::isfinite(value)) return;
+  if (!IsInRange(min_, max_, value)) return;
   value_ = Clamp(value);
   if (notify) {
     KELDlgSpinnerModifyNotification n;
@@ -36,11 +46,54 @@ void KELDlgSpinner::SetValue(double value, int notify) {
   }
 }
 
+// What the user types or reaches with the arrows stops at the bounds, as the field validates it.
 bool KELDlgSpinner::TypeValue(double value) {
   if (!AcceptsUser() || !std::isfinite(value)) return false;
-  SetValue(value, 1);
+  SetValue(Clamp(value), 1);
   return true;
 }
-bool KELDlgSpinner::StepUp() { return AcceptsUser() && (SetValue(value_ + step_, 1), true); }
-bool KELDlgSpinner::StepDown() { return AcceptsUser() && (SetValue(value_ - step_, 1), true); }
+bool KELDlgSpinner::StepUp() { return AcceptsUser() && (SetValue(Clamp(value_ + step_), 1), true); }
+bool KELDlgSpinner::StepDown() { return AcceptsUser() && (SetValue(Clamp(value_ - step_), 1), true); }
+
+// ---- the float forms, the current value and the display format ----
+
+void KELDlgSpinner::SetRange(float min, float max, int step, int notify) {
+  SetMinMaxStep(min, max, static_cast<double>(step), notify);
+}
+
+void KELDlgSpinner::SetRange(float min, float max, float step, int notify) { SetMinMaxStep(min, max, step, notify); }
+
+void KELDlgSpinner::SetCurrentValue(float value, int notify) { SetValue(static_cast<double>(value), notify); }
+
+namespace {
+// One floating conversion, with flags, width and precision but no '*', and literal text around
+// it ("%%" for a percent sign): a format that can be given a single double safely.
+bool IsSafeNumberFormat(const char* format) {
+  int conversions = 0;
+  for (const char* p = format; *p; ++p) {
+    if (*p != '%') continue;
+    if (*++p == '%') continue;
+    while (*p && std::strchr("-+ #0", *p)) ++p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (*p == '.') {
+      ++p;
+      while (*p >= '0' && *p <= '9') ++p;
+    }
+    if (!*p || !std::strchr("fFeEgGaA", *p)) return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+}  // namespace
+
+void KELDlgSpinner::SetFormat(const char* format) {
+  if (format && IsSafeNumberFormat(format)) format_ = format;
+}
+
+KELUnicodeString KELDlgSpinner::GetText() const {
+  if (GetStyle() & NumericStyle) return FormatNumber(value_);
+  char buf[128];
+  std::snprintf(buf, sizeof buf, format_.c_str(), value_);
+  return KELUnicodeString(buf);
+}
 

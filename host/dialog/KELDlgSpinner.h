@@ -1,5 +1,7 @@
 // The spinner of the dialog toolkit: a number field with arrows, kept within its range.
 #pragma once
+#include <string>
+
 #include "KELDlgControl.h"
 
 class KELDlgSpinner : public KELDlgControl {
@@ -11,9 +13,26 @@ class KELDlgSpinner : public KELDlgControl {
   // The range and the arrow step; the value is brought into the range.
   void SetMinMaxStep(double min, double max, double step, int notify = 1);
   void GetMinMaxStep(double& min, double& max, double& step) const;
-  // The value, kept within the range; notify publishes the modify notification.
+  // The value; one outside the range is refused and the value stays. notify publishes the modify
+  // notification.
   void SetValue(double value, int notify = 1);
   double GetValue() const { return value_; }
+
+  // ---- the float forms, the current value and the display format ----
+  // The int form takes the step as a whole number.
+  void SetRange(float min, float max, int step, int notify = 1);
+  void SetRange(float min, float max, float step, int notify = 1);
+  void SetCurrentValue(float value, int notify = 1);
+  float GetCurrentValue() const { return static_cast<float>(value_); }
+  // A printf format with one floating conversion ("%g", "%8.2f mm"); any other format (none, two
+  // conversions, a string conversion) is refused and the previous one stays.
+  void SetFormat(const char* format);
+  const std::string& GetFormat() const { return format_; }
+  // The text shown: with the numeric style the value in the control's precision, else by the format.
+  KELUnicodeString GetText() const;
+  static constexpr unsigned long NumericStyle = 0x20000;
+  // Whether a spinner of that range takes the value (a bound met within rounding counts as met).
+  static bool IsInRange(double min, double max, double value);
 
   static const char* GetSpinnerModifyNotification();
 
@@ -26,6 +45,7 @@ class KELDlgSpinner : public KELDlgControl {
  private:
   double Clamp(double v) const;
   double min_ = 0, max_ = 10, step_ = 1, value_ = 0;
+  std::string format_ = "%g";
 };
 
 class KELDlgSpinnerModifyNotification : public KELNotification {

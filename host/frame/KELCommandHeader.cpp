@@ -25,6 +25,7 @@ KELCommandHeader::KELCommandHeader(const KELString& id, const KELString& classNa
 KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : editor_(KELFrmEditor::GetCurrentEditor()) {
   if (source) {
     id_ = source->id_;
+    name_ = source->name_;
     className_ = source->className_;
     title_ = source->title_;
     available_ = source->available_;

@@ -21,6 +21,9 @@ class KELCommandHeader : public KELEventSubscriber {
   ~KELCommandHeader() override;
 
   const KELString& GetID() const { return id_; }
+  // The header object's own name: its identifier unless the workbench named it otherwise.
+  const KELString& GetName() const { return name_.IsEmpty() ? id_ : name_; }
+  void SetName(const KELString& name) { name_ = name; }
   const KELString& GetCommandClassName() const { return className_; }
   // The title shown for the header; its identifier until one is set.
   KELUnicodeString GetTitle() const { return title_.IsEmpty() ? KELUnicodeString(id_) : title_; }
@@ -52,6 +55,7 @@ class KELCommandHeader : public KELEventSubscriber {
 
  private:
   KELString id_;
+  KELString name_;
   KELString className_;
   KELUnicodeString title_;
   bool available_ = true;
@@ -83,7 +87,8 @@ class KELCmdStarterRep : public KELCommand {
   KELCmdStarter* GetStarter() const { return starter_; }
   KELDialog* GetParentDialog() const { return parent_; }
   KELCommandHeader* GetHeader() const { return header_; }
-  KELDialog* GetDialog() const { return dialog_; }
+  // A representation that keeps its dialog some other way answers it here.
+  virtual KELDialog* GetDialog() const { return dialog_; }
   void SetDialog(KELDialog* dialog) { dialog_ = dialog; }
 
  private:

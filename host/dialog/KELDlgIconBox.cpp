@@ -1,0 +1,61 @@
+#include "KELDlgIconBox.h"
+
+#include "KELDlgPushButton.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELDlgIconBox, KELDialog);
+KEL_IMPLEMENT_HOST_CLASS(KELDlgIBoxSelectNotification, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELDlgIBoxModifyNotification, KELNotification);
+
+namespace {
+bool IsIcon(KELCommand* c) { return dynamic_cast<KELDlgPushButton*>(c) || dynamic_cast<KELDlgCheckButton*>(c); }
+bool AcceptsUser(const KELDialog* d) { return d->GetSensitivity() != KELSensDisabled && d->GetVisibility() == KELDlgShow; }
+}  // namespace
+
+KELDlgIconBox::KELDlgIconBox(KELDialog* father, const KELString& name, unsigned long style)
+    : KELDialog(father, name, style) {}
+KELDlgIconBox::~KELDlgIconBox() = default;
+
+const char* KELDlgIconBox::GetIBoxSelectNotification() { return "KELDlgIBoxSelectNotification"; }
+const char* KELDlgIconBox::GetIBoxModifyNotification() { return "KELDlgIBoxModifyNotification"; }
+
+void KELDlgIconBox::SetNumIconPerRow(int count, int) {
+  if (count > 0) iconsPerRow_ = count;
+}
+
+int KELDlgIconBox::GetIconCount() const {
+  int n = 0;
+  for (KELCommand* c : GetChildren()) n += IsIcon(c) ? 1 : 0;
+  return n;
+}
+
+KELDialog* KELDlgIconBox::GetIcon(int index) const {
+  int i = 0;
+  for (KELCommand* c : GetChildren())
+    if (IsIcon(c) && i++ == index) return static_cast<KELDialog*>(c);
+  return nullptr;
+}
+
+void KELDlgIconBox::SetSelect(int index, int notify) {
+  if (index < -1 || index >= GetIconCount()) return;
+  selected_ = index;
+  if (notify) {
+    KELDlgIBoxSelectNotification n;
+    DispatchCallbacks(&n);
+  }
+}
+
+bool KELDlgIconBox::ClickIcon(int index) {
+  KELDialog* icon = GetIcon(index);
+  if (!icon || !AcceptsUser(this) || !AcceptsUser(icon)) return false;
+  if (auto* check = dynamic_cast<KELDlgCheckButton*>(icon)) {
+    if (index == selected_) {
+      check->SetState(check->GetState() == KELDlgChkOn ? KELDlgChkOff : KELDlgChkOn, 0);
+      KELDlgIBoxModifyNotification n;
+      DispatchCallbacks(&n);
+    } else {
+      check->SetState(KELDlgChkOn, 0);
+    }
+  }
+  SetSelect(index, 1);
+  return true;
+}

@@ -1,0 +1,17 @@
+#include "KELDlgPushButton.h"
+
+KEL_IMPLEMENT_HOST_CLASS(KELDlgPushButton, KELDialog);
+KEL_IMPLEMENT_HOST_CLASS(KELDlgPushBActivateNotification, KELNotification);
+
+KELDlgPushButton::KELDlgPushButton(KELDialog* father, const KELString& name, unsigned long style)
+    : KELDialog(father, name, style) {}
+KELDlgPushButton::~KELDlgPushButton() = default;
+
+const char* KELDlgPushButton::GetPushBActivateNotification() { return "KELDlgPushBActivateNotification"; }
+
+bool KELDlgPushButton::Click() {
+  if (GetSensitivity() == KELSensDisabled || GetVisibility() != KELDlgShow) return false;
+  KELDlgPushBActivateNotification n;
+  DispatchCallbacks(&n);
+  return true;
+}

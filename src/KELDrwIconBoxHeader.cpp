@@ -1,0 +1,189 @@
+#include "KELDrwIconBoxHeader.h"
+
+#include "KELDiagnostics.h"
+#include "KELDlgIconBox.h"
+#include "KELDrwIconBoxRepTBar.h"
+#include "KELDrwToolbarRepServices.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwIconBoxHeader, KELDrwPropertiesHeader);
+
+KELDrwIconBoxHeader::KELDrwIconBoxHeader(const KELString& id, const int& iconsPerRow,
+                                         const KELListValKELString& iconNames, unsigned char push,
+                                         KELDrwPropTbValues* values)
+    : KELDrwPropertiesHeader(id, values), pushMode(push), _iconNames(iconNames), _iconsPerRow(iconsPerRow) {}
+
+KELDrwIconBoxHeader::~KELDrwIconBoxHeader() {
+  // Representations still waiting for their destruction must not call back into this header.
+  for (KELCommand* c : _reps)
+    if (auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c)) rep->ForgetHeader();
+}
+
+KELString KELDrwIconBoxHeader::GetResourceFile(int level) const {
+  return level <= 0 ? KELString("KELDrwIconBoxHeader") : KELDrwPropertiesHeader::GetResourceFile(level - 1);
+}
+
+template <class F>
+void KELDrwIconBoxHeader::ForEachRep(F f) {
+  for (KELCommand* c : _reps) {
+    auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c);
+    KELDlgIconBox* box = rep ? rep->GetIconBox() : nullptr;
+    if (!box) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    f(rep, box);
+  }
+}
+
+// ---- selection and state ----
+
+void KELDrwIconBoxHeader::SetSelect(int index, int flag) {
+  if (index < -1 || index >= GetIconCount()) return;
+  _selected = index;
+  ForEachRep([&](KELDrwIconBoxRepTBar*, KELDlgIconBox* box) { box->SetSelect(index, flag); });
+}
+
+void KELDrwIconBoxHeader::SetNumIconPerRow(int count) {
+  if (count <= 0) return;
+  _iconsPerRow = count;
+  ForEachRep([&](KELDrwIconBoxRepTBar*, KELDlgIconBox* box) { box->SetNumIconPerRow(count); });
+}
+
+unsigned long KELDrwIconBoxHeader::GetState() const { return pushMode ? KELDlgChkOn : _state; }
+
+void KELDrwIconBoxHeader::SetState(unsigned long state, int flag) {
+  if (pushMode) return;
+  _state = state;
+  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox*) {
+    for (int j = 1; j <= rep->GetButtonCount(); ++j) {
+      KELDialog* button = rep->GetIconButton(j);
+      if (!button || !button->IsAKindOf("KELDlgCheckButton")) continue;
+      auto* check = static_cast<KELDlgCheckButton*>(button);
+      if (j != _selected + 1)
+        check->SetState(KELDlgChkOff, 0);
+      else if (flag)
+        check->SetState(state, 0);
+    }
+  });
+}
+
+// ---- sensitivity ----
+
+unsigned long KELDrwIconBoxHeader::GetSensitivityPriv(int i) {
+  for (KELCommand* c : _reps)
+    if (auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c))
+      if (KELDialog* button = rep->GetIconButton(i)) return button->GetSensitivity();
+  return KELSensDisabled;
+}
+
+void KELDrwIconBoxHeader::SetSensitivityPriv(int i, unsigned long sensitivity) {
+  if (i < 0 || i > GetIconCount()) return;
+  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox*) {
+    for (int j = 1; j <= rep->GetButtonCount(); ++j)
+      if (i == 0 || i == j)
+        if (KELDialog* button = rep->GetIconButton(j)) button->SetSensitivity(sensitivity);
+  });
+}
+
+unsigned long KELDrwIconBoxHeader::DoGetSensitivity() {
+  for (KELCommand* c : _reps)
+    if (auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c)) {
+      KELDlgIconBox* box = rep->GetIconBox();
+      return box ? box->GetSensitivity() : KELSensDisabled;
+    }
+  return KELSensDisabled;
+}
+
+void KELDrwIconBoxHeader::DoSetSensitivity(unsigned long sensitivity) {
+  ForEachRep([&](KELDrwIconBoxRepTBar*, KELDlgIconBox* box) { box->SetSensitivity(sensitivity); });
+}
+
+// ---- texts ----
+
+void KELDrwIconBoxHeader::SetHelp(const KELUnicodeString& text) {
+  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
+    box->SetHelp(text);
+    for (int j = 1; j <= rep->GetButtonCount(); ++j)
+      if (KELDialog* button = rep->GetIconButton(j)) button->SetHelp(text);
+  });
+}
+
+void KELDrwIconBoxHeader::SetLongHelp(const KELUnicodeString& text) {
+  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
+    box->SetLongHelp(text);
+    for (int j = 1; j <= rep->GetButtonCount(); ++j)
+      if (KELDialog* button = rep->GetIconButton(j)) button->SetLongHelp(text);
+  });
+}
+
+void KELDrwIconBoxHeader::SetShortHelp(const KELUnicodeString& text) {
+  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
+    box->SetShortHelp(text);
+    KELListValKELUnicodeString messages;
+    GetShortHelpMessages(messages);
+    const bool ownHelps = GetIconCount() > 0 && messages.Size() == GetIconCount();
+    for (int j = 1; j <= rep->GetButtonCount(); ++j)
+      if (KELDialog* button = rep->GetIconButton(j)) button->SetShortHelp(ownHelps && j <= messages.Size() ? messages[j] : text);
+  });
+}
+
+void KELDrwIconBoxHeader::SetPrivateLongHelpId(const KELString& id) {
+  for (KELCommand* c : _reps)
+    if (auto* rep = dynamic_cast<KELCmdStarterRep*>(c))
+      if (KELDialog* d = rep->GetDialog()) d->SetLongHelpId(KELUnicodeString(id));
+}
+
+// ---- representations ----
+
+// A new box also shows the on/off state, so that it agrees with the boxes already shown.
+void KELDrwIconBoxHeader::InitWidget(KELDrwIconBoxRepTBar* rep) {
+  KELDlgIconBox* box = rep ? rep->GetIconBox() : nullptr;
+  if (!box) return;
+  box->SetNumIconPerRow(_iconsPerRow);
+  box->SetSelect(_selected, 0);
+  if (pushMode) return;
+  for (int j = 1; j <= rep->GetButtonCount(); ++j)
+    if (KELDialog* button = rep->GetIconButton(j); button && button->IsAKindOf("KELDlgCheckButton"))
+      static_cast<KELDlgCheckButton*>(button)->SetState(j == _selected + 1 ? _state : KELDlgChkOff, 0);
+}
+
+KELCmdStarterRep* KELDrwIconBoxHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
+  if (!starter || !parent) return nullptr;
+  // A box shown while the others are disabled or neutral starts so too, button by button.
+  KELDrwIconBoxRepTBar* model = _reps.IsEmpty() ? nullptr : dynamic_cast<KELDrwIconBoxRepTBar*>(_reps[1]);
+  auto* rep = new KELDrwIconBoxRepTBar(starter, parent, this, _iconsPerRow, _iconNames, pushMode);
+  _reps.Append(rep);
+  starter->SetRep(rep);
+  InitWidget(rep);
+  if (model && model->GetIconBox() && rep->GetIconBox()) {
+    rep->GetIconBox()->SetSensitivity(model->GetIconBox()->GetSensitivity());
+    for (int j = 1; j <= rep->GetButtonCount(); ++j)
+      if (KELDialog* from = model->GetIconButton(j)) rep->GetIconButton(j)->SetSensitivity(from->GetSensitivity());
+  }
+  SetPrivateLongHelpId(KELDrwToolbarRepServices::SetHeaderTexts(this));
+  Register();
+  return rep;
+}
+
+void KELDrwIconBoxHeader::DestroyToolbarRep(KELCmdStarter* starter) {
+  if (!starter) return;
+  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
+    if (auto* own = dynamic_cast<KELDrwIconBoxRepTBar*>(rep)) own->ForgetHeader();
+    rep->RequestDelayedDestruction();
+  }
+  Unregister();
+}
+
+// ---- notifications from the representations ----
+
+// The clicked box already shows the new state; the flag brings the other boxes to it.
+void KELDrwIconBoxHeader::GetIBoxSelectNotification_ForGenericHeader(int index) {
+  SetSelect(index, 0);
+  SetState(KELDlgChkOn, 1);
+  GetIBoxSelectNotification(index);
+}
+
+void KELDrwIconBoxHeader::GetIBoxModifyNotification_ForGenericHeader(int index) {
+  SetState(_state == KELDlgChkOff ? KELDlgChkOn : KELDlgChkOff, 1);
+  GetIBoxModifyNotification(index);
+}

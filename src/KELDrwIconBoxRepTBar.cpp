@@ -1,0 +1,97 @@
+#include "KELDrwIconBoxRepTBar.h"
+
+#include <string>
+
+#include "KELDiagnostics.h"
+#include "KELDlgIconBox.h"
+#include "KELDlgPushButton.h"
+#include "KELDrwIconBoxHeader.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwIconBoxRepTBar, KELCmdStarterRep);
+
+namespace {
+constexpr unsigned long kPushBoxStyle = 0x81800000ul;
+constexpr unsigned long kCheckBoxStyle = 0x80800000ul;
+constexpr unsigned long kPushButtonStyle = 0x80080000ul;
+constexpr unsigned long kCheckButtonStyle = 0x80000000ul;
+
+KELDrwIconBoxHeader* AsIconBoxHeader(KELCommandHeader* header) {
+  return header && header->IsAKindOf("KELDrwIconBoxHeader") ? dynamic_cast<KELDrwIconBoxHeader*>(header) : nullptr;
+}
+}  // namespace
+
+KELDrwIconBoxRepTBar::KELDrwIconBoxRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
+                                           int iconsPerRow, const KELListValKELString& iconNames,
+                                           unsigned char pushMode)
+    : KELCmdStarterRep(starter, parent, header), _header(AsIconBoxHeader(header)) {
+  const KELString name = _header ? "widget" + _header->GetID() : KELString("widget");
+  auto* box = new KELDlgIconBox(parent, name, pushMode ? kPushBoxStyle : kCheckBoxStyle);
+  box->SetNumIconPerRow(iconsPerRow);
+  for (int i = 1; i <= iconNames.Size(); ++i) {
+    const KELString buttonName = "push" + KELString(std::to_string(i));
+    KELDialog* button = nullptr;
+    if (pushMode)
+      button = new KELDlgPushButton(box, buttonName, kPushButtonStyle);
+    else
+      button = new KELDlgCheckButton(box, buttonName, kCheckButtonStyle);
+    button->SetUserData(&_marker);
+    button->SetIconName(iconNames[i], "", "", "", 0);
+    _buttons.Append(button);
+  }
+  AddCallback(box, KELDlgIconBox::GetIBoxSelectNotification(), [this](const KELCallbackEvent& e) { OnSelect(e); });
+  AddCallback(box, KELDlgIconBox::GetIBoxModifyNotification(), [this](const KELCallbackEvent& e) { OnModify(e); });
+  box->SetFather(this);
+  _marker = 1;
+  box->SetUserData(&_marker);
+  _box = KELBaseUnknown_WR(box);
+  SetDialog(box);
+}
+
+KELDrwIconBoxRepTBar::~KELDrwIconBoxRepTBar() {
+  if (KELDlgIconBox* box = GetIconBox()) {
+    box->SetFather(nullptr);
+    RemoveCallbacksOn(box, KELDlgIconBox::GetIBoxSelectNotification());
+    RemoveCallbacksOn(box, KELDlgIconBox::GetIBoxModifyNotification());
+    box->RequestDelayedDestruction();
+  } else {
+    KEL_ASSERT_REPORT("", "It is not a KELDlgIconBox???");
+  }
+  SetDialog(nullptr);
+  _header = nullptr;
+  _buttons = KELListPtrKELDialog();
+}
+
+KELDialog* KELDrwIconBoxRepTBar::GetDialog() const {
+  KELBaseUnknown* object = _box.Get();
+  return object ? dynamic_cast<KELDialog*>(object) : nullptr;
+}
+
+KELDlgIconBox* KELDrwIconBoxRepTBar::GetIconBox() const {
+  KELDialog* d = GetDialog();
+  return d && d->IsAKindOf("KELDlgIconBox") ? static_cast<KELDlgIconBox*>(d) : nullptr;
+}
+
+// A button is still the box's child while it lives: the list is checked against the box's
+// children before a pointer is used.
+KELDialog* KELDrwIconBoxRepTBar::GetIconButton(int i) const {
+  KELDlgIconBox* box = GetIconBox();
+  if (!box || i < 1 || i > _buttons.Size()) return nullptr;
+  KELDialog* button = _buttons[i];
+  if (!box->GetChildren().Locate(button)) return nullptr;
+  return button->IsAKindOf("KELDialog") ? button : nullptr;
+}
+
+void KELDrwIconBoxRepTBar::OnModify(const KELCallbackEvent&) {
+  if (KELDlgIconBox* box = GetIconBox(); box && _header)
+    _header->GetIBoxModifyNotification_ForGenericHeader(box->GetSelect());
+  skipNextSelect = 1;
+}
+
+void KELDrwIconBoxRepTBar::OnSelect(const KELCallbackEvent&) {
+  if (skipNextSelect) {
+    skipNextSelect = 0;
+    return;
+  }
+  if (KELDlgIconBox* box = GetIconBox(); box && _header)
+    _header->GetIBoxSelectNotification_ForGenericHeader(box->GetSelect());
+}

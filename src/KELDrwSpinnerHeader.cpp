@@ -1,0 +1,194 @@
+#include "KELDrwSpinnerHeader.h"
+
+#include <algorithm>
+
+#include "KELDfuFrameToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDlgSpinner.h"
+#include "KELDrwSpinnerRepTBar.h"
+#include "KELDrwToolbarRepServices.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwSpinnerHeader, KELDrwControlHeader);
+
+namespace {
+char kDefaultFormat[] = "%g";
+}  // namespace
+
+KELDrwSpinnerHeader::KELDrwSpinnerHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values)
+    : KELDrwControlHeader(id, style, values), _style(style), _format(kDefaultFormat) {}
+
+KELDrwSpinnerHeader::~KELDrwSpinnerHeader() {
+  // Representations still waiting for their destruction must not call back into this header.
+  for (KELCommand* c : _reps)
+    if (auto* rep = dynamic_cast<KELDrwControlRepTBar*>(c)) rep->ForgetHeader();
+}
+
+KELString KELDrwSpinnerHeader::GetResourceFile(int level) const {
+  return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwControlHeader::GetResourceFile(level - 1);
+}
+
+template <class F>
+void KELDrwSpinnerHeader::ForEachSpinner(F f) {
+  for (KELCommand* c : _reps) {
+    auto* rep = dynamic_cast<KELCmdStarterRep*>(c);
+    auto* spinner = rep ? dynamic_cast<KELDlgSpinner*>(rep->GetDialog()) : nullptr;
+    if (!spinner) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    f(spinner);
+  }
+}
+
+// ---- value, range, precision, format ----
+
+// A value the spinners would refuse is refused here too, so that the header never holds a value
+// its spinners do not show.
+void KELDrwSpinnerHeader::SetValue(double value, int flag) {
+  if (!KELDlgSpinner::IsInRange(_min, _max, value)) return;
+  _value = value;
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetValue(value, flag); });
+}
+
+void KELDrwSpinnerHeader::SetCurrentValue(float value, int flag) {
+  if (!KELDlgSpinner::IsInRange(_min, _max, value)) return;
+  _value = value;
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetCurrentValue(value, flag); });
+}
+
+// The spinners bring their value into a new range; the header's follows.
+void KELDrwSpinnerHeader::SetMinMaxStep(double min, double max, double step) {
+  _min = min;
+  _max = max;
+  _step = step;
+  _value = std::clamp(_value, std::min(min, max), std::max(min, max));
+  WriteStep(step);
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetMinMaxStep(min, max, step, 1); });
+}
+
+void KELDrwSpinnerHeader::GetMinMaxStep(double& min, double& max, double& step) {
+  min = _min;
+  max = _max;
+  step = _step;
+}
+
+void KELDrwSpinnerHeader::SetRange(float min, float max, int step) {
+  _min = min;
+  _max = max;
+  _step = step;
+  _value = std::clamp(_value, std::min(_min, _max), std::max(_min, _max));
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetRange(min, max, step, 1); });
+}
+
+void KELDrwSpinnerHeader::GetRange(float& min, float& max, int& step) const {
+  min = static_cast<float>(_min);
+  max = static_cast<float>(_max);
+  step = static_cast<int>(_step);  // toward zero
+}
+
+// Only the decimals the persisted setting accepts: a refused one would be stored but never read back.
+void KELDrwSpinnerHeader::SetPrecision(int p) {
+  if (p < 0 || p > MaxPrecision) return;
+  precision = p;
+  WritePrecision(p);
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetPrecision(p, 1); });
+}
+
+void KELDrwSpinnerHeader::SetFormat(char* format) {
+  _format = format;
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetFormat(format); });
+}
+
+void KELDrwSpinnerHeader::SetVisibleTextWidth(int width) {
+  visibleTextWidth = width;
+  WriteVisibleTextWidth(width);
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetVisibleTextWidth(width); });
+}
+
+// ---- units ----
+
+void KELDrwSpinnerHeader::SetDisplayUnit(KELDrwSpinnerHeaderUnit) {
+  ForEachSpinner([&](KELDlgSpinner* s) {
+    switch (unit) {
+      case KELDrwSpinnerHeaderUnit::LengthUnit: KELDfuFrameToolbox::SetLengthUnitToDlgControl(s, 0, precision, 1); break;
+      case KELDrwSpinnerHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(s, precision, 1); break;
+      default: break;
+    }
+  });
+}
+
+void KELDrwSpinnerHeader::OnUnitsOptionsChange(const KELCallbackEvent&) { SetDisplayUnit(unit); }
+
+// ---- sensitivity and texts ----
+
+unsigned long KELDrwSpinnerHeader::DoGetSensitivity() {
+  if (_reps.IsEmpty()) return KELSensDisabled;
+  auto* rep = dynamic_cast<KELCmdStarterRep*>(_reps[_reps.Size()]);
+  auto* spinner = rep ? dynamic_cast<KELDlgSpinner*>(rep->GetDialog()) : nullptr;
+  return spinner ? spinner->GetSensitivity() : KELSensDisabled;
+}
+
+void KELDrwSpinnerHeader::DoSetSensitivity(unsigned long sensitivity) {
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetSensitivity(sensitivity); });
+}
+
+void KELDrwSpinnerHeader::SetHelp(const KELUnicodeString& text) {
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetHelp(text); });
+}
+void KELDrwSpinnerHeader::SetShortHelp(const KELUnicodeString& text) {
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetShortHelp(text); });
+}
+void KELDrwSpinnerHeader::SetLongHelp(const KELUnicodeString& text) {
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetLongHelp(text); });
+}
+void KELDrwSpinnerHeader::SetPrivateLongHelpId(const KELString& id) {
+  for (KELCommand* c : _reps)
+    if (auto* rep = dynamic_cast<KELCmdStarterRep*>(c))
+      if (KELDialog* d = rep->GetDialog()) d->SetLongHelpId(KELUnicodeString(id));
+}
+
+// ---- representations ----
+
+void KELDrwSpinnerHeader::InitWidget(KELDialog* widget) {
+  if (!widget || !widget->IsAKindOf("KELDlgSpinner")) return;
+  auto* spinner = static_cast<KELDlgSpinner*>(widget);
+  visibleTextWidth = ReadVisibleTextWidth(visibleTextWidth);
+  _step = ReadStep(_step);
+  precision = ReadPrecision(precision);
+
+  spinner->SetVisibleTextWidth(visibleTextWidth);
+  spinner->SetFormat(_format);
+  if (!(_style & NumericStyle)) {
+    spinner->SetRange(static_cast<float>(_min), static_cast<float>(_max), static_cast<float>(_step), 1);
+    spinner->SetCurrentValue(static_cast<float>(_value), 0);
+    return;
+  }
+  if (unit != KELDrwSpinnerHeaderUnit::NoUnit) SetDisplayUnit(unit);
+  spinner->SetMinMaxStep(_min, _max, _step, 1);
+  spinner->SetValue(_value, 0);
+  spinner->SetPrecision(precision, 1);
+}
+
+KELCmdStarterRep* KELDrwSpinnerHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
+  if (!starter || !parent) return nullptr;
+  // A toolbar shown while the others are disabled or neutral starts so too.
+  const bool others = !_reps.IsEmpty();
+  const unsigned long sensitivity = others ? DoGetSensitivity() : KELSensEnabled;
+  auto* rep = new KELDrwSpinnerRepTBar(starter, parent, this, _style);
+  _reps.Append(rep);
+  starter->SetRep(rep);
+  InitWidget(rep->GetDialog());
+  if (others && rep->GetDialog()) rep->GetDialog()->SetSensitivity(sensitivity);
+  SetPrivateLongHelpId(KELDrwToolbarRepServices::SetHeaderTexts(this));
+  Register();
+  return rep;
+}
+
+void KELDrwSpinnerHeader::DestroyToolbarRep(KELCmdStarter* starter) {
+  if (!starter) return;
+  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
+    if (auto* own = dynamic_cast<KELDrwControlRepTBar*>(rep)) own->ForgetHeader();
+    rep->RequestDelayedDestruction();
+  }
+  Unregister();
+}

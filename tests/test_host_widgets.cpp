@@ -1,0 +1,152 @@
+// The reference host's spinner, icon box and frames, acted on as a user would.
+#include <gtest/gtest.h>
+
+#include "KELDlgFrame.h"
+#include "KELDlgIconBox.h"
+#include "KELDlgPushButton.h"
+#include "KELDlgSeparator.h"
+#include "KELDlgSpinner.h"
+#include "KELNotification.h"
+
+namespace {
+// Counts the notifications of a widget by class, in the order they came.
+struct Listener {
+  explicit Listener(KELDialog* widget, std::vector<const char*> classes) : subscriber(new KELEventSubscriber()) {
+    for (const char* c : classes)
+      subscriber->AddCallback(widget, c, [this, c](const KELCallbackEvent&) { heard.push_back(c); });
+  }
+  ~Listener() { subscriber->Release(); }
+  KELEventSubscriber* subscriber;
+  std::vector<std::string> heard;
+};
+
+class HostWidgetsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    root->RequestDelayedDestruction();
+    KELHostIdle();
+  }
+  KELDialog* root = new KELDialog(nullptr, "root");
+};
+}  // namespace
+
+TEST_F(HostWidgetsTest, ASpinnerRefusesAValueOutsideItsRangeButTheUsersStopsAtTheBounds) {
+  auto* s = new KELDlgSpinner(root, "s", 0x20000);
+  Listener listen(s, {KELDlgSpinner::GetSpinnerModifyNotification()});
+  s->SetMinMaxStep(0, 10, 3, 1);
+  s->SetValue(4, 1);
+  struct Case {
+    double value;
+    double kept;
+  };
+  for (const Case& c : {Case{10.5, 4}, Case{-0.1, 4}, Case{10 + 1e-12, 10}, Case{0, 0}}) {
+    s->SetValue(4, 0);
+    s->SetValue(c.value, 0);
+    EXPECT_EQ(s->GetValue(), c.kept) << c.value;
+  }
+  EXPECT_EQ(listen.heard.size(), 1u);  // a refused value tells nobody
+  s->SetValue(9, 0);
+  ASSERT_TRUE(s->StepUp());
+  EXPECT_EQ(s->GetValue(), 10);
+  ASSERT_TRUE(s->TypeValue(-40));
+  EXPECT_EQ(s->GetValue(), 0);
+  EXPECT_EQ(listen.heard.size(), 3u);
+  s->SetSensitivity(KELSensDisabled);
+  EXPECT_FALSE(s->TypeValue(5));
+}
+
+TEST_F(HostWidgetsTest, ASpinnerTakesItsRangeAndValueInFloatFormsToo) {
+  auto* s = new KELDlgSpinner(root, "s");
+  s->SetRange(1.5f, 8.5f, 2, 0);
+  double min = 0, max = 0, step = 0;
+  s->GetMinMaxStep(min, max, step);
+  EXPECT_EQ(std::vector<double>({min, max, step}), std::vector<double>({1.5, 8.5, 2}));
+  s->SetRange(0.f, 1.f, 0.25f, 0);
+  s->GetMinMaxStep(min, max, step);
+  EXPECT_EQ(step, 0.25);
+  s->SetCurrentValue(0.75f, 0);
+  EXPECT_EQ(s->GetCurrentValue(), 0.75f);
+  s->SetCurrentValue(2.f, 0);
+  EXPECT_EQ(s->GetCurrentValue(), 0.75f);
+}
+
+TEST_F(HostWidgetsTest, ASpinnerShowsItsValueByAFormatOfOneNumberOnly) {
+  struct Case {
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%g", "2.5"},          {"%.2f", "2.50"},      {"%8.1e", " 2.5e+00"},
+      {"%g%%", "2.5%"},       {"%s", "2.5"},         {"%g %g", "2.5"},  // refused: the previous stays
+      {"%n", "2.5"},          {"%*g", "2.5"},        {"abc", "2.5"},
+      {"%", "2.5"},           {"x = %g mm", "x = 2.5 mm"},
+  };
+  for (const Case& c : cases) {
+    auto* s = new KELDlgSpinner(root, "s");
+    s->SetValue(2.5, 0);
+    s->SetFormat(c.format);
+    EXPECT_EQ(s->GetText(), KELUnicodeString(c.text)) << c.format;
+  }
+  auto* numeric = new KELDlgSpinner(root, "n", KELDlgSpinner::NumericStyle);
+  numeric->SetValue(2.5, 0);
+  numeric->SetPrecision(2);
+  numeric->SetFormat("%g mm");
+  EXPECT_EQ(numeric->GetText(), KELUnicodeString("2.50"));
+  numeric->SetFormat(nullptr);
+  EXPECT_EQ(numeric->GetFormat(), "%g mm");
+}
+
+TEST_F(HostWidgetsTest, AnIconBoxSendsModifyThenSelectWhenItsSelectedCheckIconIsToggled) {
+  struct Case {
+    bool check;
+    int selected;  // before the click
+    int clicked;
+    std::vector<std::string> heard;
+    unsigned long clickedState;  // check buttons only, starting off
+  };
+  const char* select = KELDlgIconBox::GetIBoxSelectNotification();
+  const char* modify = KELDlgIconBox::GetIBoxModifyNotification();
+  const Case cases[] = {
+      {true, 1, 1, {modify, select}, KELDlgChkOn},
+      {true, 0, 1, {select}, KELDlgChkOn},
+      {true, -1, 0, {select}, KELDlgChkOn},
+      {false, 1, 1, {select}, 0},
+      {false, -1, 2, {select}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.check) + " " + std::to_string(c.selected) + " " + std::to_string(c.clicked));
+    auto* box = new KELDlgIconBox(root, "box");
+    for (const char* n : {"push1", "push2", "push3"}) {
+      if (c.check)
+        new KELDlgCheckButton(box, n);
+      else
+        new KELDlgPushButton(box, n);
+    }
+    box->SetSelect(c.selected, 0);
+    Listener listen(box, {select, modify});
+    ASSERT_TRUE(box->ClickIcon(c.clicked));
+    EXPECT_EQ(listen.heard, c.heard);
+    EXPECT_EQ(box->GetSelect(), c.clicked);
+    if (c.check) {
+      EXPECT_EQ(static_cast<KELDlgCheckButton*>(box->GetIcon(c.clicked))->GetState(), c.clickedState);
+    }
+  }
+}
+
+TEST_F(HostWidgetsTest, AnIconBoxTakesNoClickWhenItOrTheIconIsDisabledOrThereIsNoSuchIcon) {
+  auto* box = new KELDlgIconBox(root, "box");
+  new KELDlgPushButton(box, "push1");
+  new KELDlgPushButton(box, "push2");
+  Listener listen(box, {KELDlgIconBox::GetIBoxSelectNotification()});
+  EXPECT_FALSE(box->ClickIcon(2));
+  EXPECT_FALSE(box->ClickIcon(-1));
+  box->GetIcon(1)->SetSensitivity(KELSensDisabled);
+  EXPECT_FALSE(box->ClickIcon(1));
+  box->SetSensitivity(KELSensDisabled);
+  EXPECT_FALSE(box->ClickIcon(0));
+  EXPECT_TRUE(listen.heard.empty());
+  box->SetSelect(5, 1);  // no such icon: nothing, not even a notification
+  EXPECT_EQ(box->GetSelect(), -1);
+  box->SetSelect(1, 1);
+  EXPECT_EQ(listen.heard.size(), 1u);
+}
