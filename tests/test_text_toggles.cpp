@@ -3,6 +3,7 @@
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwTextToggleHeader.h"
+#include "KELSettingRepository.h"
 #include "KELTestHeaders.h"
 #include "KELTestTextToolbar.h"
 
@@ -271,4 +272,25 @@ TEST_F(TextTogglesTest, StrikeThroughRefreshesTheUnderOverlineChoiceUnlessEveryT
   EXPECT_EQ(t->Text().strikeThru, 0);
   EXPECT_EQ(other->updates, 0);
   other->Release();
+}
+
+TEST_F(TextTogglesTest, ACreationClickIsRememberedByTheValuesHolderWhenItsModeKeepsValues) {
+  // A workshop whose options keep one bold value for every style.
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbBoldSetting", 0);
+  KELDrwPropTbServices shared(0);
+  KELDrwPropTbValues* values = shared.GetValues();
+  ASSERT_EQ(values->GetBoldMode(), KELDrwPropTbValues::SharedValue);
+  values->SetStylesInUse(true);
+  KELDrwElement* facet = Text("style facet", false);
+  unsigned char bold = 1;
+  ASSERT_EQ(values->ResolveBold(facet, bold), 0);  // the style's value, remembered the first time
+  EXPECT_EQ(bold, 0);
+
+  KELCommandHeader* header = shared.CreateWksPropHeader("DrwBold", 0);
+  headers.push_back(header);
+  toolbar->AddHeader(header);
+  toolbar->Show();
+  ASSERT_TRUE(Button(header)->Click());
+  ASSERT_EQ(values->ResolveBold(facet, bold), 0);
+  EXPECT_EQ(bold, 1);
 }
