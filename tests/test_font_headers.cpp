@@ -42,6 +42,11 @@ TEST_F(FontNameTest, TheClosedListIsPlainAndTheDroppedListTellsTheFontTechnology
   EXPECT_EQ(combo->GetLineIconName(LineOf(combo, "Arial")), "");
   EXPECT_EQ(combo->GetSelect(), 2);
   EXPECT_EQ(LineTexts(combo), kFonts);
+  // With the icon display on, the closed list keeps its icons.
+  name->SetIconDisplay(1);
+  name->SetComboList(0);
+  EXPECT_EQ(combo->GetLineIconName(LineOf(combo, "Helvetica")), "S_DrwFontPostScript");
+  EXPECT_EQ(combo->GetSelect(), 2);
 }
 
 TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
