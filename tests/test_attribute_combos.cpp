@@ -2,6 +2,7 @@
 // shown later starting from it, a pick by the user reaching the header, geometry, texts and
 // sensitivity on the inner combos, and the representations' own life.
 #include "KELCatalogs.h"
+#include "KELDlgSpinner.h"
 #include "KELDrwAttributeComboRepTBar.h"
 #include "KELTestAttributeCombos.h"
 #include "KELTestToolbars.h"
@@ -398,6 +399,39 @@ TEST_F(AttributeComboTest, ARepresentationWhoseDialogIsNoFrameIsReportedByThePoi
     frame->RequestDelayedDestruction();
     label->SetFather(nullptr);
     label->RequestDelayedDestruction();
+    KELHostIdle();
+  }
+}
+
+TEST_F(AttributeComboTest, TheUserSetsTheWidthAndHeightThroughTheSetupMenu) {
+  for (const KELTestAttributeKind& kind : KELTestAttributeKinds()) {
+    SCOPED_TRACE(kind.name);
+    KELDrwAttributeComboHeader* h = Show(kind);
+    bool hasHeight = kind.name != "KELDrwComboColorHeader";
+    for (auto [item, typed] : {std::pair{"SetWidth", 7.9}, {"SetHeight", 15.0}}) {
+      KELDlgPushItem* push = MenuItem(First(h), item);
+      if (std::string(item) == "SetHeight" && !hasHeight) {
+        EXPECT_EQ(push, nullptr);
+        continue;
+      }
+      ASSERT_NE(push, nullptr) << item;
+      ASSERT_TRUE(push->Activate());
+      KELDrwEditionPanel* panel = OpenPanel(Rep(toolbar, h));
+      ASSERT_NE(panel, nullptr);
+      ASSERT_TRUE(panel->GetSpinner()->TypeValue(typed));
+      ASSERT_TRUE(panel->PressOK());
+    }
+    KELDlgCombo* inner = First(h)->GetCombo();
+    EXPECT_EQ(inner->GetVisibleTextWidth(), 7);
+    EXPECT_EQ(h->GetVisibleTextWidth(), 7);
+    if (hasHeight) {
+      EXPECT_EQ(inner->GetVisibleTextHeight(), 15);
+    }
+    int stored = 0;
+    Preferences()->ReadAttr("_visibleTextWidth", &stored, 1);
+    EXPECT_EQ(stored, 7);
+    HideAll(h);
+    toolbar->RemoveHeader(h);
     KELHostIdle();
   }
 }
