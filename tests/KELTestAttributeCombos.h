@@ -24,10 +24,14 @@ class KELTestAttributeCombo : public Base {
   void ResetValue() override {}
   void UpdateFromWorkList() override {}
   void ApplyToWorkList(const int&) override {}
-  void GetComboSelectNotification(void* combo) override { picks.push_back(combo); }
+  void GetComboSelectNotification(void* combo) override {
+    picks.push_back(combo);
+    if (onPick) onPick();
+  }
   using Base::DoGetSensitivity;
   using Base::DoSetSensitivity;
   std::vector<void*> picks;
+  std::function<void()> onPick;  // what the owner does when it hears a pick
 };
 
 inline unsigned int KELTestPack(unsigned int r, unsigned int g, unsigned int b) { return (r << 16) | (g << 8) | b; }
@@ -43,6 +47,7 @@ struct KELTestAttributeKind {
   std::function<long(KELComboAttribute*)> shown;                    // what a combo shows, -1 none
   std::function<int(KELComboAttribute*, unsigned int)> lineOf;      // the inner combo's line of a value
   std::function<std::size_t(KELDrwAttributeComboHeader*)> picks;
+  std::function<void(KELDrwAttributeComboHeader*, std::function<void()>)> onPick;
 };
 
 inline std::vector<KELTestAttributeKind> KELTestAttributeKinds() {
@@ -69,21 +74,25 @@ inline std::vector<KELTestAttributeKind> KELTestAttributeKinds() {
        [](KELComboAttribute* c, unsigned int v) {
          return static_cast<KELComboColor*>(c)->FindColor(v >> 16, (v >> 8) & 255, v & 255);
        },
-       [](KELDrwAttributeComboHeader* h) { return static_cast<Color*>(h)->picks.size(); }},
+       [](KELDrwAttributeComboHeader* h) { return static_cast<Color*>(h)->picks.size(); },
+       [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<Color*>(h)->onPick = std::move(f); }},
       {"KELDrwComboLineTypeHeader", "DrwLineType", "KELComboDashed", [] { return new LineType("DrwLineType"); },
        [](KELDrwAttributeComboHeader* h, unsigned int v) { static_cast<LineType*>(h)->SetSelectedLineType(v); },
        [](KELDrwAttributeComboHeader* h) { return static_cast<LineType*>(h)->GetSelectedLineType(); }, numberShown,
-       numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<LineType*>(h)->picks.size(); }},
+       numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<LineType*>(h)->picks.size(); },
+       [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<LineType*>(h)->onPick = std::move(f); }},
       {"KELDrwComboSymbolHeader", "KELDrwPointTypeHdr", "KELComboSymbol",
        [] { return new Symbol("KELDrwPointTypeHdr"); },
        [](KELDrwAttributeComboHeader* h, unsigned int v) { static_cast<Symbol*>(h)->SetSelectedSymbol(v); },
        [](KELDrwAttributeComboHeader* h) { return static_cast<Symbol*>(h)->GetSelectedSymbol(); }, numberShown,
-       numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<Symbol*>(h)->picks.size(); }},
+       numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<Symbol*>(h)->picks.size(); },
+       [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<Symbol*>(h)->onPick = std::move(f); }},
       {"KELDrwComboThicknessHeader", "DrwThickness", "KELComboWeight",
        [] { return new Thickness("DrwThickness"); },
        [](KELDrwAttributeComboHeader* h, unsigned int v) { static_cast<Thickness*>(h)->SetSelectedThickness(v); },
        [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->GetSelectedThickness(); },
        numberShown, numberLine,
-       [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->picks.size(); }},
+       [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->picks.size(); },
+       [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<Thickness*>(h)->onPick = std::move(f); }},
   };
 }

@@ -123,8 +123,12 @@ TEST_F(AttributeComboTest, APickInOneToolbarReachesTheHeaderAndEveryOtherToolbar
     KELComboAttribute* where = Second(h);
     int line = kind.lineOf(where, picked[i]);
     ASSERT_GE(line, 0);
+    // The owner hears the pick once the header holds the value.
+    std::vector<unsigned int> heldWhenHeard;
+    kind.onPick(h, [&] { heldWhenHeard.push_back(kind.stored(h)); });
     ASSERT_TRUE(where->GetCombo()->PickLine(line));
     EXPECT_EQ(kind.picks(h), 1u);
+    EXPECT_EQ(heldWhenHeard, std::vector<unsigned int>{picked[i]});
     EXPECT_EQ(kind.shown(First(h)), static_cast<long>(picked[i]));
     EXPECT_EQ(kind.stored(h), picked[i]);
     // A disabled control takes no pick.
