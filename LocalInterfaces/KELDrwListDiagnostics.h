@@ -10,7 +10,9 @@ class KELDrwListDiagnostics {
  public:
   // Both environment flags set.
   static bool IsOn();
-  // The entries from the last to the first at x, y = 10, 15, 20, …, then the closing text one
-  // step below the next free position. Nothing without an active working view.
-  static void Write(double x, const std::vector<KELUnicodeString>& entries, const KELUnicodeString& closing);
+  // The entries from the last to the first at x, y = 10, 15, 20, …, then the closing texts, the
+  // first one step below the next free position and each next one step further. Nothing
+  // without an active working view.
+  static void Write(double x, const std::vector<KELUnicodeString>& entries,
+                    const std::vector<KELUnicodeString>& closing);
 };

@@ -68,7 +68,7 @@ void KELDrwHeaderFontName::ResetValue() {
   ValueSelect(this, _status, _fontName, 0);
   if (KELDrwListDiagnostics::IsOn())
     KELDrwListDiagnostics::Write(0, std::vector<KELUnicodeString>(names.begin(), names.end()),
-                                 KELUnicodeString("Default = ") + StdDefaultFontName());
+                                 {KELUnicodeString("Default = ") + StdDefaultFontName()});
 }
 
 void KELDrwHeaderFontName::UpdateFromWorkList() {

@@ -96,7 +96,7 @@ void KELDrwHeaderFontSize::ResetValue() {
   if (KELDrwListDiagnostics::IsOn()) {
     std::vector<KELUnicodeString> entries;
     for (double size : sizes) entries.push_back(Number(size));
-    KELDrwListDiagnostics::Write(130, entries, KELUnicodeString("Default = ") + Number(_fontSize));
+    KELDrwListDiagnostics::Write(130, entries, {KELUnicodeString("Default = ") + Number(_fontSize)});
   }
 }
 

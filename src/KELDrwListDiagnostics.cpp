@@ -21,11 +21,11 @@ void WriteText(KELIDrwAnnotationFactory* factory, double x, double y, const KELU
 bool KELDrwListDiagnostics::IsOn() { return KELDrwEnvironmentFlags::QrvOdtIn() && KELDrwEnvironmentFlags::DrwTstTb(); }
 
 void KELDrwListDiagnostics::Write(double x, const std::vector<KELUnicodeString>& entries,
-                                  const KELUnicodeString& closing) {
+                                  const std::vector<KELUnicodeString>& closing) {
   void* out = nullptr;
   if (FAILED(KELDftEditorToolbox::GetActiveWorkingView(KELIDrwAnnotationFactory::ClassId(), &out)) || !out) return;
   auto factory = KELIDrwAnnotationFactory_var::Adopt(static_cast<KELIDrwAnnotationFactory*>(out));
   double y = kFirstY;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it, y += kStep) WriteText(factory, x, y, *it);
-  WriteText(factory, x, y + kStep, closing);
+  for (const KELUnicodeString& text : closing) WriteText(factory, x, y += kStep, text);
 }
