@@ -8,6 +8,7 @@
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDrwEnvironmentFlags.h"
+#include "KELDrwError.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwMacroPropTb.h"
@@ -157,7 +158,9 @@ void KELDrwHeaderFontSize::GetComboModifyNotification(void* widget) {
   }
   double typed = 0;
   if (!KELDlgControl::ParseNumber(combo->GetField(), typed)) {
-    // Not a size: nothing is written and the field shows again what the texts hold.
+    // Not a size: the user is told, nothing is written and the field shows again what the texts
+    // hold.
+    KELDrwError::ThrowOrShow(KELDrwError("FontSizeNotANumber"));
     UpdateFromWorkList();
     return;
   }

@@ -195,12 +195,15 @@ TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeIsRaisedToTheMini
   EXPECT_DOUBLE_EQ(a->Text().fontSize, DftMinFontSize);
 }
 
-TEST_F(FontSizeTest, TypingSomethingThatIsNoSizeWritesNothing) {
+TEST_F(FontSizeTest, TypingSomethingThatIsNoSizeIsShownAsAnErrorAndWritesNothing) {
   auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
   KELDrwElement* a = Text("a");
   a->Text().fontSize = 5;
   Select({a});
   ASSERT_TRUE(Combo(size)->TypeText("big"));
+  ASSERT_EQ(KELDrwError::GetShownErrors().size(), 1u);
+  EXPECT_EQ(KELDrwError::GetShownErrors()[0].message,
+            KELUnicodeString("The font size must be a number, for example 3.5."));
   EXPECT_DOUBLE_EQ(a->Text().fontSize, 5);
   EXPECT_TRUE(UndoNames().empty());
   double shown = 0;
