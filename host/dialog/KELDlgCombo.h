@@ -47,6 +47,8 @@ class KELDlgCombo : public KELDlgControl {
 
   // The field: the text the closed combo shows (a selected line's, or one set or typed).
   void SetField(const KELUnicodeString& text);
+  // The field shows a number as the number lines show theirs.
+  void SetField(double value) { SetField(FormatNumber(value)); }
   const KELUnicodeString& GetField() const { return field_; }
   // The field as a number; false when it holds none.
   bool GetFieldValue(double& value) const { return ParseNumber(field_, value); }

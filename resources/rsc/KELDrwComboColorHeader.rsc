@@ -1,0 +1,2 @@
+# Long-help identifiers of the colour combo headers.
+DrwColor.LongHelpId = "KELDrwComboColorHeader.DrwColor";

@@ -1,0 +1,2 @@
+# Long-help identifiers of the line-type combo headers.
+DrwLineType.LongHelpId = "KELDrwComboLineTypeHeader.DrwLineType";

@@ -1,0 +1,2 @@
+# Long-help identifiers of the thickness combo headers.
+DrwThickness.LongHelpId = "KELDrwComboThicknessHeader.DrwThickness";
