@@ -7,7 +7,11 @@
 #include "KELString.h"
 
 class KELDrwCheckButtonHeader;
+class KELDrwComboColorHeader;
 class KELDrwComboHeader;
+class KELDrwComboLineTypeHeader;
+class KELDrwComboSymbolHeader;
+class KELDrwComboThicknessHeader;
 class KELDrwIconBoxHeader;
 class KELDrwSpinnerHeader;
 
@@ -26,6 +30,15 @@ void ValueSelect(KELDrwComboHeader* header, const long& status, const double& va
 void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                  const int& notify);
 void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
+// The attribute combos: alpha and the notify flags are not used.
+void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
+                      const unsigned int& green, const unsigned int& blue, const unsigned int& alpha, const int& notify);
+void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, const unsigned int& lineType,
+                         const int& notify);
+void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
+                       const int& notify);
+void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status, const unsigned int& thickness,
+                          const int& notify);
 
 class KELDrwMacroPropTb {
  public:
@@ -42,4 +55,13 @@ class KELDrwMacroPropTb {
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                           const int& notify);
   static void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
+  static void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
+                               const unsigned int& green, const unsigned int& blue, const unsigned int& alpha,
+                               const int& notify);
+  static void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status,
+                                  const unsigned int& lineType, const int& notify);
+  static void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
+                                const int& notify);
+  static void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status,
+                                   const unsigned int& thickness, const int& notify);
 };

@@ -40,7 +40,14 @@ void KELDrwIconBoxHeader::ForEachRep(F f) {
 void KELDrwIconBoxHeader::SetSelect(int index, int flag) {
   if (index < -1 || index >= GetIconCount()) return;
   _selected = index;
-  ForEachRep([&](KELDrwIconBoxRepTBar*, KELDlgIconBox* box) { box->SetSelect(index, flag); });
+  // Every box shows the selection before one of them notifies: the header hears one selection,
+  // not one per toolbar.
+  KELDlgIconBox* first = nullptr;
+  ForEachRep([&](KELDrwIconBoxRepTBar*, KELDlgIconBox* box) {
+    box->SetSelect(index, 0);
+    if (!first) first = box;
+  });
+  if (flag && first) first->SetSelect(index, flag);
 }
 
 void KELDrwIconBoxHeader::SetNumIconPerRow(int count) {

@@ -1,7 +1,11 @@
 #include "KELDrwMacroPropTb.h"
 
 #include "KELDrwCheckButtonHeader.h"
+#include "KELDrwComboColorHeader.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwComboLineTypeHeader.h"
+#include "KELDrwComboSymbolHeader.h"
+#include "KELDrwComboThicknessHeader.h"
 #include "KELDrwIconBoxHeader.h"
 #include "KELDrwSpinnerHeader.h"
 #include "KELTypes.h"
@@ -90,6 +94,26 @@ void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& ind
   ShowValue(header, status, [&](KELDrwIconBoxHeader* h) { h->SetSelect(index, notify); });
 }
 
+void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
+                      const unsigned int& green, const unsigned int& blue, const unsigned int&, const int&) {
+  ShowValue(header, status, [&](KELDrwComboColorHeader* h) { h->SetSelectedColor(red, green, blue); });
+}
+
+void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, const unsigned int& lineType,
+                         const int&) {
+  ShowValue(header, status, [&](KELDrwComboLineTypeHeader* h) { h->SetSelectedLineType(lineType); });
+}
+
+void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
+                       const int&) {
+  ShowValue(header, status, [&](KELDrwComboSymbolHeader* h) { h->SetSelectedSymbol(pointType); });
+}
+
+void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status, const unsigned int& thickness,
+                          const int&) {
+  ShowValue(header, status, [&](KELDrwComboThicknessHeader* h) { h->SetSelectedThickness(thickness); });
+}
+
 // The members are the free functions under the class's name.
 void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status,
                                    const unsigned long& state, const int& notify) {
@@ -119,4 +143,21 @@ void KELDrwMacroPropTb::ValueSelect(KELDrwComboHeader* header, const long& statu
 void KELDrwMacroPropTb::ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index,
                                     const int& notify) {
   ::ValueSelect(header, status, index, notify);
+}
+void KELDrwMacroPropTb::ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
+                                         const unsigned int& green, const unsigned int& blue,
+                                         const unsigned int& alpha, const int& notify) {
+  ::ValueSelectColor(header, status, red, green, blue, alpha, notify);
+}
+void KELDrwMacroPropTb::ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status,
+                                            const unsigned int& lineType, const int& notify) {
+  ::ValueSelectLineType(header, status, lineType, notify);
+}
+void KELDrwMacroPropTb::ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status,
+                                          const unsigned int& pointType, const int& notify) {
+  ::ValueSelectSymbol(header, status, pointType, notify);
+}
+void KELDrwMacroPropTb::ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status,
+                                             const unsigned int& thickness, const int& notify) {
+  ::ValueSelectThickness(header, status, thickness, notify);
 }

@@ -44,16 +44,28 @@ void KELDrwSpinnerHeader::ForEachSpinner(F f) {
 
 // A value the spinners would refuse is refused here too, so that the header never holds a value
 // its spinners do not show.
+// Every spinner shows the value before one of them notifies: the header hears one change, not
+// one per toolbar, and finds every spinner already showing it.
 void KELDrwSpinnerHeader::SetValue(double value, int flag) {
   if (!KELDlgSpinner::IsInRange(_min, _max, value)) return;
   _value = value;
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetValue(value, flag); });
+  KELDlgSpinner* first = nullptr;
+  ForEachSpinner([&](KELDlgSpinner* s) {
+    s->SetValue(value, 0);
+    if (!first) first = s;
+  });
+  if (flag && first) first->SetValue(value, flag);
 }
 
 void KELDrwSpinnerHeader::SetCurrentValue(float value, int flag) {
   if (!KELDlgSpinner::IsInRange(_min, _max, value)) return;
   _value = value;
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetCurrentValue(value, flag); });
+  KELDlgSpinner* first = nullptr;
+  ForEachSpinner([&](KELDlgSpinner* s) {
+    s->SetCurrentValue(value, 0);
+    if (!first) first = s;
+  });
+  if (flag && first) first->SetCurrentValue(value, flag);
 }
 
 // The spinners bring their value into a new range; the header's follows.

@@ -123,6 +123,11 @@ TEST_F(IconBoxHeaderTest, AClickInAPushBoxSelectsTheIconInEveryToolbar) {
   EXPECT_EQ(Box(toolbar, h)->GetSelect(), 2);
   EXPECT_EQ(h->GetState(), On);
   EXPECT_FALSE(Box(toolbar, h)->ClickIcon(3));  // no such icon
+  // A selection set with notification is heard once, however many toolbars show the header.
+  h->calls.clear();
+  h->SetSelect(0, 1);
+  EXPECT_EQ(h->calls, std::vector<std::string>{"select 0"});
+  EXPECT_EQ(Box(second, h)->GetSelect(), 0);
   HideAll(h);
 }
 

@@ -1,9 +1,11 @@
 // The functions that show a value and its status in a header's control, under both their names.
 #include <functional>
+#include <map>
 
 #include "KELDlgIconBox.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwMacroPropTb.h"
+#include "KELTestAttributeCombos.h"
 #include "KELTestToolbars.h"
 
 namespace {
@@ -267,4 +269,71 @@ TEST_F(MacroPropTbTest, ValueSelectOnAnIconBoxSelectsAKnownIconAndNeverClearsAMi
   toolbar->Hide();
   h->Release();
   ValueSelect(static_cast<KELDrwIconBoxHeader*>(nullptr), KELStatusOK, 1, 1);
+}
+
+// The four attribute combos, each with a value it can show; the shown value is read through the
+// suite's kinds of attribute combo.
+TEST_F(MacroPropTbTest, AttributeCombosShowAKnownValueAndKeepTheirValueOtherwise) {
+  using Call = std::function<void(KELDrwAttributeComboHeader*, long, unsigned int, bool member)>;
+  const std::map<std::string, Call> calls = {
+      {"KELDrwComboColorHeader",
+       [](KELDrwAttributeComboHeader* h, long s, unsigned int v, bool m) {
+         auto* c = static_cast<KELDrwComboColorHeader*>(h);
+         const unsigned int r = v >> 16, g = (v >> 8) & 255, b = v & 255, alpha = 255;
+         m ? KELDrwMacroPropTb::ValueSelectColor(c, s, r, g, b, alpha, 1) : ValueSelectColor(c, s, r, g, b, alpha, 1);
+       }},
+      {"KELDrwComboLineTypeHeader",
+       [](KELDrwAttributeComboHeader* h, long s, unsigned int v, bool m) {
+         auto* c = static_cast<KELDrwComboLineTypeHeader*>(h);
+         m ? KELDrwMacroPropTb::ValueSelectLineType(c, s, v, 1) : ValueSelectLineType(c, s, v, 1);
+       }},
+      {"KELDrwComboSymbolHeader",
+       [](KELDrwAttributeComboHeader* h, long s, unsigned int v, bool m) {
+         auto* c = static_cast<KELDrwComboSymbolHeader*>(h);
+         m ? KELDrwMacroPropTb::ValueSelectSymbol(c, s, v, 1) : ValueSelectSymbol(c, s, v, 1);
+       }},
+      {"KELDrwComboThicknessHeader",
+       [](KELDrwAttributeComboHeader* h, long s, unsigned int v, bool m) {
+         auto* c = static_cast<KELDrwComboThicknessHeader*>(h);
+         m ? KELDrwMacroPropTb::ValueSelectThickness(c, s, v, 1) : ValueSelectThickness(c, s, v, 1);
+       }},
+  };
+  const std::map<std::string, unsigned int> values = {{"KELDrwComboColorHeader", KELTestPack(255, 0, 0)},
+                                                      {"KELDrwComboLineTypeHeader", 3},
+                                                      {"KELDrwComboSymbolHeader", 4},
+                                                      {"KELDrwComboThicknessHeader", 4}};
+  struct Outcome {
+    long status;
+    bool shown;
+    unsigned long sensitivity;  // it starts enabled
+  };
+  const Outcome outcomes[] = {
+      {KELStatusOK, true, KELSensEnabled},        {KELStatusReadOnly, true, KELSensDisabled},
+      {KELStatusMixed, false, KELSensNeutral},    {E_FAIL, false, KELSensDisabled},
+      {kNoInterface, false, KELSensDisabled},     {KELStatusMixedReadOnly, false, KELSensEnabled},
+  };
+  for (const KELTestAttributeKind& kind : KELTestAttributeKinds())
+    for (const Outcome& o : outcomes)
+      for (bool member : {false, true}) {
+        SCOPED_TRACE(kind.name + " status " + std::to_string(o.status) + (member ? " member" : " free"));
+        KELDrwAttributeComboHeader* h = kind.make();
+        toolbar->AddHeader(h);
+        toolbar->Show();
+        auto* combo = Widget<KELComboAttribute>(toolbar, h);
+        ASSERT_NE(combo, nullptr);
+        const long before = kind.shown(combo);
+        const unsigned int value = values.at(kind.name);
+        ASSERT_NE(before, static_cast<long>(value));
+        calls.at(kind.name)(h, o.status, value, member);
+        EXPECT_EQ(kind.shown(combo), o.shown ? static_cast<long>(value) : before);
+        EXPECT_EQ(h->GetSensitivity(), o.sensitivity);
+        EXPECT_EQ(kind.picks(h), 0u);  // the notify flag is not used
+        toolbar->Hide();
+        toolbar->RemoveHeader(h);
+        h->Release();
+      }
+  ValueSelectColor(nullptr, KELStatusOK, 1, 2, 3, 255, 1);
+  ValueSelectLineType(nullptr, KELStatusOK, 1, 1);
+  ValueSelectSymbol(nullptr, KELStatusOK, 1, 1);
+  ValueSelectThickness(nullptr, KELStatusOK, 1, 1);
 }

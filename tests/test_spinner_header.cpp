@@ -187,9 +187,17 @@ TEST_F(SpinnerHeaderTest, TheUsersValueReachesTheHeaderWithItsSpinnerWhichDoesNo
   EXPECT_EQ(Second(h)->GetValue(), 5);
   EXPECT_EQ(h->GetValue(), 0);  // the subclass decides
   EXPECT_EQ(First(h)->GetValue(), 0);
+  // A value set with notification is heard once, however many toolbars show the header, and
+  // every spinner already shows it then.
+  h->modified.clear();
+  h->SetValue(7, 1);
+  ASSERT_EQ(h->modified.size(), 1u);
+  EXPECT_EQ(First(h)->GetValue(), 7);
+  EXPECT_EQ(Second(h)->GetValue(), 7);
+  h->modified.clear();
   h->SetSensitivity(KELSensDisabled);
   EXPECT_FALSE(First(h)->TypeValue(1));
-  EXPECT_EQ(h->modified.size(), 2u);
+  EXPECT_TRUE(h->modified.empty());
   toolbar->Hide();
   second->Hide();
   h->Release();
