@@ -78,15 +78,15 @@ void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
   void* out = nullptr;
   if (FAILED(KELDftEditorToolbox::GetUIActiveObject(KELBaseUnknown::ClassId(), &out, editor))) return;
   auto active = KELBaseUnknown_var::Adopt(static_cast<KELBaseUnknown*>(out));
-  KELISpecObject_var spec(active.get());
-  if (!spec) return;
+  KELISpecObject_var feature(active.get());
+  if (!feature) return;
   if (!KELIDftElementWithStandard_var(active.get())) {
     // A change of the whole drawing: the style header keeps the drawing's standard for later look-ups.
     KELCommandHeader* header = KELCommandHeader::GetHeaderFromList("DrwStyle", 0);
     auto* style = header && header->IsAKindOf("KELDrwHeaderStyleR11") ? dynamic_cast<KELDrwStyleHeaderHooks*>(header)
                                                                       : nullptr;
     if (!style) return;
-    auto container = KELBaseUnknown_var::Adopt(spec->GetFeatContainer());
+    auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
     KELILinkableObject_var linkable(container.get());
     if (!linkable) return;
     KELDocument* document = linkable->GetDocument();

@@ -153,8 +153,8 @@ long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELI
   }
   if (element) return StandardOf(element, oStandard);
 
-  KELISpecObject_var spec(active.get());
-  if (!spec) return E_FAIL;
+  KELISpecObject_var feature(active.get());
+  if (!feature) return E_FAIL;
   KELDrwStyleHeaderHooks* style = StyleHeader();
   if (style && style->GetCachedStandard()) {
     void* standard = nullptr;
@@ -163,7 +163,7 @@ long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELI
     return status;
   }
 
-  auto container = KELBaseUnknown_var::Adopt(spec->GetFeatContainer());
+  auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
   KELILinkableObject_var linkable(container.get());
   if (!linkable) {
     KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
@@ -208,8 +208,8 @@ long KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor* editor, KELI
   KELIDftStyleManager_var manager(standard.get());
   if (!manager) return S_FALSE;
   // The annotation standard lives among the standard's features, in the style manager's container.
-  KELISpecObject_var spec(manager.get());
-  auto container = spec ? KELBaseUnknown_var::Adopt(spec->GetFeatContainer()) : KELBaseUnknown_var();
+  KELISpecObject_var feature(manager.get());
+  auto container = feature ? KELBaseUnknown_var::Adopt(feature->GetFeatContainer()) : KELBaseUnknown_var();
   KELIDrwAccessContainer_var access(container.get());
   if (!access) {
     KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");

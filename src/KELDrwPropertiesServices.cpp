@@ -718,8 +718,8 @@ double MgnLengthUnitToMKS() {
   if (KELIMgnMagnitude* length = KELParmDictionary::LengthType()) {
     KELISpecObject* unit = nullptr;
     if (SUCCEEDED(length->GetCurrentUnit(&unit)) && unit) {
-      auto spec = KELISpecObject_var::Adopt(unit);
-      if (KELIMgnUnit_var named{spec.get()}) named->GetUnitName(name);
+      auto feature = KELISpecObject_var::Adopt(unit);
+      if (KELIMgnUnit_var named{feature.get()}) named->GetUnitName(name);
     }
   }
   // The inch and the foot as the host's magnitude tables keep them (a little above the exact

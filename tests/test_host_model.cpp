@@ -88,7 +88,7 @@ const Interface kInterfaces[] = {
     {"Picture", KELIDrwPicture::ClassId(), KELDrwOffersPicture},
     {"Drawing", KELIDrawing::ClassId(), KELDrwOffersDrawing},
     {"Linkable", KELILinkableObject::ClassId(), KELDrwOffersLinkable},
-    {"Spec", KELISpecObject::ClassId(), KELDrwOffersSpec},
+    {"Feature", KELISpecObject::ClassId(), KELDrwOffersSpec},
     {"Standard", KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
 };
 
@@ -112,18 +112,18 @@ TEST_F(ModelTest, EachKindOffersItsInterfaces) {
     std::vector<std::string> interfaces;  // in the order of kInterfaces
   };
   const Case cases[] = {
-      {"drawing", K::Drawing, {"Drawing", "Linkable", "Spec"}},
-      {"view", K::View, {"ViewPositioning", "ViewMakeUp", "Linkable", "Spec", "Standard"}},
-      {"view frame", K::ViewFrame, {"ViewPositioning", "Linkable", "Spec"}},
-      {"text", K::Text, {"Text", "Annotation", "Linkable", "Spec", "Standard"}},
-      {"dimension", K::Dimension, {"Dimension", "Numerical", "DimProperties", "Linkable", "Spec", "Standard"}},
-      {"dimension system", K::DimensionSystem, {"DimSystem", "Linkable", "Spec", "Standard"}},
-      {"curve", K::Curve, {"Vis", "Linkable", "Spec"}},
-      {"point", K::Point, {"Vis", "Linkable", "Spec"}},
-      {"composite", K::Composite, {"Vis", "Linkable", "Spec"}},
-      {"shape", K::Shape, {"Vis", "Shape", "Pattern", "Linkable", "Spec"}},
-      {"area", K::Area, {"Pattern", "Linkable", "Spec"}},
-      {"picture", K::Picture, {"Picture", "Linkable", "Spec"}},
+      {"drawing", K::Drawing, {"Drawing", "Linkable", "Feature"}},
+      {"view", K::View, {"ViewPositioning", "ViewMakeUp", "Linkable", "Feature", "Standard"}},
+      {"view frame", K::ViewFrame, {"ViewPositioning", "Linkable", "Feature"}},
+      {"text", K::Text, {"Text", "Annotation", "Linkable", "Feature", "Standard"}},
+      {"dimension", K::Dimension, {"Dimension", "Numerical", "DimProperties", "Linkable", "Feature", "Standard"}},
+      {"dimension system", K::DimensionSystem, {"DimSystem", "Linkable", "Feature", "Standard"}},
+      {"curve", K::Curve, {"Vis", "Linkable", "Feature"}},
+      {"point", K::Point, {"Vis", "Linkable", "Feature"}},
+      {"composite", K::Composite, {"Vis", "Linkable", "Feature"}},
+      {"shape", K::Shape, {"Vis", "Shape", "Pattern", "Linkable", "Feature"}},
+      {"area", K::Area, {"Pattern", "Linkable", "Feature"}},
+      {"picture", K::Picture, {"Picture", "Linkable", "Feature"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,11 +135,11 @@ TEST_F(ModelTest, EachKindOffersItsInterfaces) {
 }
 
 TEST_F(ModelTest, DocumentRootsAndContainer) {
-  EXPECT_EQ(Answered(doc->GetDrawing()), (std::vector<std::string>{"Drawing", "Linkable", "Spec"}));
+  EXPECT_EQ(Answered(doc->GetDrawing()), (std::vector<std::string>{"Drawing", "Linkable", "Feature"}));
   KELBaseUnknown_var container = KELBaseUnknown_var::Adopt(doc->GetContainer("KELDrwCont"));
   ASSERT_TRUE(container);
   // The drafting container carries the standard and is no drawing.
-  EXPECT_EQ(Answered(container.get()), (std::vector<std::string>{"Linkable", "Spec", "Standard"}));
+  EXPECT_EQ(Answered(container.get()), (std::vector<std::string>{"Linkable", "Feature", "Standard"}));
   EXPECT_EQ(doc->GetContainer("KELTestNoSuchContainer"), nullptr);
   EXPECT_TRUE(KELVar<KELIDftStdModifObservable>(static_cast<KELBaseUnknown*>(doc.get())));
   EXPECT_TRUE(KELVar<KELICompoundContainer>(static_cast<KELBaseUnknown*>(doc.get())));
@@ -156,10 +156,10 @@ TEST_F(ModelTest, WithdrawAndOfferChangeWhatIsAnswered) {
     std::vector<std::string> expected;
   };
   const Step steps[] = {
-      {"withdraw text", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec", "Standard"}},
-      {"withdraw again", false, KELDrwOffersText, {"Annotation", "Linkable", "Spec", "Standard"}},
-      {"withdraw the standard", false, KELDrwOffersStandard, {"Annotation", "Linkable", "Spec"}},
-      {"offer a standard", true, KELDrwOffersStandard, {"Annotation", "Linkable", "Spec", "Standard"}},
+      {"withdraw text", false, KELDrwOffersText, {"Annotation", "Linkable", "Feature", "Standard"}},
+      {"withdraw again", false, KELDrwOffersText, {"Annotation", "Linkable", "Feature", "Standard"}},
+      {"withdraw the standard", false, KELDrwOffersStandard, {"Annotation", "Linkable", "Feature"}},
+      {"offer a standard", true, KELDrwOffersStandard, {"Annotation", "Linkable", "Feature", "Standard"}},
       {"withdraw two at once", false, KELDrwOffersAnnotation | KELDrwOffersSpec, {"Linkable", "Standard"}},
       {"offer text back", true, KELDrwOffersText, {"Text", "Linkable", "Standard"}},
   };

@@ -278,8 +278,8 @@ TEST(DraftingStandard, TheAnnotationStandardIsAMemberOfTheStandardsContainer) {
   auto ansi = Standard("ANSI");
   KELIDftStyleManager_var manager(ansi.get());
   ASSERT_TRUE(manager);
-  KELISpecObject_var spec(manager.get());
-  auto container = KELBaseUnknown_var::Adopt(spec->GetFeatContainer());
+  KELISpecObject_var feature(manager.get());
+  auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
   KELIDrwAccessContainer_var access(container.get());
   ASSERT_TRUE(access);
   void* out = nullptr;
