@@ -303,3 +303,26 @@ TEST_F(IconBoxHeaderTest, ARepresentationThatLostItsBoxIsReportedAndItsButtonsAr
   KELDiagnostics::Clear();
   h->Release();
 }
+
+TEST_F(IconBoxHeaderTest, ARepresentationOfAnotherHeaderKeepsNoHeaderAndPassesNothingOn) {
+  auto* other = new KELTestToggle();
+  KELCmdStarter* starter = toolbar->AddHeader(other);
+  auto* rep = new KELDrwIconBoxRepTBar(starter, toolbar, other, 2, KELTestIconBox::Icons(2), 0);
+  KELDlgIconBox* box = rep->GetIconBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetName(), "widget");
+  EXPECT_EQ(rep->GetIconButton(0), nullptr);
+  EXPECT_EQ(rep->GetIconButton(3), nullptr);
+  ASSERT_NE(rep->GetIconButton(2), nullptr);
+  // A toggle of the selected icon, then a click on the other: neither reaches any header.
+  box->SetSelect(0, 0);
+  ASSERT_TRUE(box->ClickIcon(0));
+  ASSERT_TRUE(box->ClickIcon(1));
+  EXPECT_EQ(other->reactions, 0);
+  KELBaseUnknown_WR weakBox(box);
+  rep->RequestDelayedDestruction();
+  KELHostIdle();
+  EXPECT_FALSE(weakBox.IsAlive());
+  toolbar->RemoveHeader(other);
+  other->Release();
+}
