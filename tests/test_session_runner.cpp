@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "KELSessionRunner.h"
+
+namespace {
+// One runner per case: plays the set-up lines, then the line under test.
+struct Played {
+  std::string out, err;
+  bool ok;
+  int errors;
+};
+Played Play(const std::vector<std::string>& setup, const std::string& line) {
+  std::ostringstream out, err;
+  bool ok = false;
+  int errors = 0;
+  {
+    KELSessionRunner runner(out, err, KELSessionOptions{});
+    int n = 0;
+    for (const std::string& s : setup) runner.PlayLine(s, ++n);
+    ok = runner.PlayLine(line, 99);
+    errors = runner.GetErrorCount();
+  }
+  return {out.str(), err.str(), ok, errors};
+}
+}  // namespace
+
+TEST(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
+  const std::vector<std::string> texts = {"make text A bold", "show DrwBold DrwFontSize"};
+  struct Case {
+    std::vector<std::string> setup;
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{}, "frobnicate", "line 99: unknown action 'frobnicate'\n"},
+      {{}, "make text", "line 99: make needs a kind and a name\n"},
+      {{}, "make blob X", "line 99: unknown kind 'blob'\n"},
+      {{}, "make text T size=abc", "line 99: bad value 'abc' for size\n"},
+      {{}, "make text T size=-2", "line 99: bad value '-2' for size\n"},
+      {{}, "make text T colour=red", "line 99: unknown attribute 'colour'\n"},
+      {{}, "make text T bold=2", "line 99: bad value '2' for bold\n"},
+      {{}, "make text T justify=up", "line 99: bad value 'up' for justify\n"},
+      {texts, "make text A", "line 99: object 'A' exists already\n"},
+      {{}, "set Nobody bold", "line 99: unknown object 'Nobody'\n"},
+      {texts, "answer A sometimes", "line 99: unknown answer 'sometimes'\n"},
+      {texts, "lack A wings", "line 99: unknown interface 'wings'\n"},
+      {{}, "show DrwNoSuchKey", "line 99: unknown key 'DrwNoSuchKey'\n"},
+      {texts, "show DrwBold", "line 99: 'DrwBold' is shown already\n"},
+      {{}, "hide DrwBold", "line 99: 'DrwBold' is not shown\n"},
+      {{}, "click DrwBold", "line 99: no shown control 'DrwBold'\n"},
+      {texts, "click DrwFontSize", "line 99: 'DrwFontSize' is not a button\n"},
+      {texts, "pick DrwBold #0", "line 99: 'DrwBold' is not a list\n"},
+      {texts, "pick DrwFontSize #99", "line 99: no line '#99' in 'DrwFontSize'\n"},
+      {texts, "pick DrwFontSize 123.25", "line 99: no line '123.25' in 'DrwFontSize'\n"},
+      {texts, "type DrwBold 3", "line 99: 'DrwBold' takes no typing\n"},
+      {{}, "select Nobody", "line 99: unknown object 'Nobody'\n"},
+      {{}, "undo", "line 99: nothing to undo\n"},
+      {{}, "state extra", "line 99: state takes no argument\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Played p = Play(c.setup, c.line);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.err, c.message);
+    EXPECT_EQ(p.errors, 1);
+  }
+}
+
+TEST(SessionRunnerTest, ABadMakeLeavesNoObjectBehind) {
+  Played p = Play({"make text T size=abc"}, "select T");
+  EXPECT_FALSE(p.ok);
+  EXPECT_EQ(p.err, "line 1: bad value 'abc' for size\nline 99: unknown object 'T'\n");
+}
+
+TEST(SessionRunnerTest, CommentsAndBlankLinesArePlayedAsNothing) {
+  for (const char* line : {"", "   ", "# a comment", "   # indented comment"}) {
+    Played p = Play({}, line);
+    EXPECT_TRUE(p.ok);
+    EXPECT_EQ(p.out, "");
+    EXPECT_EQ(p.err, "");
+  }
+}
+
+TEST(SessionRunnerTest, JsonLinesCarryTheControlsAndTheUndoHistory) {
+  std::ostringstream out, err;
+  {
+    KELSessionOptions options;
+    options.json = true;
+    KELSessionRunner runner(out, err, options);
+    std::istringstream script("make text A\nshow DrwBold\nselect A\nclick DrwBold\n");
+    EXPECT_EQ(runner.Play(script), 0);
+  }
+  std::istringstream lines(out.str());
+  std::string line, last;
+  while (std::getline(lines, line)) last = line;
+  EXPECT_EQ(last,
+            "{\"line\":4,\"action\":\"click DrwBold\",\"controls\":[{\"id\":\"DrwBold\",\"value\":\"on\","
+            "\"sensitivity\":\"enabled\",\"status\":\"0\"}],\"undo\":[\"Bold\"],\"redo\":[]}");
+  EXPECT_EQ(err.str(), "");
+}

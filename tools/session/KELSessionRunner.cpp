@@ -1,0 +1,559 @@
+#include "KELSessionRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "KELCSO.h"
+#include "KELCommand.h"
+#include "KELCommandHeader.h"
+#include "KELDiagnostics.h"
+#include "KELDlgCombo.h"
+#include "KELDlgSpinner.h"
+#include "KELDftEditorToolbox.h"
+#include "KELDrwModel.h"
+#include "KELDrwPropTbServices.h"
+#include "KELDrwPropertiesHeader.h"
+#include "KELDrwStandardCatalog.h"
+#include "KELFrmEditor.h"
+#include "KELFrmLayout.h"
+#include "KELIDrwPropTBManager.h"
+#include "KELUndo.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (c == ' ' || c == '\t')) {
+      if (any || !word.empty()) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+    }
+  }
+  if (any || !word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string Hex(long status) {
+  if (status == 0) return "0";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "0x%lX", static_cast<unsigned long>(static_cast<std::uint32_t>(status)));
+  return buffer;
+}
+
+const char* SensitivityName(unsigned long s) {
+  switch (s) {
+    case KELSensEnabled: return "enabled";
+    case KELSensDisabled: return "disabled";
+    case KELSensNeutral: return "neutral";
+    default: return "?";
+  }
+}
+
+std::string JsonText(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(value);
+}
+
+// The first widget of that class in a representation's dialog tree.
+template <class W>
+W* FindWidget(KELDialog* root) {
+  if (!root) return nullptr;
+  if (auto* w = dynamic_cast<W*>(root)) return w;
+  for (KELCommand* c : root->GetChildren())
+    if (W* w = FindWidget<W>(dynamic_cast<KELDialog*>(c))) return w;
+  return nullptr;
+}
+
+struct KindName {
+  const char* name;
+  KELDrwElementKind kind;
+};
+const KindName kKinds[] = {
+    {"text", KELDrwElementKind::Text},         {"dimension", KELDrwElementKind::Dimension},
+    {"curve", KELDrwElementKind::Curve},       {"point", KELDrwElementKind::Point},
+    {"shape", KELDrwElementKind::Shape},       {"view", KELDrwElementKind::View},
+    {"picture", KELDrwElementKind::Picture},   {"system", KELDrwElementKind::DimensionSystem},
+};
+
+struct InterfaceName {
+  const char* name;
+  unsigned bit;
+};
+const InterfaceName kInterfaces[] = {
+    {"text", KELDrwOffersText},           {"graphic", KELDrwOffersVis},
+    {"dimension", KELDrwOffersDimension}, {"numerical", KELDrwOffersNumerical},
+    {"annotation", KELDrwOffersAnnotation}, {"pattern", KELDrwOffersPattern},
+};
+
+}  // namespace
+
+KELSessionRunner::KELSessionRunner(std::ostream& out, std::ostream& err, KELSessionOptions options)
+    : out_(out), err_(err), options_(options) {
+  KELDiagnostics::Clear();
+  KELUndoStack::Get().Clear();
+  layout_ = KELFrmLayout::CreateLayout();
+  document_ = new KELDocument("Drawing1");
+  standard_ = KELDrwStandardCatalog::Get().CreateStandard("ISO");
+  document_->SetStandard(standard_);
+  editor_ = layout_->OpenEditor(document_);
+  editor_->SetUIActiveObject(document_->GetDrawing()->AsUnknown());
+  KELDftEditorToolbox::SetCurrentWorkshop("Drafting", editor_);
+  toolbar_ = new KELFrmToolbar("Properties");
+  toolbar_->Show();
+}
+
+KELSessionRunner::~KELSessionRunner() {
+  editor_->GetCSO()->Empty();
+  toolbar_->Release();
+  for (auto& [key, header] : headers_) header->Release();
+  headers_.clear();
+  Idle();
+  KELUndoStack::Get().Clear();
+  KELFrmLayout::DestroyLayout();
+  document_->SetStandard(nullptr);
+  if (standard_) standard_->Release();
+  document_->Release();
+  Idle();
+}
+
+void KELSessionRunner::Idle() { KELHostIdle(); }
+
+bool KELSessionRunner::Fail(int number, const std::string& message) {
+  ++errors_;
+  err_ << "line " << number << ": " << message << "\n";
+  return false;
+}
+
+int KELSessionRunner::Play(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) PlayLine(line, ++number);
+  return errors_;
+}
+
+bool KELSessionRunner::PlayLine(const std::string& line, int number) {
+  std::string text = line;
+  // A comment is a line whose first character after blanks is '#' ("#3" elsewhere is an index).
+  if (auto first = text.find_first_not_of(" \t"); first == std::string::npos || text[first] == '#') return true;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  Words w = Split(text);
+  if (w.empty()) return true;
+  const std::string& action = w[0];
+  bool done = false;
+  if (action == "make") done = Make(w, number);
+  else if (action == "set") {
+    if (w.size() < 3) return Fail(number, "set needs an object and attributes");
+    KELDrwElement* e = Object(w[1], number);
+    done = e && SetAttributes(e, w, 2, number);
+  } else if (action == "answer") done = Answer(w, number);
+  else if (action == "lack") done = Lack(w, number);
+  else if (action == "show") done = Show(w, number);
+  else if (action == "hide") done = Hide(w, number);
+  else if (action == "select") done = Select(w, number, Selection::Replace);
+  else if (action == "add") done = Select(w, number, Selection::Add);
+  else if (action == "deselect") done = Select(w, number, Selection::Remove);
+  else if (action == "click") done = Click(w, number);
+  else if (action == "pick") done = Pick(w, number);
+  else if (action == "type") done = Type(w, number);
+  else if (action == "undo" || action == "redo") {
+    if (w.size() != 1) return Fail(number, action + " takes no argument");
+    bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
+    if (!ok) return Fail(number, "nothing to " + action);
+    // The property dialog's notification is how the toolbars learn that objects changed.
+    layout_->PropertiesModified();
+    done = true;
+  } else if (action == "state") done = w.size() == 1 || Fail(number, "state takes no argument");
+  else if (action == "reports") {
+    if (w.size() != 1) return Fail(number, "reports takes no argument");
+    PrintReports();
+    return true;
+  } else if (action == "creation") done = Creation(number);
+  else return Fail(number, "unknown action '" + action + "'");
+  if (!done) return false;
+  Idle();
+  PrintState(text, number);
+  return true;
+}
+
+KELDrwElement* KELSessionRunner::Object(const std::string& name, int number) {
+  KELDrwElement* e = document_->FindElement(name.c_str());
+  if (!e) Fail(number, "unknown object '" + name + "'");
+  return e;
+}
+
+bool KELSessionRunner::Make(const Words& w, int number) {
+  if (w.size() < 3) return Fail(number, "make needs a kind and a name");
+  const KindName* kind = nullptr;
+  for (const KindName& k : kKinds)
+    if (w[1] == k.name) kind = &k;
+  if (!kind) return Fail(number, "unknown kind '" + w[1] + "'");
+  if (document_->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
+  // Check the attributes on a scratch element first, so that a bad line makes nothing.
+  auto scratch = KELVar<KELDrwElement>::Adopt(new KELDrwElement(kind->kind, "scratch"));
+  if (!SetAttributes(scratch.get(), w, 3, number)) return false;
+  KELDrwElement* e = document_->CreateElement(kind->kind, w[2].c_str());
+  SetAttributes(e, w, 3, number);
+  return true;
+}
+
+bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size_t from, int number) {
+  // Validate everything, then apply: a bad attribute changes nothing.
+  KELDrwTextAttributes text = e->Text();
+  for (std::size_t i = from; i < w.size(); ++i) {
+    std::string name = w[i], value = "1";
+    if (auto eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    unsigned char* flag = nullptr;
+    if (name == "bold") flag = &text.bold;
+    else if (name == "italic") flag = &text.italic;
+    else if (name == "underline") flag = &text.underline;
+    else if (name == "overline") flag = &text.overline;
+    else if (name == "strike") flag = &text.strikeThru;
+    else if (name == "super") flag = &text.superscript;
+    else if (name == "sub") flag = &text.subscript;
+    if (flag) {
+      if (value != "0" && value != "1") return Fail(number, "bad value '" + value + "' for " + name);
+      *flag = value == "1" ? 1 : 0;
+    } else if (name == "font") {
+      if (value.empty()) return Fail(number, "empty font name");
+      text.fontName = KELUnicodeString(value);
+    } else if (name == "size") {
+      double mm = 0;
+      if (!ParseNumber(value, mm) || mm <= 0) return Fail(number, "bad value '" + value + "' for size");
+      text.fontSize = mm;
+    } else if (name == "justify") {
+      if (value == "left") text.justification = 1;
+      else if (value == "center") text.justification = 2;
+      else if (value == "right") text.justification = 3;
+      else return Fail(number, "bad value '" + value + "' for justify");
+    } else {
+      return Fail(number, "unknown attribute '" + name + "'");
+    }
+  }
+  e->Text() = text;
+  return true;
+}
+
+bool KELSessionRunner::Answer(const Words& w, int number) {
+  if (w.size() != 3 && w.size() != 4) return Fail(number, "answer needs an object, an answer and maybe an attribute");
+  KELDrwElement* e = Object(w[1], number);
+  if (!e) return false;
+  KELDrwAnswer a;
+  if (w[2] == "normal") a = KELDrwAnswer::Normal;
+  else if (w[2] == "readonly") a = KELDrwAnswer::ReadOnly;
+  else if (w[2] == "mixed") a = KELDrwAnswer::Mixed;
+  else if (w[2] == "fail") a = KELDrwAnswer::Fail;
+  else return Fail(number, "unknown answer '" + w[2] + "'");
+  if (w.size() == 4) e->SetAttributeAnswer(w[3], a);
+  else e->SetAnswer(a);
+  return true;
+}
+
+bool KELSessionRunner::Lack(const Words& w, int number) {
+  if (w.size() != 3) return Fail(number, "lack needs an object and an interface");
+  KELDrwElement* e = Object(w[1], number);
+  if (!e) return false;
+  for (const InterfaceName& i : kInterfaces)
+    if (w[2] == i.name) {
+      e->Withdraw(i.bit);
+      return true;
+    }
+  return Fail(number, "unknown interface '" + w[2] + "'");
+}
+
+bool KELSessionRunner::Show(const Words& w, int number) {
+  if (w.size() < 2) return Fail(number, "show needs factory keys");
+  for (std::size_t i = 1; i < w.size(); ++i)
+    for (auto& [key, header] : headers_)
+      if (key == w[i]) return Fail(number, "'" + w[i] + "' is shown already");
+  std::vector<std::pair<std::string, KELCommandHeader*>> made;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    std::size_t before = KELDiagnostics::Assertions().size();
+    KELCommandHeader* header = KELDrwPropTbServices::CreatePropHeader(w[i].c_str(), 0);
+    if (!header) {
+      // The factory's own report is not the user's business: the message says it.
+      reportsSeen_ = std::max(reportsSeen_, before + 1);
+      for (auto& m : made) m.second->Release();
+      return Fail(number, "unknown key '" + w[i] + "'");
+    }
+    made.emplace_back(w[i], header);
+  }
+  for (auto& m : made) {
+    toolbar_->AddHeader(m.second);
+    headers_.push_back(m);
+  }
+  return true;
+}
+
+bool KELSessionRunner::Hide(const Words& w, int number) {
+  if (w.size() < 2) return Fail(number, "hide needs factory keys");
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    bool found = false;
+    for (auto& [key, header] : headers_) found = found || key == w[i];
+    if (!found) return Fail(number, "'" + w[i] + "' is not shown");
+  }
+  for (std::size_t i = 1; i < w.size(); ++i)
+    for (auto it = headers_.begin(); it != headers_.end(); ++it)
+      if (it->first == w[i]) {
+        toolbar_->RemoveHeader(it->second);
+        it->second->Release();
+        headers_.erase(it);
+        break;
+      }
+  return true;
+}
+
+bool KELSessionRunner::Select(const Words& w, int number, Selection how) {
+  KELCSO* cso = editor_->GetCSO();
+  if (how == Selection::Replace && w.size() == 2 && w[1] == "none") {
+    cso->Empty();
+    return true;
+  }
+  if (w.size() < 2) return Fail(number, w[0] + " needs objects");
+  std::vector<KELDrwElement*> elements;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    KELDrwElement* e = Object(w[i], number);
+    if (!e) return false;
+    elements.push_back(e);
+  }
+  KELListValKELBaseUnknown_var paths;
+  if (how == Selection::Remove) {
+    for (int i = 1; i <= cso->GetSize(); ++i) {
+      auto* path = static_cast<KELPathElement*>(cso->Get(i));
+      for (KELDrwElement* e : elements)
+        if (path->GetLeaf() == e->AsUnknown()) paths.Append(KELBaseUnknown_var(path));
+    }
+    cso->RemoveElements(paths);
+    return true;
+  }
+  for (KELDrwElement* e : elements) paths.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
+  if (how == Selection::Add)
+    cso->AddElements(paths);
+  else
+    cso->SetElements(paths);
+  return true;
+}
+
+KELCommandHeader* KELSessionRunner::Shown(const std::string& id, int number) {
+  for (auto& [key, header] : headers_)
+    if (key == id || header->GetID() == id.c_str()) return header;
+  Fail(number, "no shown control '" + id + "'");
+  return nullptr;
+}
+
+namespace {
+KELDialog* WidgetOf(KELFrmToolbar* toolbar, KELCommandHeader* header) {
+  KELCmdStarter* starter = toolbar->FindStarter(header);
+  KELCmdStarterRep* rep = starter ? starter->GetRep() : nullptr;
+  return rep ? rep->GetDialog() : nullptr;
+}
+}  // namespace
+
+bool KELSessionRunner::Click(const Words& w, int number) {
+  if (w.size() != 2) return Fail(number, "click needs one control");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  auto* button = FindWidget<KELDlgCheckButton>(WidgetOf(toolbar_, header));
+  if (!button) return Fail(number, "'" + w[1] + "' is not a button");
+  if (!button->Click()) return Fail(number, "'" + w[1] + "' is disabled");
+  return true;
+}
+
+bool KELSessionRunner::Pick(const Words& w, int number) {
+  if (w.size() != 3) return Fail(number, "pick needs a control and a line (text or #index)");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  auto* combo = FindWidget<KELDlgCombo>(WidgetOf(toolbar_, header));
+  if (!combo) return Fail(number, "'" + w[1] + "' is not a list");
+  int index = -1;
+  if (w[2].size() > 1 && w[2][0] == '#') {
+    double n = 0;
+    if (!ParseNumber(w[2].substr(1), n) || n != std::floor(n) || n < 0 || n >= combo->GetLineCount())
+      return Fail(number, "no line '" + w[2] + "' in '" + w[1] + "'");
+    index = static_cast<int>(n);
+  } else {
+    for (int i = 0; i < combo->GetLineCount() && index < 0; ++i)
+      if (combo->GetLineText(i).str() == w[2]) index = i;
+    if (index < 0) return Fail(number, "no line '" + w[2] + "' in '" + w[1] + "'");
+  }
+  if (!combo->PickLine(index)) return Fail(number, "'" + w[1] + "' is disabled");
+  return true;
+}
+
+bool KELSessionRunner::Type(const Words& w, int number) {
+  if (w.size() != 3) return Fail(number, "type needs a control and a value");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  KELDialog* widget = WidgetOf(toolbar_, header);
+  if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
+    if (!combo->TypeText(KELUnicodeString(w[2]))) return Fail(number, "'" + w[1] + "' is disabled");
+    return true;
+  }
+  if (auto* spinner = FindWidget<KELDlgSpinner>(widget)) {
+    double v = 0;
+    if (!ParseNumber(w[2], v)) return Fail(number, "bad value '" + w[2] + "' for '" + w[1] + "'");
+    if (!spinner->TypeValue(v)) return Fail(number, "'" + w[1] + "' refused " + w[2]);
+    return true;
+  }
+  return Fail(number, "'" + w[1] + "' takes no typing");
+}
+
+bool KELSessionRunner::Creation(int number) {
+  KELIDrwPropTBManager_var automation(editor_);
+  KELIDrwTextProperties* text = nullptr;
+  if (!automation || FAILED(automation->GetTextProperties(&text)) || !text)
+    return Fail(number, "the toolbars offer no text properties (no toolbar shown?)");
+  auto props = KELIDrwTextProperties_var::Adopt(text);
+  KELUnicodeString font;
+  double size = 0;
+  unsigned char bold = 0, italic = 0;
+  int justification = 0;
+  auto answer = [](HRESULT hr) { return SUCCEEDED(hr) ? std::string() : " (no value)"; };
+  std::string a1 = answer(props->GetFontName(font)), a2 = answer(props->GetFontSize(size)),
+              a3 = answer(props->GetBold(bold)), a4 = answer(props->GetItalic(italic)),
+              a5 = answer(props->GetJustification(justification));
+  if (options_.json) {
+    out_ << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
+         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification << "}}\n";
+  } else {
+    out_ << "creation values: font " << font << a1 << ", size " << size << a2 << ", bold " << int(bold) << a3
+         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n";
+  }
+  return true;
+}
+
+void KELSessionRunner::PrintState(const std::string& action, int number) {
+  struct Row {
+    std::string id, value, sensitivity, status, detail;
+  };
+  std::vector<Row> rows;
+  for (auto& [key, header] : headers_) {
+    auto* property = dynamic_cast<KELDrwPropertiesHeader*>(header);
+    KELDialog* widget = WidgetOf(toolbar_, header);
+    Row r;
+    r.id = header->GetID().str();
+    unsigned long s = property ? property->GetSensitivity() : 0;
+    r.sensitivity = SensitivityName(s);
+    r.status = property ? Hex(property->GetStatus()) : "-";
+    if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
+      r.value = button->GetState() == KELDlgChkOn ? "on" : "off";
+    } else if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
+      int sel = combo->GetSelect();
+      r.value = sel >= 0 ? combo->GetLineText(sel).str() : combo->GetField().str();
+      if (options_.full) r.detail = std::to_string(combo->GetLineCount()) + " lines";
+    } else if (auto* spinner = FindWidget<KELDlgSpinner>(widget)) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%g", spinner->GetValue());
+      r.value = buffer;
+    }
+    if (s == KELSensNeutral) r.value = "";  // a neutral control shows no value
+    if (options_.full && property) {
+      r.detail += (r.detail.empty() ? "" : ", ") + std::string(property->GetMode() ? "creation" : "edition") + ", " +
+                  std::to_string(property->GetWorkListSize()) + " objects";
+    }
+    rows.push_back(r);
+  }
+  std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
+  if (options_.json) {
+    out_ << "{\"line\":" << number << ",\"action\":" << JsonText(action) << ",\"controls\":[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Row& r = rows[i];
+      out_ << (i ? "," : "") << "{\"id\":" << JsonText(r.id) << ",\"value\":" << JsonText(r.value)
+           << ",\"sensitivity\":" << JsonText(r.sensitivity) << ",\"status\":" << JsonText(r.status);
+      if (!r.detail.empty()) out_ << ",\"detail\":" << JsonText(r.detail);
+      out_ << "}";
+    }
+    auto list = [&](const std::vector<std::string>& names) {
+      out_ << "[";
+      for (std::size_t i = 0; i < names.size(); ++i) out_ << (i ? "," : "") << JsonText(names[i]);
+      out_ << "]";
+    };
+    out_ << "],\"undo\":";
+    list(undo);
+    out_ << ",\"redo\":";
+    list(redo);
+    out_ << "}\n";
+    return;
+  }
+  out_ << "> " << action << "\n";
+  for (const Row& r : rows) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "  %-16s %-12s %-9s %s", r.id.c_str(), r.value.empty() ? "-" : r.value.c_str(),
+                  r.sensitivity.c_str(), r.status.c_str());
+    out_ << buffer << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
+  }
+  auto join = [](const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s.empty() ? std::string("-") : s;
+  };
+  out_ << "  undo: " << join(undo) << " | redo: " << join(redo) << "\n";
+}
+
+void KELSessionRunner::PrintReports() {
+  const auto& all = KELDiagnostics::Assertions();
+  if (reportsSeen_ >= all.size()) {
+    out_ << "no new assertion report\n";
+  }
+  for (std::size_t i = reportsSeen_; i < all.size(); ++i) out_ << all[i].formatted;
+  reportsSeen_ = all.size();
+}
+
+const char* KELSessionRunner::Tour() {
+  return R"(# The built-in tour: texts with different attributes, the text toolbar, a click that
+# changes every selected text in one undo step, a typed size below the minimum, undo and redo,
+# and creation values read back as a creation command would.
+make text Title font=SSS1 size=5 bold
+make text Note font=SSS1 size=3.5
+make text Legend font=SSS2 size=3.5 italic
+show DrwFontName DrwFontSize DrwBold DrwItalic DrwUnderline DrwJustifLeft DrwJustifCenter DrwJustifRight
+select Title Note
+click DrwBold
+add Legend
+pick DrwFontName SSS3
+type DrwFontSize 0.01
+undo
+undo
+redo
+click DrwJustifCenter
+select none
+click DrwItalic
+pick DrwFontSize #3
+creation
+answer Title readonly
+select Title
+select none
+)";
+}

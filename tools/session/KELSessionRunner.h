@@ -1,0 +1,70 @@
+// Plays a drafting session on the reference host: builds a drawing, shows property toolbars,
+// selects, clicks, picks, types, undoes, and prints what the toolbars show after each action.
+#pragma once
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+class KELDocument;
+class KELDrwElement;
+class KELFrmEditor;
+class KELFrmLayout;
+class KELFrmToolbar;
+class KELCommandHeader;
+class KELDrwStandard;
+
+struct KELSessionOptions {
+  bool full = false;  // also work-list sizes, modes and list contents
+  bool json = false;  // one JSON object per action instead of text
+};
+
+class KELSessionRunner {
+ public:
+  KELSessionRunner(std::ostream& out, std::ostream& err, KELSessionOptions options);
+  ~KELSessionRunner();
+  KELSessionRunner(const KELSessionRunner&) = delete;
+  KELSessionRunner& operator=(const KELSessionRunner&) = delete;
+
+  // Plays every line of the script; answers the number of lines that could not be played.
+  int Play(std::istream& script);
+  // Plays one line (number for the messages); false when it could not be played.
+  bool PlayLine(const std::string& line, int number);
+  int GetErrorCount() const { return errors_; }
+
+  // The built-in tour on the built-in sample drawing.
+  static const char* Tour();
+
+ private:
+  using Words = std::vector<std::string>;
+  bool Fail(int number, const std::string& message);
+  bool Make(const Words& w, int number);
+  bool SetAttributes(KELDrwElement* e, const Words& w, std::size_t from, int number);
+  bool Answer(const Words& w, int number);
+  bool Lack(const Words& w, int number);
+  bool Show(const Words& w, int number);
+  bool Hide(const Words& w, int number);
+  enum class Selection { Replace, Add, Remove };
+  bool Select(const Words& w, int number, Selection how);
+  bool Click(const Words& w, int number);
+  bool Pick(const Words& w, int number);
+  bool Type(const Words& w, int number);
+  bool Creation(int number);
+  KELDrwElement* Object(const std::string& name, int number);
+  KELCommandHeader* Shown(const std::string& id, int number);
+  void PrintState(const std::string& action, int number);
+  void PrintReports();
+  void Idle();
+
+  std::ostream& out_;
+  std::ostream& err_;
+  KELSessionOptions options_;
+  int errors_ = 0;
+  KELFrmLayout* layout_ = nullptr;
+  KELDocument* document_ = nullptr;
+  KELFrmEditor* editor_ = nullptr;
+  KELDrwStandard* standard_ = nullptr;
+  KELFrmToolbar* toolbar_ = nullptr;
+  std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
+  std::size_t reportsSeen_ = 0;
+};

@@ -1,0 +1,48 @@
+// The session runner: plays a drafting session on the reference host and shows, after each
+// action, what the property toolbars show.
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "KELSessionRunner.h"
+
+namespace {
+int Usage() {
+  std::cerr << "usage: kel-session [--compact|--full] [--json] [SCRIPT|-]\n"
+               "  with no script, plays the built-in tour; '-' reads actions from standard input\n";
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  KELSessionOptions options;
+  const char* script = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--full")) options.full = true;
+    else if (!std::strcmp(argv[i], "--compact")) options.full = false;
+    else if (!std::strcmp(argv[i], "--json")) options.json = true;
+    else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return Usage(), 0;
+    else if (!script && (argv[i][0] != '-' || !std::strcmp(argv[i], "-"))) script = argv[i];
+    else return Usage();
+  }
+  int errors = 0;
+  {
+    KELSessionRunner runner(std::cout, std::cerr, options);
+    if (!script) {
+      std::istringstream tour(KELSessionRunner::Tour());
+      errors = runner.Play(tour);
+    } else if (!std::strcmp(script, "-")) {
+      errors = runner.Play(std::cin);
+    } else {
+      std::ifstream in(script);
+      if (!in) {
+        std::cerr << "kel-session: cannot read '" << script << "'\n";
+        return 2;
+      }
+      errors = runner.Play(in);
+    }
+  }
+  if (errors) std::cerr << errors << (errors == 1 ? " line" : " lines") << " could not be played\n";
+  return errors ? 1 : 0;
+}
