@@ -57,6 +57,11 @@ TEST(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {texts, "type DrwBold 3", "line 99: 'DrwBold' takes no typing\n"},
       {{}, "select Nobody", "line 99: unknown object 'Nobody'\n"},
       {{}, "undo", "line 99: nothing to undo\n"},
+      {texts, "menu DrwBold SetWidth", "line 99: 'DrwBold' has no setup menu\n"},
+      {texts, "menu DrwFontSize Bogus",
+       "line 99: no menu item 'Bogus' in 'DrwFontSize' (items: SetWidth, SetDdWidth, SetHeight, SetPrecision)\n"},
+      {texts, "panel DrwFontSize 2 ok", "line 99: no open panel for 'DrwFontSize'\n"},
+      {texts, "panel DrwFontSize 2 maybe", "line 99: unknown panel button 'maybe'\n"},
       {{}, "state extra", "line 99: state takes no argument\n"},
   };
   for (const Case& c : cases) {
@@ -98,5 +103,20 @@ TEST(SessionRunnerTest, JsonLinesCarryTheControlsAndTheUndoHistory) {
   EXPECT_EQ(last,
             "{\"line\":4,\"action\":\"click DrwBold\",\"controls\":[{\"id\":\"DrwBold\",\"value\":\"on\","
             "\"sensitivity\":\"enabled\",\"status\":\"0\"}],\"undo\":[\"Bold\"],\"redo\":[]}");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(SessionRunnerTest, APanelConfirmedChangesTheControlAndACancelledOneDoesNot) {
+  std::ostringstream out, err;
+  {
+    KELSessionRunner runner(out, err, KELSessionOptions{});
+    std::istringstream script(
+        "show DrwFontSize\nmenu DrwFontSize SetPrecision\npanel DrwFontSize 3 cancel\nstate\n"
+        "menu DrwFontSize SetPrecision\npanel DrwFontSize 3 ok\n");
+    EXPECT_EQ(runner.Play(script), 0);
+  }
+  const std::string text = out.str();
+  EXPECT_NE(text.find("> state\n  DrwFontSize      3.5 "), std::string::npos) << text;
+  EXPECT_NE(text.find("> panel DrwFontSize 3 ok\n  DrwFontSize      3.500 "), std::string::npos) << text;
   EXPECT_EQ(err.str(), "");
 }

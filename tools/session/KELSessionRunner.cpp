@@ -12,7 +12,9 @@
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
+#include "KELDlgMenu.h"
 #include "KELDlgSpinner.h"
+#include "KELDrwEditionPanel.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
@@ -185,6 +187,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   else if (action == "click") done = Click(w, number);
   else if (action == "pick") done = Pick(w, number);
   else if (action == "type") done = Type(w, number);
+  else if (action == "menu") done = Menu(w, number);
+  else if (action == "panel") done = Panel(w, number);
   else if (action == "undo" || action == "redo") {
     if (w.size() != 1) return Fail(number, action + " takes no argument");
     bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
@@ -430,6 +434,50 @@ bool KELSessionRunner::Type(const Words& w, int number) {
   return Fail(number, "'" + w[1] + "' takes no typing");
 }
 
+bool KELSessionRunner::Menu(const Words& w, int number) {
+  if (w.size() != 3) return Fail(number, "menu needs a control and an item");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  KELDialog* widget = WidgetOf(toolbar_, header);
+  auto* menu = widget ? dynamic_cast<KELDlgContextualMenu*>(widget->FindChild("DrwHeaderSetupMenu")) : nullptr;
+  if (!menu) return Fail(number, "'" + w[1] + "' has no setup menu");
+  auto* item = dynamic_cast<KELDlgPushItem*>(menu->FindChild(w[2].c_str()));
+  if (!item) {
+    std::string items;
+    for (KELDialog* i : menu->GetItems())
+      if (dynamic_cast<KELDlgPushItem*>(i)) items += (items.empty() ? "" : ", ") + i->GetName().str();
+    return Fail(number, "no menu item '" + w[2] + "' in '" + w[1] + "' (items: " + items + ")");
+  }
+  if (!item->Activate()) return Fail(number, "menu item '" + w[2] + "' is disabled");
+  return true;
+}
+
+bool KELSessionRunner::Panel(const Words& w, int number) {
+  if (w.size() != 3 && w.size() != 4)
+    return Fail(number, "panel needs a control, maybe a value, and ok or cancel");
+  const std::string& button = w.back();
+  if (button != "ok" && button != "cancel") return Fail(number, "unknown panel button '" + button + "'");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  KELCmdStarter* starter = toolbar_->FindStarter(header);
+  KELCmdStarterRep* rep = starter ? starter->GetRep() : nullptr;
+  KELDrwEditionPanel* panel = nullptr;
+  if (rep)
+    for (KELCommand* c : rep->GetChildren())
+      if (auto* p = dynamic_cast<KELDrwEditionPanel*>(c); p && !p->IsDestructionRequested()) panel = p;
+  if (!panel) return Fail(number, "no open panel for '" + w[1] + "'");
+  if (w.size() == 4) {
+    double v = 0;
+    if (!ParseNumber(w[2], v)) return Fail(number, "bad value '" + w[2] + "' for the panel");
+    auto* spinner = FindWidget<KELDlgSpinner>(panel);
+    if (!spinner) return Fail(number, "the panel of '" + w[1] + "' takes no value");
+    if (!spinner->TypeValue(v)) return Fail(number, "the panel refused " + w[2]);
+  }
+  bool pressed = button == "ok" ? panel->PressOK() : panel->PressCancel();
+  if (!pressed) return Fail(number, "the panel of '" + w[1] + "' did not take " + button);
+  return true;
+}
+
 bool KELSessionRunner::Creation(int number) {
   KELIDrwPropTBManager_var automation(editor_);
   KELIDrwTextProperties* text = nullptr;
@@ -552,6 +600,8 @@ select none
 click DrwItalic
 pick DrwFontSize #3
 creation
+menu DrwFontSize SetPrecision
+panel DrwFontSize 2 ok
 answer Title readonly
 select Title
 select none

@@ -49,6 +49,8 @@ class KELSessionRunner {
   bool Click(const Words& w, int number);
   bool Pick(const Words& w, int number);
   bool Type(const Words& w, int number);
+  bool Menu(const Words& w, int number);
+  bool Panel(const Words& w, int number);
   bool Creation(int number);
   KELDrwElement* Object(const std::string& name, int number);
   KELCommandHeader* Shown(const std::string& id, int number);
