@@ -3,6 +3,15 @@
 #include <sstream>
 
 #include "KELSessionRunner.h"
+#include "KELTestToolbars.h"
+
+// Each test has a settings folder of its own: the runner saves control geometry there, and a
+// precision saved by one run must not change what the next one shows.
+class SessionRunnerTest : public ::testing::Test {
+ protected:
+  void TearDown() override { KELTestResetHostState(); }
+  KELTestSettingsFolder settings;
+};
 
 namespace {
 // One runner per case: plays the set-up lines, then the line under test.
@@ -26,7 +35,7 @@ Played Play(const std::vector<std::string>& setup, const std::string& line) {
 }
 }  // namespace
 
-TEST(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
+TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
   const std::vector<std::string> texts = {"make text A bold", "show DrwBold DrwFontSize"};
   struct Case {
     std::vector<std::string> setup;
@@ -73,13 +82,13 @@ TEST(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
   }
 }
 
-TEST(SessionRunnerTest, ABadMakeLeavesNoObjectBehind) {
+TEST_F(SessionRunnerTest, ABadMakeLeavesNoObjectBehind) {
   Played p = Play({"make text T size=abc"}, "select T");
   EXPECT_FALSE(p.ok);
   EXPECT_EQ(p.err, "line 1: bad value 'abc' for size\nline 99: unknown object 'T'\n");
 }
 
-TEST(SessionRunnerTest, CommentsAndBlankLinesArePlayedAsNothing) {
+TEST_F(SessionRunnerTest, CommentsAndBlankLinesArePlayedAsNothing) {
   for (const char* line : {"", "   ", "# a comment", "   # indented comment"}) {
     Played p = Play({}, line);
     EXPECT_TRUE(p.ok);
@@ -88,7 +97,7 @@ TEST(SessionRunnerTest, CommentsAndBlankLinesArePlayedAsNothing) {
   }
 }
 
-TEST(SessionRunnerTest, JsonLinesCarryTheControlsAndTheUndoHistory) {
+TEST_F(SessionRunnerTest, JsonLinesCarryTheControlsAndTheUndoHistory) {
   std::ostringstream out, err;
   {
     KELSessionOptions options;
@@ -106,7 +115,7 @@ TEST(SessionRunnerTest, JsonLinesCarryTheControlsAndTheUndoHistory) {
   EXPECT_EQ(err.str(), "");
 }
 
-TEST(SessionRunnerTest, APanelConfirmedChangesTheControlAndACancelledOneDoesNot) {
+TEST_F(SessionRunnerTest, APanelConfirmedChangesTheControlAndACancelledOneDoesNot) {
   std::ostringstream out, err;
   {
     KELSessionRunner runner(out, err, KELSessionOptions{});

@@ -4,13 +4,12 @@
 #include <filesystem>
 
 #include "KELDiagnostics.h"
+#include "KELResourceFolder.h"
 
 KELDrwStandardCatalog& KELDrwStandardCatalog::Get() {
   static KELDrwStandardCatalog* catalog = [] {
     auto* c = new KELDrwStandardCatalog();
-#ifdef KEL_RESOURCE_DIR
-    c->LoadDirectory(std::string(KEL_RESOURCE_DIR) + "/standards");
-#endif
+    c->LoadDirectory(KELDefaultResourceFolder() + "/standards");
     return c;
   }();
   return *catalog;

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "KELDiagnostics.h"
-
-#ifndef KEL_RESOURCE_DIR
-#define KEL_RESOURCE_DIR "resources"
-#endif
+#include "KELResourceFolder.h"
 
 namespace {
 using Catalog = std::map<std::string, std::string>;
 
 struct Catalogs {
-  std::string folder = KEL_RESOURCE_DIR;
+  std::string folder = KELDefaultResourceFolder();
   std::map<std::string, Catalog> messages, resources;
 };
 Catalogs& TheCatalogs() {
@@ -101,7 +98,7 @@ const char* KELGetResourceFolder() { return TheCatalogs().folder.c_str(); }
 
 void KELSetResourceFolder(const char* folder) {
   Catalogs& c = TheCatalogs();
-  c.folder = folder && *folder ? folder : KEL_RESOURCE_DIR;
+  c.folder = folder && *folder ? std::string(folder) : KELDefaultResourceFolder();
   c.messages.clear();
   c.resources.clear();
 }
