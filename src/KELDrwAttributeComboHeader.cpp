@@ -97,10 +97,7 @@ KELCmdStarterRep* KELDrwAttributeComboHeader::CreateToolbarRep(KELCmdStarter* st
 
 void KELDrwAttributeComboHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
-    if (auto* own = dynamic_cast<KELDrwControlRepTBar*>(rep)) own->ForgetHeader();
-    rep->RequestDelayedDestruction();
-  }
+  KELDrwToolbarRepServices::DropRep<KELDrwControlRepTBar>(starter, _reps);
   Unregister();
 }
 

@@ -93,9 +93,6 @@ KELCmdStarterRep* KELDrwCheckButtonHeader::CreateToolbarRep(KELCmdStarter* start
 
 void KELDrwCheckButtonHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
-    if (auto* own = dynamic_cast<KELDrwCheckButtonRepTBar*>(rep)) own->ForgetHeader();
-    rep->RequestDelayedDestruction();
-  }
+  KELDrwToolbarRepServices::DropRep<KELDrwCheckButtonRepTBar>(starter, _reps);
   Unregister();
 }

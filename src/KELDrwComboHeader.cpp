@@ -424,10 +424,7 @@ KELCmdStarterRep* KELDrwComboHeader::CreateToolbarRep(KELCmdStarter* starter, KE
 
 void KELDrwComboHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
-    if (auto* own = dynamic_cast<KELDrwControlRepTBar*>(rep)) own->ForgetHeader();
-    rep->RequestDelayedDestruction();
-  }
+  KELDrwToolbarRepServices::DropRep<KELDrwControlRepTBar>(starter, _reps);
   Unregister();
 }
 

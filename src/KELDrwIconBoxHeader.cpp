@@ -174,10 +174,7 @@ KELCmdStarterRep* KELDrwIconBoxHeader::CreateToolbarRep(KELCmdStarter* starter, 
 
 void KELDrwIconBoxHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
-    if (auto* own = dynamic_cast<KELDrwIconBoxRepTBar*>(rep)) own->ForgetHeader();
-    rep->RequestDelayedDestruction();
-  }
+  KELDrwToolbarRepServices::DropRep<KELDrwIconBoxRepTBar>(starter, _reps);
   Unregister();
 }
 

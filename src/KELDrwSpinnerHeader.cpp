@@ -198,9 +198,6 @@ KELCmdStarterRep* KELDrwSpinnerHeader::CreateToolbarRep(KELCmdStarter* starter, 
 
 void KELDrwSpinnerHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
-    if (auto* own = dynamic_cast<KELDrwControlRepTBar*>(rep)) own->ForgetHeader();
-    rep->RequestDelayedDestruction();
-  }
+  KELDrwToolbarRepServices::DropRep<KELDrwControlRepTBar>(starter, _reps);
   Unregister();
 }
