@@ -71,7 +71,7 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
     SCOPED_TRACE(c.name);
     KELListValKELBaseUnknown_var paths;
     for (std::size_t i = 0; i < c.fonts.size(); ++i) {
-      KELDrwElement* e = Text(("t" + std::to_string(n++)).c_str());
+      KELDrwElement* e = Text(std::string("t").append(std::to_string(n++)).c_str());
       if (c.fonts[i])
         e->Text().fontName = c.fonts[i];
       else

@@ -118,7 +118,7 @@ TEST_F(TextTogglesTest, TheButtonShowsTheCommonValueNeutralWhenMixedAndDisabledW
     bold->SetState(KELDlgChkOn, 0);
     std::vector<KELDrwElement*> texts;
     for (std::size_t i = 0; i < c.bold.size(); ++i) {
-      KELDrwElement* t = Text(("t" + std::to_string(n++)).c_str(), c.bold[i]);
+      KELDrwElement* t = Text(std::string("t").append(std::to_string(n++)).c_str(), c.bold[i]);
       t->SetAnswer(c.answers[i]);
       texts.push_back(t);
     }

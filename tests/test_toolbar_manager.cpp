@@ -117,7 +117,7 @@ TEST_F(ManagerTest, EachSlotReceivesTheObjectsOfItsTypeLists) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    KELDrwElement* e = Make(c.kind, ("e" + std::to_string(++n)).c_str());
+    KELDrwElement* e = Make(c.kind, std::string("e").append(std::to_string(++n)).c_str());
     SCOPED_TRACE(n);
     Select({e});
     EXPECT_EQ(Objects(style->GetWorkList()), Ids({e}));
