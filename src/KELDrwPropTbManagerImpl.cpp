@@ -397,7 +397,6 @@ bool KELDrwPropTbManagerImpl::GraphicHeadersExist() {
 }
 
 KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, bool graphicHeaders) {
-  bool graphic = graphicHeaders || PathHasDrawing(path);
   path->InitToLeafElement();
   KELBaseUnknown* leaf = path->NextFatherElement();
   if (!leaf) return nullptr;
@@ -407,7 +406,8 @@ KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, bool
   } else if (Offers(leaf, KELIDftViewPositioning::ClassId())) {
     KELBaseUnknown* father = path->NextFatherElement();
     object = father && Offers(father, KELIDftViewMakeUp::ClassId()) ? father : leaf;
-  } else if (graphic) {
+  } else if (graphicHeaders || PathHasDrawing(path)) {
+    // The graphic context matters only here: most selected objects never pay its queries.
     object = Offers(leaf, KELIVisProperties::ClassId()) ? leaf : path->Search(KELIVisProperties::ClassId());
   }
   return KELGetIdentity(object);
