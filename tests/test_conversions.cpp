@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "KELDrwFaults.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELTestStandards.h"
 
@@ -105,7 +106,7 @@ TEST_F(ToleranceDisplay, DeviationsGoThroughTheValuesDisplayAndTheTolerancesFact
   }
   // Names that cannot be read: reported and the value untouched.
   KELDrwElement* dim = Dim(0, "NUM.CM", "TOL_NUM2");
-  dim->SetAttributeAnswer("Tolerance", KELDrwAnswer::Fail);
+  KELDrwFaults(dim).SetAttributeAnswer("Tolerance", KELDrwAnswer::Fail);
   double v = 0.1;
   EXPECT_EQ(Svc::ConvertModelToDisplayTolerance(dim->AsUnknown(), v, 1), E_UNEXPECTED);
   EXPECT_EQ(v, 0.1);
@@ -166,7 +167,7 @@ TEST_F(ToleranceDisplay, TheUnitAToleranceIsTypedIn) {
   for (bool viaStyle : {true, false})
     for (const Case& c : cases) {
       KELDrwElement* dim = Dim(0, c.numerical, c.tolerance);
-      if (!viaStyle) dim->Withdraw(KELDrwOffersDimProperties);
+      if (!viaStyle) KELDrwFaults(dim).Withdraw(KELDrwOffersDimProperties);
       KELDrwDimDisplayData& display = dim->Dimension().main.displays[0];
       display.precisionMode = c.precisionMode;
       display.precision = c.precision;
@@ -193,7 +194,7 @@ TEST_F(ToleranceDisplay, ATypedUnitThatCannotBeHadIsReported) {
   };
   for (const Case& c : cases) {
     KELDrwElement* dim = Dim(0, "NUM.DIMM", c.tolerance);
-    if (*c.failing) dim->SetAttributeAnswer(c.failing, KELDrwAnswer::Fail);
+    if (*c.failing) KELDrwFaults(dim).SetAttributeAnswer(c.failing, KELDrwAnswer::Fail);
     dim->Dimension().main.displays[0].factorNumber = c.factorNumber;
     Unit unit = KELDlgControl::KELDlgUnitNone;
     EXPECT_EQ(Svc::GetToleranceUnit(dim->AsUnknown(), unit, 1), E_UNEXPECTED) << c.what;

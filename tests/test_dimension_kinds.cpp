@@ -6,6 +6,7 @@
 #include <set>
 
 #include "KELDrwDimensionTests.h"
+#include "KELDrwFaults.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELTestStandards.h"
 
@@ -39,7 +40,7 @@ TEST_F(DimensionKinds, TypeCodesBelongToTheirSets) {
   }
   // A dimension whose type cannot be read is none of them.
   KELDrwElement* unreadable = Dim(0);
-  unreadable->SetAttributeAnswer("DimType", KELDrwAnswer::Fail);
+  KELDrwFaults(unreadable).SetAttributeAnswer("DimType", KELDrwAnswer::Fail);
   for (const Row& r : rows) EXPECT_EQ(r.test(KELIDrwDimDimension_var(unreadable)), 0) << r.name;
   for (const Row& r : rows) EXPECT_EQ(r.test(nullptr), 0) << r.name;
   EXPECT_EQ(Reports(), (std::vector<std::string>{"ON POINTER |NULL handler"})) << "only the distance test reports";
@@ -59,7 +60,7 @@ TEST_F(DimensionKinds, OneSymbolCentreDimensions) {
   }
   KELDrwElement* noLine = Dim(9);
   noLine->Dimension().lineSymbolCount = 1;
-  noLine->SetAttributeAnswer("DimensionLine", KELDrwAnswer::Fail);
+  KELDrwFaults(noLine).SetAttributeAnswer("DimensionLine", KELDrwAnswer::Fail);
   EXPECT_EQ(IsCtrOneSymbolDim(KELIDrwDimDimension_var(noLine)), 0);
 }
 
@@ -111,7 +112,7 @@ TEST_F(DimensionKinds, LinesInTwoPartsAndLeadersInTwoParts) {
       {"chamfer of another form", 14, E_FAIL, E_FAIL,
        [](KELDrwElement* d) { d->Dimension().chamferRepresentation = 1; }},
       {"unreadable chamfer", 14, E_FAIL, E_FAIL,
-       [](KELDrwElement* d) { d->SetAttributeAnswer("Chamfer", KELDrwAnswer::Fail); }},
+       [](KELDrwElement* d) { KELDrwFaults(d).SetAttributeAnswer("Chamfer", KELDrwAnswer::Fail); }},
       {"cumulated distance", 0, 1, 0, [](KELDrwElement* d) { d->Dimension().cumulated = true; }},
       {"cumulated chamfer", 14, 1, 1,
        [](KELDrwElement* d) {
@@ -148,7 +149,7 @@ TEST_F(DimensionKinds, Funnels) {
       {"unreadable funnel", 2, 0,
        [](KELDrwElement* d) {
          d->Dimension().funnelFirst = 1;
-         d->SetAttributeAnswer("Funnel", KELDrwAnswer::Fail);
+         KELDrwFaults(d).SetAttributeAnswer("Funnel", KELDrwAnswer::Fail);
        }},
       {"no funnel at all", 26, 0, [](KELDrwElement* d) { d->Dimension().hasFunnel = false; }},
       {"chamfer length × angle", 14, 1, [](KELDrwElement* d) { d->Dimension().chamferRepresentation = 2; }},

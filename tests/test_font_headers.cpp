@@ -2,6 +2,7 @@
 // value of the selected texts, picked and typed values written in one undo step, units.
 #include <cmath>
 
+#include "KELDrwFaults.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELMgnMagnitude.h"
@@ -75,8 +76,8 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
       if (c.fonts[i])
         e->Text().fontName = c.fonts[i];
       else
-        e->Withdraw(KELDrwOffersText);
-      e->SetAnswer(c.answers[i]);
+        KELDrwFaults(e).Withdraw(KELDrwOffersText);
+      KELDrwFaults(e).SetAnswer(c.answers[i]);
       paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(e)));
     }
     editor->GetCSO()->SetElements(paths);

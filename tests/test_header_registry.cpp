@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KELDrwFaults.h"
 #include "KELDrwPropTbValues.h"
 #include "KELTestDrawing.h"
 #include "KELTestHeaders.h"
@@ -119,7 +120,7 @@ TEST_F(RegistryTest, StandardChangeWithoutToolbarResetsEveryListedHeader) {
     if (c.elementWithStandard)
       drawing->Offer(KELDrwOffersStandard);
     else
-      drawing->Withdraw(KELDrwOffersStandard);
+      KELDrwFaults(drawing).Withdraw(KELDrwOffersStandard);
     document->SetStandard(c.documentStandard ? standard : nullptr);
     std::vector<std::string> journal;
     KELTestStyleHeader* style = c.styleHeader ? new KELTestStyleHeader() : nullptr;
@@ -209,7 +210,7 @@ TEST_F(RegistryTest, ReplayWithoutRecorderLeavesTheHeadersAlone) {
 TEST_F(RegistryTest, ActiveObjectThatIsNoSpecObjectChangesNothing) {
   KELDrwElement* drawing = document->GetDrawing();
   drawing->Offer(KELDrwOffersStandard);
-  drawing->Withdraw(KELDrwOffersSpec);
+  KELDrwFaults(drawing).Withdraw(KELDrwOffersSpec);
   auto* bold = new KELTestHeader("DrwBold");
   auto* style = new KELTestStyleHeader(new KELDrwPropTbValues(0));
   style->GetValues()->Release();
@@ -297,7 +298,7 @@ TEST_P(FirstChangeTest, RefreshKindFollowsTheStyleManagerLookUp) {
   auto* standard = new KELDrwStandard("ISO");
   if (c.documentStandard) document->SetStandard(standard);
   KELDrwElement* container = Container(document);
-  if (!c.containerStandard) container->Withdraw(KELDrwOffersStandard);
+  if (!c.containerStandard) KELDrwFaults(container).Withdraw(KELDrwOffersStandard);
   auto* values = new KELDrwPropTbValues(0);
   auto* style = new KELTestStyleHeader(values);
   values->Release();

@@ -10,6 +10,7 @@
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
 #include "KELDialog.h"
+#include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
@@ -275,7 +276,7 @@ TEST_F(PathTest, SearchFindsTheElementNearestTheLeaf) {
   }
   EXPECT_EQ(frame->GetRefCount(), refs);  // no reference handed out
   // Taking an interface away moves the answer up.
-  frame->Withdraw(KELDrwOffersViewPositioning);
+  KELDrwFaults(frame).Withdraw(KELDrwOffersViewPositioning);
   EXPECT_EQ(path->Search(KELIDftViewPositioning::ClassId()), Root(view));
 }
 
@@ -681,7 +682,7 @@ TEST_F(UndoTest, SettersJournalOnlyWhatTheyChange) {
     EXPECT_EQ(c.set(text), c.hr);
     EXPECT_EQ(stack.GetPendingCount() - before, c.journaled);
   }
-  text->SetAnswer(KELDrwAnswer::ReadOnly);
+  KELDrwFaults(text).SetAnswer(KELDrwAnswer::ReadOnly);
   int before = stack.GetPendingCount();
   EXPECT_EQ(text->SetBold(0), E_ACCESSDENIED);
   EXPECT_EQ(stack.GetPendingCount(), before);
@@ -743,7 +744,7 @@ TEST_F(UndoTest, StepsUndoInReverseOrder) {
 }
 
 TEST_F(UndoTest, RequestOverNoChangeMakesNoStep) {
-  text->SetAnswer(KELDrwAnswer::ReadOnly);
+  KELDrwFaults(text).SetAnswer(KELDrwAnswer::ReadOnly);
   EXPECT_EQ(text->SetBold(1), E_ACCESSDENIED);
   unsigned long refs = text->GetRefCount();
   KELBaseUnknown_WR first = Request("Undo Bold", "Redo Bold");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELPathElement.h"
 #include "KELUndo.h"
@@ -168,11 +169,11 @@ TEST_F(ModelTest, WithdrawAndOfferChangeWhatIsAnswered) {
     if (s.offer)
       text->Offer(s.bits);
     else
-      text->Withdraw(s.bits);
+      KELDrwFaults(text).Withdraw(s.bits);
     EXPECT_EQ(Answered(text), s.expected);
   }
   // Withdrawn interfaces stay callable on the object itself; only the queries change.
-  text->Withdraw(KELDrwOffersText);
+  KELDrwFaults(text).Withdraw(KELDrwOffersText);
   EXPECT_EQ(text->SetItalic(1), S_OK);
   EXPECT_EQ(text->Text().italic, 1);
   EXPECT_FALSE(KELVar<KELIDrwTextProperties>(static_cast<KELBaseUnknown*>(text)));
@@ -261,7 +262,7 @@ TEST_F(ModelTest, AnswersDecideGettersAndSetters) {
     for (const Probe& p : kProbes) {
       SCOPED_TRACE(std::string(c.what) + " / " + p.attribute);
       KELDrwElement* e = Make(p.kind);
-      e->SetAnswer(c.answer);
+      KELDrwFaults(e).SetAnswer(c.answer);
       double out = -1;
       EXPECT_EQ(p.get(e, out), c.getStatus);
       // A failed getter leaves its output alone; statuses still carry the value.
@@ -269,7 +270,7 @@ TEST_F(ModelTest, AnswersDecideGettersAndSetters) {
 
       int pending = stack.GetPendingCount();
       EXPECT_EQ(p.set(e), c.setResult);
-      e->SetAnswer(KELDrwAnswer::Normal);
+      KELDrwFaults(e).SetAnswer(KELDrwAnswer::Normal);
       double now = -1;
       ASSERT_EQ(p.get(e, now), KELStatusOK);
       EXPECT_EQ(now, c.written ? p.changed : p.initial);
@@ -306,8 +307,8 @@ TEST_F(ModelTest, AttributeAnswerOverridesTheElements) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     KELDrwElement* text = Make(KELDrwElementKind::Text);
-    text->SetAnswer(c.element);
-    for (const auto& [attribute, answer] : c.attributes) text->SetAttributeAnswer(attribute, answer);
+    KELDrwFaults(text).SetAnswer(c.element);
+    for (const auto& [attribute, answer] : c.attributes) KELDrwFaults(text).SetAttributeAnswer(attribute, answer);
     for (const auto& [attribute, status] : c.expected) {
       SCOPED_TRACE(attribute);
       const Probe& p = FindProbe(attribute);
@@ -321,13 +322,14 @@ TEST_F(ModelTest, AttributeAnswerOverridesTheElements) {
 
 TEST_F(ModelTest, RefreshCanBeMadeToFail) {
   KELDrwElement* text = Make(KELDrwElementKind::Text);
+  KELDrwFaults faults(text);
   EXPECT_EQ(text->Refresh(), S_OK);
-  text->SetRefreshFails(true);
+  faults.SetRefreshFails(true);
   EXPECT_EQ(text->Refresh(), E_FAIL);
-  EXPECT_EQ(text->GetRefreshCount(), 1);  // a failed refresh did not happen
-  text->SetRefreshFails(false);
+  EXPECT_EQ(faults.GetRefreshCount(), 1);  // a failed refresh did not happen
+  faults.SetRefreshFails(false);
   EXPECT_EQ(text->Refresh(7), S_OK);
-  EXPECT_EQ(text->GetRefreshCount(), 2);
+  EXPECT_EQ(KELDrwFaults(text).GetRefreshCount(), 2);
 }
 
 TEST_F(ModelTest, InvalidValuesAreRefusedAndLeaveTheValue) {

@@ -1,5 +1,6 @@
 // The reference host's texts as the text headers reach them: the frames and symbols a text
 // supports, its string, and the texts a view makes.
+#include "KELDrwFaults.h"
 #include "KELDrwStandard.h"
 #include "KELTestStandards.h"
 
@@ -22,7 +23,7 @@ TEST_F(HostTextModelTest, ATextSupportsTheVariableFramesAndItsStandardsFixedFram
   t->SetSupportedFrameNames({"NoFrame", "Variable_Circle"});
   ASSERT_EQ(t->GetOrderedSupportedFrameNames(names), S_OK);
   EXPECT_EQ(names, (KELListValKELUnicodeString{"NoFrame", "Variable_Circle"}));
-  t->SetAnswer(KELDrwAnswer::Fail);
+  KELDrwFaults(t).SetAnswer(KELDrwAnswer::Fail);
   EXPECT_EQ(t->GetOrderedSupportedFrameNames(names), E_FAIL);
 }
 

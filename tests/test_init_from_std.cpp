@@ -2,6 +2,7 @@
 // defaults read from them with their built-in fallbacks.
 #include <gtest/gtest.h>
 
+#include "KELDrwFaults.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELTestHeaders.h"
 #include "KELTestStandards.h"
@@ -100,11 +101,11 @@ TEST_F(StandardLookUp, AnElementWithAStandardOfItsOwnGivesIt) {
 
 TEST_F(StandardLookUp, WithoutSpecObjectOrLinkableContainerThereIsNoStandard) {
   UseStandard("ISO");
-  document->GetDrawing()->Withdraw(KELDrwOffersSpec);
+  KELDrwFaults(document->GetDrawing()).Withdraw(KELDrwOffersSpec);
   EXPECT_EQ(Find(), std::make_pair(E_FAIL, std::string()));
   EXPECT_TRUE(Reports().empty());
   document->GetDrawing()->Offer(KELDrwOffersSpec);
-  DraftingContainer()->Withdraw(KELDrwOffersLinkable);
+  KELDrwFaults(DraftingContainer()).Withdraw(KELDrwOffersLinkable);
   EXPECT_EQ(Find(), std::make_pair(E_UNEXPECTED, std::string()));
   EXPECT_EQ(Reports(), (std::vector<std::string>{"ON POINTER |NULL handler"}));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "KELDrwFaults.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwToleranceServices.h"
 #include "KELTestStandards.h"
@@ -82,10 +83,10 @@ class PropertyStatus : public KELTestStandardDrawing {
     for (const Obj& o : objects) {
       const std::string name = std::string("t").append(std::to_string(list.Size() + 1));
       KELDrwElement* e = Text(name.c_str());
-      e->SetAnswer(o.answer);
+      KELDrwFaults(e).SetAnswer(o.answer);
       e->Text().anchorPoint = o.value;
       e->Text().justification = o.value;
-      if (!o.text) e->Withdraw(KELDrwOffersText);
+      if (!o.text) KELDrwFaults(e).Withdraw(KELDrwOffersText);
       list.Append(KELBaseUnknown_var(e->AsUnknown()));
     }
     return list;
@@ -279,7 +280,7 @@ TEST_F(AnnotationLookUps, DescriptionNamesOfTheMainOrTheDualValue) {
   KELDrwElement* system = Make(KELDrwElementKind::DimensionSystem, "system");
   system->AddDimension(dim);
   for (bool viaProperties : {true, false}) {
-    if (!viaProperties) dim->Withdraw(KELDrwOffersDimProperties);
+    if (!viaProperties) KELDrwFaults(dim).Withdraw(KELDrwOffersDimProperties);
     for (KELDrwElement* object : {dim, system})
       for (unsigned char main : {1, 0}) {
         KELUnicodeString numerical, tolerance;
@@ -310,8 +311,8 @@ TEST_F(AnnotationLookUps, DescriptionNamesThatCannotBeRead) {
   };
   for (const Case& c : cases) {
     KELDrwElement* dim = Dim(0, "NUM.DIMM", "TOL_NUM2");
-    if (!c.viaProperties) dim->Withdraw(KELDrwOffersDimProperties);
-    if (*c.failing) dim->SetAttributeAnswer(c.failing, KELDrwAnswer::Fail);
+    if (!c.viaProperties) KELDrwFaults(dim).Withdraw(KELDrwOffersDimProperties);
+    if (*c.failing) KELDrwFaults(dim).SetAttributeAnswer(c.failing, KELDrwAnswer::Fail);
     KELUnicodeString numerical, tolerance;
     EXPECT_EQ(Svc::GetDescriptionNames(dim->AsUnknown(), numerical, tolerance, c.noDual ? 0 : 1), E_UNEXPECTED)
         << c.what;

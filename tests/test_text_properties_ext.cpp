@@ -1,5 +1,6 @@
 // The text toolbar read by a creation command through the text-properties interface of the
 // manager.
+#include "KELDrwFaults.h"
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
@@ -128,7 +129,7 @@ TEST_F(TextPropertiesExtTest, ANeutralOrDisabledControlGivesNoValue) {
   Deselect({b});
   EXPECT_EQ(text->GetBold(on), S_OK);
   EXPECT_EQ(on, 1);
-  a->SetAnswer(KELDrwAnswer::ReadOnly);
+  KELDrwFaults(a).SetAnswer(KELDrwAnswer::ReadOnly);
   bold->UpdateFromWorkList();
   EXPECT_EQ(text->GetBold(on), E_FAIL);
 }

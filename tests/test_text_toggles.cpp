@@ -1,5 +1,6 @@
 // The text style toggles as a user meets them: shown through the factory, following the
 // selected texts, writing them in one undo step, and keeping the creation value.
+#include "KELDrwFaults.h"
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwTextToggleHeader.h"
@@ -71,12 +72,12 @@ TEST_F(TextTogglesTest, AClickWritesEverySelectedTextInOneNamedUndoStepThatUndoR
     EXPECT_EQ(Button(header)->GetState(), KELDlgChkOff);
     EXPECT_EQ(Button(header)->GetSensitivity(), KELSensEnabled);
     textEvents = 0;
-    int refreshes = a->GetRefreshCount();
+    int refreshes = KELDrwFaults(a).GetRefreshCount();
 
     ASSERT_TRUE(Button(header)->Click());
     EXPECT_EQ(Attr::Get(a->Text(), c.key), c.after);
     EXPECT_EQ(Attr::Get(b->Text(), c.key), c.after);
-    EXPECT_EQ(a->GetRefreshCount(), refreshes + 1);
+    EXPECT_EQ(KELDrwFaults(a).GetRefreshCount(), refreshes + 1);
     EXPECT_EQ(textEvents, c.events ? 2 : 0);
     EXPECT_EQ(UndoNames(), std::vector<std::string>{c.title});
     unsigned char shown = 0;
@@ -119,7 +120,7 @@ TEST_F(TextTogglesTest, TheButtonShowsTheCommonValueNeutralWhenMixedAndDisabledW
     std::vector<KELDrwElement*> texts;
     for (std::size_t i = 0; i < c.bold.size(); ++i) {
       KELDrwElement* t = Text(std::string("t").append(std::to_string(n++)).c_str(), c.bold[i]);
-      t->SetAnswer(c.answers[i]);
+      KELDrwFaults(t).SetAnswer(c.answers[i]);
       texts.push_back(t);
     }
     KELListValKELBaseUnknown_var paths;
@@ -135,7 +136,7 @@ TEST_F(TextTogglesTest, ATextThatRefusesIsCountedAndTheOthersAreStillWritten) {
   auto* bold = Show<KELDrwHeaderBold>("DrwBold");
   KELDrwElement* locked = Text("locked");
   KELDrwElement* free = Text("free");
-  locked->SetAttributeAnswer("Bold", KELDrwAnswer::ReadOnly);
+  KELDrwFaults(locked).SetAttributeAnswer("Bold", KELDrwAnswer::ReadOnly);
   Select({locked, free});
   ASSERT_TRUE(Button(bold)->Click());
   EXPECT_EQ(free->Text().bold, 1);
@@ -182,10 +183,10 @@ TEST_F(TextTogglesTest, TheJustificationsAreOneGroupAndAJustificationCannotBeSwi
   EXPECT_EQ(Button(right)->GetState(), KELDlgChkOff);
 
   // Clicking the active one keeps it on and writes it again.
-  int refreshes = a->GetRefreshCount();
+  int refreshes = KELDrwFaults(a).GetRefreshCount();
   ASSERT_TRUE(Button(center)->Click());
   EXPECT_EQ(Button(center)->GetState(), KELDlgChkOn);
-  EXPECT_EQ(a->GetRefreshCount(), refreshes + 1);
+  EXPECT_EQ(KELDrwFaults(a).GetRefreshCount(), refreshes + 1);
   EXPECT_EQ(a->Text().justification, 2);
 }
 
@@ -259,7 +260,7 @@ TEST_F(TextTogglesTest, StrikeThroughRefreshesTheUnderOverlineChoiceUnlessEveryT
   EXPECT_EQ(t->Text().strikeThru, 1);
   EXPECT_EQ(choice->updates, 1);
 
-  t->SetAttributeAnswer("StrikeThru", KELDrwAnswer::Fail);
+  KELDrwFaults(t).SetAttributeAnswer("StrikeThru", KELDrwAnswer::Fail);
   strike->SetValue(0, 1);
   EXPECT_EQ(t->Text().strikeThru, 1);
   EXPECT_EQ(choice->updates, 1);
@@ -267,7 +268,7 @@ TEST_F(TextTogglesTest, StrikeThroughRefreshesTheUnderOverlineChoiceUnlessEveryT
 
   // A header of that identifier but of another class is left alone.
   auto* other = new KELTestHeader("KELDrwXLineHdr");
-  t->SetAttributeAnswer("StrikeThru", KELDrwAnswer::Normal);
+  KELDrwFaults(t).SetAttributeAnswer("StrikeThru", KELDrwAnswer::Normal);
   strike->SetValue(0, 1);
   EXPECT_EQ(t->Text().strikeThru, 0);
   EXPECT_EQ(other->updates, 0);

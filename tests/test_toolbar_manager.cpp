@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "KELDrwFaults.h"
 #include "KELDrwPropTbValues.h"
 #include "KELTestDrawing.h"
 #include "KELTestHeaders.h"
@@ -324,7 +325,7 @@ TEST_F(ManagerTest, CommandsDriveTheWorkListOnlyOnceFollowingStopped) {
   EXPECT_EQ(created->GetRefCount(), base + 2);  // the manager's and the header's
 
   KELDrwElement* null = Text("null");
-  null->SetReportsNull(true);
+  KELDrwFaults(null).SetReportsNull(true);
   EXPECT_EQ(automation->AddObject(nullptr, 1), E_INVALIDARG);
   EXPECT_EQ(automation->AddObject(Id(null), 1), E_INVALIDARG);
   EXPECT_EQ(automation->RemoveObject(nullptr, 1), E_INVALIDARG);
@@ -478,12 +479,12 @@ TEST_F(ManagerTest, SelectedPathsStandForTheirObjects) {
       if (c.drawingIsDrawing)
         document->GetDrawing()->Offer(KELDrwOffersDrawing);
       else
-        document->GetDrawing()->Withdraw(KELDrwOffersDrawing);
+        KELDrwFaults(document->GetDrawing()).Withdraw(KELDrwOffersDrawing);
       KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
       KELDrwElement* leaf = curve;
       if (c.bareLeaf) {
         leaf = Make(KELDrwElementKind::Text, "bare", curve);
-        leaf->Withdraw(KELDrwOffersText | KELDrwOffersAnnotation);
+        KELDrwFaults(leaf).Withdraw(KELDrwOffersText | KELDrwOffersAnnotation);
       }
       if (atStart) Select({leaf});
       toolbar->Show();

@@ -2,6 +2,7 @@
 // with a style's values in each mode.
 #include <memory>
 
+#include "KELDrwFaults.h"
 #include "KELDrwStyle.h"
 #include "KELTestToolbars.h"
 
@@ -169,7 +170,7 @@ TEST_F(ValuesHolderTest, ResolveFailuresAndTheStylesStatus) {
   EXPECT_EQ(KELDiagnostics::Assertions()[0].text, "NULL handler");
 
   Style failing = MakeStyle("F", "Text");
-  failing->SetAttributeAnswer("FontName", KELDrwAnswer::Fail);
+  KELDrwFaults(failing.get()).SetAttributeAnswer("FontName", KELDrwAnswer::Fail);
   EXPECT_EQ(h->ResolveFontName(failing.get(), name), E_FAIL);
   EXPECT_EQ(name, KELUnicodeString("kept"));
   // A failed read seeds nothing: the next style's value is the one remembered.
@@ -182,7 +183,7 @@ TEST_F(ValuesHolderTest, ResolveFailuresAndTheStylesStatus) {
   SetMode("DraftingOptions", "KELDrwTbColorSetting", 2);
   Holder follow = Make(0);
   Style mixed = MakeStyle("M", "Text");
-  mixed->SetAttributeAnswer("Graphic", KELDrwAnswer::Mixed);
+  KELDrwFaults(mixed.get()).SetAttributeAnswer("Graphic", KELDrwAnswer::Mixed);
   unsigned int r = 0, g = 0, b = 0;
   EXPECT_EQ(follow->ResolveColor(mixed.get(), r, g, b), KELStatusMixed);
 }
@@ -255,8 +256,8 @@ TEST_F(ValuesHolderTest, ToleranceTextWithoutValuesIsTheDescription) {
   for (const Case& c : cases) {
     Style s = MakeStyle("T", "ToleranceStyle");
     s->SetToleranceDescription("ISOALPHA", c.second);
-    s->SetAttributeAnswer("ToleranceValues", KELDrwAnswer::Fail);
-    if (c.describedFails) s->SetAttributeAnswer("ToleranceDescription", KELDrwAnswer::Fail);
+    KELDrwFaults(s.get()).SetAttributeAnswer("ToleranceValues", KELDrwAnswer::Fail);
+    if (c.describedFails) KELDrwFaults(s.get()).SetAttributeAnswer("ToleranceDescription", KELDrwAnswer::Fail);
     KELUnicodeString text = "unchanged";
     EXPECT_EQ(h->ResolveToleranceText(s.get(), text), c.result);
     EXPECT_EQ(text, KELUnicodeString(c.text));
@@ -441,7 +442,7 @@ TEST_F(ToleranceTextUnitsTest, ValuesThatNeedTheStylesKindNeedAStyle) {
   Holder h(new KELDrwPropTbValues(0));
   Style s = MakeStyle("T", "DistanceLengthDimension");
   s->SetToleranceValues(-0.1, 0.1);
-  s->Withdraw(KELDrwOffersStyle);
+  KELDrwFaults(s.get()).Withdraw(KELDrwOffersStyle);
   KELUnicodeString text = "kept";
   KELDiagnostics::Clear();
   EXPECT_EQ(h->ResolveToleranceText(s.get(), text), E_UNEXPECTED);

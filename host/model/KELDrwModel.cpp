@@ -145,29 +145,25 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
       {KELIDrwText::ClassId(), KELDrwOffersString},
       {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
   };
+  const unsigned offered = offered_ & ~(hook_ ? hook_->Withdrawn() : 0u);
   // Only a chamfer dimension is one.
-  if (iid == KELIDftDimChamfer::ClassId()) return (offered_ & KELDrwOffersChamfer) == 0 || dimType_ != 14;
+  if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || dimType_ != 14;
   for (const Entry& e : table)
-    if (e.iid == iid) return (offered_ & e.bit) == 0;
+    if (e.iid == iid) return (offered & e.bit) == 0;
   return false;
 }
 
+void KELDrwElement::Offer(unsigned interfaces) {
+  offered_ |= interfaces;
+  if (hook_) hook_->Offered(interfaces);
+}
+
 HRESULT KELDrwElement::ReadStatus(const char* attribute) const {
-  KELDrwAnswer a = answer_;
-  if (auto it = attributeAnswers_.find(attribute); it != attributeAnswers_.end()) a = it->second;
-  switch (a) {
-    case KELDrwAnswer::Normal: return KELStatusOK;
-    case KELDrwAnswer::ReadOnly: return KELStatusReadOnly;
-    case KELDrwAnswer::Mixed: return KELStatusMixed;
-    case KELDrwAnswer::Fail: return E_FAIL;
-  }
-  return E_FAIL;
+  return hook_ ? hook_->ReadStatus(attribute) : KELStatusOK;
 }
 
 HRESULT KELDrwElement::WriteStatus(const char* attribute) const {
-  HRESULT s = ReadStatus(attribute);
-  if (s == KELStatusReadOnly) return E_ACCESSDENIED;
-  return FAILED(s) ? s : S_OK;
+  return hook_ ? hook_->WriteStatus(attribute) : S_OK;
 }
 
 template <class T>
@@ -265,11 +261,7 @@ HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) { return Write("Symb
 HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", text_.shapesThickness, t); }
 HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", text_.shapesLineType, t); }
 
-HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) {
-  if (refreshFails_) return E_FAIL;
-  ++refreshCount_;
-  return S_OK;
-}
+HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return hook_ ? hook_->Refresh() : S_OK; }
 
 namespace {
 // The variable frames every text can take, in the order the host offers them.
@@ -492,7 +484,7 @@ void KELDrwElement::SetStandard(KELIDftStandard* standard) { standard_ = KELIDft
 // ---- documents ----
 
 KELDrwCont::KELDrwCont() : KELDrwElement(KELDrwElementKind::Drawing, "KELDrwCont") {
-  Withdraw(KELDrwOffersDrawing);
+  Decline(KELDrwOffersDrawing);
   Offer(KELDrwOffersStandard);
 }
 KELDrwCont::~KELDrwCont() = default;

@@ -1,10 +1,10 @@
 // The reference drafting model: documents holding drawing elements. One element class offers
-// every object interface; its kind decides which ones it answers, and a test may add or take
-// away interfaces, and make an element answer read-only, mixed or fail. Every setter is journaled
-// on the undo stack.
+// every object interface; its kind decides which ones it answers, and more may be offered. Every
+// setter is journaled on the undo stack. An element answers from its stored values; a hook
+// attached to it (the testing library's) may change what it answers.
 #pragma once
 #include <array>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,14 +33,6 @@ enum class KELDrwElementKind {
   Area,             // area fill only: pattern
   Picture,          // picture
   CoordDimension,   // coordinate dimension
-};
-
-// How an element answers its getters and setters.
-enum class KELDrwAnswer {
-  Normal,    // getters 0, setters succeed
-  ReadOnly,  // getters 0x40201, setters refused with E_ACCESSDENIED
-  Mixed,     // getters 0x40202 (the element's parts disagree), setters succeed
-  Fail,      // getters and setters E_FAIL
 };
 
 // Interfaces an element can offer.
@@ -99,6 +91,23 @@ struct KELDrwGraphicAttributes {
 
 class KELDocument;
 
+// Changes what an element answers beyond its stored values. An element owns the hook attached
+// to it; elements without one answer every read KELStatusOK and take every valid write.
+class KELDrwElementHook {
+ public:
+  virtual ~KELDrwElementHook() = default;
+  // The status of a read of the attribute ("Bold", "Graphic", ...), and of a write.
+  virtual HRESULT ReadStatus(const char* attribute) const = 0;
+  virtual HRESULT WriteStatus(const char* attribute) const = 0;
+  // Interfaces the element declines although it offers them.
+  virtual unsigned Withdrawn() const = 0;
+  // The element was made to offer these interfaces again.
+  virtual void Offered(unsigned interfaces) = 0;
+  // Asked before the element refreshes: a failure stops the refresh.
+  virtual HRESULT Refresh() = 0;
+  virtual bool ReportsNull() const = 0;
+};
+
 class KELDrwElement : public KELIDrwTextProperties,
                       public KELIVisProperties,
                       public KELIDrwDimDimension,
@@ -132,19 +141,13 @@ class KELDrwElement : public KELIDrwTextProperties,
   const KELString& GetName() const { return name_; }
   static unsigned DefaultInterfaces(KELDrwElementKind kind);
 
-  // Test and session controls.
-  void Offer(unsigned interfaces) { offered_ |= interfaces; }
-  void Withdraw(unsigned interfaces) { offered_ &= ~interfaces; }
-  unsigned GetOffered() const { return offered_; }
-  void SetAnswer(KELDrwAnswer answer) { answer_ = answer; }
-  KELDrwAnswer GetAnswer() const { return answer_; }
-  // An answer for one attribute only ("Bold", "Justification", ...), overriding the element's.
-  void SetAttributeAnswer(const std::string& attribute, KELDrwAnswer answer) { attributeAnswers_[attribute] = answer; }
-  void SetRefreshFails(bool fails) { refreshFails_ = fails; }
-  void SetReportsNull(bool isNull) { reportsNull_ = isNull; }
-  int IsNull() const override { return reportsNull_ ? 1 : 0; }
-  int GetRefreshCount() const { return refreshCount_; }
-  // How the element answers a read of that attribute (its own answer, or the attribute's).
+  // Offers interfaces beyond those of its kind (an element may be both a text and a dimension).
+  void Offer(unsigned interfaces);
+  // The element owns its hook; null takes it away.
+  void SetHook(std::unique_ptr<KELDrwElementHook> hook) { hook_ = std::move(hook); }
+  KELDrwElementHook* GetHook() const { return hook_.get(); }
+  int IsNull() const override { return hook_ && hook_->ReportsNull() ? 1 : 0; }
+  // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
 
   // Direct access to the stored attributes (no journal, no answer rule).
@@ -203,8 +206,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT Refresh(KELDrwRefreshContext context = 0) override;
   HRESULT GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) override;
   HRESULT GetSupportedSymbols(KELListValKELUnicodeString& symbols) override;
-  // Test and session controls: the frames and symbols the text supports (the defaults are every
-  // variable frame and the standard's fixed frames, and the standard's symbols).
+  // The frames and symbols the text supports (the defaults are every variable frame and the
+  // standard's fixed frames, and the standard's symbols).
   void SetSupportedFrameNames(const KELListValKELUnicodeString& names) {
     supportedFrames_ = names;
     frameSupportSet_ = true;
@@ -274,6 +277,7 @@ class KELDrwElement : public KELIDrwTextProperties,
  protected:
   ~KELDrwElement() override;
   bool DeclinesInterface(const KELIID& iid) const override;
+  void Decline(unsigned interfaces) { offered_ &= ~interfaces; }
 
  private:
   friend class KELDocument;
@@ -286,14 +290,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELDrwElementKind kind_;
   KELString name_;
   unsigned offered_;
-  KELDrwAnswer answer_ = KELDrwAnswer::Normal;
-  std::map<std::string, KELDrwAnswer> attributeAnswers_;
-  bool refreshFails_ = false;
+  std::unique_ptr<KELDrwElementHook> hook_;
   KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
   bool frameSupportSet_ = false, symbolSupportSet_ = false;
   int textsMade_ = 0;
-  bool reportsNull_ = false;
-  int refreshCount_ = 0;
   KELDrwTextAttributes text_;
   KELDrwGraphicAttributes graphic_;
   int dimType_ = 0;

@@ -16,6 +16,7 @@
 #include "KELDlgSpinner.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDftEditorToolbox.h"
+#include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesHeader.h"
@@ -280,8 +281,8 @@ bool KELSessionRunner::Answer(const Words& w, int number) {
   else if (w[2] == "mixed") a = KELDrwAnswer::Mixed;
   else if (w[2] == "fail") a = KELDrwAnswer::Fail;
   else return Fail(number, "unknown answer '" + w[2] + "'");
-  if (w.size() == 4) e->SetAttributeAnswer(w[3], a);
-  else e->SetAnswer(a);
+  if (w.size() == 4) KELDrwFaults(e).SetAttributeAnswer(w[3], a);
+  else KELDrwFaults(e).SetAnswer(a);
   return true;
 }
 
@@ -291,7 +292,7 @@ bool KELSessionRunner::Lack(const Words& w, int number) {
   if (!e) return false;
   for (const InterfaceName& i : kInterfaces)
     if (w[2] == i.name) {
-      e->Withdraw(i.bit);
+      KELDrwFaults(e).Withdraw(i.bit);
       return true;
     }
   return Fail(number, "unknown interface '" + w[2] + "'");

@@ -1,0 +1,60 @@
+// Fault injection for the reference model: makes an element answer read-only, mixed or failing
+// (as a whole or for one attribute), decline interfaces it offers, fail its refreshes or report
+// itself null, and counts its refreshes. For the suites, the benchmarks and the session runner;
+// the production model knows only the hook this attaches.
+//
+//     KELDrwFaults(element).SetAnswer(KELDrwAnswer::ReadOnly);
+#pragma once
+#include <map>
+#include <string>
+
+#include "KELDrwModel.h"
+
+// How an element answers its getters and setters.
+enum class KELDrwAnswer {
+  Normal,    // getters 0, setters succeed
+  ReadOnly,  // getters 0x40201, setters refused with E_ACCESSDENIED
+  Mixed,     // getters 0x40202 (the element's parts disagree), setters succeed
+  Fail,      // getters and setters E_FAIL
+};
+
+// A handle on an element's faults: the first one attaches the hook, later ones find it. The
+// element must outlive the handle.
+class KELDrwFaults {
+ public:
+  explicit KELDrwFaults(KELDrwElement* element);
+
+  KELDrwFaults& SetAnswer(KELDrwAnswer answer);
+  // An answer for one attribute only ("Bold", "Justification", ...), overriding the element's.
+  KELDrwFaults& SetAttributeAnswer(const std::string& attribute, KELDrwAnswer answer);
+  // The element declines these interfaces until it offers them again (KELDrwElement::Offer).
+  KELDrwFaults& Withdraw(unsigned interfaces);
+  KELDrwFaults& SetRefreshFails(bool fails);
+  KELDrwFaults& SetReportsNull(bool isNull);
+  // The refreshes that happened since the hook was attached.
+  int GetRefreshCount() const;
+
+  class Hook;
+
+ private:
+  Hook* hook_;
+};
+
+class KELDrwFaults::Hook : public KELDrwElementHook {
+ public:
+  HRESULT ReadStatus(const char* attribute) const override;
+  HRESULT WriteStatus(const char* attribute) const override;
+  unsigned Withdrawn() const override { return withdrawn_; }
+  void Offered(unsigned interfaces) override { withdrawn_ &= ~interfaces; }
+  HRESULT Refresh() override;
+  bool ReportsNull() const override { return reportsNull_; }
+
+ private:
+  friend class KELDrwFaults;
+  KELDrwAnswer answer_ = KELDrwAnswer::Normal;
+  std::map<std::string, KELDrwAnswer, std::less<>> attributeAnswers_;
+  unsigned withdrawn_ = 0;
+  bool refreshFails_ = false;
+  bool reportsNull_ = false;
+  int refreshCount_ = 0;
+};
