@@ -3,13 +3,13 @@
 // edits the control's persisted values in a small panel, and, for the style header, resets the
 // style toolbar to the standard's properties.
 #pragma once
-#include "KELCommandHeader.h"
 #include "KELDrwControlHeader.h"
+#include "KELDrwRepTBar.h"
 
 class KELDrwPropertiesHeader;
 class KELDrwEditionPanel;
 
-class KELDrwControlRepTBar : public KELCmdStarterRep {
+class KELDrwControlRepTBar : public KELDrwRepTBar {
   KEL_DECLARE_CLASS
  public:
   KELDrwControlRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header);
@@ -17,16 +17,11 @@ class KELDrwControlRepTBar : public KELCmdStarterRep {
 
   // Builds the setup menu on the control's widget (only for a control header).
   virtual void BuildSetupMenu(KELDialog* widget);
-  KELDrwPropertiesHeader* GetPropertiesHeader() const { return _header; }
-  // The header goes on without this representation: its widget reaches nobody from now on.
-  void ForgetHeader() { _header = nullptr; }
 
  protected:
   void OnSetupItemActivated(const KELCallbackEvent& event);
   void OnEditionPanelOK(const KELCallbackEvent& event);
   void OnEditionPanelClose(const KELCallbackEvent& event);
-
-  KELDrwPropertiesHeader* _header;  // not counted: the header outlives its representations
 
  private:
   void OpenSpinnerPanel(const KELString& item, const char* key, double min, double max, double step,

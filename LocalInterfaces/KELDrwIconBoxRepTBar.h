@@ -3,12 +3,12 @@
 // box sends right after a modify.
 #pragma once
 #include "KELCollections.h"
-#include "KELCommandHeader.h"
+#include "KELDrwRepTBar.h"
 
 class KELDlgIconBox;
 class KELDrwIconBoxHeader;
 
-class KELDrwIconBoxRepTBar : public KELCmdStarterRep {
+class KELDrwIconBoxRepTBar : public KELDrwHeaderRepTBar<KELDrwIconBoxHeader> {
   KEL_DECLARE_CLASS
  public:
   KELDrwIconBoxRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header, int iconsPerRow,
@@ -21,14 +21,11 @@ class KELDrwIconBoxRepTBar : public KELCmdStarterRep {
   // Button i (1-based), or null when there is no box, no such button, or it is gone.
   KELDialog* GetIconButton(int i) const;
   int GetButtonCount() const { return _buttons.Size(); }
-  // The header goes on without this representation.
-  void ForgetHeader() { _header = nullptr; }
 
  private:
   void OnSelect(const KELCallbackEvent& event);
   void OnModify(const KELCallbackEvent& event);
 
-  KELDrwIconBoxHeader* _header;  // not counted: the header outlives its representations
   KELBaseUnknown_WR _box;
   KELListPtrKELDialog _buttons;
   int skipNextSelect = 0;

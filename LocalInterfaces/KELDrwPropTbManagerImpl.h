@@ -5,6 +5,7 @@
 #include <array>
 
 #include "KELCollections.h"
+#include "KELDrwReport.h"
 #include "KELNotification.h"
 
 class KELCSO;
@@ -71,12 +72,15 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   void FillTypeLists();
   // The union of the type lists of the identifier's slot, each object once (empty without slot).
   void GiveSlotObjects(KELDrwPropertiesHeader* header, const KELString& id);
-  void RefreshHeader(const KELString& id, unsigned long sensitivity);
+  void RefreshHeader(const KELString& id, unsigned long sensitivity,
+                     const std::source_location& where = std::source_location::current());
   void UpdateHeaders(unsigned long sensitivity, int kind);
   void StyleStep(bool show);
   void ResetAllHeaders();
-  KELDrwPropertiesHeader* PropertyHeader(const KELString& id, bool report);
-  KELDrwStyleHeaderHooks* StyleHeader(KELDrwPropertiesHeader** asHeader = nullptr);
+  // The registered property header of that identifier; without one, the assertion report at the
+  // caller's place unless missing is Quiet.
+  KELDrwPropertiesHeader* PropertyHeader(const KELString& id, KELDrwIfMissing missing,
+                                         const std::source_location& where = std::source_location::current());
   // The object a selected path stands for (its identity, one reference), or null.
   KELBaseUnknown* ObjectOfPath(KELPathElement* path, bool graphicHeaders);
   bool GraphicHeadersExist();

@@ -5,8 +5,16 @@
 #include "KELIDftDocument.h"
 #include "KELString.h"
 
+class KELDrwPropertiesHeader;
+
 class KELDrwStyleHeaderHooks {
  public:
+  // The style header: the header "DrwStyle" of the host's header list when it is of class
+  // "KELDrwHeaderStyleR11"; null otherwise. asHeader, when given, receives it as a property
+  // header (null with it).
+  // Usage: if (KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find()) style->ShowCurrentStyle();
+  static KELDrwStyleHeaderHooks* Find(KELDrwPropertiesHeader** asHeader = nullptr);
+
   virtual void ShowCurrentStyle() = 0;
   virtual unsigned char IsCreationWithoutStyle() = 0;
   // The style-mode flag: the drawing's style manager holds styles.

@@ -14,13 +14,4 @@ class KELDrwToolbarRepServices {
   // Takes the starter's representation out of the list and clears the starter's; answers it (the
   // caller has it destroyed), or null when the starter has none.
   static KELCmdStarterRep* TakeRep(KELCmdStarter* starter, KELListPtrKELCommand& reps);
-  // A header's DestroyToolbarRep: the starter's representation leaves the list, forgets the header
-  // (a click before the host is idle must not reach it) and dies by delayed destruction.
-  template <class Rep>
-  static void DropRep(KELCmdStarter* starter, KELListPtrKELCommand& reps) {
-    if (KELCmdStarterRep* rep = TakeRep(starter, reps)) {
-      if (auto* own = dynamic_cast<Rep*>(rep)) own->ForgetHeader();
-      rep->RequestDelayedDestruction();
-    }
-  }
 };

@@ -5,8 +5,10 @@
 #pragma once
 #include "KELCommandHeader.h"
 #include "KELDrwControlHeader.h"
+#include "KELDrwRepList.h"
 
 class KELComboAttribute;
+class KELDrwControlRepTBar;
 
 class KELDrwAttributeComboHeader : public KELDrwControlHeader {
  public:
@@ -53,25 +55,22 @@ class KELDrwAttributeComboHeader : public KELDrwControlHeader {
   // The attribute combo of every representation, as W (those of another kind are passed over).
   template <class W, class F>
   void ForEachAttributeCombo(F f) const {
-    for (KELCommand* c : _reps) {
-      auto* rep = dynamic_cast<KELCmdStarterRep*>(c);
-      if (auto* combo = rep ? dynamic_cast<W*>(rep->GetDialog()) : nullptr) f(combo);
-    }
+    _reps.ForEachWidget<W>(f, KELDrwIfMissing::Quiet);
   }
   // The attribute combo of the first representation, as W, or null.
   template <class W>
   W* FirstAttributeCombo() const {
-    auto* rep = _reps.IsEmpty() ? nullptr : dynamic_cast<KELCmdStarterRep*>(_reps[1]);
-    return rep ? dynamic_cast<W*>(rep->GetDialog()) : nullptr;
+    return _reps.FirstWidget<W>();
   }
 
-  KELListPtrKELCommand _reps;
+  KELDrwRepList<KELDrwControlRepTBar> _reps;
   unsigned long long _style;
 
  private:
   friend class KELDrwAttributeComboRepTBar;
   void GetComboSelectNotification_ForGenericHeader(void* combo);
   void SetPrivateLongHelpId(const KELString& id);
+  void SetInnerText(KELDrwHelpText which, const KELUnicodeString& text);
 
   const char* _catalog;
   SensitivityFrom _sensitivityFrom;

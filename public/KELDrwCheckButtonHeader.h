@@ -3,6 +3,7 @@
 // header; a click on any of them reaches the subclass through GetChkBModifyNotification.
 #pragma once
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwRepList.h"
 
 class KELDlgCheckButton;
 class KELDrwCheckButtonRepTBar;
@@ -44,12 +45,15 @@ class KELDrwCheckButtonHeader : public KELDrwPropertiesHeader {
  private:
   friend class KELDrwCheckButtonRepTBar;
   void SetPrivateLongHelpId(const KELString& id);
+  // One help text onto every button.
+  void SetButtonText(KELDrwHelpText which, const KELUnicodeString& text,
+                     const std::source_location& where = std::source_location::current());
   // A representation's button was clicked; state is its new state.
   void GetChkBModifyNotification_ForGenericHeader(unsigned long state);
   // Calls f on the button of every representation, from the last to the first.
   template <class F>
-  void ForEachButton(F f);
+  void ForEachButton(F f, const std::source_location& where = std::source_location::current());
 
-  KELListPtrKELCommand _reps;
+  KELDrwRepList<KELDrwCheckButtonRepTBar> _reps;
   KELString _iconName;
 };

@@ -4,10 +4,12 @@
 // with it. The combo's notifications reach the subclasses as virtual operations.
 #pragma once
 #include "KELDrwControlHeader.h"
+#include "KELDrwRepList.h"
 
 using KELDrwComboHeaderUnit = KELDrwControlHeaderUnit;
 
 class KELDlgCombo;
+class KELDrwControlRepTBar;
 class KELSettingRepository;
 
 class KELDrwComboHeader : public KELDrwControlHeader {
@@ -110,11 +112,11 @@ class KELDrwComboHeader : public KELDrwControlHeader {
   void SetPrivateLongHelpId(const KELString& id);
   // Calls f on the combo of every representation.
   template <class F>
-  void ForEachCombo(F f);
+  void ForEachCombo(F f, const std::source_location& where = std::source_location::current());
   // The rule of the line setters: at pos when it is a position of every list given, else at the end.
   static bool InRange(int pos, int size) { return pos >= 0 && pos < size; }
 
-  KELListPtrKELCommand _reps;
+  KELDrwRepList<KELDrwControlRepTBar> _reps;
   unsigned long long _style;
   int optionsCallbackId = -1;
   KELSettingRepository* _optionsRepository = nullptr;

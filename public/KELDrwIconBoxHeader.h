@@ -5,6 +5,7 @@
 // as virtual operations.
 #pragma once
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwRepList.h"
 
 class KELDlgIconBox;
 class KELDrwIconBoxRepTBar;
@@ -67,11 +68,14 @@ class KELDrwIconBoxHeader : public KELDrwPropertiesHeader {
   void GetIBoxSelectNotification_ForGenericHeader(int index);
   void GetIBoxModifyNotification_ForGenericHeader(int index);
   void SetPrivateLongHelpId(const KELString& id);
+  // One help text onto every box and each of its buttons (a button's own short help first).
+  void SetBoxText(KELDrwHelpText which, const KELUnicodeString& text,
+                  const std::source_location& where = std::source_location::current());
   // Calls f on every icon-box representation that has its box.
   template <class F>
-  void ForEachRep(F f);
+  void ForEachRep(F f, const std::source_location& where = std::source_location::current());
 
-  KELListPtrKELCommand _reps;
+  KELDrwRepList<KELDrwIconBoxRepTBar> _reps;
   KELListValKELString _iconNames;
   int _iconsPerRow;
   int _selected = -1;

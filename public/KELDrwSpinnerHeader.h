@@ -4,11 +4,13 @@
 // starts with them. Width, step and precision persist per workshop.
 #pragma once
 #include "KELDrwControlHeader.h"
+#include "KELDrwRepList.h"
 #include "KELDrwSpinnerHeaderHooks.h"
 
 using KELDrwSpinnerHeaderUnit = KELDrwControlHeaderUnit;
 
 class KELDlgSpinner;
+class KELDrwControlRepTBar;
 
 class KELDrwSpinnerHeader : public KELDrwControlHeader, public KELDrwSpinnerHeaderHooks {
   KEL_DECLARE_CLASS
@@ -75,9 +77,9 @@ class KELDrwSpinnerHeader : public KELDrwControlHeader, public KELDrwSpinnerHead
   void GetSpinnerModifyNotification_ForGenericHeader(void* spinner) { GetSpinnerModifyNotification(spinner); }
   // Calls f on the spinner of every representation.
   template <class F>
-  void ForEachSpinner(F f);
+  void ForEachSpinner(F f, const std::source_location& where = std::source_location::current());
 
-  KELListPtrKELCommand _reps;
+  KELDrwRepList<KELDrwControlRepTBar> _reps;
   unsigned long long _style;
   char* _format;
   double _value = 0;

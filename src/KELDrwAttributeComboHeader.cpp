@@ -13,11 +13,7 @@ KELDrwAttributeComboHeader::KELDrwAttributeComboHeader(const KELString& id, unsi
       _sensitivityFrom(sensitivityFrom),
       _appliesDropDownWidth(appliesDropDownWidth) {}
 
-KELDrwAttributeComboHeader::~KELDrwAttributeComboHeader() {
-  // Representations still waiting for their destruction must not call back into this header.
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwControlRepTBar*>(c)) rep->ForgetHeader();
-}
+KELDrwAttributeComboHeader::~KELDrwAttributeComboHeader() = default;
 
 KELString KELDrwAttributeComboHeader::GetResourceFile(int level) const {
   return level <= 0 ? KELString(_catalog) : KELDrwControlHeader::GetResourceFile(level - 1);
@@ -37,17 +33,19 @@ void KELDrwAttributeComboHeader::SetVisibleTextHeight(int height) {
   ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { c->GetCombo()->SetVisibleTextHeight(height); });
 }
 
-void KELDrwAttributeComboHeader::SetHelp(const KELUnicodeString& text) {
-  ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { c->GetCombo()->SetHelp(text); });
-}
+// The helps go to the inner combo, the long-help identifier to the attribute combo itself.
+void KELDrwAttributeComboHeader::SetHelp(const KELUnicodeString& text) { SetInnerText(KELDrwHelpText::Help, text); }
 void KELDrwAttributeComboHeader::SetShortHelp(const KELUnicodeString& text) {
-  ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { c->GetCombo()->SetShortHelp(text); });
+  SetInnerText(KELDrwHelpText::ShortHelp, text);
 }
 void KELDrwAttributeComboHeader::SetLongHelp(const KELUnicodeString& text) {
-  ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { c->GetCombo()->SetLongHelp(text); });
+  SetInnerText(KELDrwHelpText::LongHelp, text);
+}
+void KELDrwAttributeComboHeader::SetInnerText(KELDrwHelpText which, const KELUnicodeString& text) {
+  ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { KELDrwSetHelpText(c->GetCombo(), which, text); });
 }
 void KELDrwAttributeComboHeader::SetPrivateLongHelpId(const KELString& id) {
-  ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { c->SetLongHelpId(KELUnicodeString(id)); });
+  _reps.SetHelpText<KELComboAttribute>(KELDrwHelpText::LongHelpId, KELUnicodeString(id), KELDrwIfMissing::Quiet);
 }
 
 void KELDrwAttributeComboHeader::DoSetSensitivity(unsigned long s) {
@@ -87,8 +85,8 @@ void KELDrwAttributeComboHeader::InitWidget(KELDialog* widget) {
 KELCmdStarterRep* KELDrwAttributeComboHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
   if (!starter || !parent) return nullptr;
   KELCmdStarterRep* rep = MakeRep(starter, parent);
-  _reps.Append(rep);
-  starter->SetRep(rep);
+  if (!rep) return nullptr;
+  _reps.Add(starter, static_cast<KELDrwControlRepTBar*>(rep));
   InitWidget(rep->GetDialog());
   SetPrivateLongHelpId(KELDrwToolbarRepServices::SetHeaderTexts(this));
   Register();
@@ -97,7 +95,7 @@ KELCmdStarterRep* KELDrwAttributeComboHeader::CreateToolbarRep(KELCmdStarter* st
 
 void KELDrwAttributeComboHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  KELDrwToolbarRepServices::DropRep<KELDrwControlRepTBar>(starter, _reps);
+  _reps.Drop(starter);
   Unregister();
 }
 

@@ -1,7 +1,7 @@
 #include "KELDrwAttributeComboRepTBar.h"
 
 #include "KELComboAttribute.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwAttributeComboHeader.h"
 
 KELDrwAttributeComboRepTBar::KELDrwAttributeComboRepTBar(KELCmdStarter* starter, KELDialog* parent,
@@ -26,7 +26,7 @@ KELDrwAttributeComboRepTBar::~KELDrwAttributeComboRepTBar() {
       if (KELDlgCombo* inner = combo->GetCombo()) RemoveCallbacksOn(inner, KELDlgCombo::GetComboSelectNotification());
     dialog->RequestDelayedDestruction();
   } else if (_notFrameReport) {
-    KEL_ASSERT_REPORT("", _notFrameReport);
+    KELDrwReport(KELDrwReportKind::None, _notFrameReport);
   }
   SetDialog(nullptr);
   _attributeHeader = nullptr;

@@ -1,8 +1,9 @@
 #include "KELDrwCheckButtonHeader.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwCheckButtonRepTBar.h"
 #include "KELDrwToolbarRepServices.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwCheckButtonHeader, KELDrwPropertiesHeader);
 
@@ -10,27 +11,15 @@ KELDrwCheckButtonHeader::KELDrwCheckButtonHeader(const KELString& id, const KELS
                                                  KELDrwPropTbValues* values)
     : KELDrwPropertiesHeader(id, values), _iconName(iconName) {}
 
-KELDrwCheckButtonHeader::~KELDrwCheckButtonHeader() {
-  // Representations still waiting for their destruction must not call back into this header.
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwCheckButtonRepTBar*>(c)) rep->ForgetHeader();
-}
+KELDrwCheckButtonHeader::~KELDrwCheckButtonHeader() = default;
 
 KELString KELDrwCheckButtonHeader::GetResourceFile(int level) const {
   return level <= 0 ? KELString("KELDrwCheckButtonHeader") : KELDrwPropertiesHeader::GetResourceFile(level - 1);
 }
 
 template <class F>
-void KELDrwCheckButtonHeader::ForEachButton(F f) {
-  for (int i = _reps.Size(); i >= 1; --i) {
-    auto* rep = dynamic_cast<KELDrwCheckButtonRepTBar*>(_reps[i]);
-    auto* button = rep ? dynamic_cast<KELDlgCheckButton*>(rep->GetDialog()) : nullptr;
-    if (!button) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
-      continue;
-    }
-    f(button);
-  }
+void KELDrwCheckButtonHeader::ForEachButton(F f, const std::source_location& where) {
+  _reps.ForEachWidget<KELDlgCheckButton>(f, KELDrwIfMissing::Report, KELDrwRepOrder::LastToFirst, where);
 }
 
 unsigned long KELDrwCheckButtonHeader::GetState() const { return _checked == 1 ? KELDlgChkOn : KELDlgChkOff; }
@@ -41,16 +30,14 @@ void KELDrwCheckButtonHeader::SetState(unsigned long state, int notify) {
 }
 
 void KELDrwCheckButtonHeader::InitWidget(KELDrwCheckButtonRepTBar* rep) {
-  if (!rep || !rep->GetDialog() || !rep->GetDialog()->IsAKindOf("KELDlgCheckButton")) return;
-  static_cast<KELDlgCheckButton*>(rep->GetDialog())->SetState(GetState(), 0);
+  if (auto* button = rep ? KELKindCast<KELDlgCheckButton>(rep->GetDialog()) : nullptr) button->SetState(GetState(), 0);
 }
 
 unsigned long KELDrwCheckButtonHeader::DoGetSensitivity() {
   for (int i = _reps.Size(); i >= 1; --i) {
-    auto* rep = dynamic_cast<KELDrwCheckButtonRepTBar*>(_reps[i]);
-    auto* button = rep ? dynamic_cast<KELDlgCheckButton*>(rep->GetDialog()) : nullptr;
-    if (button) return button->GetSensitivity();
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwCheckButtonRepTBar* rep = _reps.Get(i);
+    if (auto* button = dynamic_cast<KELDlgCheckButton*>(rep->GetDialog())) return button->GetSensitivity();
+    KELDrwReport(KELDrwReportKind::OnPointer);
   }
   return KELSensDisabled;
 }
@@ -59,18 +46,19 @@ void KELDrwCheckButtonHeader::DoSetSensitivity(unsigned long sensitivity) {
   ForEachButton([&](KELDlgCheckButton* b) { b->SetSensitivity(sensitivity); });
 }
 
-void KELDrwCheckButtonHeader::SetHelp(const KELUnicodeString& text) {
-  ForEachButton([&](KELDlgCheckButton* b) { b->SetHelp(text); });
-}
+void KELDrwCheckButtonHeader::SetHelp(const KELUnicodeString& text) { SetButtonText(KELDrwHelpText::Help, text); }
 void KELDrwCheckButtonHeader::SetShortHelp(const KELUnicodeString& text) {
-  ForEachButton([&](KELDlgCheckButton* b) { b->SetShortHelp(text); });
+  SetButtonText(KELDrwHelpText::ShortHelp, text);
 }
 void KELDrwCheckButtonHeader::SetLongHelp(const KELUnicodeString& text) {
-  ForEachButton([&](KELDlgCheckButton* b) { b->SetLongHelp(text); });
+  SetButtonText(KELDrwHelpText::LongHelp, text);
 }
 void KELDrwCheckButtonHeader::SetPrivateLongHelpId(const KELString& id) {
-  KELUnicodeString text(id);
-  ForEachButton([&](KELDlgCheckButton* b) { b->SetLongHelpId(text); });
+  SetButtonText(KELDrwHelpText::LongHelpId, KELUnicodeString(id));
+}
+void KELDrwCheckButtonHeader::SetButtonText(KELDrwHelpText which, const KELUnicodeString& text,
+                                            const std::source_location& where) {
+  _reps.SetHelpText<KELDlgCheckButton>(which, text, KELDrwIfMissing::Report, KELDrwRepOrder::LastToFirst, where);
 }
 
 void KELDrwCheckButtonHeader::GetChkBModifyNotification_ForGenericHeader(unsigned long state) {
@@ -82,9 +70,7 @@ void KELDrwCheckButtonHeader::GetChkBModifyNotification_ForGenericHeader(unsigne
 
 KELCmdStarterRep* KELDrwCheckButtonHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
   if (!starter || !parent) return nullptr;
-  auto* rep = new KELDrwCheckButtonRepTBar(starter, parent, this, _iconName);
-  _reps.Append(rep);
-  starter->SetRep(rep);
+  auto* rep = _reps.Add(starter, new KELDrwCheckButtonRepTBar(starter, parent, this, _iconName));
   InitWidget(rep);
   SetPrivateLongHelpId(KELDrwToolbarRepServices::SetHeaderTexts(this));
   Register();
@@ -93,6 +79,6 @@ KELCmdStarterRep* KELDrwCheckButtonHeader::CreateToolbarRep(KELCmdStarter* start
 
 void KELDrwCheckButtonHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  KELDrwToolbarRepServices::DropRep<KELDrwCheckButtonRepTBar>(starter, _reps);
+  _reps.Drop(starter);
   Unregister();
 }

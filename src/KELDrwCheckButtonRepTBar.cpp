@@ -1,6 +1,6 @@
 #include "KELDrwCheckButtonRepTBar.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwCheckButtonHeader.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwCheckButtonRepTBar, KELCmdStarterRep);
@@ -11,7 +11,7 @@ constexpr unsigned long kButtonStyle = 0x80000000ul;
 
 KELDrwCheckButtonRepTBar::KELDrwCheckButtonRepTBar(KELCmdStarter* starter, KELDialog* parent,
                                                    KELDrwCheckButtonHeader* header, const KELString& iconName)
-    : KELCmdStarterRep(starter, parent, header), _header(header) {
+    : KELDrwHeaderRepTBar(starter, parent, header, header) {
   KELString name = KELString("widget") + (header ? header->GetID() : KELString("KELDrwCheckButtonHeader"));
   auto* button = new KELDlgCheckButton(parent, name, kButtonStyle);
   button->SetIconName(iconName, "", "", "", 0);
@@ -30,13 +30,13 @@ KELDrwCheckButtonRepTBar::~KELDrwCheckButtonRepTBar() {
     RemoveCallbacksOn(button, KELDlgCheckButton::GetChkBModifyNotification());
     button->RequestDelayedDestruction();
   } else {
-    KEL_ASSERT_REPORT("", "It is not a KELDlgFrame???");
+    KELDrwReport(KELDrwReportKind::None, "It is not a KELDlgFrame???");
   }
   SetDialog(nullptr);
-  _header = nullptr;
 }
 
 void KELDrwCheckButtonRepTBar::OnButtonModified(const KELCallbackEvent& event) {
   auto* button = dynamic_cast<KELDlgCheckButton*>(GetDialog());
-  if (_header && event.notification && button) _header->GetChkBModifyNotification_ForGenericHeader(button->GetState());
+  if (KELDrwCheckButtonHeader* header = OwnHeader(); header && event.notification && button)
+    header->GetChkBModifyNotification_ForGenericHeader(button->GetState());
 }

@@ -1,13 +1,14 @@
 #include "KELDrwCmdHeaderManager.h"
 
 #include "KELDftEditorToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwPropTBManager.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwCmdHeaderManager, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
                        "KELFrmEditor");
@@ -41,7 +42,7 @@ KELIDftStdModifObservable_var KELDrwCmdHeaderManager::FindObservable() {
 void KELDrwCmdHeaderManager::AddHeader(KELBaseUnknown* header) {
   if (!observing_) StartObserving();
   if (!header) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   KELBaseUnknown_WR weak(header->GetImpl(0));
@@ -50,7 +51,7 @@ void KELDrwCmdHeaderManager::AddHeader(KELBaseUnknown* header) {
 
 void KELDrwCmdHeaderManager::RemoveHeader(KELBaseUnknown* header) {
   if (!header) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   headers_.RemoveValue(KELBaseUnknown_WR(header->GetImpl(0)));
@@ -60,7 +61,7 @@ void KELDrwCmdHeaderManager::StartObserving() {
   observing_ = true;  // not retried, whatever happens next
   KELFrmEditor* editor = Editor();
   if (!editor) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   firstChange_ = true;
@@ -82,9 +83,7 @@ void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
   if (!feature) return;
   if (!KELIDftElementWithStandard_var(active.get())) {
     // A change of the whole drawing: the style header keeps the drawing's standard for later look-ups.
-    KELCommandHeader* header = KELCommandHeader::GetHeaderFromList("DrwStyle", 0);
-    auto* style = header && header->IsAKindOf("KELDrwHeaderStyleR11") ? dynamic_cast<KELDrwStyleHeaderHooks*>(header)
-                                                                      : nullptr;
+    KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
     if (!style) return;
     auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
     KELILinkableObject_var linkable(container.get());
@@ -109,12 +108,12 @@ void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
 void KELDrwCmdHeaderManager::RequestRefresh(int kind) {
   KELFrmEditor* editor = Editor();
   if (!editor) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   KELIDrwPropTBManager_var automation(editor);
   if (!automation) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return;
   }
   if (automation->Refresh(kind) != E_FAIL) return;
@@ -122,7 +121,6 @@ void KELDrwCmdHeaderManager::RequestRefresh(int kind) {
   KELListValKELBaseUnknown_WR headers = headers_;  // a reset may create or destroy headers
   for (const KELBaseUnknown_WR& weak : headers) {
     KELBaseUnknown* object = weak.Get();
-    if (object && object->IsAKindOf("KELDrwPropertiesHeader"))
-      if (auto* header = dynamic_cast<KELDrwPropertiesHeader*>(object)) header->ResetValue();
+    if (auto* header = KELKindCast<KELDrwPropertiesHeader>(object)) header->ResetValue();
   }
 }

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgCombo.h"
 #include "KELDrwComboRepTBar.h"
 #include "KELDrwToleranceServices.h"
 #include "KELDrwToolbarRepServices.h"
+#include "KELKindCast.h"
 #include "KELSettingRepository.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwComboHeader, KELDrwControlHeader);
@@ -24,9 +25,6 @@ KELDrwComboHeader::KELDrwComboHeader(const KELString& id, unsigned long long sty
 KELDrwComboHeader::~KELDrwComboHeader() {
   if (optionsCallbackId != -1 && _optionsRepository)
     _optionsRepository->GetCallbackManager()->RemoveCallback(static_cast<KELCallback>(optionsCallbackId));
-  // Representations still waiting for their destruction must not call back into this header.
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwControlRepTBar*>(c)) rep->ForgetHeader();
 }
 
 KELString KELDrwComboHeader::GetResourceFile(int level) const {
@@ -34,16 +32,8 @@ KELString KELDrwComboHeader::GetResourceFile(int level) const {
 }
 
 template <class F>
-void KELDrwComboHeader::ForEachCombo(F f) {
-  for (KELCommand* c : _reps) {
-    auto* rep = dynamic_cast<KELCmdStarterRep*>(c);
-    auto* combo = rep ? dynamic_cast<KELDlgCombo*>(rep->GetDialog()) : nullptr;
-    if (!combo) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
-      continue;
-    }
-    f(combo);
-  }
+void KELDrwComboHeader::ForEachCombo(F f, const std::source_location& where) {
+  _reps.ForEachWidget<KELDlgCombo>(f, KELDrwIfMissing::Report, KELDrwRepOrder::FirstToLast, where);
 }
 
 // ---- lines ----
@@ -230,10 +220,9 @@ void KELDrwComboHeader::GetField(KELUnicodeString& text) {
     text = _fieldText;
     return;
   }
-  auto* first = dynamic_cast<KELCmdStarterRep*>(_reps[1]);
-  auto* combo = first ? dynamic_cast<KELDlgCombo*>(first->GetDialog()) : nullptr;
+  auto* combo = _reps.FirstWidget<KELDlgCombo>();
   if (!combo) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   KELUnicodeString shown = combo->GetField();
@@ -302,13 +291,7 @@ int KELDrwComboHeader::ReadIconDisplay(int fallback) { return ReadIntSetting("_i
 void KELDrwComboHeader::WriteIconDisplay(int display) { WriteIntSetting("_iconDisplay", display); }
 
 void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
-  for (KELCommand* c : _reps) {
-    auto* rep = dynamic_cast<KELCmdStarterRep*>(c);
-    auto* control = rep ? dynamic_cast<KELDlgControl*>(rep->GetDialog()) : nullptr;
-    if (!control) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
-      continue;
-    }
+  _reps.ForEachWidget<KELDlgControl>([&](KELDlgControl* control) {
     switch (u) {
       case KELDrwComboHeaderUnit::LengthUnit:
         KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, _precision, 1);
@@ -321,7 +304,7 @@ void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
         control->SetPrecision(_precision, 1);
         break;
     }
-  }
+  });
 }
 
 void KELDrwComboHeader::SetUnit(KELDrwComboHeaderUnit u) {
@@ -359,25 +342,23 @@ void KELDrwComboHeader::DoSetSensitivity(unsigned long s) {
 }
 
 void KELDrwComboHeader::SetHelp(const KELUnicodeString& text) {
-  ForEachCombo([&](KELDlgCombo* c) { c->SetHelp(text); });
+  _reps.SetHelpText<KELDlgCombo>(KELDrwHelpText::Help, text);
 }
 void KELDrwComboHeader::SetShortHelp(const KELUnicodeString& text) {
-  ForEachCombo([&](KELDlgCombo* c) { c->SetShortHelp(text); });
+  _reps.SetHelpText<KELDlgCombo>(KELDrwHelpText::ShortHelp, text);
 }
 void KELDrwComboHeader::SetLongHelp(const KELUnicodeString& text) {
-  ForEachCombo([&](KELDlgCombo* c) { c->SetLongHelp(text); });
+  _reps.SetHelpText<KELDlgCombo>(KELDrwHelpText::LongHelp, text);
 }
 void KELDrwComboHeader::SetPrivateLongHelpId(const KELString& id) {
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELCmdStarterRep*>(c))
-      if (KELDialog* d = rep->GetDialog()) d->SetLongHelpId(KELUnicodeString(id));
+  _reps.SetHelpText(KELDrwHelpText::LongHelpId, KELUnicodeString(id), KELDrwIfMissing::Quiet);
 }
 
 // ---- representations ----
 
 void KELDrwComboHeader::InitWidget(KELDialog* widget) {
-  if (!widget || !widget->IsAKindOf("KELDlgCombo")) return;
-  auto* combo = static_cast<KELDlgCombo*>(widget);
+  auto* combo = KELKindCast<KELDlgCombo>(widget);
+  if (!combo) return;
   visibleTextWidth = ReadVisibleTextWidth(visibleTextWidth);
   dropDownTextWidth = ReadDropDownTextWidth(dropDownTextWidth);
   visibleTextHeight = ReadVisibleTextHeight(visibleTextHeight);
@@ -413,9 +394,7 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
 
 KELCmdStarterRep* KELDrwComboHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
   if (!starter || !parent) return nullptr;
-  auto* rep = new KELDrwComboRepTBar(starter, parent, this, _style);
-  _reps.Append(rep);
-  starter->SetRep(rep);
+  auto* rep = _reps.Add(starter, new KELDrwComboRepTBar(starter, parent, this, _style));
   InitWidget(rep->GetDialog());
   SetPrivateLongHelpId(KELDrwToolbarRepServices::SetHeaderTexts(this));
   Register();
@@ -424,7 +403,7 @@ KELCmdStarterRep* KELDrwComboHeader::CreateToolbarRep(KELCmdStarter* starter, KE
 
 void KELDrwComboHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  KELDrwToolbarRepServices::DropRep<KELDrwControlRepTBar>(starter, _reps);
+  _reps.Drop(starter);
   Unregister();
 }
 

@@ -1,8 +1,9 @@
 #include "KELDrwComboRepTBar.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgCombo.h"
 #include "KELDrwComboHeader.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwComboRepTBar, KELDrwControlRepTBar);
 
@@ -44,15 +45,14 @@ KELDrwComboRepTBar::~KELDrwComboRepTBar() {
 }
 
 KELDrwComboHeader* KELDrwComboRepTBar::Combo() const {
-  if (!_header || !_header->IsAKindOf("KELDrwComboHeader")) return nullptr;
-  return dynamic_cast<KELDrwComboHeader*>(_header);
+  return KELKindCast<KELDrwComboHeader>(_header);
 }
 
 void KELDrwComboRepTBar::OnSelect(const KELCallbackEvent& event) {
   auto* combo = static_cast<KELDlgCombo*>(event.data);
   KELDrwComboHeader* header = Combo();
   if (!combo || !header) {
-    if (_header) KEL_ASSERT_REPORT("ON POINTER ", "");
+    if (_header) KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   header->GetComboSelectNotification_ForGenericHeader(combo->GetSelect());

@@ -11,6 +11,7 @@
 #include "KELDrwSpinnerHeaderHooks.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwPropTBManager.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwControlRepTBar, KELCmdStarterRep);
 
@@ -22,15 +23,11 @@ constexpr int kDegree = 10;
 // Refresh kind of the automation interface: reload the current style, then every header.
 constexpr int kReloadStyle = 2;
 
-KELDrwComboHeader* AsCombo(KELDrwPropertiesHeader* h) {
-  return h && h->IsAKindOf("KELDrwComboHeader") ? dynamic_cast<KELDrwComboHeader*>(h) : nullptr;
-}
+KELDrwComboHeader* AsCombo(KELDrwPropertiesHeader* h) { return KELKindCast<KELDrwComboHeader>(h); }
 KELDrwSpinnerHeaderHooks* AsSpinner(KELDrwPropertiesHeader* h) {
-  return h && h->IsAKindOf("KELDrwSpinnerHeader") ? dynamic_cast<KELDrwSpinnerHeaderHooks*>(h) : nullptr;
+  return KELKindCast<KELDrwSpinnerHeaderHooks>(h, "KELDrwSpinnerHeader");
 }
-KELDrwControlHeader* AsControl(KELDrwPropertiesHeader* h) {
-  return h && h->IsAKindOf("KELDrwControlHeader") ? dynamic_cast<KELDrwControlHeader*>(h) : nullptr;
-}
+KELDrwControlHeader* AsControl(KELDrwPropertiesHeader* h) { return KELKindCast<KELDrwControlHeader>(h); }
 bool IsStyleHeader(KELDrwPropertiesHeader* h) { return h && h->IsAKindOf("KELDrwHeaderStyleR11"); }
 
 KELUnicodeString Message(const KELString& key, const KELUnicodeString& fallback = KELUnicodeString()) {
@@ -39,11 +36,9 @@ KELUnicodeString Message(const KELString& key, const KELUnicodeString& fallback 
 }  // namespace
 
 KELDrwControlRepTBar::KELDrwControlRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header)
-    : KELCmdStarterRep(starter, parent, header),
-      _header(header && header->IsAKindOf("KELDrwPropertiesHeader") ? dynamic_cast<KELDrwPropertiesHeader*>(header)
-                                                                     : nullptr) {}
+    : KELDrwRepTBar(starter, parent, header, KELKindCast<KELDrwPropertiesHeader>(header)) {}
 
-KELDrwControlRepTBar::~KELDrwControlRepTBar() { _header = nullptr; }
+KELDrwControlRepTBar::~KELDrwControlRepTBar() = default;
 
 // ---- the menu ----
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwDimServices.h"
 
 namespace {
@@ -22,7 +22,7 @@ unsigned char CodeIn(KELIDrwDimDimension* dimension, std::initializer_list<int> 
 
 unsigned char IsDistanceLengthDim(KELIDrwDimDimension_var dimension) {
   if (!dimension) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return 0;
   }
   return CodeIn(dimension, {0, 1, 2, 3, 22, 26});

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwFontList.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
@@ -91,7 +91,7 @@ void KELDrwHeaderFontName::GetComboSelectNotification() {
     if (_values)
       _values->RememberFontName(_fontName);
     else
-      KEL_ASSERT_REPORT("", "No values manager");
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgCombo.h"
 #include "KELDrwEnvironmentFlags.h"
 #include "KELDrwError.h"
@@ -144,7 +144,7 @@ void KELDrwHeaderFontSize::GetComboSelectNotification() {
     if (_values)
       _values->RememberFontSize(_fontSize);
     else
-      KEL_ASSERT_REPORT("", "No values manager");
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
@@ -153,7 +153,7 @@ void KELDrwHeaderFontSize::GetComboSelectNotification() {
 void KELDrwHeaderFontSize::GetComboModifyNotification(void* widget) {
   auto* combo = static_cast<KELDlgCombo*>(widget);
   if (!combo || !combo->IsAKindOf("KELDlgCombo")) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   double typed = 0;
@@ -171,7 +171,7 @@ void KELDrwHeaderFontSize::GetComboModifyNotification(void* widget) {
     if (_values)
       _values->RememberFontSize(_fontSize);
     else
-      KEL_ASSERT_REPORT("", "No values manager");
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
   }
   // A raised size is shown as it is applied.
   SetField(ToShown(size));

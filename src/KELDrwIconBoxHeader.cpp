@@ -1,9 +1,10 @@
 #include "KELDrwIconBoxHeader.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgIconBox.h"
 #include "KELDrwIconBoxRepTBar.h"
 #include "KELDrwToolbarRepServices.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwIconBoxHeader, KELDrwPropertiesHeader);
 
@@ -12,27 +13,15 @@ KELDrwIconBoxHeader::KELDrwIconBoxHeader(const KELString& id, const int& iconsPe
                                          KELDrwPropTbValues* values)
     : KELDrwPropertiesHeader(id, values), pushMode(push), _iconNames(iconNames), _iconsPerRow(iconsPerRow) {}
 
-KELDrwIconBoxHeader::~KELDrwIconBoxHeader() {
-  // Representations still waiting for their destruction must not call back into this header.
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c)) rep->ForgetHeader();
-}
+KELDrwIconBoxHeader::~KELDrwIconBoxHeader() = default;
 
 KELString KELDrwIconBoxHeader::GetResourceFile(int level) const {
   return level <= 0 ? KELString("KELDrwIconBoxHeader") : KELDrwPropertiesHeader::GetResourceFile(level - 1);
 }
 
 template <class F>
-void KELDrwIconBoxHeader::ForEachRep(F f) {
-  for (KELCommand* c : _reps) {
-    auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c);
-    KELDlgIconBox* box = rep ? rep->GetIconBox() : nullptr;
-    if (!box) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
-      continue;
-    }
-    f(rep, box);
-  }
+void KELDrwIconBoxHeader::ForEachRep(F f, const std::source_location& where) {
+  _reps.ForEachWidget<KELDlgIconBox>(f, KELDrwIfMissing::Report, KELDrwRepOrder::FirstToLast, where);
 }
 
 // ---- selection and state ----
@@ -63,9 +52,8 @@ void KELDrwIconBoxHeader::SetState(unsigned long state, int flag) {
   _state = state;
   ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox*) {
     for (int j = 1; j <= rep->GetButtonCount(); ++j) {
-      KELDialog* button = rep->GetIconButton(j);
-      if (!button || !button->IsAKindOf("KELDlgCheckButton")) continue;
-      auto* check = static_cast<KELDlgCheckButton*>(button);
+      auto* check = KELKindCast<KELDlgCheckButton>(rep->GetIconButton(j));
+      if (!check) continue;
       if (j != _selected + 1)
         check->SetState(KELDlgChkOff, 0);
       else if (flag)
@@ -77,9 +65,8 @@ void KELDrwIconBoxHeader::SetState(unsigned long state, int flag) {
 // ---- sensitivity ----
 
 unsigned long KELDrwIconBoxHeader::GetSensitivityPriv(int i) {
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c))
-      if (KELDialog* button = rep->GetIconButton(i)) return button->GetSensitivity();
+  for (int k = 1; k <= _reps.Size(); ++k)
+    if (KELDialog* button = _reps.Get(k)->GetIconButton(i)) return button->GetSensitivity();
   return KELSensDisabled;
 }
 
@@ -93,12 +80,9 @@ void KELDrwIconBoxHeader::SetSensitivityPriv(int i, unsigned long sensitivity) {
 }
 
 unsigned long KELDrwIconBoxHeader::DoGetSensitivity() {
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwIconBoxRepTBar*>(c)) {
-      KELDlgIconBox* box = rep->GetIconBox();
-      return box ? box->GetSensitivity() : KELSensDisabled;
-    }
-  return KELSensDisabled;
+  KELDrwIconBoxRepTBar* rep = _reps.First();
+  KELDlgIconBox* box = rep ? rep->GetIconBox() : nullptr;
+  return box ? box->GetSensitivity() : KELSensDisabled;
 }
 
 void KELDrwIconBoxHeader::DoSetSensitivity(unsigned long sensitivity) {
@@ -107,37 +91,27 @@ void KELDrwIconBoxHeader::DoSetSensitivity(unsigned long sensitivity) {
 
 // ---- texts ----
 
-void KELDrwIconBoxHeader::SetHelp(const KELUnicodeString& text) {
-  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
-    box->SetHelp(text);
-    for (int j = 1; j <= rep->GetButtonCount(); ++j)
-      if (KELDialog* button = rep->GetIconButton(j)) button->SetHelp(text);
-  });
-}
+void KELDrwIconBoxHeader::SetHelp(const KELUnicodeString& text) { SetBoxText(KELDrwHelpText::Help, text); }
+void KELDrwIconBoxHeader::SetLongHelp(const KELUnicodeString& text) { SetBoxText(KELDrwHelpText::LongHelp, text); }
+void KELDrwIconBoxHeader::SetShortHelp(const KELUnicodeString& text) { SetBoxText(KELDrwHelpText::ShortHelp, text); }
 
-void KELDrwIconBoxHeader::SetLongHelp(const KELUnicodeString& text) {
-  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
-    box->SetLongHelp(text);
-    for (int j = 1; j <= rep->GetButtonCount(); ++j)
-      if (KELDialog* button = rep->GetIconButton(j)) button->SetLongHelp(text);
-  });
-}
-
-void KELDrwIconBoxHeader::SetShortHelp(const KELUnicodeString& text) {
-  ForEachRep([&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
-    box->SetShortHelp(text);
-    KELListValKELUnicodeString messages;
-    GetShortHelpMessages(messages);
-    const bool ownHelps = GetIconCount() > 0 && messages.Size() == GetIconCount();
-    for (int j = 1; j <= rep->GetButtonCount(); ++j)
-      if (KELDialog* button = rep->GetIconButton(j)) button->SetShortHelp(ownHelps && j <= messages.Size() ? messages[j] : text);
-  });
+void KELDrwIconBoxHeader::SetBoxText(KELDrwHelpText which, const KELUnicodeString& text,
+                                     const std::source_location& where) {
+  ForEachRep(
+      [&](KELDrwIconBoxRepTBar* rep, KELDlgIconBox* box) {
+        KELDrwSetHelpText(box, which, text);
+        KELListValKELUnicodeString messages;
+        if (which == KELDrwHelpText::ShortHelp) GetShortHelpMessages(messages);
+        const bool ownHelps = GetIconCount() > 0 && messages.Size() == GetIconCount();
+        for (int j = 1; j <= rep->GetButtonCount(); ++j)
+          if (KELDialog* button = rep->GetIconButton(j))
+            KELDrwSetHelpText(button, which, ownHelps && j <= messages.Size() ? messages[j] : text);
+      },
+      where);
 }
 
 void KELDrwIconBoxHeader::SetPrivateLongHelpId(const KELString& id) {
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELCmdStarterRep*>(c))
-      if (KELDialog* d = rep->GetDialog()) d->SetLongHelpId(KELUnicodeString(id));
+  _reps.SetHelpText(KELDrwHelpText::LongHelpId, KELUnicodeString(id), KELDrwIfMissing::Quiet);
 }
 
 // ---- representations ----
@@ -150,17 +124,15 @@ void KELDrwIconBoxHeader::InitWidget(KELDrwIconBoxRepTBar* rep) {
   box->SetSelect(_selected, 0);
   if (pushMode) return;
   for (int j = 1; j <= rep->GetButtonCount(); ++j)
-    if (KELDialog* button = rep->GetIconButton(j); button && button->IsAKindOf("KELDlgCheckButton"))
-      static_cast<KELDlgCheckButton*>(button)->SetState(j == _selected + 1 ? _state : KELDlgChkOff, 0);
+    if (auto* check = KELKindCast<KELDlgCheckButton>(rep->GetIconButton(j)))
+      check->SetState(j == _selected + 1 ? _state : KELDlgChkOff, 0);
 }
 
 KELCmdStarterRep* KELDrwIconBoxHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
   if (!starter || !parent) return nullptr;
   // A box shown while the others are disabled or neutral starts so too, button by button.
-  KELDrwIconBoxRepTBar* model = _reps.IsEmpty() ? nullptr : dynamic_cast<KELDrwIconBoxRepTBar*>(_reps[1]);
-  auto* rep = new KELDrwIconBoxRepTBar(starter, parent, this, _iconsPerRow, _iconNames, pushMode);
-  _reps.Append(rep);
-  starter->SetRep(rep);
+  KELDrwIconBoxRepTBar* model = _reps.First();
+  auto* rep = _reps.Add(starter, new KELDrwIconBoxRepTBar(starter, parent, this, _iconsPerRow, _iconNames, pushMode));
   InitWidget(rep);
   if (model && model->GetIconBox() && rep->GetIconBox()) {
     rep->GetIconBox()->SetSensitivity(model->GetIconBox()->GetSensitivity());
@@ -174,7 +146,7 @@ KELCmdStarterRep* KELDrwIconBoxHeader::CreateToolbarRep(KELCmdStarter* starter, 
 
 void KELDrwIconBoxHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  KELDrwToolbarRepServices::DropRep<KELDrwIconBoxRepTBar>(starter, _reps);
+  _reps.Drop(starter);
   Unregister();
 }
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgIconBox.h"
 #include "KELDlgPushButton.h"
 #include "KELDrwIconBoxHeader.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwIconBoxRepTBar, KELCmdStarterRep);
 
@@ -15,16 +16,13 @@ constexpr unsigned long kCheckBoxStyle = 0x80800000ul;
 constexpr unsigned long kPushButtonStyle = 0x80080000ul;
 constexpr unsigned long kCheckButtonStyle = 0x80000000ul;
 
-KELDrwIconBoxHeader* AsIconBoxHeader(KELCommandHeader* header) {
-  return header && header->IsAKindOf("KELDrwIconBoxHeader") ? dynamic_cast<KELDrwIconBoxHeader*>(header) : nullptr;
-}
 }  // namespace
 
 KELDrwIconBoxRepTBar::KELDrwIconBoxRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
                                            int iconsPerRow, const KELListValKELString& iconNames,
                                            unsigned char pushMode)
-    : KELCmdStarterRep(starter, parent, header), _header(AsIconBoxHeader(header)) {
-  const KELString name = _header ? "widget" + _header->GetID() : KELString("widget");
+    : KELDrwHeaderRepTBar(starter, parent, header, KELKindCast<KELDrwIconBoxHeader>(header)) {
+  const KELString name = OwnHeader() ? "widget" + OwnHeader()->GetID() : KELString("widget");
   auto* box = new KELDlgIconBox(parent, name, pushMode ? kPushBoxStyle : kCheckBoxStyle);
   box->SetNumIconPerRow(iconsPerRow);
   for (int i = 1; i <= iconNames.Size(); ++i) {
@@ -54,10 +52,9 @@ KELDrwIconBoxRepTBar::~KELDrwIconBoxRepTBar() {
     RemoveCallbacksOn(box, KELDlgIconBox::GetIBoxModifyNotification());
     box->RequestDelayedDestruction();
   } else {
-    KEL_ASSERT_REPORT("", "It is not a KELDlgIconBox???");
+    KELDrwReport(KELDrwReportKind::None, "It is not a KELDlgIconBox???");
   }
   SetDialog(nullptr);
-  _header = nullptr;
   _buttons = KELListPtrKELDialog();
 }
 
@@ -68,7 +65,7 @@ KELDialog* KELDrwIconBoxRepTBar::GetDialog() const {
 
 KELDlgIconBox* KELDrwIconBoxRepTBar::GetIconBox() const {
   KELDialog* d = GetDialog();
-  return d && d->IsAKindOf("KELDlgIconBox") ? static_cast<KELDlgIconBox*>(d) : nullptr;
+  return KELKindCast<KELDlgIconBox>(d);
 }
 
 // A button is still the box's child while it lives: the list is checked against the box's
@@ -82,8 +79,8 @@ KELDialog* KELDrwIconBoxRepTBar::GetIconButton(int i) const {
 }
 
 void KELDrwIconBoxRepTBar::OnModify(const KELCallbackEvent&) {
-  if (KELDlgIconBox* box = GetIconBox(); box && _header)
-    _header->GetIBoxModifyNotification_ForGenericHeader(box->GetSelect());
+  if (KELDlgIconBox* box = GetIconBox(); box && OwnHeader())
+    OwnHeader()->GetIBoxModifyNotification_ForGenericHeader(box->GetSelect());
   skipNextSelect = 1;
 }
 
@@ -92,6 +89,6 @@ void KELDrwIconBoxRepTBar::OnSelect(const KELCallbackEvent&) {
     skipNextSelect = 0;
     return;
   }
-  if (KELDlgIconBox* box = GetIconBox(); box && _header)
-    _header->GetIBoxSelectNotification_ForGenericHeader(box->GetSelect());
+  if (KELDlgIconBox* box = GetIconBox(); box && OwnHeader())
+    OwnHeader()->GetIBoxSelectNotification_ForGenericHeader(box->GetSelect());
 }

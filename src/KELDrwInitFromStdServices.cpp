@@ -8,7 +8,7 @@
 #include "KELDfsPrivateSpecToolbox.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwFontList.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwStyleHeaderHooks.h"
@@ -17,13 +17,6 @@
 namespace {
 
 using Std = KELDrwInitFromStdServices;
-
-// The style header keeps the last standard found, for the look-ups that come after.
-KELDrwStyleHeaderHooks* StyleHeader() {
-  KELCommandHeader* header = KELCommandHeader::GetHeaderFromList("DrwStyle", 0);
-  if (!header || !header->IsAKindOf("KELDrwHeaderStyleR11")) return nullptr;
-  return dynamic_cast<KELDrwStyleHeaderHooks*>(header);
-}
 
 long StandardOf(KELIDftElementWithStandard* element, KELIDftStandard** out) {
   return SUCCEEDED(element->GetStandard(out)) && *out ? 0 : E_FAIL;
@@ -135,7 +128,7 @@ KELUnicodeString KELDrwInitFromStdServices::PadDescriptionName(const KELUnicodeS
 
 long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELIDftStandard** oStandard) {
   if (!editor || !oStandard) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   *oStandard = nullptr;
@@ -155,7 +148,7 @@ long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELI
 
   KELISpecObject_var feature(active.get());
   if (!feature) return E_FAIL;
-  KELDrwStyleHeaderHooks* style = StyleHeader();
+  KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
   if (style && style->GetCachedStandard()) {
     void* standard = nullptr;
     long status = style->GetCachedStandard()->QueryInterface(KELIDftStandard::ClassId(), &standard);
@@ -166,7 +159,7 @@ long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELI
   auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
   KELILinkableObject_var linkable(container.get());
   if (!linkable) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;
   }
   KELListValKELBaseUnknown_var containers;
@@ -182,7 +175,7 @@ long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELI
   } else {
     for (const KELBaseUnknown_var& c : containers) {
       if (!c) {
-        KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+        KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
         continue;
       }
       if (!c->GetImpl(0)->IsAKindOf("KELDrwCont")) continue;
@@ -198,7 +191,7 @@ long KELDrwInitFromStdServices::GetStandardFromEditor(KELFrmEditor* editor, KELI
 
 long KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor* editor, KELIAnnotationStandard** oStandard) {
   if (!editor || !oStandard) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   *oStandard = nullptr;
@@ -212,7 +205,7 @@ long KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor* editor, KELI
   auto container = feature ? KELBaseUnknown_var::Adopt(feature->GetFeatContainer()) : KELBaseUnknown_var();
   KELIDrwAccessContainer_var access(container.get());
   if (!access) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;
   }
   void* out = nullptr;
@@ -223,7 +216,7 @@ long KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor* editor, KELI
 
 long KELDrwInitFromStdServices::GetStyleManagerFromEditor(KELFrmEditor* editor, KELIDftStyleManager** oManager) {
   if (!editor || !oManager) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   *oManager = nullptr;
@@ -404,7 +397,7 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
   if (!data) return S_OK;
 
   if (FAILED(data->GetFixedFrameNames(oNames))) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   // Only fixed frames (codes from 51) are listed.
@@ -412,7 +405,7 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
   for (int i = oNames.Size(); i >= 1; --i) {
     int code = 0;
     if (FAILED(data->GetFrameType(oNames[i], code))) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       oNames.RemovePosition(i);
     } else if (code < 51) {
       oNames.RemovePosition(i);
@@ -430,13 +423,13 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
     oFrameTypes.Append(0);
     auto& p = parameters[static_cast<std::size_t>(i - 1)];
     p = {0, 0, 0, 0};
-    if (FAILED(data->GetFrameParameters(oNames[i], p[0], p[1], p[2], p[3]))) KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    if (FAILED(data->GetFrameParameters(oNames[i], p[0], p[1], p[2], p[3]))) KELDrwReport(KELDrwReportKind::IsFalse);
     p[2] *= 2;  // a radius is told by its diameter
     for (double& v : p)
       v = GetPrecisionValue(
           KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, KELDfuFrameToolbox::ConvertUnitToMKS(0, v)), 3);
     const int type = codes[i] - 50;
-    if (type == 0 || type > kShapes) KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    if (type == 0 || type > kShapes) KELDrwReport(KELDrwReportKind::IsFalse);
     else oFrameTypes[i] = type;
   }
 
@@ -454,7 +447,7 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
     const int type = oFrameTypes[i];
     KELUnicodeString description;
     if (type == 0 || type > kShapes) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
     } else {
       for (int k = 0; k < 4; ++k)
         if (marked[static_cast<std::size_t>(type)][k])
@@ -463,7 +456,7 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
     oDescriptions.Append(description);
   }
   if (oNames.Size() != oFrameTypes.Size() || oNames.Size() != oDescriptions.Size()) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   return S_OK;

@@ -1,7 +1,7 @@
 #include "KELDrwPropTbManagerExt.h"
 
 #include "KELCommandHeader.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
@@ -31,10 +31,9 @@ KELDrwPropTbManagerImpl* DrivenManager() {
   return following ? nullptr : manager;
 }
 
+// The style header, only while a manager runs.
 KELDrwStyleHeaderHooks* StyleHeader(KELDrwPropTbManagerImpl* manager) {
-  if (!manager) return nullptr;
-  KELCommandHeader* header = manager->FindHeader("KELDrwHeaderStyleR11", "DrwStyle");
-  return header ? dynamic_cast<KELDrwStyleHeaderHooks*>(header) : nullptr;
+  return manager ? KELDrwStyleHeaderHooks::Find() : nullptr;
 }
 }  // namespace
 
@@ -224,7 +223,7 @@ HRESULT KELDrwPropTbManagerExt::RemoveObject(KELBaseUnknown* object, unsigned ch
 HRESULT KELDrwPropTbManagerExt::GetTextProperties(KELIDrwTextProperties** text) {
   if (Refused()) return E_ACCESSDENIED;
   if (!text) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   *text = nullptr;

@@ -4,7 +4,7 @@
 
 #include "KELCSO.h"
 #include "KELCommandHeader.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELPointerTable.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
@@ -17,6 +17,7 @@
 #include "KELIDrwPlacement.h"
 #include "KELIDrwTextProperties.h"
 #include "KELIVisProperties.h"
+#include "KELKindCast.h"
 #include "KELPathElement.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerImpl, KELEventSubscriber, KELClassKind::Implementation, "DraftingUI", "0");
@@ -171,13 +172,13 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
                   [this](const KELCallbackEvent& e) { OnWindowActivated(e); });
       AddCallback(callbacks, KELPropertyDialog::PropModified(), [this](const KELCallbackEvent& e) { OnPropModified(e); });
     } else {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
     }
     FollowSelection(1);
   } else {
     // A header shown while objects are selected must see them, not only the next selection.
     FillTypeLists();
-    if (KELDrwPropertiesHeader* header = PropertyHeader(id, false)) GiveSlotObjects(header, id);
+    if (KELDrwPropertiesHeader* header = PropertyHeader(id, KELDrwIfMissing::Quiet)) GiveSlotObjects(header, id);
     RefreshHeader(id, KELSensEnabled);
   }
   StyleStep(true);
@@ -200,7 +201,7 @@ void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
   KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
   KELCallbackManager* callbacks = layout ? layout->GetCallbackManager() : nullptr;
   if (!layout || !callbacks) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   RemoveCallbacksOn(callbacks, KELPropertyDialog::PropModified());
@@ -238,10 +239,10 @@ void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
   bool graphicHeaders = GraphicHeadersExist();
   for (int i = 1; i <= selection_->GetSize(); ++i) {
     KELBaseUnknown* element = selection_->Get(i);
-    auto* path = element && element->IsAKindOf("KELPathElement") ? static_cast<KELPathElement*>(element) : nullptr;
+    auto* path = KELKindCast<KELPathElement>(element);
     KELBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
     if (!leaf) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
     bool graphic = graphicHeaders || PathHasDrawing(path);
@@ -336,7 +337,7 @@ HRESULT KELDrwPropTbManagerImpl::SetUndoSuppression(int suppress) {
 HRESULT KELDrwPropTbManagerImpl::RefreshHeaders(int kind) {
   UpdateHeaders(KELSensEnabled, kind);
   KELDrwPropertiesHeader* style = nullptr;
-  if (StyleHeader(&style)) {
+  if (KELDrwStyleHeaderHooks::Find(&style)) {
     style->SetWorkList(workList_);
     style->UpdateFromWorkList();
   }
@@ -347,41 +348,32 @@ HRESULT KELDrwPropTbManagerImpl::RefreshHeaders(int kind) {
 
 KELCommandHeader* KELDrwPropTbManagerImpl::FindHeader(const char* className, const KELString& id) {
   if (!className) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return nullptr;
   }
   KELCommandHeader* header = KELCommandHeader::GetHeaderFromList(id, 0);
-  return header && header->IsAKindOf(className) ? header : nullptr;
+  return KELKindCast<KELCommandHeader>(header, className);
 }
 
 int KELDrwPropTbManagerImpl::HasStyles() {
-  KELDrwStyleHeaderHooks* style = StyleHeader();
+  KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
   if (!style) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return 0;
   }
   return style->HasStyles();
 }
 
-KELDrwPropertiesHeader* KELDrwPropTbManagerImpl::PropertyHeader(const KELString& id, bool report) {
-  KELCommandHeader* header = FindHeader("KELDrwPropertiesHeader", id);
-  auto* property = header ? dynamic_cast<KELDrwPropertiesHeader*>(header) : nullptr;
-  if (!property && report) KEL_ASSERT_REPORT("ON POINTER ", "");
+KELDrwPropertiesHeader* KELDrwPropTbManagerImpl::PropertyHeader(const KELString& id, KELDrwIfMissing missing,
+                                                                const std::source_location& where) {
+  auto* property = KELKindCast<KELDrwPropertiesHeader>(KELCommandHeader::GetHeaderFromList(id, 0));
+  if (!property && missing == KELDrwIfMissing::Report) KELDrwReport(KELDrwReportKind::OnPointer, "", where);
   return property;
-}
-
-KELDrwStyleHeaderHooks* KELDrwPropTbManagerImpl::StyleHeader(KELDrwPropertiesHeader** asHeader) {
-  KELCommandHeader* header = FindHeader("KELDrwHeaderStyleR11", "DrwStyle");
-  auto* style = header ? dynamic_cast<KELDrwStyleHeaderHooks*>(header) : nullptr;
-  auto* property = style ? dynamic_cast<KELDrwPropertiesHeader*>(header) : nullptr;
-  if (!property) style = nullptr;
-  if (asHeader) *asHeader = property;
-  return style;
 }
 
 void KELDrwPropTbManagerImpl::StyleStep(bool show) {
   KELDrwPropertiesHeader* header = nullptr;
-  KELDrwStyleHeaderHooks* style = StyleHeader(&header);
+  KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&header);
   if (!style) return;
   if (show) style->ShowCurrentStyle();
   header->SetWorkList(workList_);
@@ -392,7 +384,7 @@ void KELDrwPropTbManagerImpl::StyleStep(bool show) {
 
 bool KELDrwPropTbManagerImpl::GraphicHeadersExist() {
   for (const char* id : {"DrwColor", "DrwThickness", "DrwLineType", "KELDrwPointTypeHdr"})
-    if (PropertyHeader(id, false)) return true;
+    if (PropertyHeader(id, KELDrwIfMissing::Quiet)) return true;
   return false;
 }
 
@@ -415,10 +407,8 @@ KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, bool
 
 void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) {
   KELFrmEditor* editor = GetEditor();
-  if (!editor || editor->IsNull() || !event.notification ||
-      !event.notification->IsAKindOf("KELCSOChangeNotification"))
-    return;
-  auto* change = static_cast<KELCSOChangeNotification*>(event.notification);
+  auto* change = KELKindCast<KELCSOChangeNotification>(event.notification);
+  if (!editor || editor->IsNull() || !change) return;
   KELListValKELBaseUnknown_var removed = change->GetRemovedPaths();
   KELListValKELBaseUnknown_var added = change->GetAddedPaths();
   int n = selection_ ? selection_->GetSize() : 0;
@@ -431,10 +421,9 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
     KELPointerTable removals(static_cast<std::size_t>(removed.Size()));
     KELRawCollPV toRelease;
     for (const KELBaseUnknown_var& element : removed) {
-      auto* path = element && element->IsAKindOf("KELPathElement") ? static_cast<KELPathElement*>(element.get())
-                                                                     : nullptr;
+      auto* path = KELKindCast<KELPathElement>(element.get());
       if (!path) {
-        KEL_ASSERT_REPORT("ON POINTER ", "");
+        KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
       if (KELBaseUnknown* object = ObjectOfPath(path, graphicHeaders)) {
@@ -449,8 +438,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
     ReleaseAll(toRelease);
   }
   for (const KELBaseUnknown_var& element : added) {
-    auto* path = element && element->IsAKindOf("KELPathElement") ? static_cast<KELPathElement*>(element.get())
-                                                                   : nullptr;
+    auto* path = KELKindCast<KELPathElement>(element.get());
     if (!path) continue;
     if (KELBaseUnknown* object = ObjectOfPath(path, graphicHeaders)) workList_.Append(object);
   }
@@ -460,7 +448,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   unsigned long s = workList_.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
   UpdateHeaders(s, 0);
   KELDrwPropertiesHeader* style = nullptr;
-  if (StyleHeader(&style)) {
+  if (KELDrwStyleHeaderHooks::Find(&style)) {
     style->SetWorkList(workList_);
     if (s == KELSensNeutral) {
       style->SetSensitivity(KELSensNeutral);
@@ -522,11 +510,13 @@ void KELDrwPropTbManagerImpl::GiveSlotObjects(KELDrwPropertiesHeader* header, co
 void KELDrwPropTbManagerImpl::DispatchWorkLists() {
   FillTypeLists();
   for (int i = headerIds_.Size(); i >= 1; --i)
-    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], true)) GiveSlotObjects(header, headerIds_[i]);
+    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], KELDrwIfMissing::Report))
+      GiveSlotObjects(header, headerIds_[i]);
 }
 
-void KELDrwPropTbManagerImpl::RefreshHeader(const KELString& id, unsigned long sensitivity) {
-  KELDrwPropertiesHeader* header = PropertyHeader(id, true);
+void KELDrwPropTbManagerImpl::RefreshHeader(const KELString& id, unsigned long sensitivity,
+                                            const std::source_location& where) {
+  KELDrwPropertiesHeader* header = PropertyHeader(id, KELDrwIfMissing::Report, where);
   if (!header) return;
   if (following_)
     header->SetEditionModeOn();
@@ -542,13 +532,13 @@ void KELDrwPropTbManagerImpl::RefreshHeader(const KELString& id, unsigned long s
 
 void KELDrwPropTbManagerImpl::ResetAllHeaders() {
   for (int i = headerIds_.Size(); i >= 1; --i)
-    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], true)) header->ResetValue();
+    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], KELDrwIfMissing::Report)) header->ResetValue();
 }
 
 void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind) {
   DispatchWorkLists();
   KELDrwPropertiesHeader* styleHeader = nullptr;
-  KELDrwStyleHeaderHooks* style = StyleHeader(&styleHeader);
+  KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&styleHeader);
   if (style) styleHeader->ResetValue();
   RefreshHeader("DrwStyle", sensitivity);
   if (kind == 1 || kind == 2) {
@@ -575,7 +565,7 @@ void KELDrwPropTbManagerImpl::OnUIActiveObjectChanged(const KELCallbackEvent& ev
   if (event.manager) event.manager->RemoveCallback(event.callback);
   KELFrmEditor* editor = GetEditor();
   if (KELFrmEditor::GetCurrentEditor() != editor) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return;
   }
   if (editor) {

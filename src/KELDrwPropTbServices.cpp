@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwHdrDefines.h"
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderFontName.h"
@@ -48,7 +48,7 @@ constexpr Entry kHeaders[] = {
 
 KELDrwPropTbServices::KELDrwPropTbServices(WksType wksType) {
   _values = new (std::nothrow) KELDrwPropTbValues(wksType);
-  if (!_values) KEL_ASSERT_REPORT("ON POINTER ", "");
+  if (!_values) KELDrwReport(KELDrwReportKind::OnPointer);
 }
 
 KELDrwPropTbServices::~KELDrwPropTbServices() {
@@ -63,7 +63,7 @@ KELCommandHeader* KELDrwPropTbServices::Create(const KELString& key, unsigned in
     if (header) KELDrwHdrDefines::SetBasicModesOnHeader(header, modes);
     return header;
   }
-  KEL_ASSERT_REPORT("", "Unknown header to create");
+  KELDrwReport(KELDrwReportKind::None, KELDrwReportText::UnknownHeader);
   return nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwPropTbVal.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELIAnnotationStandard.h"
@@ -50,7 +50,7 @@ constexpr int kMillimetre = 0;
 constexpr int kDegree = 10;
 
 HRESULT NullFacet() {
-  KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+  KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
   return E_UNEXPECTED;
 }
 
@@ -77,29 +77,29 @@ std::array<int, P::PropertyCount> KELDrwPropTbValues::ReadSettings() const {
   const char* name = RepositoryOf(wksType_);
   KELSettingRepository* repository = name ? KELSysSettingRepository::GetRepository(name, 0) : nullptr;
   if (!repository) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return modes;
   }
   for (int i = 0; i < PropertyCount; ++i) {
     if (i == Pattern && Restricted(wksType_)) continue;
     int value = FollowStyle;
     if (repository->ReadAttr(kSettings[i], &value, 1) != 1) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       continue;
     }
     // A value that is no mode would leave the property in no defined state: follow the style.
     if (value < SharedValue || value > LockedToStyle) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "Invalid value");
+      KELDrwReport(KELDrwReportKind::IsFalse, KELDrwReportText::InvalidValue);
       continue;
     }
     if (value == ValuePerType && IsGraphic(i) && Restricted(wksType_)) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       value = FollowStyle;
     }
     modes[static_cast<std::size_t>(i)] = value;
   }
   if (modes[ToleranceName] != modes[ToleranceText]) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "Invalid value");
+    KELDrwReport(KELDrwReportKind::IsFalse, KELDrwReportText::InvalidValue);
     modes[ToleranceName] = modes[ToleranceText];
   }
   return modes;
@@ -149,7 +149,7 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
   if (Follows(modes_[property])) return facetResult;
   KELDrwPropTbValDico* dico = Dictionary(property);
   if (!dico) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   KELUnicodeString key = KeyOf(property);
@@ -159,7 +159,7 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
   }
   auto* record = new (std::nothrow) KELDrwPropTbVal<T>(value);
   if (!record) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   dico->Insert(key, record);
@@ -172,7 +172,7 @@ HRESULT KELDrwPropTbValues::Replace(Property property, const T& value) {
   KELDrwPropTbValDico* dico = dictionaries_[property];
   KELDrwPropTbVal<T>* record = dico ? dico->Find<T>(KeyOf(property)) : nullptr;
   if (!record) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   record->value = value;
@@ -292,7 +292,7 @@ HRESULT KELDrwPropTbValues::ResolveToleranceText(KELIDrwDimensionProperties* fac
     KELUnicodeString numDisp;
     HRESULT status = ResolveNumDispName(facet, numDisp);
     if (FAILED(status)) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return status;
     }
     KELDrwDescription* description = nullptr;
@@ -391,19 +391,19 @@ HRESULT KELDrwPropTbValues::ResolvePattern(KELIDrwPattern* facet, KELPatternVisu
   *pattern = own;
   if (!own || Follows(modes_[Pattern])) return S_OK;
   if (modes_[Pattern] == ValuePerType) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   KELDrwPropTbValDico* dico = Dictionary(Pattern);
   if (!dico) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   auto* record = dico->Find<KELPatternVisu*>(kFixValue);
   if (!record) {
     record = new (std::nothrow) KELDrwPropTbVal<KELPatternVisu*>(own->Clone());
     if (!record) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       return E_UNEXPECTED;
     }
     dico->Insert(kFixValue, record);
@@ -416,18 +416,18 @@ HRESULT KELDrwPropTbValues::ResolvePattern(KELIDrwPattern* facet, KELPatternVisu
 HRESULT KELDrwPropTbValues::RememberPattern(const KELPatternVisu* pattern) {
   if (!stylesInUse_) return S_OK;
   if (!pattern) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (Follows(modes_[Pattern])) return S_OK;
   if (modes_[Pattern] == ValuePerType) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   KELDrwPropTbValDico* dico = dictionaries_[Pattern];
   auto* record = dico ? dico->Find<KELPatternVisu*>(kFixValue) : nullptr;
   if (!record) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   delete record->value;

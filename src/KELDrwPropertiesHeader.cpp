@@ -1,12 +1,13 @@
 #include "KELDrwPropertiesHeader.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELIDrwCmdHeaderManager.h"
 #include "KELUndo.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwPropertiesHeader, KELCommandHeader);
 
@@ -34,9 +35,8 @@ KELDrwPropertiesHeader::KELDrwPropertiesHeader(const KELString& id, KELDrwPropTb
 
 KELDrwPropertiesHeader::KELDrwPropertiesHeader(KELCommandHeader* source) : KELCommandHeader(source) {
   if (!source) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
-  } else if (source->IsAKindOf("KELDrwPropertiesHeader")) {
-    auto* from = static_cast<KELDrwPropertiesHeader*>(source);
+    KELDrwReport(KELDrwReportKind::OnPointer);
+  } else if (auto* from = KELKindCast<KELDrwPropertiesHeader>(source)) {
     _values = from->_values;
     if (_values) _values->AddRef();
     for (void* p : from->_workList) {
@@ -52,7 +52,7 @@ KELDrwPropertiesHeader::KELDrwPropertiesHeader(KELCommandHeader* source) : KELCo
 void KELDrwPropertiesHeader::JoinRegistry() {
   KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
   if (!registry) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return;
   }
   registry->AddHeader(this);
@@ -65,7 +65,7 @@ KELDrwPropertiesHeader::~KELDrwPropertiesHeader() {
   _workList.RemoveAll();
   KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
   if (!registry)
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
   else
     registry->RemoveHeader(this);
 }
@@ -89,7 +89,7 @@ void KELDrwPropertiesHeader::SetSensitivity(unsigned long sensitivity) {
 
 int KELDrwPropertiesHeader::GetWksContext() {
   if (!_values) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return 0;
   }
   return _values->GetWksType();

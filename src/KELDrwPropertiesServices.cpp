@@ -7,7 +7,7 @@
 #include "KELAnnStandardDescriptionServices.h"
 #include "KELCSO.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwDimensionTests.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwToleranceServices.h"
@@ -44,7 +44,7 @@ class Aggregate {
     object->Release();
     if (answer < 0) return;
     if (answer != KELStatusOK && answer != KELStatusReadOnly) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");  // a getter may only answer 0 or 0x40201
+      KELDrwReport(KELDrwReportKind::IsFalse);  // a getter may only answer 0 or 0x40201
       return;
     }
     if (++answered_ == 1) oValue = value;
@@ -76,18 +76,18 @@ template <class T, class Getter, class Differs>
 long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, T& oValue,
                   Differs differs) {
   if (!getter) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (objects.Size() < 1) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   Aggregate<T> aggregate;
   for (int i = 1; i <= objects.Size(); ++i) {
     KELBaseUnknown* object = objects[i].get();
     if (!object) {
-      KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
       continue;
     }
     if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs);
@@ -99,18 +99,18 @@ long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Gett
 template <class T, class Getter, class Differs>
 long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oValue, Differs differs) {
   if (!getter || !objects) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (objects->GetSize() < 1) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   Aggregate<T> aggregate;
   for (int i = 1; i <= objects->GetSize(); ++i) {
     auto* path = dynamic_cast<KELPathElement*>(objects->Get(i));
     if (!path) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
     if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs);
@@ -123,18 +123,18 @@ template <class T, class Getter, class Setter, class Equal>
 long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, Setter setter, T value,
                Equal equal) {
   if (!getter || !setter) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (objects.Size() < 1) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   int withInterface = 0, readOnly = 0, alreadyEqual = 0, changed = 0;
   for (int i = 1; i <= objects.Size(); ++i) {
     KELBaseUnknown* object = objects[i].get();
     if (!object) {
-      KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
       continue;
     }
     KELBaseUnknown* itf = QueryObject(object, iid);
@@ -143,12 +143,12 @@ long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter 
     T current{}, fallback{};
     const long answer = getter(itf, current, fallback);
     if (answer < 0) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
     } else if (answer == KELStatusReadOnly) {
       ++readOnly;
     } else if (answer == KELStatusOK) {
       if (equal(current, value)) ++alreadyEqual;
-      else if (setter(itf, value) < 0) KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      else if (setter(itf, value) < 0) KELDrwReport(KELDrwReportKind::IsFalse);
       else ++changed;
     }
     itf->Release();
@@ -180,15 +180,15 @@ KELIDrwDimDimension_var DimensionOf(KELBaseUnknown* object) {
   if (KELIDrwDimSystem_var system{object}) {
     KELListValKELBaseUnknown_var dimensions;
     if (FAILED(system->GetDimensions(dimensions)) || dimensions.IsEmpty()) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return {};
     }
     KELIDrwDimDimension_var dimension(dimensions[1].get());
-    if (!dimension) KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    if (!dimension) KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return dimension;
   }
   KELIDrwDimDimension_var dimension(object);
-  if (!dimension) KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+  if (!dimension) KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
   return dimension;
 }
 
@@ -196,13 +196,13 @@ KELIDrwDimDimension_var DimensionOf(KELBaseUnknown* object) {
 KELIDrwDimValueComponent_var ComponentOf(KELIDrwDimDimension* dimension, unsigned char mainValue) {
   KELIDrwDimValue* value = nullptr;
   if (FAILED(dimension->GetValue(&value)) || !value) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return {};
   }
   auto v = KELIDrwDimValue_var::Adopt(value);
   KELIDrwDimValueComponent* component = nullptr;
   if (FAILED(v->GetComponent(mainValue ? KELDrwDimMainValue : KELDrwDimDualValue, &component)) || !component) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return {};
   }
   return KELIDrwDimValueComponent_var::Adopt(component);
@@ -211,7 +211,7 @@ KELIDrwDimValueComponent_var ComponentOf(KELIDrwDimDimension* dimension, unsigne
 KELIDrwDimNumericalDisplay_var FirstDisplayOf(KELIDrwDimValueComponent* component) {
   KELIDrwDimNumericalDisplay* display = nullptr;
   if (FAILED(component->GetNumericalDisplay(1, &display)) || !display) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return {};
   }
   return KELIDrwDimNumericalDisplay_var::Adopt(display);
@@ -342,7 +342,7 @@ long KELDrwPropertiesServices::SetUnsignedIntProperty(KELListValKELBaseUnknown_v
 long KELDrwPropertiesServices::GetDescription(const char* descriptionType, KELUnicodeString name,
                                               KELDrwDescription** oDescription) {
   if (!oDescription) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (!descriptionType || name.IsEmpty()) {
@@ -360,18 +360,18 @@ long KELDrwPropertiesServices::GetDescription(const char* descriptionType, KELUn
 long KELDrwPropertiesServices::GetDescriptionNames(KELBaseUnknown* dimension, KELUnicodeString& oNumericalDisplayName,
                                                    KELUnicodeString& oToleranceName, unsigned char mainValue) {
   if (!dimension) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (KELIDrwDimensionProperties_var properties{dimension}) {
     KELUnicodeString main, dual;
     if (FAILED(properties->GetToleranceDescriptionNames(main, dual))) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return E_UNEXPECTED;
     }
     oToleranceName = mainValue ? main : dual;
     if (FAILED(properties->GetNumericalDisplayNames(main, dual))) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return E_UNEXPECTED;
     }
     oNumericalDisplayName = mainValue ? main : dual;
@@ -383,18 +383,18 @@ long KELDrwPropertiesServices::GetDescriptionNames(KELBaseUnknown* dimension, KE
   if (!component) return E_UNEXPECTED;
   KELIDrwDimTolerance* tolerance = nullptr;
   if (FAILED(component->GetTolerance(&tolerance)) || !tolerance) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;
   }
   auto tol = KELIDrwDimTolerance_var::Adopt(tolerance);
   if (FAILED(tol->GetDescriptionName(oToleranceName))) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   KELIDrwDimNumericalDisplay_var display = FirstDisplayOf(component);
   if (!display) return E_UNEXPECTED;
   if (FAILED(display->GetDescriptionName(oNumericalDisplayName))) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   return S_OK;
@@ -432,24 +432,24 @@ long KELDrwPropertiesServices::GetToleranceDisplayFactor(KELBaseUnknown* dimensi
                                                          unsigned char mainValue) {
   KELUnicodeString numericalName, toleranceName;
   if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
   if (!standard) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;
   }
   auto tolerance = KELDrwFindDescription<KELDrwTolerDescr>(standard, KELDrwToleranceType, toleranceName);
   auto numerical = KELDrwFindDescription<KELDrwNumDispDescr>(standard, KELDrwNumericalDisplayType, numericalName);
   if (!numerical || !tolerance) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   const HRESULT result =
       KELAnnStandardDescriptionServices::RetrieveToleranceDisplayFactor(numerical, tolerance, oFactor);
   if (result < 0) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   return result;
@@ -459,7 +459,7 @@ long KELDrwPropertiesServices::ConvertModelToDisplayTolerance(KELBaseUnknown* di
                                                               unsigned char mainValue) {
   KELUnicodeString numericalName, toleranceName;
   if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   if (!numericalName.IsEmpty()) {
@@ -484,7 +484,7 @@ long KELDrwPropertiesServices::ConvertDisplayToleranceToModel(KELBaseUnknown* di
   value /= factor;
   KELUnicodeString numericalName, toleranceName;
   if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   auto numerical = KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(),
@@ -500,12 +500,12 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
   double factor = 1.0;
   const long factorResult = GetToleranceDisplayFactor(dimension, factor, mainValue);
   if (factorResult < 0) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   KELUnicodeString numericalName, toleranceName;
   if (GetDescriptionNames(dimension, numericalName, toleranceName, mainValue) != S_OK) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   int factorNumber = 1, precisionMode = 1;
@@ -513,7 +513,7 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
   if (KELOffersInterface(dimension, KELIDrwDimensionProperties::ClassId())) {
     if (GetValueFormatParametersFromStyle(KELIDftStyle_var(dimension), mainValue, factorNumber, precisionMode,
                                           precision) != S_OK) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return E_UNEXPECTED;
     }
   } else {
@@ -523,13 +523,13 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
     if (!display) return E_UNEXPECTED;
     if (FAILED(display->GetPrecision(precision)) || FAILED(display->GetPrecisionMode(precisionMode)) ||
         FAILED(display->GetDisplayedFactorNumber(factorNumber))) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return E_UNEXPECTED;
     }
   }
   int drafting = 255;
   if (GetFormatDisplayUnitFromNumDesc(numericalName, precisionMode, precision, factorNumber, drafting) != S_OK) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   Unit base{};
@@ -577,19 +577,19 @@ long KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(KELUnicodeString&
                                                                double precision, int valueIndex, int& oDrwUnit) {
   KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
   if (!standard) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;
   }
   auto description = KELDrwFindDescription<KELDrwNumDispDescr>(standard, KELDrwNumericalDisplayType, numDispName);
   if (!description) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   oDrwUnit = 255;
   int parts = 0;
   description->ValueCount().AsInteger(parts);
   if (valueIndex < 1 || valueIndex > parts) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   const int fromLast = parts - valueIndex + 1;
@@ -620,23 +620,23 @@ long KELDrwPropertiesServices::GetValueFormatParametersFromStyle(const KELIDftSt
                                                                  unsigned char mainValue, int& oFactorNumber,
                                                                  int& oPrecisionMode, double& oPrecision) {
   if (!style) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;
   }
   const KELString prefix = mainValue ? "ValueDisplayFormat.MainValue." : "ValueDisplayFormat.DualValue.";
   KELUnicodeString mode;
-  if (FAILED(style->GetValue(prefix + "PrecisionMode", mode))) KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+  if (FAILED(style->GetValue(prefix + "PrecisionMode", mode))) KELDrwReport(KELDrwReportKind::IsFalse);
   if (mode == KELUnicodeString("Decimal")) {
     oPrecisionMode = 1;
   } else if (mode == KELUnicodeString("Fractional")) {
     oPrecisionMode = 2;
   } else {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   if (FAILED(style->GetValue(prefix + "Precision", oPrecision)) ||
       FAILED(style->GetValue(prefix + "DisplayedFactorNumber", oFactorNumber))) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   return S_OK;
@@ -701,7 +701,7 @@ long KELDrwPropertiesServices::ConvertDlgUnitToDrwUnit(Unit unit, int& oDrwUnit)
 long KELDrwPropertiesServices::ConvertNumToLocale(KELUnicodeString& text) {
   const char decimal = KELSysGetLocalDecimalChar();
   if (decimal == '\0') {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
   std::string s = text.str();
@@ -777,7 +777,7 @@ long TwoPartsByType(KELIDrwDimDimension* dimension, bool leader) {
 
 long KELDrwPropertiesServices::DimLine2Parts(KELIDrwDimDimension* dimension) {
   if (!dimension) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   if (KELIDftDimCumulate_var cumulate{dimension})
@@ -787,7 +787,7 @@ long KELDrwPropertiesServices::DimLine2Parts(KELIDrwDimDimension* dimension) {
 
 long KELDrwPropertiesServices::DimLineLeader2Parts(KELIDrwDimDimension* dimension) {
   if (!dimension) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
   return TwoPartsByType(dimension, true);
@@ -822,14 +822,14 @@ long KELDrwPropertiesServices::Funnel(KELIDrwDimDimension* dimension) {
 
 int KELDrwPropertiesServices::IsLengthAndOrAngleDescription(KELBaseUnknown_var& object) {
   if (!object) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return 255;
   }
   KELIDrwDimDimension_var dimension;
   if (KELIDrwDimSystem_var system{object.get()}) {
     KELListValKELBaseUnknown_var dimensions;
     if (FAILED(system->GetDimensions(dimensions)) || dimensions.IsEmpty()) {
-      KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+      KELDrwReport(KELDrwReportKind::IsFalse);
       return 255;
     }
     dimension = KELIDrwDimDimension_var(dimensions[1].get());
@@ -843,6 +843,6 @@ int KELDrwPropertiesServices::IsLengthAndOrAngleDescription(KELBaseUnknown_var& 
     return 255;
   }
   if (KELOffersInterface(object, KELIDftCoordDimension::ClassId())) return 0;
-  KEL_ASSERT_REPORT("BOOL IS FALSE", "Object not yet supported");
+  KELDrwReport(KELDrwReportKind::IsFalse, KELDrwReportText::NotYetSupported);
   return 255;
 }

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwSpinnerRepTBar.h"
 #include "KELDrwToolbarRepServices.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwSpinnerHeader, KELDrwControlHeader);
 
@@ -17,27 +18,15 @@ char kDefaultFormat[] = "%g";
 KELDrwSpinnerHeader::KELDrwSpinnerHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values)
     : KELDrwControlHeader(id, style, values), _style(style), _format(kDefaultFormat) {}
 
-KELDrwSpinnerHeader::~KELDrwSpinnerHeader() {
-  // Representations still waiting for their destruction must not call back into this header.
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELDrwControlRepTBar*>(c)) rep->ForgetHeader();
-}
+KELDrwSpinnerHeader::~KELDrwSpinnerHeader() = default;
 
 KELString KELDrwSpinnerHeader::GetResourceFile(int level) const {
   return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwControlHeader::GetResourceFile(level - 1);
 }
 
 template <class F>
-void KELDrwSpinnerHeader::ForEachSpinner(F f) {
-  for (KELCommand* c : _reps) {
-    auto* rep = dynamic_cast<KELCmdStarterRep*>(c);
-    auto* spinner = rep ? dynamic_cast<KELDlgSpinner*>(rep->GetDialog()) : nullptr;
-    if (!spinner) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
-      continue;
-    }
-    f(spinner);
-  }
+void KELDrwSpinnerHeader::ForEachSpinner(F f, const std::source_location& where) {
+  _reps.ForEachWidget<KELDlgSpinner>(f, KELDrwIfMissing::Report, KELDrwRepOrder::FirstToLast, where);
 }
 
 // ---- value, range, precision, format ----
@@ -134,8 +123,7 @@ void KELDrwSpinnerHeader::OnUnitsOptionsChange(const KELCallbackEvent&) { SetDis
 // ---- sensitivity and texts ----
 
 unsigned long KELDrwSpinnerHeader::DoGetSensitivity() {
-  if (_reps.IsEmpty()) return KELSensDisabled;
-  auto* rep = dynamic_cast<KELCmdStarterRep*>(_reps[_reps.Size()]);
+  KELDrwControlRepTBar* rep = _reps.Last();
   auto* spinner = rep ? dynamic_cast<KELDlgSpinner*>(rep->GetDialog()) : nullptr;
   return spinner ? spinner->GetSensitivity() : KELSensDisabled;
 }
@@ -145,25 +133,23 @@ void KELDrwSpinnerHeader::DoSetSensitivity(unsigned long sensitivity) {
 }
 
 void KELDrwSpinnerHeader::SetHelp(const KELUnicodeString& text) {
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetHelp(text); });
+  _reps.SetHelpText<KELDlgSpinner>(KELDrwHelpText::Help, text);
 }
 void KELDrwSpinnerHeader::SetShortHelp(const KELUnicodeString& text) {
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetShortHelp(text); });
+  _reps.SetHelpText<KELDlgSpinner>(KELDrwHelpText::ShortHelp, text);
 }
 void KELDrwSpinnerHeader::SetLongHelp(const KELUnicodeString& text) {
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetLongHelp(text); });
+  _reps.SetHelpText<KELDlgSpinner>(KELDrwHelpText::LongHelp, text);
 }
 void KELDrwSpinnerHeader::SetPrivateLongHelpId(const KELString& id) {
-  for (KELCommand* c : _reps)
-    if (auto* rep = dynamic_cast<KELCmdStarterRep*>(c))
-      if (KELDialog* d = rep->GetDialog()) d->SetLongHelpId(KELUnicodeString(id));
+  _reps.SetHelpText(KELDrwHelpText::LongHelpId, KELUnicodeString(id), KELDrwIfMissing::Quiet);
 }
 
 // ---- representations ----
 
 void KELDrwSpinnerHeader::InitWidget(KELDialog* widget) {
-  if (!widget || !widget->IsAKindOf("KELDlgSpinner")) return;
-  auto* spinner = static_cast<KELDlgSpinner*>(widget);
+  auto* spinner = KELKindCast<KELDlgSpinner>(widget);
+  if (!spinner) return;
   visibleTextWidth = ReadVisibleTextWidth(visibleTextWidth);
   _step = ReadStep(_step);
   precision = ReadPrecision(precision);
@@ -186,9 +172,7 @@ KELCmdStarterRep* KELDrwSpinnerHeader::CreateToolbarRep(KELCmdStarter* starter, 
   // A toolbar shown while the others are disabled or neutral starts so too.
   const bool others = !_reps.IsEmpty();
   const unsigned long sensitivity = others ? DoGetSensitivity() : KELSensEnabled;
-  auto* rep = new KELDrwSpinnerRepTBar(starter, parent, this, _style);
-  _reps.Append(rep);
-  starter->SetRep(rep);
+  auto* rep = _reps.Add(starter, new KELDrwSpinnerRepTBar(starter, parent, this, _style));
   InitWidget(rep->GetDialog());
   if (others && rep->GetDialog()) rep->GetDialog()->SetSensitivity(sensitivity);
   SetPrivateLongHelpId(KELDrwToolbarRepServices::SetHeaderTexts(this));
@@ -198,6 +182,6 @@ KELCmdStarterRep* KELDrwSpinnerHeader::CreateToolbarRep(KELCmdStarter* starter, 
 
 void KELDrwSpinnerHeader::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  KELDrwToolbarRepServices::DropRep<KELDrwControlRepTBar>(starter, _reps);
+  _reps.Drop(starter);
   Unregister();
 }

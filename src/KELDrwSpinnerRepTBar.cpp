@@ -1,11 +1,12 @@
 #include "KELDrwSpinnerRepTBar.h"
 
 #include "KELCatalogs.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgFrame.h"
 #include "KELDlgLabel.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwSpinnerHeader.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwSpinnerRepTBar, KELDrwControlRepTBar);
 
@@ -60,7 +61,7 @@ KELDrwSpinnerRepTBar::~KELDrwSpinnerRepTBar() {
       _topWidget->RequestDelayedDestruction();
     }
   } else {
-    KEL_ASSERT_REPORT("", "It is not a KELDlgSpinner???");
+    KELDrwReport(KELDrwReportKind::None, "It is not a KELDlgSpinner???");
   }
   _topWidget = nullptr;
   ForgetHeader();
@@ -72,7 +73,6 @@ KELDialog* KELDrwSpinnerRepTBar::GetDialog() const {
 }
 
 void KELDrwSpinnerRepTBar::OnModify(const KELCallbackEvent& event) {
-  if (_header && _header->IsAKindOf("KELDrwSpinnerHeader"))
-    if (auto* header = dynamic_cast<KELDrwSpinnerHeader*>(_header))
-      header->GetSpinnerModifyNotification_ForGenericHeader(event.data);
+  if (auto* header = KELKindCast<KELDrwSpinnerHeader>(_header))
+    header->GetSpinnerModifyNotification_ForGenericHeader(event.data);
 }

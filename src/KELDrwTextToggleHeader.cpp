@@ -1,10 +1,11 @@
 #include "KELDrwTextToggleHeader.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwTextCommonValue.h"
+#include "KELKindCast.h"
 
 KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& traits, KELDrwPropTbValues* values)
     : KELDrwCheckButtonHeader(traits.id, traits.icon, values), _traits(traits) {
@@ -82,7 +83,7 @@ void KELDrwTextToggleHeader::GetChkBModifyNotification() {
       if (_values)
         _traits.remember(*_values, _creation ? 1 : 0);
       else
-        KEL_ASSERT_REPORT("", "No values manager");
+        KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
     }
     SetSensitivity(KELSensEnabled);
   } else {
@@ -113,8 +114,7 @@ void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
   if (allRefused) UpdateFromWorkList();
   if (_traits.refreshesXLine && !allRefused) {
     KELCommandHeader* xline = KELCommandHeader::GetHeaderFromList("KELDrwXLineHdr", 0);
-    if (xline && xline->IsAKindOf("KELDrwHeaderXLine"))
-      if (auto* header = dynamic_cast<KELDrwPropertiesHeader*>(xline)) header->UpdateFromWorkList();
+    if (auto* header = KELKindCast<KELDrwPropertiesHeader>(xline, "KELDrwHeaderXLine")) header->UpdateFromWorkList();
   }
   SwitchOffSiblings();
   ToDoAfterApply();
@@ -124,8 +124,7 @@ void KELDrwTextToggleHeader::SwitchOffSiblings() {
   for (const KELDrwTextToggleTraits::Sibling& s : _traits.siblings) {
     if (!s.id) continue;
     KELCommandHeader* found = KELCommandHeader::GetHeaderFromList(s.id, 0);
-    if (!found || !found->IsAKindOf(s.className)) continue;
-    auto* sibling = dynamic_cast<KELDrwTextToggleHeader*>(found);
+    auto* sibling = KELKindCast<KELDrwTextToggleHeader>(found, s.className);
     if (!sibling) continue;
     sibling->SetState(KELDlgChkOff, 0);
     if (_workList.IsEmpty()) sibling->_creation = false;

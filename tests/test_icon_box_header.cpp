@@ -326,3 +326,31 @@ TEST_F(IconBoxHeaderTest, ARepresentationOfAnotherHeaderKeepsNoHeaderAndPassesNo
   toolbar->RemoveHeader(other);
   other->Release();
 }
+
+// Reports of a representation without its box name the header's operation that met it, each
+// at its own line, not the walk over the representations.
+TEST_F(IconBoxHeaderTest, AMissingBoxIsReportedAtTheOperationThatMetIt) {
+  auto* h = new KELTestIconBox("DrwDimLine", 3, 1);
+  toolbar->AddHeader(h);
+  toolbar->Show();
+  KELDlgIconBox* box = Box(toolbar, h);
+  box->SetFather(nullptr);
+  box->RequestDelayedDestruction();
+  KELHostIdle();
+  KELDiagnostics::Clear();
+  h->SetNumIconPerRow(2);
+  h->SetHelp(KELUnicodeString("help"));
+  ASSERT_EQ(KELDiagnostics::Assertions().size(), 2u);
+  const KELAssertionRecord& first = KELDiagnostics::Assertions()[0];
+  const KELAssertionRecord& second = KELDiagnostics::Assertions()[1];
+  for (const KELAssertionRecord* r : {&first, &second}) {
+    EXPECT_EQ(r->kind, "ON POINTER ");
+    EXPECT_EQ(r->file, "KELDrwIconBoxHeader.cpp");
+  }
+  EXPECT_NE(first.line, second.line);
+  KELDiagnostics::Clear();
+  toolbar->Hide();
+  KELHostIdle();
+  KELDiagnostics::Clear();
+  h->Release();
+}

@@ -35,6 +35,13 @@ void KELAssertionReport(const char* kind, const char* text, const char* file, in
   }
 }
 
+void KELAssertionReport(const char* kind, const char* text, const std::source_location& where) {
+  const char* file = where.file_name();
+  for (const char* c = file; *c; ++c)
+    if (*c == '/' || *c == '\\') file = c + 1;
+  KELAssertionReport(kind, text, file, static_cast<int>(where.line()));
+}
+
 const std::vector<KELAssertionRecord>& KELDiagnostics::Assertions() { return TheLogs().assertions; }
 const std::vector<std::string>& KELDiagnostics::AbendLog() { return TheLogs().abend; }
 const std::vector<std::string>& KELDiagnostics::ErrorLog() { return TheLogs().error; }

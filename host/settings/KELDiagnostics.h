@@ -1,5 +1,6 @@
 // The host's diagnostic logs and the assertion report of broken preconditions.
 #pragma once
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct KELAssertionRecord {
 // Formats ">> ASSERTION FAILED <kind>: <text> [File: <file>:<line>].<<\n" into 287 characters and
 // routes it: in development stage to standard output and the abend log, otherwise to the error log.
 void KELAssertionReport(const char* kind, const char* text, const char* file, int line);
+// The same at a place of the source: the file name part of its path and its line.
+void KELAssertionReport(const char* kind, const char* text, const std::source_location& where);
 
 // What the host logged since the last Clear (tests and the session runner read these).
 class KELDiagnostics {
