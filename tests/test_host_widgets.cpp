@@ -80,6 +80,10 @@ TEST_F(HostWidgetsTest, ASpinnerShowsItsValueByAFormatOfOneNumberOnly) {
       {"%g%%", "2.5%"},       {"%s", "2.5"},         {"%g %g", "2.5"},  // refused: the previous stays
       {"%n", "2.5"},          {"%*g", "2.5"},        {"abc", "2.5"},
       {"%", "2.5"},           {"x = %g mm", "x = 2.5 mm"},
+      // Width and precision a field can show; beyond them the text would take gigabytes.
+      {"%.20f", "2.50000000000000000000"}, {"%.21f", "2.5"},  {"%.2000000000f", "2.5"},
+      {"%2000000000f", "2.5"},             {"%99999999999999999999g", "2.5"},
+      {"%40.1f", "                                     2.5"}, {"%41g", "2.5"},
   };
   for (const Case& c : cases) {
     auto* s = new KELDlgSpinner(root, "s");
@@ -94,6 +98,17 @@ TEST_F(HostWidgetsTest, ASpinnerShowsItsValueByAFormatOfOneNumberOnly) {
   EXPECT_EQ(numeric->GetText(), KELUnicodeString("2.50"));
   numeric->SetFormat(nullptr);
   EXPECT_EQ(numeric->GetFormat(), "%g mm");
+
+  // A long text is shown whole, not cut to a buffer.
+  auto* wide = new KELDlgSpinner(root, "w");
+  wide->SetMinMaxStep(0, 1e300, 1, 0);
+  wide->SetValue(1e300, 0);
+  wide->SetFormat("%.20f");
+  EXPECT_EQ(wide->GetText().str().size(), 301u + 21u);
+  numeric->SetMinMaxStep(0, 1e63, 1, 0);
+  numeric->SetValue(1e63, 0);
+  EXPECT_EQ(numeric->GetText().str().substr(0, 4), "1000");
+  EXPECT_EQ(numeric->GetText().str().size(), 64u + 3u);
 }
 
 TEST_F(HostWidgetsTest, AnIconBoxSendsModifyThenSelectWhenItsSelectedCheckIconIsToggled) {

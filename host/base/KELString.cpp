@@ -10,12 +10,15 @@ int KELUnicodeString::GetLengthInChar() const {
   return n;
 }
 
-void KELUnicodeString::BuildFromNum(double value, const char* format) {
-  char buf[128];
-  int n = std::snprintf(buf, sizeof buf, format ? format : "%g", value);
-  if (n < 0) {
-    s_.clear();
-    return;
-  }
-  s_.assign(buf, std::min(static_cast<std::size_t>(n), sizeof buf - 1));
+std::string KELFormatDouble(const char* format, double value) {
+  if (!format) return {};
+  char buf[64];
+  int n = std::snprintf(buf, sizeof buf, format, value);
+  if (n < 0) return {};
+  if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
+  std::string s(static_cast<std::size_t>(n), '\0');
+  std::snprintf(s.data(), s.size() + 1, format, value);
+  return s;
 }
+
+void KELUnicodeString::BuildFromNum(double value, const char* format) { s_ = KELFormatDouble(format ? format : "%g", value); }

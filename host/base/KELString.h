@@ -61,6 +61,10 @@ class KELUnicodeString {
   std::string s_;
 };
 
+// The number written with a printf format for one double, whole: never cut to a buffer's size.
+// Empty when the format cannot be applied. The format must be one the caller trusts.
+std::string KELFormatDouble(const char* format, double value);
+
 template <>
 struct std::hash<KELString> {
   std::size_t operator()(const KELString& s) const noexcept { return std::hash<std::string>()(s.str()); }

@@ -22,9 +22,7 @@ bool KELDlgControl::AcceptsUser() const {
 }
 
 KELUnicodeString KELDlgControl::FormatNumber(double value) const {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", std::min(precision_, 15), value);
-  std::string s = buf;
+  std::string s = KELFormatDouble(("%." + std::to_string(std::min(precision_, 15)) + "f").c_str(), value);
   if (char dec = KELSysGetLocalDecimalChar(); dec != '.') std::replace(s.begin(), s.end(), '.', dec);
   return KELUnicodeString(s);
 }

@@ -67,18 +67,22 @@ void KELDlgSpinner::SetCurrentValue(float value, int notify) { SetValue(static_c
 
 namespace {
 // One floating conversion, with flags, width and precision but no '*', and literal text around
-// it ("%%" for a percent sign): a format that can be given a single double safely.
+// it ("%%" for a percent sign): a format that can be given a single double safely. Width and
+// precision stay within what a toolbar field can show, so no text grows without bound.
 bool IsSafeNumberFormat(const char* format) {
+  auto bounded = [](const char*& p, int most) {
+    int n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+      if ((n = n * 10 + (*p - '0')) > most) return false;
+    return true;
+  };
   int conversions = 0;
   for (const char* p = format; *p; ++p) {
     if (*p != '%') continue;
     if (*++p == '%') continue;
     while (*p && std::strchr("-+ #0", *p)) ++p;
-    while (*p >= '0' && *p <= '9') ++p;
-    if (*p == '.') {
-      ++p;
-      while (*p >= '0' && *p <= '9') ++p;
-    }
+    if (!bounded(p, KELDlgSpinner::MaxFormatWidth)) return false;
+    if (*p == '.' && !bounded(++p, KELDlgSpinner::MaxFormatPrecision)) return false;
     if (!*p || !std::strchr("fFeEgGaA", *p)) return false;
     ++conversions;
   }
@@ -92,8 +96,6 @@ void KELDlgSpinner::SetFormat(const char* format) {
 
 KELUnicodeString KELDlgSpinner::GetText() const {
   if (GetStyle() & NumericStyle) return FormatNumber(value_);
-  char buf[128];
-  std::snprintf(buf, sizeof buf, format_.c_str(), value_);
-  return KELUnicodeString(buf);
+  return KELUnicodeString(KELFormatDouble(format_.c_str(), value_));
 }
 

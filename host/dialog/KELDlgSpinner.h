@@ -24,8 +24,11 @@ class KELDlgSpinner : public KELDlgControl {
   void SetRange(float min, float max, float step, int notify = 1);
   void SetCurrentValue(float value, int notify = 1);
   float GetCurrentValue() const { return static_cast<float>(value_); }
-  // A printf format with one floating conversion ("%g", "%8.2f mm"); any other format (none, two
-  // conversions, a string conversion) is refused and the previous one stays.
+  // A printf format with one floating conversion ("%g", "%8.2f mm"), its width and precision at
+  // most the bounds below; any other format (none, two conversions, a string conversion, a width
+  // or precision beyond what a field can show) is refused and the previous one stays.
+  static constexpr int MaxFormatWidth = 40;
+  static constexpr int MaxFormatPrecision = 20;
   void SetFormat(const char* format);
   const std::string& GetFormat() const { return format_; }
   // The text shown: with the numeric style the value in the control's precision, else by the format.
