@@ -64,6 +64,10 @@ TEST(StandardFiles, MalformedTextIsRefusedNamingTheLine) {
       {"standard \"S\"\nsymbol \"S\" icon small=\"I_A\"\n", 2, "symbol needs its name"},
       {"standard \"S\"\nsymbols \"<MISSING>\"\n", 2, "listed but not defined"},
       {"standard \"S\"\nparameter LONGNAME9 1\n", 2, "longer than 8 characters"},
+      {"standard \"S\"\nsetting General.AllowedTextFontSizes real 2.5 1e300\n", 2,
+       "value 2 of \"General.AllowedTextFontSizes\" is not a font size (above 0, at most 1000 mm): 1e300"},
+      {"standard \"S\"\n\nsetting General.DefaultTextFontSize real 0\n", 3, "is not a font size"},
+      {"standard \"S\"\nsetting General.AllowedTextFontSizes real -3.5\n", 2, "is not a font size"},
   };
   for (const Case& c : cases) {
     KELDrwStandardDefinition out;

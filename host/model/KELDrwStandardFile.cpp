@@ -10,6 +10,7 @@
 
 #include "KELCodePage.h"
 #include "KELIDftDocument.h"
+#include "KELIDrwTextProperties.h"
 
 int KELDrwStdSetting::Count() const {
   switch (type) {
@@ -138,6 +139,11 @@ std::string Name(const std::vector<Token>& t, int line, const std::string& direc
   return t[1].value;
 }
 
+// Font sizes go to the text toolbar as they are: a size the model cannot draw is refused here.
+bool IsFontSizeKey(const std::string& key) {
+  return key == "General.AllowedTextFontSizes" || key == "General.DefaultTextFontSize";
+}
+
 class Reader {
  public:
   explicit Reader(KELDrwStandardDefinition& out) : out_(out) {}
@@ -191,6 +197,9 @@ class Reader {
         s.texts.push_back(t[i].value);
       } else if (type == "real") {
         s.reals.push_back(Real(t[i], line, what));
+        if (IsFontSizeKey(key) && !(s.reals.back() > 0 && s.reals.back() <= DftMaxFontSize))
+          Refuse(line, what + " is not a font size (above 0, at most " + KELFormatDouble("%g", DftMaxFontSize) +
+                           " mm): " + t[i].value);
       } else if (type == "integer") {
         s.integers.push_back(Integer(t[i], line, what));
       }

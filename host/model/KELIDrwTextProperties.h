@@ -10,6 +10,8 @@ using KELDrwRefreshContext = int;
 
 // The smallest font size a text accepts when a size is typed, in millimetres.
 inline constexpr double DftMinFontSize = 0.1;
+// The largest font size the model draws, in millimetres (a character of a metre on the sheet).
+inline constexpr double DftMaxFontSize = 1000.0;
 
 class KELIDrwTextProperties : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrwTextProperties, 0x5323610F, 0xB9D7, 0x4244, 0x9B, 0x9F, 0x45, 0x54, 0x21, 0xCE, 0xBA,
