@@ -1,5 +1,9 @@
 // The host's settings repositories, preference files and catalogs.
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "KELCatalogs.h"
 #include "KELDiagnostics.h"
@@ -188,17 +192,22 @@ TEST_F(SettingsTest, ASaveInterruptedBeforeItsRenameLeavesThePreviousFileWhole) 
   prefs->WriteAttr("kept", &v, 1);
   ASSERT_EQ(prefs->SaveRepository(), S_OK);
   // A save that died half-way leaves its partial new file beside the real one.
-  Write(folder.File("DraftingToolbars").string() + ".tmp", "KELPreferences 1\nkept\ti\t");
+  const fs::path leftover = folder.File("DraftingToolbars").string() + ".0123456789abcdef.tmp";
+  Write(leftover, "KELPreferences 1\nkept\ti\t");
   KELSysPreferenceRepository::CloseAll();
   prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
   int read = 0;
   EXPECT_EQ(prefs->ReadAttr("kept", &read, 1), 1);
   EXPECT_EQ(read, 9);
-  // The next save replaces the leftover.
   v = 10;
   prefs->WriteAttr("kept", &v, 1);
   ASSERT_EQ(prefs->SaveRepository(), S_OK);
-  EXPECT_FALSE(fs::exists(folder.File("DraftingToolbars").string() + ".tmp"));
+  // Another process may still be writing it: a save touches no file but its own.
+  EXPECT_EQ(Slurp(leftover), "KELPreferences 1\nkept\ti\t");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DraftingToolbars.prefs", leftover.filename().string()}));
 }
 
 TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
@@ -206,19 +215,131 @@ TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
   int v = 1;
   prefs->WriteAttr("kept", &v, 1);
   ASSERT_EQ(prefs->SaveRepository(), S_OK);
-  std::string before = Slurp(folder.File("DraftingToolbars"));
-  // The temporary file cannot be made: a folder stands in its place.
-  fs::create_directories(folder.File("DraftingToolbars").string() + ".tmp/x");
+  const std::string before = Slurp(folder.File("DraftingToolbars"));
   v = 2;
   prefs->WriteAttr("kept", &v, 1);
-  EXPECT_EQ(prefs->SaveRepository(), E_FAIL);
+  // No file can be made where a file stands in the place of a folder.
+  EXPECT_EQ(prefs->SaveRepository((folder.File("DraftingToolbars") / "copy.prefs").string().c_str()), E_FAIL);
   EXPECT_TRUE(ErrorLogMentions("cannot be written"));
   EXPECT_EQ(Slurp(folder.File("DraftingToolbars")), before);
+}
+
+TEST_F(SettingsTest, WhatStandsInThePlaceOfTheFileAndIsNotAFileIsNeitherWrittenThroughNorReplaced) {
+  const fs::path file = folder.File("DraftingToolbars");
+  const fs::path outside = folder.Path() / "outside.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a link to a file elsewhere", [&] { fs::create_symlink(outside, file); }},
+      {"a link to nothing", [&] { fs::create_symlink(folder.Path() / "nothing", file); }},
+      {"a folder", [&] { fs::create_directories(file / "inside"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELDiagnostics::Clear();
+    KELSysPreferenceRepository::CloseAll();
+    fs::remove_all(file);
+    Write(outside, "the user's own file");
+    c.make();
+    const fs::file_type type = fs::symlink_status(file).type();
+    KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+    int v = 3;
+    prefs->WriteAttr("kept", &v, 1);
+    EXPECT_EQ(prefs->SaveRepository(), E_FAIL);
+    EXPECT_TRUE(ErrorLogMentions("is not a regular file"));
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_EQ(Slurp(outside), "the user's own file");
+    EXPECT_FALSE(fs::exists(folder.Path() / "nothing"));
+  }
+  fs::remove_all(file);
+  // The name an earlier save used for its new file, planted as a link, is not followed either.
+  fs::create_symlink(outside, file.string() + ".tmp");
+  KELSysPreferenceRepository::CloseAll();
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int v = 4;
+  prefs->WriteAttr("kept", &v, 1);
+  EXPECT_EQ(prefs->SaveRepository(), S_OK);
+  EXPECT_EQ(Slurp(outside), "the user's own file");
+  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptUnderAFreshNameAndWhatStandsUnderTheOthersStays) {
+  const fs::path file = folder.File("DraftingToolbars");
+  const std::string damaged = file.string() + ".damaged";
+  fs::create_directories(damaged + "/tree/of/the/user");
+  Write(damaged + "/tree/of/the/user/notes.txt", "keep me");
+  Write(damaged + ".1", "an older damaged file");
+  Write(file, "not a preference file");
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  int v = 5;
+  prefs->WriteAttr("after", &v, 1);
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+  EXPECT_EQ(Slurp(damaged + "/tree/of/the/user/notes.txt"), "keep me");
+  EXPECT_EQ(Slurp(damaged + ".1"), "an older damaged file");
+  EXPECT_EQ(Slurp(damaged + ".2"), "not a preference file");
+  EXPECT_TRUE(ErrorLogMentions("kept as " + damaged + ".2"));
+  // Set aside once: the next save replaces the good file it wrote.
+  v = 6;
+  prefs->WriteAttr("after", &v, 1);
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+  EXPECT_FALSE(fs::exists(damaged + ".3"));
+}
+
+TEST_F(SettingsTest, SavesFromTwoProcessesAtOnceAllSucceedAndAReaderNeverSeesAPartialFile) {
+  // Two repositories saving to one file stand for two processes sharing a settings folder.
+  const fs::path file = folder.File("Shared");
+  KELSysPreferenceRepository* writers[2] = {KELSysPreferenceRepository::GetPreferenceRepository("WriterA"),
+                                            KELSysPreferenceRepository::GetPreferenceRepository("WriterB")};
+  std::string texts[2];
+  for (int w = 0; w < 2; ++w) {
+    std::vector<int> values(200, w);
+    writers[w]->WriteAttr("values", values.data(), static_cast<int>(values.size()));
+    ASSERT_EQ(writers[w]->SaveRepository(file.string().c_str()), S_OK);
+    texts[w] = Slurp(file);
+  }
+  std::atomic<int> failures{0}, torn{0};
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    while (!done) {
+      std::string seen = Slurp(file);
+      if (seen != texts[0] && seen != texts[1]) ++torn;
+    }
+  });
+  std::vector<std::thread> savers;
+  for (KELSysPreferenceRepository* w : writers)
+    savers.emplace_back([&, w] {
+      for (int i = 0; i < 300; ++i)
+        if (w->SaveRepository(file.string().c_str()) != S_OK) ++failures;
+    });
+  for (std::thread& t : savers) t.join();
+  done = true;
+  reader.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SettingsTest, RepositoryNamesCannotLeadOutOfTheSettingsFolder) {
   for (const char* name : {"../escape", "a/b", "", "x.prefs", "..", "name with space"})
     EXPECT_EQ(KELSysPreferenceRepository::GetPreferenceRepository(name), nullptr) << name;
+}
+
+TEST_F(SettingsTest, ARepositoryNameThatCouldNotBeSavedIsRefusedWhenTheRepositoryIsAskedFor) {
+  const std::string longest(KELSysPreferenceRepository::MaxNameLength, 'n');
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository(longest.c_str());
+  ASSERT_NE(prefs, nullptr);
+  int v = 1;
+  prefs->WriteAttr("k", &v, 1);
+  Write(prefs->GetFilePath(), "damaged");  // the longest name set aside must fit too
+  KELSysPreferenceRepository::CloseAll();
+  prefs = KELSysPreferenceRepository::GetPreferenceRepository(longest.c_str());
+  for (int i = 0; i < 2; ++i) Write(prefs->GetFilePath() + (i ? ".damaged." + std::to_string(i) : ".damaged"), "x");
+  prefs->WriteAttr("k", &v, 1);
+  EXPECT_EQ(prefs->SaveRepository(), S_OK);
+  for (std::size_t length : {longest.size() + 1, std::size_t{246}, std::size_t{4096}})
+    EXPECT_EQ(KELSysPreferenceRepository::GetPreferenceRepository(std::string(length, 'n').c_str()), nullptr) << length;
 }
 
 // ---- catalogs ----

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "KELDiagnostics.h"
@@ -17,6 +20,14 @@ namespace {
 // and a closing line with the number of keys, so that a cut or altered file is recognised.
 constexpr const char* kHeader = "KELPreferences 1";
 constexpr const char* kExtension = ".prefs";
+// Beside <name>.prefs a save makes <name>.prefs.<16 hex digits>.tmp, and a damaged file is set
+// aside as <name>.prefs.damaged, .damaged.1 up to .damaged.<kMostAside - 1>: a name is accepted
+// only when all of these fit in a file name.
+constexpr int kMostAside = 1000;
+constexpr std::size_t kFileNameLimit = 255;
+constexpr std::size_t kLongestSuffix = sizeof(".prefs.0123456789abcdef.tmp") - 1;
+static_assert(sizeof(".prefs.damaged.999") - 1 <= kLongestSuffix);
+static_assert(static_cast<std::size_t>(KELSysPreferenceRepository::MaxNameLength) == kFileNameLimit - kLongestSuffix);
 
 struct Registry {
   std::map<std::string, std::unique_ptr<KELSysPreferenceRepository>> repositories;
@@ -28,7 +39,7 @@ Registry& TheRegistry() {
 }
 
 bool ValidName(const char* name) {
-  if (!name || !*name) return false;
+  if (!name || !*name || std::strlen(name) > static_cast<std::size_t>(KELSysPreferenceRepository::MaxNameLength)) return false;
   for (const char* p = name; *p; ++p) {
     char c = *p;
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -105,6 +116,55 @@ std::string FormatNumber(T v) {
 }
 
 void Report(const std::string& text) { KELErrorLog(("Preferences: " + text).c_str()); }
+
+// Writes data to a new file beside file, under a name no other save uses: the file is created
+// exclusively, so a name that exists (a link included) is never opened, and two saves at once
+// never share a file. False when no file could be made or written; nothing is left then.
+bool WriteNewFile(const fs::path& file, const std::string& data, fs::path& temporary) {
+  static const char* hex = "0123456789abcdef";
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string suffix = ".";
+    for (int i = 0; i < 4; ++i) {
+      unsigned bits = random() & 0xFFFFu;
+      for (int d = 0; d < 4; ++d, bits >>= 4) suffix += hex[bits & 15u];
+    }
+    temporary = file;
+    temporary += suffix + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
+    if (!out) {
+      std::error_code ec;
+      if (fs::symlink_status(temporary, ec).type() != fs::file_type::not_found) continue;  // taken: draw again
+      return false;
+    }
+    bool written = std::fwrite(data.data(), 1, data.size(), out) == data.size();
+    written = std::fclose(out) == 0 && written;
+    if (written) return true;
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return false;
+}
+
+// Keeps the damaged file under the first free name <file>.damaged, <file>.damaged.1, ...: a hard
+// link never replaces a name that exists, so nothing standing there is lost. Empty when no name
+// could be taken.
+fs::path SetAside(const fs::path& file) {
+  for (int i = 0; i < kMostAside; ++i) {
+    fs::path aside = file;
+    aside += i ? ".damaged." + std::to_string(i) : std::string(".damaged");
+    std::error_code ec;
+    fs::create_hard_link(file, aside, ec);
+    if (!ec) return aside;  // the next rename drops the file's other name
+    if (ec == std::errc::file_exists) continue;
+    // A folder without hard links: rename, when nothing stands under the name.
+    if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+    fs::rename(file, aside, ec);
+    return ec ? fs::path() : aside;
+  }
+  return {};
+}
 }  // namespace
 
 // ---- folder and registry ----
@@ -273,30 +333,22 @@ HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
   std::error_code ec;
   fs::path file(target);
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  // Written beside the file, then renamed over it: the old file stays whole until the new one is.
-  fs::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      const std::string data = text.str();
-      out.write(data.data(), static_cast<std::streamsize>(data.size()));
-      out.flush();
-    }
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      Report("the file " + target + " cannot be written");
-      return E_FAIL;
-    }
+  // The repository's file is replaced, never written through: a link or anything else that is
+  // not a file the host wrote stays as it is.
+  fs::file_type type = fs::symlink_status(file, ec).type();
+  if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+    Report("the file " + target + " is not a regular file; it is left as it is and \"" + name_ + "\" is not saved");
+    return E_FAIL;
+  }
+  fs::path temporary;
+  if (!WriteNewFile(file, text.str(), temporary)) {
+    Report("the file " + target + " cannot be written");
+    return E_FAIL;
   }
   bool ownFile = !(path && *path);
-  if (ownFile && damaged_ && fs::exists(file, ec)) {
-    fs::path aside = file;
-    aside += ".damaged";
-    fs::remove_all(aside, ec);
-    fs::rename(file, aside, ec);
-    if (ec) {
+  if (ownFile && damaged_ && type == fs::file_type::regular) {
+    fs::path aside = SetAside(file);
+    if (aside.empty()) {
       fs::remove(temporary, ec);
       Report("the damaged file " + target + " cannot be set aside; it is left as it is");
       return E_FAIL;

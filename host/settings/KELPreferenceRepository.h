@@ -1,10 +1,12 @@
 // Preference repositories of the host: named sets of typed values that plug-ins write and read
 // back in later sessions ("DraftingToolbars" keeps the toolbars' control geometry). Each one is
 // kept in a file <settings folder>/<name>.prefs, loaded on first use and written by
-// SaveRepository. A save writes a new file and puts it in place by renaming, so a crash during a
-// save leaves the previous file whole. A damaged or unreadable file is reported in the error log
-// and gives an empty repository; it is set aside as <file>.damaged at the next save instead of
-// being overwritten.
+// SaveRepository. A save writes a new file under a name of its own beside the file and puts it in
+// place by renaming, so a crash during a save leaves the previous file whole, saves from two
+// processes never mix, and a reader sees the old file or the new one. What stands in the file's
+// place and is not a regular file (a link, a folder) is never written through nor replaced. A
+// damaged or unreadable file is reported in the error log and gives an empty repository; at the
+// next save it is kept under the first free name of <file>.damaged, <file>.damaged.1, ...
 #pragma once
 #include <map>
 #include <string>
@@ -17,8 +19,10 @@
 class KELSysPreferenceRepository {
  public:
   // The repository of that name, loaded from its file the first time (no ownership handed out:
-  // the host keeps it for the session). Null for a name that cannot be a file name (empty, or
-  // with characters other than letters, digits, '_' and '-').
+  // the host keeps it for the session). Null for a name that cannot be a file name (empty, with
+  // characters other than letters, digits, '_' and '-', or longer than MaxNameLength: the files
+  // a save makes beside it must fit in a file name).
+  static constexpr int MaxNameLength = 228;
   static KELSysPreferenceRepository* GetPreferenceRepository(const char* name);
 
   // The folder of the preference files: the environment variable KEL_SETTINGS_DIR when it is
