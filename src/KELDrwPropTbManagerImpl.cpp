@@ -98,6 +98,18 @@ bool PathHasDrawing(KELPathElement* path) {
   return false;
 }
 
+// Objects deleted while selected, or selected while deleted, report themselves null: the headers
+// neither read nor write them, as they leave out objects without their interface.
+bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull(); }
+
+KELRawCollPV LiveObjects(const KELRawCollPV& list) {
+  KELRawCollPV live;
+  live.Reserve(list.Size());
+  for (void* p : list)
+    if (IsLive(p)) live.Append(p);
+  return live;
+}
+
 void ReleaseAll(KELRawCollPV& list) {
   for (void* p : list) static_cast<KELBaseUnknown*>(p)->Release();
   list.RemoveAll();
@@ -338,7 +350,7 @@ HRESULT KELDrwPropTbManagerImpl::RefreshHeaders(int kind) {
   UpdateHeaders(KELSensEnabled, kind);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
-    style->SetWorkList(workList_);
+    style->SetWorkList(LiveObjects(workList_));
     style->UpdateFromWorkList();
   }
   return S_OK;
@@ -376,7 +388,7 @@ void KELDrwPropTbManagerImpl::StyleStep(bool show) {
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&header);
   if (!style) return;
   if (show) style->ShowCurrentStyle();
-  header->SetWorkList(workList_);
+  header->SetWorkList(LiveObjects(workList_));
   if (!style->IsCreationWithoutStyle()) header->UpdateFromWorkList();
 }
 
@@ -449,7 +461,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   UpdateHeaders(s, 0);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
-    style->SetWorkList(workList_);
+    style->SetWorkList(LiveObjects(workList_));
     if (s == KELSensNeutral) {
       style->SetSensitivity(KELSensNeutral);
       style->SetStatus(KELStatusMixed);
@@ -501,7 +513,7 @@ void KELDrwPropTbManagerImpl::GiveSlotObjects(KELDrwPropertiesHeader* header, co
       KELPointerTable seen(total);
       for (KELRawCollPV* l : lists)
         for (void* p : *l)
-          if (seen.Insert(p)) objects.Append(p);
+          if (IsLive(p) && seen.Insert(p)) objects.Append(p);
     }
   }
   header->SetWorkList(objects);

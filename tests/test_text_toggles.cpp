@@ -91,6 +91,27 @@ TEST_F(TextTogglesTest, AClickWritesEverySelectedTextInOneNamedUndoStepThatUndoR
   }
 }
 
+TEST_F(TextTogglesTest, AClickLeavesADeletedTextAsItIsAndOutOfTheUndoStep) {
+  auto* bold = Show<KELDrwTextToggleHeader>("DrwBold");
+  KELDrwElement* live = Text("live");
+  KELDrwElement* deleted = Text("deleted");
+  KELDrwFaults(deleted).SetReportsNull(true);
+  deleted->Text().bold = 1;  // would make the selection mixed if it were read
+  Select({deleted, live});
+  EXPECT_EQ(Button(bold)->GetSensitivity(), KELSensEnabled);
+  EXPECT_EQ(Button(bold)->GetState(), KELDlgChkOff);
+  deleted->Text().bold = 0;
+  const int refreshes = KELDrwFaults(deleted).GetRefreshCount();
+  ASSERT_TRUE(Button(bold)->Click());
+  EXPECT_EQ(live->Text().bold, 1);
+  EXPECT_EQ(deleted->Text().bold, 0);
+  EXPECT_EQ(KELDrwFaults(deleted).GetRefreshCount(), refreshes);
+  deleted->Text().bold = 1;
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(live->Text().bold, 0);
+  EXPECT_EQ(deleted->Text().bold, 1);  // the step did not hold it
+}
+
 TEST_F(TextTogglesTest, TheButtonShowsTheCommonValueNeutralWhenMixedAndDisabledWhenReadOnly) {
   struct Case {
     const char* name;

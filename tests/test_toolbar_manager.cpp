@@ -563,6 +563,48 @@ TEST_F(ManagerTest, DimensionSystemsGiveTheirDimensionsToTheDimensionHeaders) {
   EXPECT_EQ(d2->GetRefCount(), base);
 }
 
+TEST_F(ManagerTest, ObjectsThatReportThemselvesNullAreLeftOutAsObjectsWithoutTheInterface) {
+  KELTestHeader* bold = Add("DrwBold");
+  KELTestHeader* dimLine = Add("DrwDimLine");
+  KELTestStyleHeader* style = AddStyle();
+  toolbar->Show();
+  KELDrwElement* live = Text("live");
+  KELDrwElement* deleted = Text("deleted");
+
+  // Selected while deleted.
+  KELDrwFaults(deleted).SetReportsNull(true);
+  Select({deleted, live});
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({live}));
+  EXPECT_EQ(Objects(style->GetWorkList()), Ids({live}));
+
+  // Deleted while selected: the next refresh leaves it out.
+  editor->GetCSO()->Empty();
+  KELDrwFaults(deleted).SetReportsNull(false);
+  Select({deleted, live});
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({deleted, live}));
+  KELDrwFaults(deleted).SetReportsNull(true);
+  layout->PropertiesModified();
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({live}));
+  EXPECT_EQ(Objects(style->GetWorkList()), Ids({live}));
+  EXPECT_EQ(Manager()->GetWorkList().Size(), 2);  // still selected: its removal finds it
+  Deselect({deleted});
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({live}));
+
+  // A deleted dimension of a system handed over by a command.
+  editor->GetCSO()->Empty();
+  KELDrwElement* system = Make(KELDrwElementKind::DimensionSystem, "system");
+  KELDrwElement* d1 = Make(KELDrwElementKind::Dimension, "d1", system);
+  KELDrwElement* d2 = Make(KELDrwElementKind::Dimension, "d2", system);
+  system->AddDimension(d1);
+  system->AddDimension(d2);
+  KELDrwFaults(d2).SetReportsNull(true);
+  KELIDrwPropTBManager_var automation = Automation();
+  ASSERT_EQ(automation->FollowSelection(0), S_OK);
+  ASSERT_EQ(automation->AddObject(Id(system), 1), S_OK);
+  EXPECT_EQ(Objects(dimLine->GetWorkList()), Ids({d1}));
+  ASSERT_EQ(automation->ClearObjects(), S_OK);
+}
+
 TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersAndPropagateTheStyle) {
   struct Case {
     const char* what;
