@@ -2,6 +2,8 @@
 // and their headers, check buttons, the layout, the undo stack and the assertion report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -872,6 +874,34 @@ TEST_F(AssertionTest, ReportIsRoutedByDevelopmentStage) {
     EXPECT_EQ(KELDiagnostics::ErrorLog(),
               c.toStdoutAndAbend ? std::vector<std::string>{} : std::vector<std::string>{expected});
   }
+}
+
+TEST_F(AssertionTest, MemoryKeepsTheRecentReportsAndTheLogFileHasThemAll) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "kel-assertion-log-test.log";
+  std::filesystem::remove(file);
+  const std::string before = KELGetLogFile();
+  KELSetLogFile(file.string());
+  KELDiagnostics::Clear();
+  KELSetDevelopmentStage(false);
+  const std::size_t filed = 10 * KELDiagnostics::KeptEntries + 7;
+  for (std::size_t i = 0; i < filed; ++i) KELAssertionReport("K", "t", "f.cpp", static_cast<int>(i));
+  KELSetLogFile(before);
+  EXPECT_EQ(KELDiagnostics::AssertionCount(), filed);
+  for (std::size_t kept : {KELDiagnostics::Assertions().size(), KELDiagnostics::ErrorLog().size()}) {
+    EXPECT_GE(kept, KELDiagnostics::KeptEntries);
+    EXPECT_LE(kept, 2 * KELDiagnostics::KeptEntries);
+  }
+  EXPECT_EQ(KELDiagnostics::Assertions().back().line, static_cast<int>(filed - 1));
+  EXPECT_EQ(KELDiagnostics::Assertions().front().line,
+            static_cast<int>(filed - KELDiagnostics::Assertions().size()));  // the most recent, in order
+  std::ifstream in(file);
+  std::size_t lines = 0;
+  std::string line, last;
+  while (std::getline(in, line)) ++lines, last = line;
+  EXPECT_EQ(lines, filed);
+  EXPECT_EQ(last, "error: >> ASSERTION FAILED K: t [File: f.cpp:" + std::to_string(filed - 1) + "].<<");
+  std::filesystem::remove(file);
+  KELDiagnostics::Clear();
 }
 
 }  // namespace

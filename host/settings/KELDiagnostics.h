@@ -1,5 +1,6 @@
 // The host's diagnostic logs and the assertion report of broken preconditions.
 #pragma once
+#include <cstddef>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -8,8 +9,12 @@
 bool KELIsDevelopmentStage();
 void KELSetDevelopmentStage(bool on);
 
+// The logs. Every line also goes to the log file when there is one: the file named by the
+// environment variable KEL_LOG_FILE at start, or by KELSetLogFile (empty: none), appended to.
 void KELAbendLog(const char* text);
 void KELErrorLog(const char* text);
+void KELSetLogFile(const std::string& path);
+const std::string& KELGetLogFile();
 
 struct KELAssertionRecord {
   std::string kind;
@@ -25,10 +30,15 @@ void KELAssertionReport(const char* kind, const char* text, const char* file, in
 // The same at a place of the source: the file name part of its path and its line.
 void KELAssertionReport(const char* kind, const char* text, const std::source_location& where);
 
-// What the host logged since the last Clear (tests and the session runner read these).
+// What the host logged since the last Clear (tests and the session runner read these), oldest
+// first. Memory keeps at least the KeptEntries most recent entries of each log and never more
+// than twice as many; the log file has them all.
 class KELDiagnostics {
  public:
+  static constexpr std::size_t KeptEntries = 1000;
   static const std::vector<KELAssertionRecord>& Assertions();
+  // The reports filed since the last Clear, those no longer kept included.
+  static std::size_t AssertionCount();
   static const std::vector<std::string>& AbendLog();
   static const std::vector<std::string>& ErrorLog();
   static void Clear();

@@ -300,12 +300,16 @@ bool KELSessionRunner::Lack(const Words& w, int number) {
 
 bool KELSessionRunner::Show(const Words& w, int number) {
   if (w.size() < 2) return Fail(number, "show needs factory keys");
-  for (std::size_t i = 1; i < w.size(); ++i)
+  for (std::size_t i = 1; i < w.size(); ++i) {
     for (auto& [key, header] : headers_)
       if (key == w[i]) return Fail(number, "'" + w[i] + "' is shown already");
+    // One key names one header: a second one would not follow the first.
+    for (std::size_t j = 1; j < i; ++j)
+      if (w[j] == w[i]) return Fail(number, "'" + w[i] + "' is given twice");
+  }
   std::vector<std::pair<std::string, KELCommandHeader*>> made;
   for (std::size_t i = 1; i < w.size(); ++i) {
-    std::size_t before = KELDiagnostics::Assertions().size();
+    std::size_t before = KELDiagnostics::AssertionCount();
     KELCommandHeader* header = KELDrwPropTbServices::CreatePropHeader(w[i].c_str(), 0);
     if (!header) {
       // The factory's own report is not the user's business: the message says it.
@@ -423,6 +427,7 @@ bool KELSessionRunner::Type(const Words& w, int number) {
   if (!header) return false;
   KELDialog* widget = WidgetOf(toolbar_, header);
   if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
+    if (!(combo->GetStyle() & KELDlgComboEditable)) return Fail(number, "'" + w[1] + "' is not editable");
     if (!combo->TypeText(KELUnicodeString(w[2]))) return Fail(number, "'" + w[1] + "' is disabled");
     return true;
   }
@@ -572,12 +577,17 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
 }
 
 void KELSessionRunner::PrintReports() {
-  const auto& all = KELDiagnostics::Assertions();
-  if (reportsSeen_ >= all.size()) {
-    out_ << "no new assertion report\n";
+  const auto& kept = KELDiagnostics::Assertions();
+  const std::size_t count = KELDiagnostics::AssertionCount();
+  if (reportsSeen_ >= count) out_ << "no new assertion report\n";
+  std::size_t fresh = count > reportsSeen_ ? count - reportsSeen_ : 0;
+  if (fresh > kept.size()) {
+    out_ << (fresh - kept.size()) << " older reports are no longer kept"
+         << (KELGetLogFile().empty() ? std::string() : " (the log file " + KELGetLogFile() + " has them)") << "\n";
+    fresh = kept.size();
   }
-  for (std::size_t i = reportsSeen_; i < all.size(); ++i) out_ << all[i].formatted;
-  reportsSeen_ = all.size();
+  for (std::size_t i = kept.size() - fresh; i < kept.size(); ++i) out_ << kept[i].formatted;
+  reportsSeen_ = count;
 }
 
 const char* KELSessionRunner::Tour() {
