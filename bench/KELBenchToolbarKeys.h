@@ -1,0 +1,73 @@
+// The factory keys the toolbar benchmark places in its toolbar, with what their header reads, so
+// that the bare loop beside it can make the same reads. A new header adds its key here when it
+// lands (and, for a new kind of object, a row to kKELBenchVariations).
+#pragma once
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "KELDrwModel.h"
+
+struct KELBenchKey {
+  const char* key;
+  // The kind of object the header reads; the drawing is made of every kind listed here.
+  KELDrwElementKind kind;
+  // The interface the header reads through, and one read (query, getter, release) as a value that
+  // compares equal for equal properties.
+  KELIID iid;
+  std::uint64_t (*read)(KELBaseUnknown* object);
+};
+
+namespace kel_bench {
+template <class I, class T, HRESULT (I::*Get)(T&)>
+std::uint64_t Read(KELBaseUnknown* object) {
+  KELVar<I> i(object);
+  T value{};
+  if (!i || FAILED((i.get()->*Get)(value))) return ~0ull;
+  if constexpr (std::is_same_v<T, double>)
+    return std::bit_cast<std::uint64_t>(value);
+  else if constexpr (std::is_same_v<T, KELUnicodeString>)
+    return std::hash<std::string>()(value.str());
+  else
+    return static_cast<std::uint64_t>(value);
+}
+template <class T, HRESULT (KELIDrwTextProperties::*Get)(T&)>
+constexpr KELBenchKey Text(const char* key) {
+  return {key, KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &Read<KELIDrwTextProperties, T, Get>};
+}
+}  // namespace kel_bench
+
+inline const KELBenchKey kKELBenchToolbarKeys[] = {
+    kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetFontName>("DrwFontName"),
+    kel_bench::Text<double, &KELIDrwTextProperties::GetFontSize>("DrwFontSize"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetBold>("DrwBold"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetItalic>("DrwItalic"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetUnderline>("DrwUnderline"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetStrikeThru>("DrwStrikeThru"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetOverline>("DrwOverline"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetSubscript>("DrwSubScript"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetSuperscript>("DrwSuperScript"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifLeft"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifCenter"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifRight"),
+};
+
+// How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
+// header reads takes two values, alternating, so that every header stops at the second object.
+struct KELBenchVariation {
+  KELDrwElementKind kind;
+  void (*vary)(KELDrwElement& element, int i);
+};
+
+inline const KELBenchVariation kKELBenchVariations[] = {
+    {KELDrwElementKind::Text,
+     [](KELDrwElement& e, int i) {
+       const unsigned char odd = static_cast<unsigned char>(i & 1);
+       KELDrwTextAttributes& t = e.Text();
+       t.fontName = odd ? "SSS2" : "SSS1";
+       t.fontSize = odd ? 5.0 : 3.5;
+       t.bold = t.italic = t.underline = t.overline = t.strikeThru = t.superscript = t.subscript = odd;
+       t.justification = odd ? 2 : 1;
+     }},
+};

@@ -1,0 +1,437 @@
+// The real toolbar, built by the header factory from every key of kKELBenchToolbarKeys, against
+// a bare loop that does the work no toolbar can avoid: the host's selection change, one identity
+// per selected path, one query per interface the headers read, the headers' reads (query, getter,
+// release) up to the first difference, and for a click the writes and the host's undo request.
+//
+// Two drawings: "uniform" (every object alike: every header reads every object) and "mixed"
+// (neighbours differ in every property: every header stops at the second object). Each toolbar
+// case runs right after its bare case and prints the ratio. The time column is per change;
+// ns_per_obj divides it by the number of objects selected (not given for RemoveOne).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "KELBenchToolbarKeys.h"
+#include "KELCSO.h"
+#include "KELCommand.h"
+#include "KELDialog.h"
+#include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwPropTbServices.h"
+#include "KELDrwTextToggleHeader.h"
+#include "KELFrmLayout.h"
+#include "KELFrmSettings.h"
+#include "KELPointerTable.h"
+#include "KELUndo.h"
+
+// Bytes held on the heap, for the cost of selecting per object.
+namespace {
+long long g_liveBytes = 0;
+}
+void* operator new(std::size_t n) {
+  void* p = std::malloc(n ? n : 1);
+  if (!p) throw std::bad_alloc();
+  g_liveBytes += static_cast<long long>(malloc_usable_size(p));
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  g_liveBytes -= static_cast<long long>(malloc_usable_size(p));
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The distinct interfaces the headers read, each key's index among them.
+struct Interfaces {
+  Interfaces() {
+    for (const KELBenchKey& k : kKELBenchToolbarKeys) {
+      int found = -1;
+      for (std::size_t i = 0; i < iids.size(); ++i)
+        if (iids[i] == k.iid) found = static_cast<int>(i);
+      if (found < 0) {
+        found = static_cast<int>(iids.size());
+        iids.push_back(k.iid);
+      }
+      ofKey.push_back(found);
+    }
+  }
+  std::vector<KELIID> iids;
+  std::vector<int> ofKey;
+};
+const Interfaces& TheInterfaces() {
+  static const Interfaces i;
+  return i;
+}
+
+// What a minimal consumer of the host's selection does: it keeps the selected objects (one
+// reference each) sorted by the interfaces the headers read, and after a change lets every header
+// read its objects up to the first difference.
+class BareConsumer : public KELEventSubscriber {
+ public:
+  explicit BareConsumer(KELCSO* cso) : byInterface_(TheInterfaces().iids.size()) {
+    AddCallback(cso, KELCSOChangeNotification::ClassName(), [this](const KELCallbackEvent& e) { OnChange(e); });
+  }
+  ~BareConsumer() override {
+    for (KELBaseUnknown* o : objects_) o->Release();
+  }
+  const std::vector<KELBaseUnknown*>& Objects(int iidIndex) const {
+    return byInterface_[static_cast<std::size_t>(iidIndex)];
+  }
+  std::uint64_t ReadAll() const {
+    std::uint64_t sum = 0;
+    const auto& in = TheInterfaces();
+    for (std::size_t k = 0; k < std::size(kKELBenchToolbarKeys); ++k) {
+      const auto& list = byInterface_[static_cast<std::size_t>(in.ofKey[k])];
+      if (list.empty()) continue;
+      std::uint64_t first = kKELBenchToolbarKeys[k].read(list[0]);
+      sum += first;
+      for (std::size_t i = 1; i < list.size(); ++i)
+        if (kKELBenchToolbarKeys[k].read(list[i]) != first) break;
+    }
+    return sum;
+  }
+
+ private:
+  void OnChange(const KELCallbackEvent& e) {
+    auto* change = static_cast<KELCSOChangeNotification*>(e.notification);
+    const auto& removed = change->GetRemovedPaths();
+    if (!removed.IsEmpty()) {
+      KELPointerTable gone(static_cast<std::size_t>(removed.Size()));
+      for (const KELBaseUnknown_var& p : removed) {
+        KELBaseUnknown* o = KELGetIdentity(static_cast<KELPathElement*>(p.get())->GetLeaf());
+        gone.Add(o);
+        o->Release();
+      }
+      auto drop = [&gone](std::vector<KELBaseUnknown*>& list, bool release) {
+        std::size_t w = 0;
+        for (KELBaseUnknown* o : list)
+          if (gone.Contains(o)) {
+            if (release) o->Release();
+          } else {
+            list[w++] = o;
+          }
+        list.resize(w);
+      };
+      for (auto& l : byInterface_) drop(l, false);
+      drop(objects_, true);
+    }
+    for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
+      KELBaseUnknown* o = KELGetIdentity(static_cast<KELPathElement*>(p.get())->GetLeaf());
+      objects_.push_back(o);
+      const auto& iids = TheInterfaces().iids;
+      for (std::size_t i = 0; i < iids.size(); ++i)
+        if (KELOffersInterface(o, iids[i])) byInterface_[i].push_back(o);
+    }
+    benchmark::DoNotOptimize(ReadAll());
+  }
+  std::vector<KELBaseUnknown*> objects_;
+  std::vector<std::vector<KELBaseUnknown*>> byInterface_;
+};
+
+// A drawing of n objects of the kinds the keys read, its selection paths, and the toolbar of
+// every key (shown only for the toolbar cases).
+class Session {
+ public:
+  Session(int n, bool mixed) : n_(n) {
+    KELSetMaxSelectionMove(INT_MAX);
+    layout_ = KELFrmLayout::CreateLayout();
+    document_ = new KELDocument("Bench");
+    editor_ = layout_->OpenEditor(document_);
+    editor_->SetUIActiveObject(document_->GetDrawing()->AsUnknown());
+    std::vector<KELDrwElementKind> kinds;
+    for (const KELBenchKey& k : kKELBenchToolbarKeys)
+      if (std::find(kinds.begin(), kinds.end(), k.kind) == kinds.end()) kinds.push_back(k.kind);
+    objects_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "e%d", i);
+      const KELDrwElementKind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+      KELDrwElement* e = document_->CreateElement(kind, name);
+      if (mixed)
+        for (const KELBenchVariation& v : kKELBenchVariations)
+          if (v.kind == kind) v.vary(*e, i / static_cast<int>(kinds.size()));
+      objects_.push_back(e);
+      all_.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
+    }
+    for (int i = 1; i < n; i += 2) half_.Append(all_[i + 1]);
+    one_.Append(all_[n / 2 + 1]);
+    services_ = new KELDrwPropTbServices(0);
+    toolbar_ = new KELFrmToolbar("Bench");
+    for (const KELBenchKey& k : kKELBenchToolbarKeys) {
+      KELCommandHeader* h = services_->CreateWksPropHeader(k.key, 0);
+      if (!h) {
+        std::fprintf(stderr, "the factory knows no key %s\n", k.key);
+        continue;
+      }
+      toolbar_->AddHeader(h);
+      headers_.push_back(h);
+    }
+  }
+  ~Session() {
+    Cso()->Empty();
+    ShowToolbar(false);
+    toolbar_->Release();
+    for (auto* h : headers_) h->Release();
+    KELHostIdle();
+    delete services_;
+    KELUndoStack::Get().Clear();
+    all_.RemoveAll();
+    half_.RemoveAll();
+    one_.RemoveAll();
+    KELFrmLayout::DestroyLayout();
+    document_->Release();
+  }
+  void ShowToolbar(bool show) {
+    if (show == toolbar_->IsShown()) return;
+    Cso()->Empty();
+    if (show)
+      toolbar_->Show();
+    else
+      toolbar_->Hide();
+    KELHostIdle();
+  }
+  int N() const { return n_; }
+  KELCSO* Cso() { return editor_->GetCSO(); }
+  const KELListValKELBaseUnknown_var& All() const { return all_; }
+  const KELListValKELBaseUnknown_var& Half() const { return half_; }
+  const KELListValKELBaseUnknown_var& One() const { return one_; }
+  // Makes the selection every object (of the editor's selection, or of another).
+  static void SelectAll(KELCSO* cso, const KELListValKELBaseUnknown_var& all) {
+    if (cso->GetSize() != all.Size()) {
+      cso->Empty();
+      cso->AddElements(all);
+    }
+  }
+  KELFrmToolbar* Toolbar() const { return toolbar_; }
+  KELDrwTextToggleHeader* Bold() {
+    for (KELCommandHeader* h : headers_)
+      if (h->GetID() == "DrwBold") return dynamic_cast<KELDrwTextToggleHeader*>(h);
+    return nullptr;
+  }
+
+ private:
+  int n_;
+  KELFrmLayout* layout_;
+  KELDocument* document_;
+  KELFrmEditor* editor_;
+  KELDrwPropTbServices* services_;
+  KELFrmToolbar* toolbar_;
+  std::vector<KELCommandHeader*> headers_;
+  std::vector<KELDrwElement*> objects_;
+  KELListValKELBaseUnknown_var all_, half_, one_;
+};
+
+// One session at a time: the cases of one size and drawing run one after the other.
+Session& TheSession(int n, bool mixed, bool toolbar) {
+  static std::unique_ptr<Session> session;
+  static std::pair<int, bool> key{-1, false};
+  if (!session || key != std::pair{n, mixed}) {
+    session.reset();
+    session = std::make_unique<Session>(n, mixed);
+    key = {n, mixed};
+  }
+  session->ShowToolbar(toolbar);
+  return *session;
+}
+
+enum class Op { Add, RemoveHalf, RemoveOne, BoldClick, Undo };
+const char* const kOpNames[] = {"Add", "RemoveHalf", "RemoveOne", "BoldClick", "Undo"};
+
+// Seconds per object (or per change for RemoveOne) of the bare cases, for the ratio.
+std::map<std::tuple<Op, bool, int>, double>& BareTimes() {
+  static std::map<std::tuple<Op, bool, int>, double> times;
+  return times;
+}
+
+// Clicks bold: the button's state is set off first, so that every click writes bold.
+void ClickBold(Session& s) {
+  KELDrwTextToggleHeader* bold = s.Bold();
+  bold->SetValue(0, 0);
+  dynamic_cast<KELDlgCheckButton*>(s.Toolbar()->FindStarter(bold)->GetRep()->GetDialog())->Click();
+}
+
+// The bare click: bold written into every text, each refreshed, and the host's undo request.
+void BareClick(const std::vector<KELBaseUnknown*>& texts) {
+  for (KELBaseUnknown* o : texts) {
+    KELIDrwTextProperties_var t(o);
+    t->SetBold(1);
+    t->Refresh(0);
+  }
+  auto* paths = new KELList<KELPathElement*>();
+  for (KELBaseUnknown* o : texts) paths->Append(new KELPathElement(o));
+  new KELGPToolbarUndoRequest(paths, "Bold", "Bold");
+}
+
+void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
+  const int n = static_cast<int>(state.range(0));
+  Session& s = TheSession(n, mixed, toolbar);
+  KELCSO* bareCso = toolbar ? nullptr : new KELCSO();
+  BareConsumer* bare = bareCso ? new BareConsumer(bareCso) : nullptr;
+  KELCSO* cso = toolbar ? s.Cso() : bareCso;
+  const int textIndex = TheInterfaces().ofKey[0];  // the texts, as the bold header reads them
+  double total = 0;
+  long long bytes = 0;
+  for (auto _ : state) {
+    const double before = total;
+    Clock::time_point start;
+    switch (op) {
+      case Op::Add: {
+        cso->Empty();
+        long long before = g_liveBytes;
+        start = Clock::now();
+        cso->AddElements(s.All());
+        total += Seconds(Clock::now() - start);
+        // The first selection of the session: nothing held from an earlier one.
+        if (bytes == 0) bytes = g_liveBytes - before;
+        break;
+      }
+      case Op::RemoveHalf:
+      case Op::RemoveOne: {
+        Session::SelectAll(cso, s.All());
+        start = Clock::now();
+        cso->RemoveElements(op == Op::RemoveHalf ? s.Half() : s.One());
+        total += Seconds(Clock::now() - start);
+        cso->AddElements(op == Op::RemoveHalf ? s.Half() : s.One());
+        break;
+      }
+      case Op::BoldClick: {
+        Session::SelectAll(cso, s.All());
+        start = Clock::now();
+        if (toolbar)
+          ClickBold(s);
+        else
+          BareClick(bare->Objects(textIndex));
+        total += Seconds(Clock::now() - start);
+        KELUndoStack::Get().Undo();
+        break;
+      }
+      case Op::Undo: {
+        Session::SelectAll(cso, s.All());
+        if (toolbar)
+          ClickBold(s);
+        else
+          BareClick(bare->Objects(textIndex));
+        start = Clock::now();
+        KELUndoStack::Get().Undo();
+        if (bare) benchmark::DoNotOptimize(bare->ReadAll());  // what the toolbars read again
+        total += Seconds(Clock::now() - start);
+        break;
+      }
+    }
+    state.SetIterationTime(total - before);
+  }
+  const double per = static_cast<double>(n);
+  const double perIteration = total / static_cast<double>(state.iterations());
+  if (op != Op::RemoveOne) state.counters["ns_per_obj"] = perIteration / per * 1e9;
+  if (op == Op::Add && toolbar) {
+    // Beyond what the host's selection holds itself (a selection of the same paths, unobserved).
+    KELCSO* plain = new KELCSO();
+    long long before = g_liveBytes;
+    plain->AddElements(s.All());
+    long long own = g_liveBytes - before;
+    plain->Release();
+    state.counters["bytes_per_obj"] = static_cast<double>(bytes - own) / n;
+  }
+  auto key = std::tuple{op, mixed, n};
+  if (!toolbar) {
+    BareTimes()[key] = perIteration;
+  } else if (auto it = BareTimes().find(key); it != BareTimes().end()) {
+    state.counters["ratio"] = perIteration / it->second;
+  }
+  KELUndoStack::Get().Clear();
+  s.Cso()->Empty();
+  delete bare;
+  if (bareCso) {
+    bareCso->Empty();
+    bareCso->Release();
+  }
+}
+
+// The host's query, getter and release over objects in memory order, against a getter through a
+// held pointer.
+void QueryGetterRelease(benchmark::State& state, bool held) {
+  const int n = static_cast<int>(state.range(0));
+  Session& s = TheSession(n, false, false);
+  std::vector<KELBaseUnknown*> objects;
+  std::vector<KELIDrwTextProperties*> texts;
+  for (const KELBaseUnknown_var& p : s.All()) {
+    KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
+    objects.push_back(leaf);
+    texts.push_back(KELQuery<KELIDrwTextProperties>(leaf));
+  }
+  double total = 0;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    unsigned sum = 0;
+    if (held) {
+      for (KELIDrwTextProperties* t : texts) {
+        unsigned char b = 0;
+        t->GetBold(b);
+        sum += b;
+      }
+    } else {
+      for (KELBaseUnknown* o : objects) {
+        KELIDrwTextProperties_var t(o);
+        unsigned char b = 0;
+        t->GetBold(b);
+        sum += b;
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+    double t = Seconds(Clock::now() - start);
+    total += t;
+    state.SetIterationTime(t);
+  }
+  for (KELIDrwTextProperties* t : texts) t->Release();
+  state.counters["ns_per_obj"] = total / static_cast<double>(state.iterations()) / n * 1e9;
+}
+
+void Register() {
+  const int sizes[] = {1000, 10000, 100000, 1000000};
+  for (int n : sizes)
+    for (bool mixed : {false, true})
+      for (Op op : {Op::Add, Op::RemoveHalf, Op::RemoveOne, Op::BoldClick, Op::Undo})
+        for (bool toolbar : {false, true}) {
+          std::string name = std::string(kOpNames[static_cast<int>(op)]) + (mixed ? "/mixed" : "/uniform") +
+                             (toolbar ? "/toolbar" : "/bare");
+          auto* b = benchmark::RegisterBenchmark(name.c_str(), [op, mixed, toolbar](benchmark::State& st) {
+            Run(st, op, mixed, toolbar);
+          });
+          b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+          // Fixed counts: the work between timed steps (selecting again, undoing) costs as much.
+          const bool one = op == Op::RemoveOne;
+          b->Iterations(n >= 1000000 ? (one ? 5 : 2) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
+        }
+  for (bool held : {false, true})
+    benchmark::RegisterBenchmark(held ? "Getter/held" : "Getter/query_get_release",
+                                 [held](benchmark::State& st) { QueryGetterRelease(st, held); })
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
