@@ -6,11 +6,12 @@
 #include "KELCommandHeader.h"
 #include "KELDrwControlHeader.h"
 #include "KELDrwRepList.h"
+#include "KELDuiPropTBExport.h"
 
 class KELComboAttribute;
 class KELDrwControlRepTBar;
 
-class KELDrwAttributeComboHeader : public KELDrwControlHeader {
+class KEL_PROPTB_EXPORT KELDrwAttributeComboHeader : public KELDrwControlHeader {
  public:
   ~KELDrwAttributeComboHeader() override;
 

@@ -4,11 +4,12 @@
 #pragma once
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwRepList.h"
+#include "KELDuiPropTBExport.h"
 
 class KELDlgCheckButton;
 class KELDrwCheckButtonRepTBar;
 
-class KELDrwCheckButtonHeader : public KELDrwPropertiesHeader {
+class KEL_PROPTB_EXPORT KELDrwCheckButtonHeader : public KELDrwPropertiesHeader {
   KEL_DECLARE_CLASS
  public:
   // Header identifier, icon name ("I_Bold"), values holder.

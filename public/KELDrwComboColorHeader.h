@@ -1,8 +1,9 @@
 // The attribute combo header of a colour (red, green, blue), shown in the host's colour combo.
 #pragma once
 #include "KELDrwAttributeComboHeader.h"
+#include "KELDuiPropTBExport.h"
 
-class KELDrwComboColorHeader : public KELDrwAttributeComboHeader {
+class KEL_PROPTB_EXPORT KELDrwComboColorHeader : public KELDrwAttributeComboHeader {
   KEL_DECLARE_CLASS
  public:
   KELDrwComboColorHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values);

@@ -5,6 +5,7 @@
 #pragma once
 #include "KELDrwControlHeader.h"
 #include "KELDrwRepList.h"
+#include "KELDuiPropTBExport.h"
 
 using KELDrwComboHeaderUnit = KELDrwControlHeaderUnit;
 
@@ -12,7 +13,7 @@ class KELDlgCombo;
 class KELDrwControlRepTBar;
 class KELSettingRepository;
 
-class KELDrwComboHeader : public KELDrwControlHeader {
+class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   KEL_DECLARE_CLASS
  public:
   // Style bits read here: a numeric combo (precision and unit apply), and a combo that offers the

@@ -2,8 +2,9 @@
 // offers the break line ("S_DrwBreakLine").
 #pragma once
 #include "KELDrwAttributeComboHeader.h"
+#include "KELDuiPropTBExport.h"
 
-class KELDrwComboLineTypeHeader : public KELDrwAttributeComboHeader {
+class KEL_PROPTB_EXPORT KELDrwComboLineTypeHeader : public KELDrwAttributeComboHeader {
   KEL_DECLARE_CLASS
  public:
   KELDrwComboLineTypeHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values);

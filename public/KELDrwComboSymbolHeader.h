@@ -1,8 +1,9 @@
 // The attribute combo header of a point type, shown in the host's point-type combo.
 #pragma once
 #include "KELDrwAttributeComboHeader.h"
+#include "KELDuiPropTBExport.h"
 
-class KELDrwComboSymbolHeader : public KELDrwAttributeComboHeader {
+class KEL_PROPTB_EXPORT KELDrwComboSymbolHeader : public KELDrwAttributeComboHeader {
   KEL_DECLARE_CLASS
  public:
   KELDrwComboSymbolHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values);

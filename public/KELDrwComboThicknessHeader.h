@@ -1,8 +1,9 @@
 // The attribute combo header of a thickness index, shown in the host's line-weight combo.
 #pragma once
 #include "KELDrwAttributeComboHeader.h"
+#include "KELDuiPropTBExport.h"
 
-class KELDrwComboThicknessHeader : public KELDrwAttributeComboHeader {
+class KEL_PROPTB_EXPORT KELDrwComboThicknessHeader : public KELDrwAttributeComboHeader {
   KEL_DECLARE_CLASS
  public:
   KELDrwComboThicknessHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values);

@@ -8,6 +8,7 @@
 // The attribute combos take the value themselves and the disabled and neutral states on their
 // inner combo. A null control, or one whose numeric style does not suit the value, is left alone.
 #pragma once
+#include "KELDuiPropTBExport.h"
 #include "KELString.h"
 
 class KELDlgEditor;
@@ -18,32 +19,32 @@ class KELComboColor;
 class KELComboDashed;
 class KELComboWeight;
 
-void ValueEditor(KELDlgEditor* editor, long status, const KELUnicodeString& text, int notify);
+KEL_PROPTB_EXPORT void ValueEditor(KELDlgEditor* editor, long status, const KELUnicodeString& text, int notify);
 // Text for a combo without the numeric style, number for one with it.
-void ValueField(KELDlgCombo* combo, long status, const KELUnicodeString& text);
-void ValueField(KELDlgCombo* combo, long status, double value);
+KEL_PROPTB_EXPORT void ValueField(KELDlgCombo* combo, long status, const KELUnicodeString& text);
+KEL_PROPTB_EXPORT void ValueField(KELDlgCombo* combo, long status, double value);
 // The value in MKS; only for controls of the numeric style.
-void ValueMKSEditor(KELDlgEditor* editor, long status, double value, int notify);
-void ValueMKSSpinner(KELDlgSpinner* spinner, long status, double value, int notify);
+KEL_PROPTB_EXPORT void ValueMKSEditor(KELDlgEditor* editor, long status, double value, int notify);
+KEL_PROPTB_EXPORT void ValueMKSSpinner(KELDlgSpinner* spinner, long status, double value, int notify);
 // By text (no numeric style), by index (any), by number (numeric style).
-void ValueSelect(KELDlgCombo* combo, long status, const KELUnicodeString& text, int notify);
-void ValueSelect(KELDlgCombo* combo, long status, int index, int notify);
-void ValueSelect(KELDlgCombo* combo, long status, double value, int notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDlgCombo* combo, long status, const KELUnicodeString& text, int notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDlgCombo* combo, long status, int index, int notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDlgCombo* combo, long status, double value, int notify);
 // isOn 1 is on, anything else off; or the state itself (0x40000 on, 0x80000 off).
-void ValueState(KELDlgCheckButton* button, long status, unsigned char isOn, int notify);
-void ValueState(KELDlgCheckButton* button, long status, unsigned long state, int notify);
+KEL_PROPTB_EXPORT void ValueState(KELDlgCheckButton* button, long status, unsigned char isOn, int notify);
+KEL_PROPTB_EXPORT void ValueState(KELDlgCheckButton* button, long status, unsigned long state, int notify);
 // The last argument (an alpha) is not used.
-void ValueSelectColor(KELComboColor* combo, long status, unsigned int red, unsigned int green, unsigned int blue,
+KEL_PROPTB_EXPORT void ValueSelectColor(KELComboColor* combo, long status, unsigned int red, unsigned int green, unsigned int blue,
                       unsigned int alpha);
-void ValueSelectDashed(KELComboDashed* combo, long status, unsigned int index);
-void ValueSelectWeight(KELComboWeight* combo, long status, unsigned int index);
+KEL_PROPTB_EXPORT void ValueSelectDashed(KELComboDashed* combo, long status, unsigned int index);
+KEL_PROPTB_EXPORT void ValueSelectWeight(KELComboWeight* combo, long status, unsigned int index);
 
 // The number of the selected line, or of the field when no line is selected; 0 for a null combo
 // or a text that is no number.
-double GetComboField(KELDlgCombo* combo);
+KEL_PROPTB_EXPORT double GetComboField(KELDlgCombo* combo);
 // The text of the selected line, or of the field when no line is selected; empty for a null combo.
-void GetComboField(KELDlgCombo* combo, KELUnicodeString& oText);
+KEL_PROPTB_EXPORT void GetComboField(KELDlgCombo* combo, KELUnicodeString& oText);
 // The millimetres of the selected thickness index (0.1 for an index outside 1 … 6); 0 for a null combo.
-double GetThicknessMM(KELComboWeight* combo);
+KEL_PROPTB_EXPORT double GetThicknessMM(KELComboWeight* combo);
 // Selects the first thickness step that holds the millimetres given.
-void SetThicknessMM(KELComboWeight* combo, const int& thickness);
+KEL_PROPTB_EXPORT void SetThicknessMM(KELComboWeight* combo, const int& thickness);

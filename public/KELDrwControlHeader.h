@@ -3,6 +3,7 @@
 // per workshop and per header in the preference repository "DraftingToolbars".
 #pragma once
 #include "KELDrwPropertiesHeader.h"
+#include "KELDuiPropTBExport.h"
 
 // Unit kind of a control: a control with a unit takes its value in MKS and shows it in the
 // drafting unit.
@@ -10,7 +11,7 @@ enum class KELDrwControlHeaderUnit { NoUnit = 0, LengthUnit = 1, AngleUnit = 2 }
 
 class KELSettingRepository;
 
-class KELDrwControlHeader : public KELDrwPropertiesHeader {
+class KEL_PROPTB_EXPORT KELDrwControlHeader : public KELDrwPropertiesHeader {
   KEL_DECLARE_CLASS
  public:
   ~KELDrwControlHeader() override;

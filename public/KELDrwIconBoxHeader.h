@@ -6,11 +6,12 @@
 #pragma once
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwRepList.h"
+#include "KELDuiPropTBExport.h"
 
 class KELDlgIconBox;
 class KELDrwIconBoxRepTBar;
 
-class KELDrwIconBoxHeader : public KELDrwPropertiesHeader {
+class KEL_PROPTB_EXPORT KELDrwIconBoxHeader : public KELDrwPropertiesHeader {
   KEL_DECLARE_CLASS
  public:
   // Header identifier, icons per row, icon names in display order, push mode (1 push buttons,

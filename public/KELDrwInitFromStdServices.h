@@ -3,12 +3,13 @@
 // is never empty when the standard lacks a setting.
 #pragma once
 #include "KELCollections.h"
+#include "KELDuiPropTBExport.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
 
 class KELFrmEditor;
 
-class KELDrwInitFromStdServices {
+class KEL_PROPTB_EXPORT KELDrwInitFromStdServices {
  public:
   enum NumDispType { LengthAndAngle = 0, Length = 1, Angle = 2 };
   enum TolerType { AllTolerances = 0, Numerical = 1, Alphanumerical = 2, BiAlphanumerical = 3, Multiple = 4 };

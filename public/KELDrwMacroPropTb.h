@@ -4,6 +4,7 @@
 // header as it drives itself. Each is offered as a free function and as a static member of
 // KELDrwMacroPropTb, with one body behind both names.
 #pragma once
+#include "KELDuiPropTBExport.h"
 #include "KELString.h"
 
 class KELDrwCheckButtonHeader;
@@ -19,28 +20,28 @@ class KELDrwSpinnerHeader;
 // 0x40202 neutral (the clearing forms clear the combo's selection first); any other status
 // changes nothing. A null header, or a combo whose numeric style does not match the form, is
 // left untouched.
-void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
+KEL_PROPTB_EXPORT void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
                 const int& notify);
-void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
-void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
+KEL_PROPTB_EXPORT void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
+KEL_PROPTB_EXPORT void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
 // A numeric spinner takes a known value enabled, so it is enabled before the value is set.
-void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify);
-void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
-void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
-void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
+KEL_PROPTB_EXPORT void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                  const int& notify);
-void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
 // The attribute combos: alpha and the notify flags are not used.
-void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
+KEL_PROPTB_EXPORT void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
                       const unsigned int& green, const unsigned int& blue, const unsigned int& alpha, const int& notify);
-void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, const unsigned int& lineType,
+KEL_PROPTB_EXPORT void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, const unsigned int& lineType,
                          const int& notify);
-void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
+KEL_PROPTB_EXPORT void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
                        const int& notify);
-void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status, const unsigned int& thickness,
+KEL_PROPTB_EXPORT void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status, const unsigned int& thickness,
                           const int& notify);
 
-class KELDrwMacroPropTb {
+class KEL_PROPTB_EXPORT KELDrwMacroPropTb {
  public:
   KELDrwMacroPropTb() = delete;
 

@@ -1,12 +1,13 @@
 // The factory of the property headers: a workbench asks it for each control of its property
 // toolbars by key ("DrwBold", "DrwFontName", …) and places the header it answers in a toolbar.
 #pragma once
+#include "KELDuiPropTBExport.h"
 #include "KELString.h"
 
 class KELCommandHeader;
 class KELDrwPropTbValues;
 
-class KELDrwPropTbServices {
+class KEL_PROPTB_EXPORT KELDrwPropTbServices {
  public:
   // The workshop context of the values holder the headers get (0 to 3).
   using WksType = int;

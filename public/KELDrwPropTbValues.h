@@ -7,6 +7,7 @@
 #include <array>
 
 #include "KELBaseUnknown.h"
+#include "KELDuiPropTBExport.h"
 #include "KELString.h"
 
 class KELIDrwTextProperties;
@@ -16,7 +17,7 @@ class KELIDrwPattern;
 class KELPatternVisu;
 class KELDrwPropTbValDico;
 
-class KELDrwPropTbValues : public KELBaseUnknown {
+class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
  public:
   // The properties, in the order of their settings.
   enum Property {

@@ -3,11 +3,12 @@
 #pragma once
 #include "KELCollections.h"
 #include "KELCommandHeader.h"
+#include "KELDuiPropTBExport.h"
 #include "KELNotification.h"
 
 class KELDrwPropTbValues;
 
-class KELDrwPropertiesHeader : public KELCommandHeader {
+class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   KEL_DECLARE_CLASS
  public:
   // Header identifier and values holder (one reference taken; may be null).

@@ -1,8 +1,9 @@
 // An icon cell of a property panel: the icon between two blank labels.
 #pragma once
 #include "KELDlgFrame.h"
+#include "KELDuiPropTBExport.h"
 
-class KELDrwPropertiesIcon : public KELDlgFrame {
+class KEL_PROPTB_EXPORT KELDrwPropertiesIcon : public KELDlgFrame {
  public:
   KELDrwPropertiesIcon(KELDialog* parent, const KELString& name, const KELString& iconName);
   ~KELDrwPropertiesIcon() override;

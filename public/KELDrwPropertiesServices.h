@@ -4,6 +4,7 @@
 #pragma once
 #include "KELCollections.h"
 #include "KELDlgControl.h"
+#include "KELDuiPropTBExport.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwDimensions.h"
@@ -11,7 +12,7 @@
 class KELCSO;
 class KELCmdWorkbench;
 
-class KELDrwPropertiesServices {
+class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
  public:
   // A getter fills value with the object's value and fallback with the value to show when the
   // objects disagree (both cleared before each call) and answers 0 (modifiable), 0x40201
@@ -117,6 +118,6 @@ class KELDrwPropertiesServices {
 };
 
 // The factor to metres of the user's current length unit.
-double MgnLengthUnitToMKS();
+KEL_PROPTB_EXPORT double MgnLengthUnitToMKS();
 // Gives a control the dialog unit of a drafting unit (when it has one) and the precision.
-void SetControlUnitToDimUnit(KELDlgControl* control, int drwUnit, int precision);
+KEL_PROPTB_EXPORT void SetControlUnitToDimUnit(KELDlgControl* control, int drwUnit, int precision);

@@ -1,9 +1,10 @@
 // Events dispatched on the current layout when objects were changed from a property toolbar.
 // They carry nothing but their kind.
 #pragma once
+#include "KELDuiPropTBExport.h"
 #include "KELNotification.h"
 
-class KELDrwPropertiesTBEvent : public KELNotification {
+class KEL_PROPTB_EXPORT KELDrwPropertiesTBEvent : public KELNotification {
   KEL_DECLARE_CLASS
  public:
   explicit KELDrwPropertiesTBEvent(int autoDelete = 0);
@@ -11,7 +12,7 @@ class KELDrwPropertiesTBEvent : public KELNotification {
 };
 
 // Sent once per text by the toggles that change the text layout.
-class KELDrwTextPropertiesTBEvent : public KELDrwPropertiesTBEvent {
+class KEL_PROPTB_EXPORT KELDrwTextPropertiesTBEvent : public KELDrwPropertiesTBEvent {
   KEL_DECLARE_CLASS
  public:
   explicit KELDrwTextPropertiesTBEvent(int autoDelete = 0);
@@ -19,7 +20,7 @@ class KELDrwTextPropertiesTBEvent : public KELDrwPropertiesTBEvent {
 };
 
 // Sent by the dimension headers after they changed dimensions.
-class KELDrwDimDimensionTBEvent : public KELDrwPropertiesTBEvent {
+class KEL_PROPTB_EXPORT KELDrwDimDimensionTBEvent : public KELDrwPropertiesTBEvent {
   KEL_DECLARE_CLASS
  public:
   explicit KELDrwDimDimensionTBEvent(int autoDelete = 0);

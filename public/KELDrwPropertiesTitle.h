@@ -2,10 +2,11 @@
 // line, optionally after two hidden spacers.
 #pragma once
 #include "KELDlgFrame.h"
+#include "KELDuiPropTBExport.h"
 
 class KELDlgLabel;
 
-class KELDrwPropertiesTitle : public KELDlgFrame {
+class KEL_PROPTB_EXPORT KELDrwPropertiesTitle : public KELDlgFrame {
  public:
   // withSpacers not 0: two hidden separators come first.
   KELDrwPropertiesTitle(KELDialog* parent, const KELString& name, int withSpacers);

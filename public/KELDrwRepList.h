@@ -18,6 +18,7 @@
 #include "KELCommandHeader.h"
 #include "KELDialog.h"
 #include "KELDrwReport.h"
+#include "KELDuiPropTBExport.h"
 
 // The help texts a header hands to its widgets.
 enum class KELDrwHelpText { Help, ShortHelp, LongHelp, LongHelpId };
@@ -36,7 +37,7 @@ inline void KELDrwSetHelpText(KELDialog* widget, KELDrwHelpText which, const KEL
 enum class KELDrwRepOrder { FirstToLast, LastToFirst };
 
 template <class Rep>
-class KELDrwRepList {
+class KEL_PROPTB_EXPORT KELDrwRepList {
  public:
   KELDrwRepList() = default;
   KELDrwRepList(const KELDrwRepList&) = delete;

@@ -4,6 +4,8 @@
 #pragma once
 #include <source_location>
 
+#include "KELDuiPropTBExport.h"
+
 // The report's kind field.
 enum class KELDrwReportKind {
   None,       // ""
@@ -24,5 +26,5 @@ inline constexpr const char* InvalidValue = "Invalid value";
 enum class KELDrwIfMissing { Report, Quiet };
 
 // Usage: KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-void KELDrwReport(KELDrwReportKind kind, const char* text = "",
-                  const std::source_location& where = std::source_location::current());
+KEL_PROPTB_EXPORT void KELDrwReport(KELDrwReportKind kind, const char* text = "",
+                                    const std::source_location& where = std::source_location::current());

@@ -6,13 +6,14 @@
 #include "KELDrwControlHeader.h"
 #include "KELDrwRepList.h"
 #include "KELDrwSpinnerHeaderHooks.h"
+#include "KELDuiPropTBExport.h"
 
 using KELDrwSpinnerHeaderUnit = KELDrwControlHeaderUnit;
 
 class KELDlgSpinner;
 class KELDrwControlRepTBar;
 
-class KELDrwSpinnerHeader : public KELDrwControlHeader, public KELDrwSpinnerHeaderHooks {
+class KEL_PROPTB_EXPORT KELDrwSpinnerHeader : public KELDrwControlHeader, public KELDrwSpinnerHeaderHooks {
   KEL_DECLARE_CLASS
  public:
   // The style bit of a numeric spinner (a double value, unit-aware).

@@ -2,8 +2,9 @@
 // "SetPrecision"); the spinner header implements it.
 #pragma once
 #include "KELDrwControlHeader.h"
+#include "KELDuiPropTBExport.h"
 
-class KELDrwSpinnerHeaderHooks {
+class KEL_PROPTB_EXPORT KELDrwSpinnerHeaderHooks {
  public:
   virtual void GetMinMaxStep(double& min, double& max, double& step) = 0;
   virtual void SetMinMaxStep(double min, double max, double step) = 0;
