@@ -77,9 +77,9 @@ class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   double GetField();
 
   unsigned long long GetStyle() const { return _style; }
-  int GetPrecision() const { return _precision; }
+  // Precision and unit are the control header's (GetPrecision, GetUnit); these set them the
+  // combo's way: stored, persisted and shown at once, the unit following "DraftingOptions".
   void SetPrecision(int precision);
-  KELDrwComboHeaderUnit GetUnit() const { return _unit; }
   void SetUnit(KELDrwComboHeaderUnit unit);
   void SetVisibleTextWidth(int width) override;
   void SetDropDownTextWidth(int width) override;
@@ -98,10 +98,10 @@ class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   int ReadIconDisplay(int fallback);
   void WriteIconDisplay(int display);
   // The precision a subclass starts with (the persisted one, read when a widget is built, wins).
-  void SetDefaultPrecision(int precision) { _precision = precision; }
+  void SetDefaultPrecision(int p) { precision = p; }
   // The drafting length unit the combo last followed (255 until one is taken).
   int GetLastLengthUnit() const { return _lastLengthUnit; }
-  void SetLastLengthUnit(int unit) { _lastLengthUnit = unit; }
+  void SetLastLengthUnit(int lengthUnit) { _lastLengthUnit = lengthUnit; }
 
  private:
   friend class KELDrwComboRepTBar;
@@ -129,10 +129,8 @@ class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   KELRawCollint _seconds;
   int _selected = -1;
   int _lastLengthUnit = 255;
-  KELDrwComboHeaderUnit _unit = KELDrwComboHeaderUnit::NoUnit;
   KELUnicodeString _fieldText;
   double _fieldNumber = 0;
   unsigned long _sensitivity = KELSensEnabled;
-  int _precision = 3;
   int _iconDisplay = 0;
 };

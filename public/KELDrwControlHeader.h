@@ -19,9 +19,15 @@ class KEL_PROPTB_EXPORT KELDrwControlHeader : public KELDrwPropertiesHeader {
   int GetVisibleTextWidth() const { return visibleTextWidth; }
   int GetDropDownTextWidth() const { return dropDownTextWidth; }
   int GetVisibleTextHeight() const { return visibleTextHeight; }
+  // The unit kind and the precision are held here once, for the combo and the spinner headers
+  // alike. Setting them is each control's own: a combo lists values of the drafting standard in
+  // the drafting length unit, so it shows a new unit at once and follows "DraftingOptions" (where
+  // that unit is chosen), rebuilding its lines when it changes; a spinner shows one model value in
+  // the session's units, so it follows the units repository "mgn" and shows a new unit at the next
+  // change there or on its next widget. At this level SetUnit stores the unit and follows "mgn"
+  // (the spinner's way), and SetPrecision does nothing.
   int GetPrecision() const { return precision; }
   KELDrwControlHeaderUnit GetUnit() const { return unit; }
-  // Stores the unit; the first time, follows the units options ("mgn").
   void SetUnit(KELDrwControlHeaderUnit u);
   void SetPrecision(int) {}
 

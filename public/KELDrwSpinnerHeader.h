@@ -67,7 +67,7 @@ class KEL_PROPTB_EXPORT KELDrwSpinnerHeader : public KELDrwControlHeader, public
  protected:
   unsigned long DoGetSensitivity() override;
   void DoSetSensitivity(unsigned long sensitivity) override;
-  // Shows every spinner in the drafting unit of the stored unit kind.
+  // Shows every spinner in the unit of that kind (the stored one, when the header calls it).
   void SetDisplayUnit(KELDrwSpinnerHeaderUnit u) override;
   // The units options changed: the display unit is applied again.
   void OnUnitsOptionsChange(const KELCallbackEvent& event) override;

@@ -256,7 +256,7 @@ double KELDrwComboHeader::GetField() {
 // ---- geometry, precision, unit ----
 
 void KELDrwComboHeader::SetPrecision(int p) {
-  _precision = p;
+  precision = p;
   WritePrecision(p);
   ForEachCombo([&](KELDlgCombo* c) { c->SetPrecision(p, 1); });
 }
@@ -294,21 +294,21 @@ void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
   _reps.ForEachWidget<KELDlgControl>([&](KELDlgControl* control) {
     switch (u) {
       case KELDrwComboHeaderUnit::LengthUnit:
-        KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, _precision, 1);
+        KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, precision, 1);
         break;
       case KELDrwComboHeaderUnit::AngleUnit:
-        KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, _precision, 1);
+        KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, precision, 1);
         break;
       case KELDrwComboHeaderUnit::NoUnit:
         control->SetUnit(KELDlgControl::KELDlgUnitNoUnit, 1);
-        control->SetPrecision(_precision, 1);
+        control->SetPrecision(precision, 1);
         break;
     }
   });
 }
 
 void KELDrwComboHeader::SetUnit(KELDrwComboHeaderUnit u) {
-  _unit = u;
+  unit = u;
   SetDisplayUnit(u);
   if (optionsCallbackId != -1) return;
   _optionsRepository = KELSettingRepository::GetRepository("DraftingOptions", 0, 1, nullptr);
@@ -322,7 +322,7 @@ void KELDrwComboHeader::OnUnitsOptionsChange(const KELCallbackEvent&) {
   int previous = _lastLengthUnit;
   _lastLengthUnit = current;
   if (previous == current) return;
-  SetDisplayUnit(_unit);
+  SetDisplayUnit(unit);
   ResetComboList(previous);
 }
 
@@ -362,15 +362,15 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
   visibleTextWidth = ReadVisibleTextWidth(visibleTextWidth);
   dropDownTextWidth = ReadDropDownTextWidth(dropDownTextWidth);
   visibleTextHeight = ReadVisibleTextHeight(visibleTextHeight);
-  _precision = ReadPrecision(_precision);
+  precision = ReadPrecision(precision);
   _iconDisplay = ReadIconDisplay(_iconDisplay);
 
   combo->SetVisibleTextWidth(visibleTextWidth);
   if (dropDownTextWidth > 0) combo->SetDropDownTextWidth(dropDownTextWidth);
   combo->SetVisibleTextHeight(visibleTextHeight);
   if (_style & NumericStyle) {
-    combo->SetPrecision(_precision, 1);
-    if (_unit != KELDrwComboHeaderUnit::NoUnit) SetDisplayUnit(_unit);
+    combo->SetPrecision(precision, 1);
+    if (unit != KELDrwComboHeaderUnit::NoUnit) SetDisplayUnit(unit);
   }
 
   if (!_iconNames.IsEmpty()) {

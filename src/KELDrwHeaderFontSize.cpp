@@ -106,12 +106,12 @@ void KELDrwHeaderFontSize::SetComboList(unsigned char dropped) {
   const KELDrwComboHeaderUnit target = dropped ? KELDrwComboHeaderUnit::LengthUnit : KELDrwComboHeaderUnit::NoUnit;
   if (GetUnit() == target) return;
   SetUnit(target);
-  const int unit = GetLastLengthUnit();
+  const int lengthUnit = GetLastLengthUnit();
   std::vector<double> values;
   for (int i = 0; i < GetLineCount(); ++i) {
     double v = GetLine(i);
-    values.push_back(target == KELDrwComboHeaderUnit::LengthUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(unit, v)
-                                                                 : KELDfuFrameToolbox::ConvertMKSToUnit(unit, v));
+    values.push_back(target == KELDrwComboHeaderUnit::LengthUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(lengthUnit, v)
+                                                                 : KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, v));
   }
   ReplaceLines(values);
 }

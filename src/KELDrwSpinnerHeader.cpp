@@ -108,9 +108,9 @@ void KELDrwSpinnerHeader::SetVisibleTextWidth(int width) {
 
 // ---- units ----
 
-void KELDrwSpinnerHeader::SetDisplayUnit(KELDrwSpinnerHeaderUnit) {
+void KELDrwSpinnerHeader::SetDisplayUnit(KELDrwSpinnerHeaderUnit u) {
   ForEachSpinner([&](KELDlgSpinner* s) {
-    switch (unit) {
+    switch (u) {
       case KELDrwSpinnerHeaderUnit::LengthUnit: KELDfuFrameToolbox::SetLengthUnitToDlgControl(s, 0, precision, 1); break;
       case KELDrwSpinnerHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(s, precision, 1); break;
       default: break;
