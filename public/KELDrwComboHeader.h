@@ -3,6 +3,7 @@
 // header, so every toolbar showing the header shows the same, and a toolbar shown later starts
 // with it. The combo's notifications reach the subclasses as virtual operations.
 #pragma once
+#include "KELDfuFrameToolbox.h"
 #include "KELDrwControlHeader.h"
 #include "KELDrwRepList.h"
 #include "KELDuiPropTBExport.h"
@@ -128,7 +129,7 @@ class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   KELRawCollint _firsts;
   KELRawCollint _seconds;
   int _selected = -1;
-  int _lastLengthUnit = 255;
+  int _lastLengthUnit = KELDrwUnitCode::NoUnit;
   KELUnicodeString _fieldText;
   double _fieldNumber = 0;
   unsigned long _sensitivity = KELSensEnabled;

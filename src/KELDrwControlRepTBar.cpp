@@ -17,9 +17,6 @@ KEL_IMPLEMENT_CLASS(KELDrwControlRepTBar, KELCmdStarterRep);
 
 namespace {
 const KELString kCatalog("KELDrwControlHeader");
-// Drafting unit codes of the model's lengths and angles.
-constexpr int kMillimetre = 0;
-constexpr int kDegree = 10;
 // Refresh kind of the automation interface: reload the current style, then every header.
 constexpr int kReloadStyle = 2;
 
@@ -170,9 +167,9 @@ void KELDrwControlRepTBar::OnEditionPanelOK(const KELCallbackEvent& event) {
       spinner->GetMinMaxStep(min, max, step);
       switch (spinner->GetSpinnerUnit()) {
         case KELDrwControlHeaderUnit::LengthUnit:
-          step = KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, value);
+          step = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, value);
           break;
-        case KELDrwControlHeaderUnit::AngleUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, value); break;
+        case KELDrwControlHeaderUnit::AngleUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, value); break;
         default: step = value; break;
       }
       spinner->SetMinMaxStep(min, max, step);

@@ -11,9 +11,6 @@ namespace {
 constexpr unsigned long kPanelStyle = 0x1440E00;
 constexpr unsigned long kSpinnerStyle = 0x60000;
 constexpr int kSideBySide = 5;
-// Drafting unit codes of the model's lengths and angles.
-constexpr int kMillimetre = 0;
-constexpr int kDegree = 10;
 }  // namespace
 
 KELDrwEditionPanel::KELDrwEditionPanel(const KELString& itemName)
@@ -34,7 +31,7 @@ void KELDrwEditionPanel::InitSpinnerPanel(double min, double max, double step, i
   _spinner->SetVisibleTextWidth(6);
   if (unit == KELDrwControlHeaderUnit::LengthUnit) {
     KELDfuFrameToolbox::SetLengthUnitToDlgControl(_spinner, 0, 3, 1);
-    KELDfuFrameToolbox::SetLengthMinMaxStep(_spinner, kMillimetre, min, max, step, 0, 1);
+    KELDfuFrameToolbox::SetLengthMinMaxStep(_spinner, KELDrwUnitCode::Millimetre, min, max, step, 0, 1);
   } else if (unit == KELDrwControlHeaderUnit::AngleUnit) {
     KELDfuFrameToolbox::SetAngleUnitToDlgControl(_spinner, 3, 1);
     KELDfuFrameToolbox::SetAngleMinMaxStep(_spinner, min, max, step, 1);
@@ -62,8 +59,8 @@ double KELDrwEditionPanel::GetPanelValue() const {
   if (!_spinner) return 0;
   double value = _spinner->GetValue();
   switch (_unit) {
-    case KELDrwControlHeaderUnit::LengthUnit: return KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, value);
-    case KELDrwControlHeaderUnit::AngleUnit: return KELDfuFrameToolbox::ConvertMKSToUnit(kDegree, value);
+    case KELDrwControlHeaderUnit::LengthUnit: return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, value);
+    case KELDrwControlHeaderUnit::AngleUnit: return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Degree, value);
     default: return value;
   }
 }

@@ -20,7 +20,6 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderFontSize, KELDrwComboHeader);
 
 namespace {
 constexpr unsigned long long kStyle = 0x160000;
-constexpr int kMillimetre = 0;
 constexpr const char* kUnitRecordLevel = "DrwTbFontSizeUnit";
 
 double& StdDefaultFontSize() {
@@ -64,14 +63,14 @@ KELDrwHeaderFontSize::~KELDrwHeaderFontSize() = default;
 
 
 double KELDrwHeaderFontSize::ToShown(double millimetres) const {
-  double m = KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, millimetres);
+  double m = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, millimetres);
   return GetUnit() == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertMKSToUnit(GetLastLengthUnit(), m) : m;
 }
 
 double KELDrwHeaderFontSize::ToMillimetres(double shown) const {
   double m = GetUnit() == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(GetLastLengthUnit(), shown)
                                                         : shown;
-  return KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, m);
+  return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, m);
 }
 
 void KELDrwHeaderFontSize::ReplaceLines(const std::vector<double>& values) {
@@ -88,11 +87,11 @@ void KELDrwHeaderFontSize::ResetValue() {
   SetUnit(KELDrwComboHeaderUnit::LengthUnit);
   KELRawColldouble sizes = KELDrwInitFromStdServices::GetStdFontSizeList();
   visibleTextHeight = sizes.Size();
-  for (double size : sizes) SetLine(KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, size), -1, InsertLine);
+  for (double size : sizes) SetLine(KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, size), -1, InsertLine);
   StdDefaultFontSize() = KELDrwInitFromStdServices::GetStdFontSize(sizes);
   _fontSize = StdDefaultFontSize();
   _status = KELStatusOK;
-  ValueField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, _fontSize));
+  ValueField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, _fontSize));
   SetComboList(0);
   if (KELDrwListDiagnostics::IsOn()) {
     std::vector<KELUnicodeString> entries;

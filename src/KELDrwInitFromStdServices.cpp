@@ -425,9 +425,10 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
     p = {0, 0, 0, 0};
     if (FAILED(data->GetFrameParameters(oNames[i], p[0], p[1], p[2], p[3]))) KELDrwReport(KELDrwReportKind::IsFalse);
     p[2] *= 2;  // a radius is told by its diameter
-    for (double& v : p)
-      v = GetPrecisionValue(
-          KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, KELDfuFrameToolbox::ConvertUnitToMKS(0, v)), 3);
+    for (double& v : p) {
+      const double mks = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, v);
+      v = GetPrecisionValue(KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, mks), 3);
+    }
     const int type = codes[i] - 50;
     if (type == 0 || type > kShapes) KELDrwReport(KELDrwReportKind::IsFalse);
     else oFrameTypes[i] = type;

@@ -45,9 +45,6 @@ bool IsGraphic(int i) { return i >= P::Color && i <= P::PointType; }
 bool Follows(int mode) { return mode == P::FollowStyle || mode == P::LockedToStyle; }
 
 const KELUnicodeString kFixValue("FixValue");
-// Drafting unit codes of the model's lengths and angles.
-constexpr int kMillimetre = 0;
-constexpr int kDegree = 10;
 
 HRESULT NullFacet() {
   KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
@@ -312,12 +309,12 @@ HRESULT KELDrwPropTbValues::ResolveToleranceText(KELIDrwDimensionProperties* fac
       if (type == "DistanceLengthDimension" || type == "DiameterDimension" || type == "RadiusDimension" ||
           type == "ChamferDimension") {
         int unit = KELDfuFrameToolbox::GetLengthUnit(0);
-        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, a));
-        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, b));
+        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, a));
+        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, b));
       } else if (type == "AngleDimension") {
         int unit = KELDfuFrameToolbox::GetAngleUnit(0);
-        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, a));
-        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, b));
+        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, a));
+        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, b));
       }
     }
     KELUnicodeString as, bs;

@@ -219,29 +219,40 @@ KELIDrwDimNumericalDisplay_var FirstDisplayOf(KELIDrwDimValueComponent* componen
 
 // ---- units ----
 
-// Model units (mm, degrees) to the units a description's unit type displays, and back; false
-// for a unit type that is not known.
-bool ModelToDisplayUnit(int unitType, double& value) {
-  switch (unitType) {
-    case 1:
-    case 4: return true;
-    case 2: value = KELDfuFrameToolbox::ConvertMKSToUnit(1, KELDfuFrameToolbox::ConvertUnitToMKS(0, value)); return true;
-    case 3: value = KELDfuFrameToolbox::ConvertMKSToUnit(11, KELDfuFrameToolbox::ConvertUnitToMKS(10, value)); return true;
-    case 5: value = KELDfuFrameToolbox::ConvertMKSToUnit(12, KELDfuFrameToolbox::ConvertUnitToMKS(10, value)); return true;
-  }
-  return false;
+// Unit types of a numerical display description: the unit its values are shown in, beside the
+// model's (millimetres for lengths, degrees for angles).
+struct UnitTypeUnits {
+  int unitType;
+  int model;
+  int display;
+};
+constexpr UnitTypeUnits kUnitTypes[] = {
+    {1, KELDrwUnitCode::Millimetre, KELDrwUnitCode::Millimetre},
+    {2, KELDrwUnitCode::Millimetre, KELDrwUnitCode::Inch},
+    {3, KELDrwUnitCode::Degree, KELDrwUnitCode::Radian},
+    {4, KELDrwUnitCode::Degree, KELDrwUnitCode::Degree},
+    {5, KELDrwUnitCode::Degree, KELDrwUnitCode::Grade},
+};
+
+const UnitTypeUnits* UnitsOfType(int unitType) {
+  for (const UnitTypeUnits& u : kUnitTypes)
+    if (u.unitType == unitType) return &u;
+  return nullptr;
 }
 
-bool DisplayToModelUnit(int unitType, double& value) {
-  switch (unitType) {
-    case 1:
-    case 4: return true;
-    case 2: value = KELDfuFrameToolbox::ConvertMKSToUnit(0, KELDfuFrameToolbox::ConvertUnitToMKS(1, value)); return true;
-    case 3: value = KELDfuFrameToolbox::ConvertMKSToUnit(10, KELDfuFrameToolbox::ConvertUnitToMKS(11, value)); return true;
-    case 5: value = KELDfuFrameToolbox::ConvertMKSToUnit(10, KELDfuFrameToolbox::ConvertUnitToMKS(12, value)); return true;
-  }
-  return false;
+// Model units to the units a description's unit type displays, and back; false for a unit type
+// that is not known.
+bool ConvertForUnitType(int unitType, double& value, bool toDisplay) {
+  const UnitTypeUnits* u = UnitsOfType(unitType);
+  if (!u) return false;
+  if (u->model == u->display) return true;
+  const int from = toDisplay ? u->model : u->display;
+  const int to = toDisplay ? u->display : u->model;
+  value = KELDfuFrameToolbox::ConvertMKSToUnit(to, KELDfuFrameToolbox::ConvertUnitToMKS(from, value));
+  return true;
 }
+bool ModelToDisplayUnit(int unitType, double& value) { return ConvertForUnitType(unitType, value, true); }
+bool DisplayToModelUnit(int unitType, double& value) { return ConvertForUnitType(unitType, value, false); }
 
 double DisplayFactorOf(KELDrwNumDispDescr* description) {
   double factor = 0;
@@ -255,30 +266,7 @@ int UnitTypeOf(KELDrwNumDispDescr* description) {
   return unitType;
 }
 
-// Dialog units and their drafting unit codes, one to one.
-struct UnitPair {
-  Unit dialog;
-  int drafting;
-};
-constexpr UnitPair kUnits[] = {
-    {KELDlgControl::KELDlgUnitRadian, 11},      {KELDlgControl::KELDlgUnitDegree, 10},
-    {KELDlgControl::KELDlgUnitDegMin, 101},     {KELDlgControl::KELDlgUnitDegMinSec, 102},
-    {KELDlgControl::KELDlgUnitGrade, 12},       {KELDlgControl::KELDlgUnitMeter, 2},
-    {KELDlgControl::KELDlgUnitMicron, 9},       {KELDlgControl::KELDlgUnitMillimeter, 0},
-    {KELDlgControl::KELDlgUnitCentimeter, 3},   {KELDlgControl::KELDlgUnitKilometer, 4},
-    {KELDlgControl::KELDlgUnitInch, 1},         {KELDlgControl::KELDlgUnitFoot, 5},
-    {KELDlgControl::KELDlgUnitFeetInch64, 6},   {KELDlgControl::KELDlgUnitFeetInch16, 7},
-    {KELDlgControl::KELDlgUnitFeetInchDec, 8},
-};
-
-bool DialogUnitOf(int drafting, Unit& out) {
-  for (const UnitPair& p : kUnits)
-    if (p.drafting == drafting) {
-      out = p.dialog;
-      return true;
-    }
-  return false;
-}
+bool DialogUnitOf(int drafting, Unit& out) { return KELDfuFrameToolbox::DialogUnitOf(drafting, out); }
 
 }  // namespace
 
@@ -527,7 +515,7 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
       return E_UNEXPECTED;
     }
   }
-  int drafting = 255;
+  int drafting = KELDrwUnitCode::NoUnit;
   if (GetFormatDisplayUnitFromNumDesc(numericalName, precisionMode, precision, factorNumber, drafting) != S_OK) {
     KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
@@ -585,7 +573,7 @@ long KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(KELUnicodeString&
     KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
-  oDrwUnit = 255;
+  oDrwUnit = KELDrwUnitCode::NoUnit;
   int parts = 0;
   description->ValueCount().AsInteger(parts);
   if (valueIndex < 1 || valueIndex > parts) {
@@ -599,19 +587,27 @@ long KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(KELUnicodeString&
     description->PartFactor(valueIndex).AsDouble(partFactor);
     f = DisplayFactorOf(description) * partFactor;
   }
+  using namespace KELDrwUnitCode;
   switch (UnitTypeOf(description)) {
     case 1:
-      oDrwUnit = f == 0.001 ? 9 : f == 1.0 ? 0 : f == 10.0 ? 3 : f == 1000.0 ? 2 : f == 1000000.0 ? 4 : 255;
+      oDrwUnit = f == 0.001      ? Micron
+                 : f == 1.0      ? Millimetre
+                 : f == 10.0     ? Centimetre
+                 : f == 1000.0   ? Metre
+                 : f == 1000000.0 ? Kilometre
+                                 : NoUnit;
       break;
     case 2:
-      if (precisionMode == 1) oDrwUnit = f == 12.0 ? 5 : f == 1.0 ? 1 : 8;
-      else if (f != 1.0) oDrwUnit = 255;
-      else oDrwUnit = precision == 64.0 ? 6 : precision == 16.0 ? 7 : 1;
+      if (precisionMode == 1) oDrwUnit = f == 12.0 ? Foot : f == 1.0 ? Inch : FeetInchDecimal;
+      else if (f != 1.0) oDrwUnit = NoUnit;
+      else oDrwUnit = precision == 64.0 ? FeetInch64 : precision == 16.0 ? FeetInch16 : Inch;
       break;
-    case 3: oDrwUnit = 11; break;
-    case 5: oDrwUnit = 12; break;
-    case 4: oDrwUnit = fromLast == 1 ? 10 : fromLast == 2 ? 101 : fromLast == 3 ? 102 : 255; break;
-    default: oDrwUnit = 255;
+    case 3: oDrwUnit = Radian; break;
+    case 5: oDrwUnit = Grade; break;
+    case 4:
+      oDrwUnit = fromLast == 1 ? Degree : fromLast == 2 ? DegreeMinute : fromLast == 3 ? DegreeMinuteSecond : NoUnit;
+      break;
+    default: oDrwUnit = NoUnit;
   }
   return S_OK;
 }
@@ -647,15 +643,9 @@ long KELDrwPropertiesServices::GetValueFormatParametersFromStyle(const KELIDftSt
 int KELDrwPropertiesServices::GetBaseUnitFromLabel(const KELUnicodeString& name) {
   auto description = KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(),
                                                                KELDrwNumericalDisplayType, name);
-  if (!description) return 255;
-  switch (UnitTypeOf(description)) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 11;
-    case 4: return 10;
-    case 5: return 12;
-  }
-  return 255;
+  // The unit a description's unit type displays, whatever its factor.
+  const UnitTypeUnits* units = description ? UnitsOfType(UnitTypeOf(description)) : nullptr;
+  return units ? units->display : KELDrwUnitCode::NoUnit;
 }
 
 int KELDrwPropertiesServices::GetToleranceFormatFromLabel(const KELUnicodeString& name) {
@@ -692,9 +682,7 @@ long KELDrwPropertiesServices::GetToleranceNumFromAlpha(double nominal, KELUnico
 }
 
 long KELDrwPropertiesServices::ConvertDlgUnitToDrwUnit(Unit unit, int& oDrwUnit) {
-  oDrwUnit = 255;
-  for (const UnitPair& p : kUnits)
-    if (p.dialog == unit) oDrwUnit = p.drafting;
+  oDrwUnit = KELDfuFrameToolbox::DrwUnitOf(unit);
   return S_OK;
 }
 

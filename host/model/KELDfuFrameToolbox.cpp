@@ -20,24 +20,25 @@ struct Factor {
 };
 
 Factor FactorOf(int unit) {
+  using namespace KELDrwUnitCode;
   constexpr double degree = std::numbers::pi / 180.0;
   switch (unit) {
-    case 0: return {Kind::Length, 1.0};      // millimetre
-    case 1: return {Kind::Length, 25.4};     // inch
-    case 2: return {Kind::Length, 1000.0};   // metre
-    case 3: return {Kind::Length, 10.0};     // centimetre
-    case 4: return {Kind::Length, 1.0e6};    // kilometre
-    case 5:                                  // foot
-    case 6:                                  // feet and inches: the value is in feet
-    case 7:
-    case 8: return {Kind::Length, 304.8};
-    case 9: return {Kind::Length, 0.001};    // thousandth of a millimetre
-    case 10:                                 // degree
-    case 101:                                // degree-minute forms: the value is in degrees
-    case 102: return {Kind::Angle, degree};
-    case 11: return {Kind::Angle, 1.0};      // radian
-    case 12: return {Kind::Angle, std::numbers::pi / 200.0};  // grade
-    case 255: return {Kind::None, 1.0};
+    case Millimetre: return {Kind::Length, 1.0};
+    case Inch: return {Kind::Length, 25.4};
+    case Metre: return {Kind::Length, 1000.0};
+    case Centimetre: return {Kind::Length, 10.0};
+    case Kilometre: return {Kind::Length, 1.0e6};
+    case Foot:
+    case FeetInch64:  // feet and inches: the value is in feet
+    case FeetInch16:
+    case FeetInchDecimal: return {Kind::Length, 304.8};
+    case Micron: return {Kind::Length, 0.001};
+    case Degree:
+    case DegreeMinute:  // degree-minute forms: the value is in degrees
+    case DegreeMinuteSecond: return {Kind::Angle, degree};
+    case Radian: return {Kind::Angle, 1.0};
+    case Grade: return {Kind::Angle, std::numbers::pi / 200.0};
+    case NoUnit: return {Kind::None, 1.0};
   }
   return {Kind::Unknown, 1.0};
 }
@@ -75,16 +76,62 @@ double KELDfuFrameToolbox::ConvertMKSToUnit(int unit, double value) {
 
 // Every context shows lengths and angles in the user's current units.
 int KELDfuFrameToolbox::GetLengthUnit(int) {
-  static const char* const names[] = {"MM", "INCH", "METER", "CM", "KM", "FOOT", "F_I_F64", "F_I_F16", "F_I_DEC"};
+  using namespace KELDrwUnitCode;
+  struct Named {
+    const char* name;
+    int code;
+  };
+  static constexpr Named units[] = {{"MM", Millimetre}, {"INCH", Inch},          {"METER", Metre},
+                                    {"CM", Centimetre}, {"KM", Kilometre},       {"FOOT", Foot},
+                                    {"F_I_F64", FeetInch64}, {"F_I_F16", FeetInch16}, {"F_I_DEC", FeetInchDecimal}};
   const KELString current = KELMgnMagnitude::Length()->GetCurrentUnitName();
-  for (int code = 0; code < 9; ++code)
-    if (current == names[code]) return code;
-  return 0;
+  for (const Named& u : units)
+    if (current == u.name) return u.code;
+  return Millimetre;
 }
 
 int KELDfuFrameToolbox::GetAngleUnit(int) {
   const KELString current = KELMgnMagnitude::Angle()->GetCurrentUnitName();
-  if (current == "RADIAN") return 11;
-  if (current == "GRADE") return 12;
-  return 10;
+  if (current == "RADIAN") return KELDrwUnitCode::Radian;
+  if (current == "GRADE") return KELDrwUnitCode::Grade;
+  return KELDrwUnitCode::Degree;
+}
+
+namespace {
+struct UnitPair {
+  int drafting;
+  KELDlgControl::KELDlgUnit dialog;
+};
+constexpr UnitPair kUnitPairs[] = {
+    {KELDrwUnitCode::Millimetre, KELDlgControl::KELDlgUnitMillimeter},
+    {KELDrwUnitCode::Inch, KELDlgControl::KELDlgUnitInch},
+    {KELDrwUnitCode::Metre, KELDlgControl::KELDlgUnitMeter},
+    {KELDrwUnitCode::Centimetre, KELDlgControl::KELDlgUnitCentimeter},
+    {KELDrwUnitCode::Kilometre, KELDlgControl::KELDlgUnitKilometer},
+    {KELDrwUnitCode::Foot, KELDlgControl::KELDlgUnitFoot},
+    {KELDrwUnitCode::FeetInch64, KELDlgControl::KELDlgUnitFeetInch64},
+    {KELDrwUnitCode::FeetInch16, KELDlgControl::KELDlgUnitFeetInch16},
+    {KELDrwUnitCode::FeetInchDecimal, KELDlgControl::KELDlgUnitFeetInchDec},
+    {KELDrwUnitCode::Micron, KELDlgControl::KELDlgUnitMicron},
+    {KELDrwUnitCode::Degree, KELDlgControl::KELDlgUnitDegree},
+    {KELDrwUnitCode::Radian, KELDlgControl::KELDlgUnitRadian},
+    {KELDrwUnitCode::Grade, KELDlgControl::KELDlgUnitGrade},
+    {KELDrwUnitCode::DegreeMinute, KELDlgControl::KELDlgUnitDegMin},
+    {KELDrwUnitCode::DegreeMinuteSecond, KELDlgControl::KELDlgUnitDegMinSec},
+};
+}  // namespace
+
+bool KELDfuFrameToolbox::DialogUnitOf(int drwUnit, KELDlgControl::KELDlgUnit& out) {
+  for (const UnitPair& p : kUnitPairs)
+    if (p.drafting == drwUnit) {
+      out = p.dialog;
+      return true;
+    }
+  return false;
+}
+
+int KELDfuFrameToolbox::DrwUnitOf(KELDlgControl::KELDlgUnit unit) {
+  for (const UnitPair& p : kUnitPairs)
+    if (p.dialog == unit) return p.drafting;
+  return KELDrwUnitCode::NoUnit;
 }
