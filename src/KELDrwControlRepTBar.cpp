@@ -1,5 +1,7 @@
 #include "KELDrwControlRepTBar.h"
 
+#include <optional>
+
 #include "KELApplicationFrame.h"
 #include "KELCatalogs.h"
 #include "KELDftEditorToolbox.h"
@@ -30,6 +32,128 @@ bool IsStyleHeader(KELDrwPropertiesHeader* h) { return h && h->IsAKindOf("KELDrw
 KELUnicodeString Message(const KELString& key, const KELUnicodeString& fallback = KELUnicodeString()) {
   return KELMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, fallback);
 }
+
+// ---- the items of the setup menu ----
+
+using Unit = KELDrwControlHeaderUnit;
+
+// What an item acts on: the representation's header as each kind of control header.
+struct Targets {
+  KELDrwControlHeader* control;
+  KELDrwComboHeader* combo;
+  KELDrwSpinnerHeaderHooks* spinner;
+};
+
+// A spinner panel: its range, step, decimals, unit, and the value it starts with.
+struct SpinnerPanel {
+  double min, max, step;
+  int precision;
+  Unit unit;
+  double value;
+};
+
+// One item: its name and the key of its texts, what its activation does (open a spinner panel
+// or a check panel, or reset the style toolbar), and what OK in its panel does with the value.
+struct SetupItem {
+  enum class Action { SpinnerPanel, CheckPanel, ResetStyle };
+  const char* name;
+  const char* key;
+  Action action;
+  // The panel to open; none when the header has nothing the item edits.
+  std::optional<SpinnerPanel> (*spinnerPanel)(const Targets&);
+  int (*checkState)(const Targets&);
+  void (*apply)(const Targets&, const KELDrwEditionPanel&);
+};
+
+// Toward zero: a width of 7.9 is 7.
+int Whole(const KELDrwEditionPanel& panel) { return static_cast<int>(panel.GetPanelValue()); }
+
+std::optional<SpinnerPanel> GeometryPanel(int max, const KELDrwControlHeader* control,
+                                          int (KELDrwControlHeader::*current)() const) {
+  if (!control) return std::nullopt;
+  return SpinnerPanel{1, static_cast<double>(max), 1, 0, Unit::NoUnit, static_cast<double>((control->*current)())};
+}
+
+bool IconDisplayOn(const KELDrwComboHeader* combo) {
+  return combo && (combo->GetStyle() & KELDrwComboHeader::IconDisplayStyle);
+}
+
+// The items that edit one of the control's geometry values (a whole number from 1 to Max).
+template <int Max, int (KELDrwControlHeader::*Get)() const, void (KELDrwControlHeader::*Set)(int)>
+SetupItem GeometryItem(const char* name, const char* key) {
+  return {name, key, SetupItem::Action::SpinnerPanel,
+          [](const Targets& t) { return GeometryPanel(Max, t.control, Get); }, nullptr,
+          [](const Targets& t, const KELDrwEditionPanel& p) {
+            if (t.control) (t.control->*Set)(Whole(p));
+          }};
+}
+
+const SetupItem kSetupItems[] = {
+    GeometryItem<KELDrwControlHeader::MaxVisibleTextWidth, &KELDrwControlHeader::GetVisibleTextWidth,
+                 &KELDrwControlHeader::SetVisibleTextWidth>("SetWidth", "WIDTH"),
+    GeometryItem<KELDrwControlHeader::MaxDropDownTextWidth, &KELDrwControlHeader::GetDropDownTextWidth,
+                 &KELDrwControlHeader::SetDropDownTextWidth>("SetDdWidth", "DDWIDTH"),
+    GeometryItem<KELDrwControlHeader::MaxVisibleTextHeight, &KELDrwControlHeader::GetVisibleTextHeight,
+                 &KELDrwControlHeader::SetVisibleTextHeight>("SetHeight", "HEIGHT"),
+    // The step is edited in millimetres or degrees and kept in MKS.
+    {"SetStep", "STEP", SetupItem::Action::SpinnerPanel,
+     [](const Targets& t) -> std::optional<SpinnerPanel> {
+       if (!t.spinner) return std::nullopt;
+       double min = 0, max = 0, step = 0;
+       t.spinner->GetMinMaxStep(min, max, step);
+       switch (t.spinner->GetSpinnerUnit()) {
+         case Unit::LengthUnit:
+           return SpinnerPanel{KELDrwControlHeader::MinStep, KELDrwControlHeader::MaxStep, 1, 3, Unit::LengthUnit, step};
+         case Unit::AngleUnit: return SpinnerPanel{0.1, 180, 1, 3, Unit::AngleUnit, step};
+         default: return SpinnerPanel{0.1, 100, 1, 3, Unit::NoUnit, step};
+       }
+     },
+     nullptr,
+     [](const Targets& t, const KELDrwEditionPanel& p) {
+       if (!t.spinner) return;
+       double min = 0, max = 0, step = 0;
+       t.spinner->GetMinMaxStep(min, max, step);
+       const double value = p.GetPanelValue();
+       switch (t.spinner->GetSpinnerUnit()) {
+         case Unit::LengthUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, value); break;
+         case Unit::AngleUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, value); break;
+         default: step = value; break;
+       }
+       t.spinner->SetMinMaxStep(min, max, step);
+     }},
+    {"SetPrecision", "PRECISION", SetupItem::Action::SpinnerPanel,
+     [](const Targets& t) -> std::optional<SpinnerPanel> {
+       const int current = t.combo ? t.combo->GetPrecision() : t.spinner ? t.spinner->GetSpinnerPrecision() : 1;
+       return SpinnerPanel{0, KELDrwControlHeader::MaxPrecision, 1, 0, Unit::NoUnit, static_cast<double>(current)};
+     },
+     nullptr,
+     [](const Targets& t, const KELDrwEditionPanel& p) {
+       if (t.combo)
+         t.combo->SetPrecision(Whole(p));
+       else if (t.spinner)
+         t.spinner->SetSpinnerPrecision(Whole(p));
+     }},
+    {"SetIconDisplay", "ICONDISPLAY", SetupItem::Action::CheckPanel, nullptr,
+     [](const Targets& t) { return IconDisplayOn(t.combo) && t.combo->GetIconDisplay() != 0 ? 1 : 0; },
+     [](const Targets& t, const KELDrwEditionPanel& p) {
+       if (!IconDisplayOn(t.combo)) return;
+       t.combo->SetIconDisplay(p.GetPanelState() != 0);
+       // The combo's lines are shown again with or without their icons, the selection kept.
+       const int selected = t.combo->GetSelect();
+       t.combo->SetComboList(false);
+       if (selected < 0)
+         t.combo->ClearSelect();
+       else
+         t.combo->SetSelect(selected, 0);
+     }},
+    {"Reset", "RESET", SetupItem::Action::ResetStyle, nullptr, nullptr, nullptr},
+};
+
+const SetupItem* FindSetupItem(const KELString& name) {
+  for (const SetupItem& item : kSetupItems)
+    if (name == item.name) return &item;
+  return nullptr;
+}
 }  // namespace
 
 KELDrwControlRepTBar::KELDrwControlRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header)
@@ -42,9 +166,9 @@ KELDrwControlRepTBar::~KELDrwControlRepTBar() = default;
 void KELDrwControlRepTBar::BuildSetupMenu(KELDialog* widget) {
   if (!widget || !AsControl(_header)) return;
   auto* menu = new KELDlgContextualMenu(widget, "DrwHeaderSetupMenu", 0);
-  auto push = [&](const char* name, const char* titleKey) {
+  auto push = [&](const char* name) {
     auto* item = new KELDlgPushItem(menu, name, 0);
-    item->SetTitle(Message(KELString(titleKey) + ".Title"));
+    item->SetTitle(Message(KELString(FindSetupItem(name)->key) + ".Title"));
     AddCallback(item, KELDlgPushItem::GetMenuIActivateNotification(),
                 [this](const KELCallbackEvent& e) { OnSetupItemActivated(e); }, item);
   };
@@ -53,67 +177,40 @@ void KELDrwControlRepTBar::BuildSetupMenu(KELDialog* widget) {
   if (KELDrwComboHeader* combo = AsCombo(_header)) {
     if (IsStyleHeader(_header)) {
       separator("DrwSeparatorSetupMenuReset");
-      push("Reset", "RESET");
+      push("Reset");
     }
     separator("DrwSeparatorSetupMenu");
-    push("SetWidth", "WIDTH");
-    push("SetDdWidth", "DDWIDTH");
-    push("SetHeight", "HEIGHT");
-    if (combo->GetStyle() & KELDrwComboHeader::NumericStyle) push("SetPrecision", "PRECISION");
-    if (combo->GetStyle() & KELDrwComboHeader::IconDisplayStyle) push("SetIconDisplay", "ICONDISPLAY");
+    push("SetWidth");
+    push("SetDdWidth");
+    push("SetHeight");
+    if (combo->GetStyle() & KELDrwComboHeader::NumericStyle) push("SetPrecision");
+    if (combo->GetStyle() & KELDrwComboHeader::IconDisplayStyle) push("SetIconDisplay");
   } else if (_header->IsAKindOf("KELDrwSpinnerHeader")) {
     separator("DrwSeparatorSetupMenu");
-    push("SetWidth", "WIDTH");
-    push("SetStep", "STEP");
-    push("SetPrecision", "PRECISION");
+    push("SetWidth");
+    push("SetStep");
+    push("SetPrecision");
   } else {
     separator("DrwSeparatorSetupMenu");
-    push("SetWidth", "WIDTH");
-    if (!_header->IsAKindOf("KELDrwComboColorHeader")) push("SetHeight", "HEIGHT");
+    push("SetWidth");
+    if (!_header->IsAKindOf("KELDrwComboColorHeader")) push("SetHeight");
   }
 }
 
 void KELDrwControlRepTBar::OnSetupItemActivated(const KELCallbackEvent& event) {
-  auto* item = static_cast<KELDialog*>(event.data);
+  auto* menuItem = static_cast<KELDialog*>(event.data);
+  const SetupItem* item = menuItem ? FindSetupItem(menuItem->GetName()) : nullptr;
   if (!item) return;
-  const KELString& name = item->GetName();
-  KELDrwControlHeader* control = AsControl(_header);
-  KELDrwComboHeader* combo = AsCombo(_header);
-  KELDrwSpinnerHeaderHooks* spinner = AsSpinner(_header);
-  using Unit = KELDrwControlHeaderUnit;
-
-  if (name == "SetWidth") {
-    if (control)
-      OpenSpinnerPanel(name, "WIDTH", 1, KELDrwControlHeader::MaxVisibleTextWidth, 1, 0, Unit::NoUnit,
-                       control->GetVisibleTextWidth());
-  } else if (name == "SetDdWidth") {
-    if (control)
-      OpenSpinnerPanel(name, "DDWIDTH", 1, KELDrwControlHeader::MaxDropDownTextWidth, 1, 0, Unit::NoUnit,
-                       control->GetDropDownTextWidth());
-  } else if (name == "SetHeight") {
-    if (control)
-      OpenSpinnerPanel(name, "HEIGHT", 1, KELDrwControlHeader::MaxVisibleTextHeight, 1, 0, Unit::NoUnit,
-                       control->GetVisibleTextHeight());
-  } else if (name == "SetStep") {
-    if (!spinner) return;
-    double min = 0, max = 0, step = 0;
-    spinner->GetMinMaxStep(min, max, step);
-    switch (spinner->GetSpinnerUnit()) {
-      case Unit::LengthUnit:
-        OpenSpinnerPanel(name, "STEP", KELDrwControlHeader::MinStep, KELDrwControlHeader::MaxStep, 1, 3,
-                         Unit::LengthUnit, step);
-        break;
-      case Unit::AngleUnit: OpenSpinnerPanel(name, "STEP", 0.1, 180, 1, 3, Unit::AngleUnit, step); break;
-      default: OpenSpinnerPanel(name, "STEP", 0.1, 100, 1, 3, Unit::NoUnit, step); break;
-    }
-  } else if (name == "SetPrecision") {
-    int current = combo ? combo->GetPrecision() : spinner ? spinner->GetSpinnerPrecision() : 1;
-    OpenSpinnerPanel(name, "PRECISION", 0, KELDrwControlHeader::MaxPrecision, 1, 0, Unit::NoUnit, current);
-  } else if (name == "SetIconDisplay") {
-    bool on = combo && (combo->GetStyle() & KELDrwComboHeader::IconDisplayStyle) && combo->GetIconDisplay() != 0;
-    OpenCheckPanel(name, "ICONDISPLAY", on ? 1 : 0);
-  } else if (name == "Reset") {
-    if (combo && IsStyleHeader(_header)) ResetStyleToolbar();
+  const Targets targets{AsControl(_header), AsCombo(_header), AsSpinner(_header)};
+  switch (item->action) {
+    case SetupItem::Action::SpinnerPanel:
+      if (std::optional<SpinnerPanel> p = item->spinnerPanel(targets))
+        OpenSpinnerPanel(item->name, item->key, p->min, p->max, p->step, p->precision, p->unit, p->value);
+      break;
+    case SetupItem::Action::CheckPanel: OpenCheckPanel(item->name, item->key, item->checkState(targets)); break;
+    case SetupItem::Action::ResetStyle:
+      if (targets.combo && IsStyleHeader(_header)) ResetStyleToolbar();
+      break;
   }
 }
 
@@ -148,48 +245,8 @@ void KELDrwControlRepTBar::Follow(KELDrwEditionPanel* panel) {
 void KELDrwControlRepTBar::OnEditionPanelOK(const KELCallbackEvent& event) {
   auto* panel = dynamic_cast<KELDrwEditionPanel*>(event.sender);
   if (!panel) return;
-  const KELString& item = panel->GetItemName();
-  double value = panel->GetPanelValue();
-  int whole = static_cast<int>(value);  // toward zero: a width of 7.9 is 7
-  KELDrwControlHeader* control = AsControl(_header);
-  KELDrwComboHeader* combo = AsCombo(_header);
-  KELDrwSpinnerHeaderHooks* spinner = AsSpinner(_header);
-
-  if (item == "SetWidth") {
-    if (control) control->SetVisibleTextWidth(whole);
-  } else if (item == "SetDdWidth") {
-    if (control) control->SetDropDownTextWidth(whole);
-  } else if (item == "SetHeight") {
-    if (control) control->SetVisibleTextHeight(whole);
-  } else if (item == "SetStep") {
-    if (spinner) {
-      double min = 0, max = 0, step = 0;
-      spinner->GetMinMaxStep(min, max, step);
-      switch (spinner->GetSpinnerUnit()) {
-        case KELDrwControlHeaderUnit::LengthUnit:
-          step = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, value);
-          break;
-        case KELDrwControlHeaderUnit::AngleUnit: step = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, value); break;
-        default: step = value; break;
-      }
-      spinner->SetMinMaxStep(min, max, step);
-    }
-  } else if (item == "SetPrecision") {
-    if (combo)
-      combo->SetPrecision(whole);
-    else if (spinner)
-      spinner->SetSpinnerPrecision(whole);
-  } else if (item == "SetIconDisplay") {
-    if (combo && (combo->GetStyle() & KELDrwComboHeader::IconDisplayStyle)) {
-      combo->SetIconDisplay(panel->GetPanelState() != 0);
-      int selected = combo->GetSelect();
-      combo->SetComboList(false);
-      if (selected < 0)
-        combo->ClearSelect();
-      else
-        combo->SetSelect(selected, 0);
-    }
-  }
+  if (const SetupItem* item = FindSetupItem(panel->GetItemName()); item && item->apply)
+    item->apply(Targets{AsControl(_header), AsCombo(_header), AsSpinner(_header)}, *panel);
 
   panel->SetVisibility(KELDlgHide);
   panel->RequestDelayedDestruction();
