@@ -273,7 +273,7 @@ void BareClick(const std::vector<KELBaseUnknown*>& texts) {
   }
   auto* paths = new KELList<KELPathElement*>();
   for (KELBaseUnknown* o : texts) paths->Append(new KELPathElement(o));
-  new KELGPToolbarUndoRequest(paths, "Bold", "Bold");
+  KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Bold", "Bold")));
 }
 
 void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {

@@ -130,6 +130,7 @@ void KELDrwPropertiesHeader::ToDoAfterApply() {
     delete paths;
     return;
   }
+  // One step of the host's undo stack, named by the header's title; the stack keeps the request.
   KELUnicodeString title = GetTitle();
-  new KELDrwPropHdrUndoRequest(paths, title, title);
+  KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELDrwPropHdrUndoRequest(paths, title, title)));
 }

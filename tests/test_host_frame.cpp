@@ -645,8 +645,9 @@ class UndoTest : public FrameTest {
   KELBaseUnknown_WR Request(const char* undoName, const char* redoName) {
     auto* paths = new KELList<KELPathElement*>();
     paths->Append(static_cast<KELPathElement*>(doc->MakePath(text)));
-    auto* request = new KELGPToolbarUndoRequest(paths, undoName, redoName);
-    return KELBaseUnknown_WR(request);
+    auto request = KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, undoName, redoName));
+    stack.Push(request);
+    return KELBaseUnknown_WR(request.get());
   }
   struct Values {
     unsigned char bold;

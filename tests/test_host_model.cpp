@@ -678,7 +678,7 @@ TEST_F(ModelTest, UndoRecordsKeepElementsOfADeadDocument) {
   ASSERT_EQ(text->SetFontSize(8.0), S_OK);
   auto* paths = new KELList<KELPathElement*>();
   paths->Append(static_cast<KELPathElement*>(doc->MakePath(text)));
-  new KELGPToolbarUndoRequest(paths, "Undo", "Redo");  // the stack takes it
+  KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Undo", "Redo")));
 
   doc = nullptr;
   EXPECT_FALSE(weakDoc.IsAlive());

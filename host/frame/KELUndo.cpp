@@ -72,16 +72,19 @@ int& Registered() {
 }
 }  // namespace
 
+bool KELUndoStack::Push(KELVar<KELGPToolbarUndoRequest> request) {
+  if (!request) return false;
+  ++Registered();
+  const std::string undoName = request->undoName_.str(), redoName = request->redoName_.str();
+  KELBaseUnknown_var owner(request.get());
+  if (CloseStep(undoName, redoName, owner)) return true;
+  lastEmptyRequest_ = owner;
+  return false;
+}
+
 KELGPToolbarUndoRequest::KELGPToolbarUndoRequest(KELList<KELPathElement*>* paths, const KELUnicodeString& undoName,
                                                  const KELUnicodeString& redoName)
-    : paths_(paths) {
-  ++Registered();
-  // The stack adopts the creator's reference. A request over changes that were all refused makes
-  // no step; the stack keeps only the last such request, so it dies with the next one.
-  auto self = KELBaseUnknown_var::Adopt(this);
-  KELUndoStack& stack = KELUndoStack::Get();
-  if (!stack.CloseStep(undoName.str(), redoName.str(), self)) stack.lastEmptyRequest_ = self;
-}
+    : paths_(paths), undoName_(undoName), redoName_(redoName) {}
 
 KELGPToolbarUndoRequest::~KELGPToolbarUndoRequest() {
   if (paths_) {

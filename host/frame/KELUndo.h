@@ -10,6 +10,8 @@
 #include "KELCollections.h"
 #include "KELPathElement.h"
 
+class KELGPToolbarUndoRequest;
+
 class KELUndoStack {
  public:
   static KELUndoStack& Get();
@@ -22,6 +24,11 @@ class KELUndoStack {
   // Closes the journal into one step; answers false (and makes no step) when nothing was journaled.
   // The step keeps the owner (an undo request) for as long as it can be undone or redone.
   bool CloseStep(const std::string& undoName, const std::string& redoName, KELBaseUnknown_var owner = {});
+  // A property toolbar's request after it changed objects: what was journaled since the last step
+  // becomes one step under the request's names, which keeps the request. A request over changes
+  // that were all refused makes no step (answer false); the stack keeps only the last such
+  // request, so that it dies with the next one. A null request is refused.
+  bool Push(KELVar<KELGPToolbarUndoRequest> request);
   // Answers false when there is nothing to undo (or redo).
   bool Undo();
   bool Redo();
@@ -41,7 +48,6 @@ class KELUndoStack {
     std::vector<Record> records;
     KELBaseUnknown_var owner;
   };
-  friend class KELGPToolbarUndoRequest;
   KELBaseUnknown_var lastEmptyRequest_;
   std::vector<Record> pending_;
   std::vector<Step> done_, undone_;
@@ -49,7 +55,7 @@ class KELUndoStack {
 };
 
 // The undo request a property toolbar makes after changing objects: it owns the list of paths
-// of the changed objects and registers itself with the undo stack, which keeps it as the step.
+// of the changed objects and the step's names; pushed onto the undo stack, it becomes the step.
 class KELGPToolbarUndoRequest : public KELBaseUnknown {
   KEL_DECLARE_CLASS
  public:
@@ -57,9 +63,13 @@ class KELGPToolbarUndoRequest : public KELBaseUnknown {
   KELGPToolbarUndoRequest(KELList<KELPathElement*>* paths, const KELUnicodeString& undoName,
                           const KELUnicodeString& redoName);
   ~KELGPToolbarUndoRequest() override;
-  // Number of requests the host has registered since start (diagnostics).
+  const KELUnicodeString& GetUndoName() const { return undoName_; }
+  const KELUnicodeString& GetRedoName() const { return redoName_; }
+  // Number of requests pushed onto the undo stack since start (diagnostics).
   static int GetRegisteredCount();
 
  private:
+  friend class KELUndoStack;
   KELList<KELPathElement*>* paths_;
+  KELUnicodeString undoName_, redoName_;
 };
