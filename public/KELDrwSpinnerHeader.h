@@ -65,6 +65,14 @@ class KEL_PROPTB_EXPORT KELDrwSpinnerHeader : public KELDrwControlHeader, public
   void SetSpinnerPrecision(int p) override { SetPrecision(p); }
 
  protected:
+  // Range and step kept in the header only: neither persisted nor passed to the spinners, which
+  // take them at their next initialisation (the position and orientation headers set the same
+  // bounds at every reset, where a persisted step of the user's must not be overwritten).
+  void SetBounds(double min, double max, double step) {
+    _min = min;
+    _max = max;
+    _step = step;
+  }
   unsigned long DoGetSensitivity() override;
   void DoSetSensitivity(unsigned long sensitivity) override;
   // Shows every spinner in the unit of that kind (the stored one, when the header calls it).

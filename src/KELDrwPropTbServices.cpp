@@ -8,6 +8,7 @@
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
+#include "KELDrwHeaderOrientation.h"
 #include "KELDrwHeaderJustifCenter.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwHeaderJustifRight.h"
@@ -16,12 +17,19 @@
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
 #include "KELDrwHeaderUnderline.h"
+#include "KELDrwHeaderXPosition.h"
+#include "KELDrwHeaderYPosition.h"
 #include "KELDrwPropTbValues.h"
 
 namespace {
 template <class H>
 KELCommandHeader* Make(KELDrwPropTbValues* values) {
   return new (std::nothrow) H(values);
+}
+// A header that takes no values holder.
+template <class H>
+KELCommandHeader* MakeWithoutHolder(KELDrwPropTbValues*) {
+  return new (std::nothrow) H();
 }
 
 struct Entry {
@@ -43,6 +51,9 @@ constexpr Entry kHeaders[] = {
     {"DrwJustifLeft", &Make<KELDrwHeaderJustifLeft>},
     {"DrwJustifCenter", &Make<KELDrwHeaderJustifCenter>},
     {"DrwJustifRight", &Make<KELDrwHeaderJustifRight>},
+    {"DrwXPosition", &Make<KELDrwHeaderXPosition>},
+    {"DrwYPosition", &Make<KELDrwHeaderYPosition>},
+    {"DrwOrientation", &MakeWithoutHolder<KELDrwHeaderOrientation>},
 };
 }  // namespace
 

@@ -18,3 +18,8 @@ HRESULT KELDfsVisuEventsToolbox::DispatchModifyVisProperties(KELBaseUnknown* obj
                                                              const KELVisPropertiesValues&) {
   return DispatchModify(object);
 }
+
+HRESULT KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(KELBaseUnknown* makeUp, int kind) {
+  if (kind != 1 && kind != 2) return E_INVALIDARG;
+  return DispatchModify(makeUp);
+}

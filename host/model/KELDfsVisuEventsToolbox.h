@@ -22,4 +22,6 @@ class KELDfsVisuEventsToolbox {
   // The same for a change of graphic attributes.
   static HRESULT DispatchModifyVisProperties(KELBaseUnknown* object, int geomType, int propertyType,
                                              const KELVisPropertiesValues& values);
+  // The same for a view make-up moved (kind 2) or turned (kind 1); E_INVALIDARG for another kind.
+  static HRESULT DispatchModifyPositionMatrix(KELBaseUnknown* makeUp, int kind);
 };

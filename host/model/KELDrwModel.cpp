@@ -37,6 +37,12 @@ KEL_REGISTER_INTERFACE(KELICompoundContainer);
 KEL_REGISTER_INTERFACE(KELIDftStyleManager);
 KEL_REGISTER_INTERFACE(KELIDrwText);
 KEL_REGISTER_INTERFACE(KELIDrwAnnotationFactory);
+KEL_REGISTER_INTERFACE(KELIDibPicture);
+KEL_REGISTER_INTERFACE(KELIDrwProperties);
+KEL_REGISTER_INTERFACE(KELIDrwDrawingView);
+KEL_REGISTER_INTERFACE(KELIDbiViewPositioningLink);
+KEL_REGISTER_INTERFACE(KELIDetail);
+KEL_REGISTER_INTERFACE(KELIHlrView);
 
 // ---- graphic value sets ----
 
@@ -94,10 +100,11 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
     case KELDrwElementKind::Drawing: return common | KELDrwOffersDrawing;
     case KELDrwElementKind::View:
       return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning | KELDrwOffersStandard |
-             KELDrwOffersAnnotationFactory;
-    case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning;
+             KELDrwOffersAnnotationFactory | KELDrwOffersDrawingView | KELDrwOffersPositioningLink;
+    case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning | KELDrwOffersPositioningLink;
     case KELDrwElementKind::Text:
-      return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard | KELDrwOffersString;
+      return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard | KELDrwOffersString |
+             KELDrwOffersProperties;
     case KELDrwElementKind::Dimension:
       return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
              KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard;
@@ -108,7 +115,8 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
     case KELDrwElementKind::Composite: return common | KELDrwOffersVis;
     case KELDrwElementKind::Shape: return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersVis;
     case KELDrwElementKind::Area: return common | KELDrwOffersPattern;
-    case KELDrwElementKind::Picture: return common | KELDrwOffersPicture;
+    case KELDrwElementKind::Picture:
+      return common | KELDrwOffersPicture | KELDrwOffersDibPicture | KELDrwOffersProperties;
   }
   return common;
 }
@@ -144,8 +152,15 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
       {KELIDftStyle::ClassId(), KELDrwOffersStyle},
       {KELIDrwText::ClassId(), KELDrwOffersString},
       {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
+      {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
+      {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
+      {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
+      {KELIDbiViewPositioningLink::ClassId(), KELDrwOffersPositioningLink},
+      {KELIHlrView::ClassId(), KELDrwOffersViewMakeUp},
   };
   const unsigned offered = offered_ & ~(hook_ ? hook_->Withdrawn() : 0u);
+  // Only a view marked as a detail answers as one.
+  if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !placement_.isDetail;
   // Only a chamfer dimension is one.
   if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || dimType_ != 14;
   for (const Entry& e : table)
@@ -179,6 +194,9 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
   KELUndoStack::Get().Journal([self, where, old] { *where = old; }, [self, where, value] { *where = value; });
   return S_OK;
 }
+// The placement setters live in their own file.
+template HRESULT KELDrwElement::Write<double>(const char*, double&, const double&);
+template HRESULT KELDrwElement::Write<int>(const char*, int&, const int&);
 
 namespace {
 template <class T>

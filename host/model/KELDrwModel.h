@@ -11,6 +11,7 @@
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELDrwDimensionData.h"
+#include "KELDrwPlacementData.h"
 #include "KELDrwStandard.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwAnnotationFactory.h"
@@ -59,6 +60,11 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersStyle = 1u << 19,  // values by style key
   KELDrwOffersString = 1u << 20,             // the string of a text
   KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
+  // Placement (views, pictures, annotations).
+  KELDrwOffersDrawingView = 1u << 27,      // a view's automation side (x, y, angle)
+  KELDrwOffersPositioningLink = 1u << 28,  // views and positionings
+  KELDrwOffersProperties = 1u << 29,       // refresh after a move
+  KELDrwOffersDibPicture = 1u << 30,       // a picture's angle
 };
 
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
@@ -130,7 +136,13 @@ class KELDrwElement : public KELIDrwTextProperties,
                       public KELIDftCoordDimension,
                       public KELIDftStyle,
                       public KELIDrwText,
-                      public KELIDrwAnnotationFactory {
+                      public KELIDrwAnnotationFactory,
+                      public KELIDibPicture,
+                      public KELIDrwProperties,
+                      public KELIDrwDrawingView,
+                      public KELIDbiViewPositioningLink,
+                      public KELIDetail,
+                      public KELIHlrView {
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
@@ -154,6 +166,9 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELDrwTextAttributes& Text() { return text_; }
   KELDrwGraphicAttributes& Graphic() { return graphic_; }
   KELDrwDimensionData& Dimension() { return dimension_; }
+  KELDrwPlacementData& Placement() { return placement_; }
+  // How the view is placed (1: by its x and y); journaled.
+  HRESULT SetAlgoPositioning(int on);
 
   // Structure.
   KELDrwElement* GetFather() const { return father_; }
@@ -265,6 +280,28 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT GetViewOrigin(double& x, double& y) override;
   HRESULT SetViewOrigin(double x, double y) override;
   HRESULT GetViewName(KELString& name) override;
+  // KELIDftViewMakeUp, KELIDftViewPositioning: the make-up's position is the element's position.
+  HRESULT GetMakeUpPosition(double& x, double& y) override;
+  HRESULT SetMakeUpPosition(double x, double y) override;
+  HRESULT GetMakeUpAngle(double& radians) override;
+  HRESULT SetMakeUpAngle(double radians) override;
+  HRESULT GetScale(double& scale) override;
+  HRESULT GetView(KELBaseUnknown** oView) override;
+  HRESULT GetFrameOrigin(double& x, double& y) override;
+  HRESULT GetViewTypeCode(int& code) override;
+  HRESULT GetPositioningAngle(double& radians) override;
+  HRESULT SetPositioningAngle(double radians) override;
+  // KELIDrwDrawingView
+  HRESULT PutX(double x) override;
+  HRESULT PutY(double y) override;
+  HRESULT PutAngle(double radians) override;
+  // KELIDbiViewPositioningLink
+  HRESULT GetReferenceView(KELBaseUnknown** oView) override;
+  HRESULT GetLinkMode(int& mode) override;
+  HRESULT GetLinkBoolean(unsigned char& on) override;
+  // KELIDetail, KELIHlrView
+  int IsDetail() override;
+  HRESULT GetResultBoxCentre(double& x, double& y) override;
 
   // Document level
   HRESULT GetDrawingName(KELString& name) override;
@@ -299,6 +336,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   int dimType_ = 0;
   double nominal_ = 10.0;
   KELDrwDimensionData dimension_;
+  KELDrwPlacementData placement_;
   KELBaseUnknown_WR system_;
   int dimLineRepresentation_ = 1;
   unsigned int pattern_ = 0;

@@ -1,0 +1,192 @@
+#include "KELDrwHeaderOrientation.h"
+
+#include "KELDfsVisuEventsToolbox.h"
+#include "KELDfuFrameToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDlgSpinner.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPlacementToolbox.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderOrientation, KELDrwSpinnerHeader);
+
+namespace {
+constexpr unsigned long long kOrientationStyle = 0x60000;
+constexpr int kDegree = 10;
+
+double ToRadians(double degrees) { return KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, degrees); }
+double ToDegrees(double radians) { return KELDfuFrameToolbox::ConvertMKSToUnit(kDegree, radians); }
+
+
+
+
+bool AngleLinked(const KELBaseUnknown_var& object) {
+  unsigned char aligned = 0, flag = 0;
+  KELDrwPlacementToolbox::GetViewPositioningLink(object, aligned, flag);
+  return flag != 0;
+}
+}  // namespace
+
+KELDrwHeaderOrientation::KELDrwHeaderOrientation() : KELDrwSpinnerHeader("DrwOrientation", kOrientationStyle, nullptr) {
+  ResetValue();
+}
+
+KELDrwHeaderOrientation::~KELDrwHeaderOrientation() = default;
+
+KELString KELDrwHeaderOrientation::GetResourceFile(int level) const {
+  return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwSpinnerHeader::GetResourceFile(level);
+}
+
+void KELDrwHeaderOrientation::ResetValue() {
+  visibleTextWidth = 5;
+  SetUnit(KELDrwControlHeaderUnit::AngleUnit);
+  SetBounds(ToRadians(-360), ToRadians(360), ToRadians(15));
+  _status = KELStatusOK;
+  ValueMKSField(this, _status, ToRadians(_current), 0);
+}
+
+void KELDrwHeaderOrientation::UpdateFromWorkList() {
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueMKSField(this, _status, ToRadians(_current), 0);
+    return;
+  }
+  KELDrwPlacementTally tally;
+  bool first = true, differs = false;
+  double a0 = 0;
+  for (void* p : _workList) {
+    if (!p) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+    double angle = 0;
+    HRESULT answer = S_OK;
+    switch (o.kind) {
+      case KELDrwPlacedObject::Kind::Annotation:
+        answer = o.IsDimension() ? E_FAIL : o.annotation->GetAngle(angle);
+        break;
+      case KELDrwPlacedObject::Kind::View: {
+        if (o.IsUnplacedView()) continue;
+        double radians = 0;
+        answer = o.makeUp->GetMakeUpAngle(radians);
+        angle = ToDegrees(radians);
+        if (AngleLinked(o.base)) answer = KELStatusReadOnly;
+        break;
+      }
+      case KELDrwPlacedObject::Kind::ViewPositioning: {
+        if (o.IsUnplacedView()) continue;
+        double radians = 0;
+        o.positioning->GetPositioningAngle(radians);
+        angle = ToDegrees(radians);
+        answer = AngleLinked(o.base) ? KELStatusReadOnly : S_OK;
+        break;
+      }
+      case KELDrwPlacedObject::Kind::Picture: {
+        KELIDibPicture_var dib = o.Dib();
+        answer = dib ? dib->GetAngle(angle) : E_FAIL;
+        break;
+      }
+      case KELDrwPlacedObject::Kind::Other: continue;
+    }
+    tally.Count(answer);
+    // An angle that could not be read is no value to compare.
+    if (FAILED(answer)) continue;
+    if (first) {
+      a0 = angle, first = false;
+    } else if (angle != a0) {
+      differs = true;
+      break;
+    }
+  }
+  _status = tally.Status(differs, _workList.Size());
+  ValueMKSField(this, _status, ToRadians(a0), 0);
+}
+
+void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
+  if ((GetSensitivity() != KELSensEnabled && mode == 0) || _workList.IsEmpty()) {
+    if (_workList.IsEmpty()) ToDoAfterApply();
+    return;
+  }
+  const double A = GetValue();  // radians
+  const double step = GetIncrement();
+  int writes = 0, failedWrites = 0, refreshes = 0, failedRefreshes = 0;
+  auto count = [](HRESULT r, int& all, int& failed) {
+    ++all;
+    if (FAILED(r)) ++failed;
+  };
+  for (void* p : _workList) {
+    if (!p) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+    switch (o.kind) {
+      case KELDrwPlacedObject::Kind::Annotation:
+      case KELDrwPlacedObject::Kind::Picture: {
+        KELIDibPicture_var dib = o.annotation ? KELIDibPicture_var{} : o.Dib();
+        if (!o.annotation && !dib) {
+          count(E_FAIL, writes, failedWrites);
+          break;
+        }
+        double degrees = ToDegrees(A);
+        if (mode != 0) {
+          double own = 0;
+          HRESULT read = o.annotation ? o.annotation->GetAngle(own) : dib->GetAngle(own);
+          if (FAILED(read)) {
+            count(read, writes, failedWrites);
+            break;
+          }
+          degrees = own + ToDegrees(step);
+        }
+        count(o.annotation ? o.annotation->SetAngle(degrees) : dib->SetAngle(degrees), writes, failedWrites);
+        count(o.Refresh(), refreshes, failedRefreshes);
+        break;
+      }
+      case KELDrwPlacedObject::Kind::View: {
+        if (o.IsUnplacedView()) break;
+        KELIDftViewMakeUp* makeUp = o.makeUp.get();
+        double radians = A;
+        if (mode != 0) {
+          double own = 0;
+          makeUp->GetMakeUpAngle(own);
+          radians = own + step;
+        }
+        if (o.HasView()) {
+          KELIDrwDrawingView_var view = o.DrawingView();
+          count(view ? view->PutAngle(radians) : E_NOINTERFACE, writes, failedWrites);
+        } else {
+          count(makeUp->SetMakeUpAngle(radians), writes, failedWrites);
+        }
+        count(KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 1), refreshes, failedRefreshes);
+        break;
+      }
+      case KELDrwPlacedObject::Kind::ViewPositioning: {
+        if (o.IsUnplacedView()) break;
+        double radians = A;
+        if (mode != 0) {
+          double own = 0;
+          o.positioning->GetPositioningAngle(own);
+          radians = own + step;
+        }
+        o.positioning->SetPositioningAngle(radians);
+        break;
+      }
+      case KELDrwPlacedObject::Kind::Other: break;
+    }
+  }
+  // When nothing could be turned the spinner shows the real angles again.
+  if (writes == failedWrites || refreshes == failedRefreshes) UpdateFromWorkList();
+  ToDoAfterApply();
+}
+
+void KELDrwHeaderOrientation::GetSpinnerModifyNotification(void* widget) {
+  auto* spinner = dynamic_cast<KELDlgSpinner*>(static_cast<KELDialog*>(widget));
+  if (!spinner) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  SetValue(spinner->GetValue(), 0);
+  SetSensitivity(KELSensEnabled);
+  if (_workList.IsEmpty()) _current = ToDegrees(spinner->GetValue());
+  ApplyToWorkList(0);
+}

@@ -1,0 +1,251 @@
+#include "KELDrwHeaderXPosition.h"
+
+#include "KELDfsVisuEventsToolbox.h"
+#include "KELDfuFrameToolbox.h"
+#include "KELDftGenerativeModelToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDlgSpinner.h"
+#include "KELDrwHeaderYPosition.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPlacementToolbox.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderXPosition, KELDrwSpinnerHeader);
+
+namespace {
+constexpr unsigned long long kPositionStyle = 0x60000;
+constexpr int kMillimetre = 0;
+
+double ToMetres(double mm) { return KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, mm); }
+double ToMillimetres(double m) { return KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, m); }
+
+// What a view shows: its make-up's position plus the frame origin scaled.
+struct ViewOffset {
+  double x = 0, y = 0;
+};
+ViewOffset OffsetOf(KELIDftViewMakeUp* makeUp) {
+  double ox = 0, oy = 0, scale = 1;
+  makeUp->GetFrameOrigin(ox, oy);
+  if (FAILED(makeUp->GetScale(scale))) scale = 1;
+  return {ox * scale, oy * scale};
+}
+
+bool IsDetailView(KELIDftViewMakeUp* makeUp) {
+  void* out = nullptr;
+  if (FAILED(makeUp->QueryInterface(KELIDetail::ClassId(), &out)) || !out) return false;
+  auto detail = KELIDetail_var::Adopt(static_cast<KELIDetail*>(out));
+  return detail->IsDetail() != 0;
+}
+
+ViewOffset ResultCentre(KELIDftViewMakeUp* makeUp) {
+  void* out = nullptr;
+  ViewOffset c;
+  if (FAILED(makeUp->QueryInterface(KELIHlrView::ClassId(), &out)) || !out) return c;
+  auto hlr = KELIHlrView_var::Adopt(static_cast<KELIHlrView*>(out));
+  double scale = 1;
+  if (FAILED(makeUp->GetScale(scale))) scale = 1;
+  hlr->GetResultBoxCentre(c.x, c.y);
+  return {c.x * scale, c.y * scale};
+}
+
+
+}  // namespace
+
+KELDrwHeaderXPosition* KELDrwFindXPositionHeader() {
+  KELCommandHeader* h = KELCommandHeader::GetHeaderFromList("DrwXPosition", 0);
+  return h && h->IsAKindOf("KELDrwHeaderXPosition") ? static_cast<KELDrwHeaderXPosition*>(h) : nullptr;
+}
+
+KELDrwHeaderYPosition* KELDrwFindYPositionHeader() {
+  KELCommandHeader* h = KELCommandHeader::GetHeaderFromList("DrwYPosition", 0);
+  return h && h->IsAKindOf("KELDrwHeaderYPosition") ? static_cast<KELDrwHeaderYPosition*>(h) : nullptr;
+}
+
+KELDrwHeaderXPosition::KELDrwHeaderXPosition(KELDrwPropTbValues* values)
+    : KELDrwSpinnerHeader("DrwXPosition", kPositionStyle, values) {
+  ResetValue();
+}
+
+KELDrwHeaderXPosition::~KELDrwHeaderXPosition() = default;
+
+KELString KELDrwHeaderXPosition::GetResourceFile(int level) const {
+  return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwSpinnerHeader::GetResourceFile(level);
+}
+
+void KELDrwHeaderXPosition::ResetValue() {
+  visibleTextWidth = GetWksContext() == 2 ? 8 : 5;
+  SetUnit(KELDrwControlHeaderUnit::LengthUnit);
+  SetBounds(ToMetres(-1e8), ToMetres(1e8), ToMetres(10));
+  _status = KELStatusOK;
+  ValueMKSField(this, _status, ToMetres(_current), 0);
+}
+
+void KELDrwHeaderXPosition::UpdateFromWorkList() {
+  KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueMKSField(this, _status, ToMetres(_current), 0);
+    return;
+  }
+  KELDrwPlacementTally tally;
+  bool first = true, xDiffers = false, yDiffers = false;
+  double x0 = 0, y0 = 0, lastX = 0, lastY = 0;
+  for (void* p : _workList) {
+    if (!p) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+    double x = 0, y = 0;
+    HRESULT answer = S_OK;
+    switch (o.kind) {
+      case KELDrwPlacedObject::Kind::Annotation:
+        answer = o.IsDimension() ? E_FAIL : o.annotation->GetPosition(x, y);
+        break;
+      case KELDrwPlacedObject::Kind::View: {
+        answer = o.makeUp->GetMakeUpPosition(x, y);
+        ViewOffset offset = OffsetOf(o.makeUp.get());
+        x += offset.x;
+        y += offset.y;
+        unsigned char aligned = 0, flag = 0;
+        if (!o.HasView()) answer = E_FAIL;
+        else if (KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned)
+          answer = KELStatusReadOnly;
+        if (o.IsUnplacedView()) continue;
+        break;
+      }
+      case KELDrwPlacedObject::Kind::ViewPositioning: {
+        o.positioning->GetViewOrigin(x, y);
+        unsigned char aligned = 0, flag = 0;
+        answer = KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned ? KELStatusReadOnly
+                                                                                                   : S_OK;
+        break;
+      }
+      case KELDrwPlacedObject::Kind::Picture: answer = o.picture->GetPosition(x, y); break;
+      case KELDrwPlacedObject::Kind::Other: continue;
+    }
+    tally.Count(answer);
+    // A position that could not be read is no value to compare.
+    if (FAILED(answer)) continue;
+    lastX = x;
+    lastY = y;
+    if (first) {
+      x0 = x, y0 = y, first = false;
+    } else {
+      xDiffers = xDiffers || x != x0;
+      yDiffers = yDiffers || y != y0;
+      if (xDiffers && yDiffers) break;
+    }
+  }
+  _status = tally.Status(xDiffers, _workList.Size());
+  ValueMKSField(this, _status, ToMetres(lastX), 0);
+  if (yHeader) {
+    yHeader->SetStatus(tally.Status(yDiffers, _workList.Size()));
+    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(lastY), 0);
+  }
+}
+
+void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
+  KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
+  const bool xOn = GetSensitivity() == KELSensEnabled;
+  const bool yOn = yHeader && yHeader->GetSensitivity() == KELSensEnabled;
+  if (!xOn && !yOn && mode == 0) return;
+  const double X = ToMillimetres(GetValue());
+  const double Y = yHeader ? ToMillimetres(yHeader->GetValue()) : 0;
+  const double dx = ToMillimetres(GetIncrement());
+  const double dy = yHeader ? ToMillimetres(yHeader->GetIncrement()) : 0;
+  // The new position of an object at (x, y), by the mode and the enabled controls.
+  auto moved = [&](double& x, double& y) {
+    if (mode == 1) x += dx;
+    else if (mode == 2) { if (yHeader) y += dy; }
+    else if (xOn && yOn) x = X, y = Y;
+    else if (xOn) x = X;
+    else if (yHeader) y = Y;
+  };
+  int writes = 0, failedWrites = 0, refreshes = 0, failedRefreshes = 0;
+  auto count = [](HRESULT r, int& all, int& failed) {
+    ++all;
+    if (FAILED(r)) ++failed;
+  };
+  for (void* p : _workList) {
+    if (!p) {
+      KEL_ASSERT_REPORT("ON POINTER ", "");
+      continue;
+    }
+    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+    double x = 0, y = 0;
+    switch (o.kind) {
+      case KELDrwPlacedObject::Kind::Annotation:
+      case KELDrwPlacedObject::Kind::Picture: {
+        HRESULT read = o.annotation ? o.annotation->GetPosition(x, y) : o.picture->GetPosition(x, y);
+        if (FAILED(read)) {
+          count(read, writes, failedWrites);
+          break;
+        }
+        const double oldX = x, oldY = y;
+        moved(x, y);
+        if (x == oldX && y == oldY) break;
+        count(o.annotation ? o.annotation->SetPosition(x, y) : o.picture->SetPosition(x, y), writes, failedWrites);
+        count(o.Refresh(), refreshes, failedRefreshes);
+        break;
+      }
+      case KELDrwPlacedObject::Kind::View: {
+        if (o.IsUnplacedView()) break;
+        KELIDftViewMakeUp* makeUp = o.makeUp.get();
+        o.makeUp->GetMakeUpPosition(x, y);
+        if (mode == 0) {
+          ViewOffset offset = OffsetOf(makeUp);
+          if (xOn && yOn) x = X - offset.x, y = Y - offset.y;
+          else if (xOn) x = X - offset.x;
+          else if (yHeader) y = Y - offset.y;
+          if (IsDetailView(makeUp)) {
+            ViewOffset centre = ResultCentre(makeUp);
+            x += offset.x + centre.x;
+            y += offset.y + centre.y;
+          }
+        } else {
+          moved(x, y);
+        }
+        HRESULT written = S_OK;
+        if (KELIDrwDrawingView_var view = o.DrawingView()) {
+          KELDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(makeUp, 1);
+          written = view->PutX(x);
+          if (SUCCEEDED(written)) written = view->PutY(y);
+        } else {
+          written = makeUp->SetMakeUpPosition(x, y);
+        }
+        count(written, writes, failedWrites);
+        count(KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 2), refreshes, failedRefreshes);
+        break;
+      }
+      case KELDrwPlacedObject::Kind::ViewPositioning: {
+        if (o.IsUnplacedView()) break;
+        o.positioning->GetViewOrigin(x, y);
+        if (mode == 0) {
+          if (!yOn) break;
+          if (xOn) x = X;
+          if (yHeader) y = Y;
+        } else {
+          moved(x, y);
+        }
+        o.positioning->SetViewOrigin(x, y);
+        break;
+      }
+      case KELDrwPlacedObject::Kind::Other: break;
+    }
+  }
+  // When nothing could be moved the spinners show the real positions again.
+  if (writes == failedWrites || refreshes == failedRefreshes) UpdateFromWorkList();
+  ToDoAfterApply();
+}
+
+void KELDrwHeaderXPosition::GetSpinnerModifyNotification(void* widget) {
+  auto* spinner = dynamic_cast<KELDlgSpinner*>(static_cast<KELDialog*>(widget));
+  if (!spinner) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  SetValue(spinner->GetValue(), 0);
+  SetSensitivity(KELSensEnabled);
+  if (_workList.IsEmpty()) _current = ToMillimetres(spinner->GetValue());
+  ApplyToWorkList(0);
+}

@@ -1,0 +1,60 @@
+#include "KELDrwHeaderYPosition.h"
+
+#include "KELDfuFrameToolbox.h"
+#include "KELDiagnostics.h"
+#include "KELDlgSpinner.h"
+#include "KELDrwHeaderXPosition.h"
+#include "KELDrwMacroPropTb.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderYPosition, KELDrwSpinnerHeader);
+
+namespace {
+constexpr unsigned long long kPositionStyle = 0x60000;
+constexpr int kMillimetre = 0;
+}  // namespace
+
+KELDrwHeaderYPosition::KELDrwHeaderYPosition(KELDrwPropTbValues* values)
+    : KELDrwSpinnerHeader("DrwYPosition", kPositionStyle, values) {
+  ResetValue();
+}
+
+KELDrwHeaderYPosition::~KELDrwHeaderYPosition() = default;
+
+KELString KELDrwHeaderYPosition::GetResourceFile(int level) const {
+  return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwSpinnerHeader::GetResourceFile(level);
+}
+
+void KELDrwHeaderYPosition::ResetValue() {
+  visibleTextWidth = GetWksContext() == 2 ? 8 : 5;
+  SetUnit(KELDrwControlHeaderUnit::LengthUnit);
+  SetBounds(KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, -1e8), KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, 1e8),
+            KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, 10));
+  _status = KELStatusOK;
+  ValueMKSField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, _current), 0);
+}
+
+void KELDrwHeaderYPosition::UpdateFromWorkList() {
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueMKSField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, _current), 0);
+    return;
+  }
+  if (KELDrwHeaderXPosition* x = KELDrwFindXPositionHeader()) x->UpdateFromWorkList();
+}
+
+void KELDrwHeaderYPosition::ApplyToWorkList(const int& mode) {
+  if (KELDrwHeaderXPosition* x = KELDrwFindXPositionHeader()) x->ApplyToWorkList(mode != 0 ? 2 : 0);
+  ToDoAfterApply();
+}
+
+void KELDrwHeaderYPosition::GetSpinnerModifyNotification(void* widget) {
+  auto* spinner = dynamic_cast<KELDlgSpinner*>(static_cast<KELDialog*>(widget));
+  if (!spinner) {
+    KEL_ASSERT_REPORT("ON POINTER ", "");
+    return;
+  }
+  SetValue(spinner->GetValue(), 0);
+  SetSensitivity(KELSensEnabled);
+  if (_workList.IsEmpty()) _current = KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, spinner->GetValue());
+  ApplyToWorkList(0);
+}

@@ -1,0 +1,92 @@
+#include "KELDrwPlacementToolbox.h"
+
+#include "KELDiagnostics.h"
+
+namespace {
+template <class I>
+KELVar<I> Query(KELBaseUnknown* object) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(I::ClassId(), &out)) || !out) return {};
+  return KELVar<I>::Adopt(static_cast<I*>(out));
+}
+}  // namespace
+
+int KELDrwPlacementToolbox::GetViewPositioningLink(const KELBaseUnknown_var& object, unsigned char& aligned,
+                                                   unsigned char& linkFlag) {
+  aligned = 0;
+  linkFlag = 0;
+  auto makeUp = Query<KELIDftViewMakeUp>(object.get());
+  auto link = Query<KELIDbiViewPositioningLink>(object.get());
+  if (makeUp) {
+    // A make-up is linked through its view.
+    KELBaseUnknown* view = nullptr;
+    link = {};
+    if (SUCCEEDED(makeUp->GetView(&view)) && view) {
+      auto held = KELBaseUnknown_var::Adopt(view);
+      link = Query<KELIDbiViewPositioningLink>(held.get());
+    }
+  }
+  if (!link) {
+    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    return 0;
+  }
+  KELBaseUnknown* reference = nullptr;
+  if (FAILED(link->GetReferenceView(&reference)) || !reference) return 0;
+  auto heldReference = KELBaseUnknown_var::Adopt(reference);  // only its presence matters
+  int mode = 3;
+  link->GetLinkMode(mode);
+  link->GetLinkBoolean(linkFlag);
+  aligned = mode != 3 ? 1 : 0;
+  return 1;
+}
+
+KELDrwPlacedObject::KELDrwPlacedObject(KELBaseUnknown* object) {
+  base = Query<KELBaseUnknown>(object);
+  if (!base) return;
+  if ((annotation = Query<KELIDrwAnnotation>(base.get()))) kind = Kind::Annotation;
+  else if ((makeUp = Query<KELIDftViewMakeUp>(base.get()))) kind = Kind::View;
+  else if ((positioning = Query<KELIDftViewPositioning>(base.get()))) kind = Kind::ViewPositioning;
+  else if ((picture = Query<KELIDrwPicture>(base.get()))) kind = Kind::Picture;
+}
+
+bool KELDrwPlacedObject::IsDimension() const { return bool(Query<KELIDrwDimDimension>(base.get())); }
+
+bool KELDrwPlacedObject::IsUnplacedView() const {
+  auto view = makeUp ? makeUp : Query<KELIDftViewMakeUp>(base.get());
+  int code = -1;
+  return view && SUCCEEDED(view->GetViewTypeCode(code)) && KELDrwPlacementToolbox::IsUnplacedViewType(code);
+}
+
+HRESULT KELDrwPlacedObject::Refresh() const {
+  auto properties = Query<KELIDrwProperties>(base.get());
+  return properties ? properties->Refresh(0) : E_NOINTERFACE;
+}
+
+void KELDrwPlacementTally::Count(HRESULT answer) {
+  if (answer == KELStatusMixed || answer == KELStatusMixedReadOnly) ++mixed;
+  if (answer == KELStatusReadOnly || answer == KELStatusMixedReadOnly) ++readOnly;
+  if (FAILED(answer)) ++failed;
+}
+
+long KELDrwPlacementTally::Status(bool differed, int workListSize) const {
+  if (differed || mixed > 0) return KELStatusMixed;
+  if (workListSize > 0 && readOnly == workListSize) return KELStatusReadOnly;
+  if (workListSize > 0 && failed == workListSize) return E_FAIL;
+  return KELStatusOK;
+}
+
+bool KELDrwPlacedObject::HasView() const {
+  KELBaseUnknown* view = nullptr;
+  if (!makeUp || FAILED(makeUp->GetView(&view)) || !view) return false;
+  view->Release();
+  return true;
+}
+
+KELIDrwDrawingView_var KELDrwPlacedObject::DrawingView() const {
+  KELBaseUnknown* view = nullptr;
+  if (!makeUp || FAILED(makeUp->GetView(&view)) || !view) return {};
+  auto held = KELBaseUnknown_var::Adopt(view);
+  return Query<KELIDrwDrawingView>(held.get());
+}
+
+KELIDibPicture_var KELDrwPlacedObject::Dib() const { return Query<KELIDibPicture>(base.get()); }
