@@ -2,7 +2,8 @@
 
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
+#include "KELKindCast.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPlacementToolbox.h"
@@ -55,7 +56,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
   double a0 = 0;
   for (void* p : _workList) {
     if (!p) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
     KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
@@ -116,7 +117,7 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
   };
   for (void* p : _workList) {
     if (!p) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
     KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
@@ -180,9 +181,9 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
 }
 
 void KELDrwHeaderOrientation::GetSpinnerModifyNotification(void* widget) {
-  auto* spinner = dynamic_cast<KELDlgSpinner*>(static_cast<KELDialog*>(widget));
+  auto* spinner = KELKindCast<KELDlgSpinner>(static_cast<KELDialog*>(widget));
   if (!spinner) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   SetValue(spinner->GetValue(), 0);

@@ -3,9 +3,10 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDfuFrameToolbox.h"
 #include "KELDftGenerativeModelToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwHeaderYPosition.h"
+#include "KELKindCast.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPlacementToolbox.h"
 
@@ -51,13 +52,11 @@ ViewOffset ResultCentre(KELIDftViewMakeUp* makeUp) {
 }  // namespace
 
 KELDrwHeaderXPosition* KELDrwFindXPositionHeader() {
-  KELCommandHeader* h = KELCommandHeader::GetHeaderFromList("DrwXPosition", 0);
-  return h && h->IsAKindOf("KELDrwHeaderXPosition") ? static_cast<KELDrwHeaderXPosition*>(h) : nullptr;
+  return KELKindCast<KELDrwHeaderXPosition>(KELCommandHeader::GetHeaderFromList("DrwXPosition", 0));
 }
 
 KELDrwHeaderYPosition* KELDrwFindYPositionHeader() {
-  KELCommandHeader* h = KELCommandHeader::GetHeaderFromList("DrwYPosition", 0);
-  return h && h->IsAKindOf("KELDrwHeaderYPosition") ? static_cast<KELDrwHeaderYPosition*>(h) : nullptr;
+  return KELKindCast<KELDrwHeaderYPosition>(KELCommandHeader::GetHeaderFromList("DrwYPosition", 0));
 }
 
 KELDrwHeaderXPosition::KELDrwHeaderXPosition(KELDrwPropTbValues* values)
@@ -91,7 +90,7 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
   double x0 = 0, y0 = 0, lastX = 0, lastY = 0;
   for (void* p : _workList) {
     if (!p) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
     KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
@@ -168,7 +167,7 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
   };
   for (void* p : _workList) {
     if (!p) {
-      KEL_ASSERT_REPORT("ON POINTER ", "");
+      KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
     KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
@@ -239,9 +238,9 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
 }
 
 void KELDrwHeaderXPosition::GetSpinnerModifyNotification(void* widget) {
-  auto* spinner = dynamic_cast<KELDlgSpinner*>(static_cast<KELDialog*>(widget));
+  auto* spinner = KELKindCast<KELDlgSpinner>(static_cast<KELDialog*>(widget));
   if (!spinner) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   SetValue(spinner->GetValue(), 0);

@@ -1,7 +1,8 @@
 #include "KELDrwHeaderYPosition.h"
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
+#include "KELKindCast.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwHeaderXPosition.h"
 #include "KELDrwMacroPropTb.h"
@@ -48,9 +49,9 @@ void KELDrwHeaderYPosition::ApplyToWorkList(const int& mode) {
 }
 
 void KELDrwHeaderYPosition::GetSpinnerModifyNotification(void* widget) {
-  auto* spinner = dynamic_cast<KELDlgSpinner*>(static_cast<KELDialog*>(widget));
+  auto* spinner = KELKindCast<KELDlgSpinner>(static_cast<KELDialog*>(widget));
   if (!spinner) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   SetValue(spinner->GetValue(), 0);

@@ -1,6 +1,6 @@
 #include "KELDrwPlacementToolbox.h"
 
-#include "KELDiagnostics.h"
+#include "KELDrwReport.h"
 
 namespace {
 template <class I>
@@ -27,7 +27,7 @@ int KELDrwPlacementToolbox::GetViewPositioningLink(const KELBaseUnknown_var& obj
     }
   }
   if (!link) {
-    KEL_ASSERT_REPORT("ON POINTER ", "NULL handler");
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return 0;
   }
   KELBaseUnknown* reference = nullptr;

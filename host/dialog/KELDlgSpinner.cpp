@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "KELDlgQuantity.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELDlgSpinner, KELDlgControl);
 KEL_IMPLEMENT_HOST_CLASS(KELDlgSpinnerModifyNotification, KELNotification);
 
@@ -50,6 +52,26 @@ void KELDlgSpinner::SetValue(double value, int notify) {
 bool KELDlgSpinner::TypeValue(double value) {
   if (!AcceptsUser() || !std::isfinite(value)) return false;
   SetValue(Clamp(value), 1);
+  return true;
+}
+bool KELDlgSpinner::TypeText(const KELUnicodeString& text, std::string& error) {
+  if (!AcceptsUser()) {
+    error = "the field is disabled";
+    return false;
+  }
+  double mks = 0;
+  if (!KELDlgParseQuantity(text.str(), GetUnit(), mks, error)) return false;
+  if (!IsInRange(min_, max_, mks)) {
+    KELDlgUnitInfo u = KELDlgGetUnitInfo(GetUnit());
+    auto shown = [&](double v) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.6g%s%s", v / u.toMKS, *u.symbol ? " " : "", u.symbol);
+      return std::string(buf);
+    };
+    error = shown(mks) + " is outside the range " + shown(std::min(min_, max_)) + " to " + shown(std::max(min_, max_));
+    return false;
+  }
+  SetValue(mks, 1);
   return true;
 }
 bool KELDlgSpinner::StepUp() { return AcceptsUser() && (SetValue(Clamp(value_ + step_), 1), true); }

@@ -42,6 +42,11 @@ class KELDlgSpinner : public KELDlgControl {
   // The user types a number (kept within the range) or presses an arrow; false when the spinner
   // is hidden or disabled.
   bool TypeValue(double value);
+  // The user types text into the field: a number or a simple expression in the spinner's unit
+  // ("25 mm", "1 in", "10+2.5"; a bare number is in the display unit). Unlike the arrows, a value
+  // outside the range is refused, not brought to the bound. False with the reason for the user
+  // when the spinner is hidden or disabled, the text is no value, or the value is out of range.
+  bool TypeText(const KELUnicodeString& text, std::string& error);
   bool StepUp();
   bool StepDown();
 

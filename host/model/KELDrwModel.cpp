@@ -336,8 +336,8 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   if (!document_) return E_FAIL;
   KELDrwElement* text =
       document_->CreateElement(KELDrwElementKind::Text, name_ + ".Text." + std::to_string(++textsMade_).c_str(), this);
-  text->x_ = x;
-  text->y_ = y;
+  text->placement_.x = x;
+  text->placement_.y = y;
   text->AddRef();
   *oText = text;
   return S_OK;
@@ -440,19 +440,6 @@ HRESULT KELDrwElement::IsClosed(int& closed) {
 HRESULT KELDrwElement::GetPatternIndex(unsigned int& i) { return Read(ReadStatus("Pattern"), i, pattern_); }
 HRESULT KELDrwElement::SetPatternIndex(unsigned int i) { return Write("Pattern", pattern_, i); }
 
-HRESULT KELDrwElement::GetPosition(double& x, double& y) {
-  HRESULT s = ReadStatus("Position");
-  if (SUCCEEDED(s)) x = x_, y = y_;
-  return s;
-}
-HRESULT KELDrwElement::SetPosition(double x, double y) {
-  HRESULT s = Write("Position", x_, x);
-  return FAILED(s) ? s : Write("Position", y_, y);
-}
-HRESULT KELDrwElement::GetAngle(double& d) { return Read(ReadStatus("Angle"), d, angle_); }
-HRESULT KELDrwElement::SetAngle(double d) { return Write("Angle", angle_, d); }
-HRESULT KELDrwElement::GetViewOrigin(double& x, double& y) { return GetPosition(x, y); }
-HRESULT KELDrwElement::SetViewOrigin(double x, double y) { return SetPosition(x, y); }
 HRESULT KELDrwElement::GetViewName(KELString& name) {
   name = name_;
   return S_OK;

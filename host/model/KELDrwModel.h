@@ -340,7 +340,6 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELBaseUnknown_WR system_;
   int dimLineRepresentation_ = 1;
   unsigned int pattern_ = 0;
-  double x_ = 0, y_ = 0, angle_ = 0;
   KELListValKELBaseUnknown_var dimensions_;
   KELIDftStandard_var standard_;
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element

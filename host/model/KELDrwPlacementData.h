@@ -1,11 +1,14 @@
-// What places a view or a view positioning on its sheet, beyond its position: the view's frame
-// origin and scale, its type, whether it is a detail, its positioning link. Set directly by tests
-// and the session runner; the placement interfaces of the element read and write it.
+// Where an element stands: its position and angle and, for a view or a view positioning, the
+// view's frame origin and scale, its type, whether it is a detail, its positioning link. Set
+// directly by tests and the session runner (no journal); the placement interfaces of the element
+// read and write it.
 #pragma once
 
 class KELDrwElement;
 
 struct KELDrwPlacementData {
+  double x = 0, y = 0;  // position, millimetres (of the make-up for a view)
+  double degrees = 0;   // angle of an annotation or a picture
   double frameOriginX = 0, frameOriginY = 0;  // millimetres in the view
   double scale = 1;
   int viewTypeCode = 1;  // a front view; 0, 12 and 13 are the views a user does not place

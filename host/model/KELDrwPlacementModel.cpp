@@ -3,6 +3,24 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwModel.h"
 
+HRESULT KELDrwElement::GetPosition(double& x, double& y) {
+  HRESULT s = ReadStatus("Position");
+  if (SUCCEEDED(s)) x = placement_.x, y = placement_.y;
+  return s;
+}
+HRESULT KELDrwElement::SetPosition(double x, double y) {
+  HRESULT s = Write("Position", placement_.x, x);
+  return FAILED(s) ? s : Write("Position", placement_.y, y);
+}
+HRESULT KELDrwElement::GetAngle(double& degrees) {
+  HRESULT s = ReadStatus("Angle");
+  if (SUCCEEDED(s)) degrees = placement_.degrees;
+  return s;
+}
+HRESULT KELDrwElement::SetAngle(double degrees) { return Write("Angle", placement_.degrees, degrees); }
+HRESULT KELDrwElement::GetViewOrigin(double& x, double& y) { return GetPosition(x, y); }
+HRESULT KELDrwElement::SetViewOrigin(double x, double y) { return SetPosition(x, y); }
+
 HRESULT KELDrwElement::GetMakeUpPosition(double& x, double& y) { return GetPosition(x, y); }
 HRESULT KELDrwElement::SetMakeUpPosition(double x, double y) { return SetPosition(x, y); }
 HRESULT KELDrwElement::GetMakeUpAngle(double& radians) { return GetPositioningAngle(radians); }
@@ -43,8 +61,8 @@ HRESULT KELDrwElement::GetPositioningAngle(double& radians) {
 HRESULT KELDrwElement::SetPositioningAngle(double radians) { return Write("Angle", placement_.angle, radians); }
 
 // The automation properties write the make-up (the view is placed by its x and y).
-HRESULT KELDrwElement::PutX(double x) { return Write("Position", x_, x); }
-HRESULT KELDrwElement::PutY(double y) { return Write("Position", y_, y); }
+HRESULT KELDrwElement::PutX(double x) { return Write("Position", placement_.x, x); }
+HRESULT KELDrwElement::PutY(double y) { return Write("Position", placement_.y, y); }
 HRESULT KELDrwElement::PutAngle(double radians) { return SetPositioningAngle(radians); }
 
 HRESULT KELDrwElement::GetReferenceView(KELBaseUnknown** oView) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <numbers>
 #include <ostream>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDlgMenu.h"
+#include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDftEditorToolbox.h"
@@ -234,6 +236,7 @@ bool KELSessionRunner::Make(const Words& w, int number) {
 bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size_t from, int number) {
   // Validate everything, then apply: a bad attribute changes nothing.
   KELDrwTextAttributes text = e->Text();
+  KELDrwPlacementData placement = e->Placement();
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
     if (auto eq = name.find('='); eq != std::string::npos) {
@@ -264,10 +267,13 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       else if (value == "right") text.justification = 3;
       else return Fail(number, "bad value '" + value + "' for justify");
     } else {
-      return Fail(number, "unknown attribute '" + name + "'");
+      bool handled = false;
+      if (!PlacementAttribute(e, name, value, placement, handled, number)) return false;
+      if (!handled) return Fail(number, "unknown attribute '" + name + "'");
     }
   }
   e->Text() = text;
+  e->Placement() = placement;
   return true;
 }
 
@@ -421,8 +427,12 @@ bool KELSessionRunner::Pick(const Words& w, int number) {
   return true;
 }
 
-bool KELSessionRunner::Type(const Words& w, int number) {
-  if (w.size() != 3) return Fail(number, "type needs a control and a value");
+bool KELSessionRunner::Type(const Words& words, int number) {
+  if (words.size() < 3) return Fail(number, "type needs a control and a value");
+  // What is typed may hold spaces ("25 mm").
+  Words w(words.begin(), words.begin() + 2);
+  w.push_back(words[2]);
+  for (std::size_t i = 3; i < words.size(); ++i) w[2] += " " + words[i];
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
   KELDialog* widget = WidgetOf(toolbar_, header);
@@ -432,9 +442,9 @@ bool KELSessionRunner::Type(const Words& w, int number) {
     return true;
   }
   if (auto* spinner = FindWidget<KELDlgSpinner>(widget)) {
-    double v = 0;
-    if (!ParseNumber(w[2], v)) return Fail(number, "bad value '" + w[2] + "' for '" + w[1] + "'");
-    if (!spinner->TypeValue(v)) return Fail(number, "'" + w[1] + "' refused " + w[2]);
+    std::string error;
+    if (!spinner->TypeText(KELUnicodeString(w[2]), error))
+      return Fail(number, "'" + w[1] + "' refused '" + w[2] + "': " + error);
     return true;
   }
   return Fail(number, "'" + w[1] + "' takes no typing");
@@ -528,9 +538,10 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       r.value = sel >= 0 ? combo->GetLineText(sel).str() : combo->GetField().str();
       if (options_.full) r.detail = std::to_string(combo->GetLineCount()) + " lines";
     } else if (auto* spinner = FindWidget<KELDlgSpinner>(widget)) {
-      char buffer[32];
-      std::snprintf(buffer, sizeof buffer, "%g", spinner->GetValue());
-      r.value = buffer;
+      // As the user reads it: in the display unit, with the spinner's decimals.
+      KELDlgUnitInfo unit = KELDlgGetUnitInfo(spinner->GetUnit());
+      r.value = spinner->FormatNumber(spinner->GetValue() / unit.toMKS).str();
+      if (*unit.symbol) r.value += std::string(" ") + unit.symbol;
     }
     if (s == KELSensNeutral) r.value = "";  // a neutral control shows no value
     if (options_.full && property) {
@@ -617,4 +628,86 @@ answer Title readonly
 select Title
 select none
 )";
+}
+
+bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& name, const std::string& value,
+                                          KELDrwPlacementData& p, bool& handled, int number) {
+  handled = true;
+  const bool view = e->GetKind() == KELDrwElementKind::View;
+  const bool placed = view || e->GetKind() == KELDrwElementKind::ViewFrame ||
+                      e->GetKind() == KELDrwElementKind::Text || e->GetKind() == KELDrwElementKind::Picture ||
+                      e->GetKind() == KELDrwElementKind::Dimension;
+  auto number1 = [&](double& out) {
+    if (!ParseNumber(value, out)) return Fail(number, "bad value '" + value + "' for " + name);
+    return true;
+  };
+  auto pair = [&](double& a, double& b) {
+    auto comma = value.find(',');
+    if (comma == std::string::npos || !ParseNumber(value.substr(0, comma), a) || !ParseNumber(value.substr(comma + 1), b))
+      return Fail(number, "bad value '" + value + "' for " + name + " (X,Y)");
+    return true;
+  };
+  auto flag = [&](bool& out) {
+    if (value != "0" && value != "1") return Fail(number, "bad value '" + value + "' for " + name);
+    out = value == "1";
+    return true;
+  };
+  if (!placed && (name == "x" || name == "y" || name == "angle")) return Fail(number, "a " + name + " needs a placed object");
+  if (name == "x") return number1(p.x);
+  if (name == "y") return number1(p.y);
+  if (name == "angle") {
+    // Degrees for everything; views and positionings keep radians.
+    double degrees = 0;
+    if (!number1(degrees)) return false;
+    if (view || e->GetKind() == KELDrwElementKind::ViewFrame) p.angle = degrees * std::numbers::pi / 180;
+    else p.degrees = degrees;
+    return true;
+  }
+  const bool viewOnly = name == "scale" || name == "origin" || name == "type" || name == "noview" ||
+                        name == "detail" || name == "centre";
+  const bool linkable = name == "link" || name == "linkmode" || name == "linkangle";
+  if ((viewOnly && !view) || (linkable && !view && e->GetKind() != KELDrwElementKind::ViewFrame))
+    return Fail(number, "'" + name + "' is an attribute of views");
+  if (name == "scale") {
+    if (!number1(p.scale)) return false;
+    if (!(p.scale > 0)) return Fail(number, "a scale must be above 0");
+    return true;
+  }
+  if (name == "origin") return pair(p.frameOriginX, p.frameOriginY);
+  if (name == "centre") return pair(p.resultCentreX, p.resultCentreY);
+  if (name == "type") {
+    double code = 0;
+    if (!number1(code)) return false;
+    p.viewTypeCode = static_cast<int>(code);
+    return true;
+  }
+  if (name == "noview") {
+    bool none = false;
+    if (!flag(none)) return false;
+    p.hasView = !none;
+    return true;
+  }
+  if (name == "detail") return flag(p.isDetail);
+  if (name == "link") {
+    KELDrwElement* reference = document_->FindElement(value.c_str());
+    if (!reference || reference->GetKind() != KELDrwElementKind::View)
+      return Fail(number, "no view '" + value + "' to link to");
+    if (reference == e) return Fail(number, "a view cannot be linked to itself");
+    p.referenceView = reference;
+    return true;
+  }
+  if (name == "linkmode") {
+    double mode = 0;
+    if (!number1(mode)) return false;
+    p.linkMode = static_cast<int>(mode);
+    return true;
+  }
+  if (name == "linkangle") {
+    bool on = false;
+    if (!flag(on)) return false;
+    p.linkBoolean = on ? 1 : 0;
+    return true;
+  }
+  handled = false;
+  return true;
 }

@@ -13,6 +13,7 @@ class KELFrmLayout;
 class KELFrmToolbar;
 class KELCommandHeader;
 class KELDrwStandard;
+struct KELDrwPlacementData;
 
 struct KELSessionOptions {
   bool full = false;  // also work-list sizes, modes and list contents
@@ -40,6 +41,10 @@ class KELSessionRunner {
   bool Fail(int number, const std::string& message);
   bool Make(const Words& w, int number);
   bool SetAttributes(KELDrwElement* e, const Words& w, std::size_t from, int number);
+  // A placement attribute (x=, y=, angle=, and a view's scale=, origin=, ...) into p; handled is
+  // false for an attribute of another kind. False for a bad value (the message is given).
+  bool PlacementAttribute(KELDrwElement* e, const std::string& name, const std::string& value,
+                          KELDrwPlacementData& p, bool& handled, int number);
   bool Answer(const Words& w, int number);
   bool Lack(const Words& w, int number);
   bool Show(const Words& w, int number);
