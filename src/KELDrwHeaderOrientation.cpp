@@ -104,17 +104,9 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
 }
 
 void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
-  if ((GetSensitivity() != KELSensEnabled && mode == 0) || _workList.IsEmpty()) {
-    if (_workList.IsEmpty()) ToDoAfterApply();
-    return;
-  }
+  if ((GetSensitivity() != KELSensEnabled && mode == 0) || _workList.IsEmpty()) return;
   const double A = GetValue();  // radians
   const double step = GetIncrement();
-  int writes = 0, failedWrites = 0, refreshes = 0, failedRefreshes = 0;
-  auto count = [](HRESULT r, int& all, int& failed) {
-    ++all;
-    if (FAILED(r)) ++failed;
-  };
   for (void* p : _workList) {
     if (!p) {
       KELDrwReport(KELDrwReportKind::OnPointer);
@@ -125,22 +117,15 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
       case KELDrwPlacedObject::Kind::Annotation:
       case KELDrwPlacedObject::Kind::Picture: {
         KELIDibPicture_var dib = o.annotation ? KELIDibPicture_var{} : o.Dib();
-        if (!o.annotation && !dib) {
-          count(E_FAIL, writes, failedWrites);
-          break;
-        }
+        if (!o.annotation && !dib) break;
         double degrees = ToDegrees(A);
         if (mode != 0) {
           double own = 0;
-          HRESULT read = o.annotation ? o.annotation->GetAngle(own) : dib->GetAngle(own);
-          if (FAILED(read)) {
-            count(read, writes, failedWrites);
-            break;
-          }
+          if (FAILED(o.annotation ? o.annotation->GetAngle(own) : dib->GetAngle(own))) break;
           degrees = own + ToDegrees(step);
         }
-        count(o.annotation ? o.annotation->SetAngle(degrees) : dib->SetAngle(degrees), writes, failedWrites);
-        count(o.Refresh(), refreshes, failedRefreshes);
+        o.annotation ? o.annotation->SetAngle(degrees) : dib->SetAngle(degrees);
+        o.Refresh();
         break;
       }
       case KELDrwPlacedObject::Kind::View: {
@@ -153,12 +138,12 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
           radians = own + step;
         }
         if (o.HasView()) {
-          KELIDrwDrawingView_var view = o.DrawingView();
-          count(view ? view->PutAngle(radians) : E_NOINTERFACE, writes, failedWrites);
+          // A view without its automation side cannot be turned.
+          if (KELIDrwDrawingView_var view = o.DrawingView()) view->PutAngle(radians);
         } else {
-          count(makeUp->SetMakeUpAngle(radians), writes, failedWrites);
+          makeUp->SetMakeUpAngle(radians);
         }
-        count(KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 1), refreshes, failedRefreshes);
+        KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 1);
         break;
       }
       case KELDrwPlacedObject::Kind::ViewPositioning: {
@@ -175,8 +160,9 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
       case KELDrwPlacedObject::Kind::Other: break;
     }
   }
-  // When nothing could be turned the spinner shows the real angles again.
-  if (writes == failedWrites || refreshes == failedRefreshes) UpdateFromWorkList();
+  // The spinner shows what the objects hold now: the real angles where a write was refused, and
+  // the status of the angle written (a mixed selection turned to one angle is no longer mixed).
+  UpdateFromWorkList();
   ToDoAfterApply();
 }
 

@@ -160,11 +160,6 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
     else if (xOn) x = X;
     else if (yHeader) y = Y;
   };
-  int writes = 0, failedWrites = 0, refreshes = 0, failedRefreshes = 0;
-  auto count = [](HRESULT r, int& all, int& failed) {
-    ++all;
-    if (FAILED(r)) ++failed;
-  };
   for (void* p : _workList) {
     if (!p) {
       KELDrwReport(KELDrwReportKind::OnPointer);
@@ -175,16 +170,12 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
     switch (o.kind) {
       case KELDrwPlacedObject::Kind::Annotation:
       case KELDrwPlacedObject::Kind::Picture: {
-        HRESULT read = o.annotation ? o.annotation->GetPosition(x, y) : o.picture->GetPosition(x, y);
-        if (FAILED(read)) {
-          count(read, writes, failedWrites);
-          break;
-        }
+        if (FAILED(o.annotation ? o.annotation->GetPosition(x, y) : o.picture->GetPosition(x, y))) break;
         const double oldX = x, oldY = y;
         moved(x, y);
         if (x == oldX && y == oldY) break;
-        count(o.annotation ? o.annotation->SetPosition(x, y) : o.picture->SetPosition(x, y), writes, failedWrites);
-        count(o.Refresh(), refreshes, failedRefreshes);
+        o.annotation ? o.annotation->SetPosition(x, y) : o.picture->SetPosition(x, y);
+        o.Refresh();
         break;
       }
       case KELDrwPlacedObject::Kind::View: {
@@ -204,16 +195,13 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
         } else {
           moved(x, y);
         }
-        HRESULT written = S_OK;
         if (KELIDrwDrawingView_var view = o.DrawingView()) {
           KELDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(makeUp, 1);
-          written = view->PutX(x);
-          if (SUCCEEDED(written)) written = view->PutY(y);
+          if (SUCCEEDED(view->PutX(x))) view->PutY(y);
         } else {
-          written = makeUp->SetMakeUpPosition(x, y);
+          makeUp->SetMakeUpPosition(x, y);
         }
-        count(written, writes, failedWrites);
-        count(KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 2), refreshes, failedRefreshes);
+        KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 2);
         break;
       }
       case KELDrwPlacedObject::Kind::ViewPositioning: {
@@ -232,8 +220,9 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
       case KELDrwPlacedObject::Kind::Other: break;
     }
   }
-  // When nothing could be moved the spinners show the real positions again.
-  if (writes == failedWrites || refreshes == failedRefreshes) UpdateFromWorkList();
+  // The spinners show what the objects hold now: the real positions where a write was refused,
+  // and the status of the values written (a mixed selection moved to one X is no longer mixed).
+  UpdateFromWorkList();
   ToDoAfterApply();
 }
 
