@@ -36,6 +36,13 @@ template <class T, HRESULT (KELIDrwTextProperties::*Get)(T&)>
 constexpr KELBenchKey Text(const char* key) {
   return {key, KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &Read<KELIDrwTextProperties, T, Get>};
 }
+// The position headers read both coordinates of an annotation.
+inline std::uint64_t ReadPosition(KELBaseUnknown* object) {
+  KELVar<KELIDrwAnnotation> a(object);
+  double x = 0, y = 0;
+  if (!a || FAILED(a->GetPosition(x, y))) return ~0ull;
+  return std::bit_cast<std::uint64_t>(x) ^ (std::bit_cast<std::uint64_t>(y) << 1);
+}
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
@@ -51,6 +58,10 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifLeft"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifCenter"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifRight"),
+    {"DrwXPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
+    {"DrwYPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
+    {"DrwOrientation", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(),
+     &kel_bench::Read<KELIDrwAnnotation, double, &KELIDrwAnnotation::GetAngle>},
 };
 
 // How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
@@ -69,5 +80,6 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        t.fontSize = odd ? 5.0 : 3.5;
        t.bold = t.italic = t.underline = t.overline = t.strikeThru = t.superscript = t.subscript = odd;
        t.justification = odd ? 2 : 1;
+       e.Placement().x = e.Placement().y = e.Placement().degrees = odd;
      }},
 };

@@ -12,10 +12,9 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderOrientation, KELDrwSpinnerHeader);
 
 namespace {
 constexpr unsigned long long kOrientationStyle = 0x60000;
-constexpr int kDegree = 10;
 
-double ToRadians(double degrees) { return KELDfuFrameToolbox::ConvertUnitToMKS(kDegree, degrees); }
-double ToDegrees(double radians) { return KELDfuFrameToolbox::ConvertMKSToUnit(kDegree, radians); }
+double ToRadians(double degrees) { return KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, degrees); }
+double ToDegrees(double radians) { return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Degree, radians); }
 
 
 

@@ -14,10 +14,9 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderXPosition, KELDrwSpinnerHeader);
 
 namespace {
 constexpr unsigned long long kPositionStyle = 0x60000;
-constexpr int kMillimetre = 0;
 
-double ToMetres(double mm) { return KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, mm); }
-double ToMillimetres(double m) { return KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, m); }
+double ToMetres(double mm) { return KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, mm); }
+double ToMillimetres(double m) { return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, m); }
 
 // What a view shows: its make-up's position plus the frame origin scaled.
 struct ViewOffset {

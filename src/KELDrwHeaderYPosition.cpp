@@ -11,7 +11,6 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderYPosition, KELDrwSpinnerHeader);
 
 namespace {
 constexpr unsigned long long kPositionStyle = 0x60000;
-constexpr int kMillimetre = 0;
 }  // namespace
 
 KELDrwHeaderYPosition::KELDrwHeaderYPosition(KELDrwPropTbValues* values)
@@ -28,16 +27,16 @@ KELString KELDrwHeaderYPosition::GetResourceFile(int level) const {
 void KELDrwHeaderYPosition::ResetValue() {
   visibleTextWidth = GetWksContext() == 2 ? 8 : 5;
   SetUnit(KELDrwControlHeaderUnit::LengthUnit);
-  SetBounds(KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, -1e8), KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, 1e8),
-            KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, 10));
+  SetBounds(KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, -1e8), KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, 1e8),
+            KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, 10));
   _status = KELStatusOK;
-  ValueMKSField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, _current), 0);
+  ValueMKSField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, _current), 0);
 }
 
 void KELDrwHeaderYPosition::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     _status = KELStatusOK;
-    ValueMKSField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(kMillimetre, _current), 0);
+    ValueMKSField(this, _status, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, _current), 0);
     return;
   }
   if (KELDrwHeaderXPosition* x = KELDrwFindXPositionHeader()) x->UpdateFromWorkList();
@@ -56,6 +55,6 @@ void KELDrwHeaderYPosition::GetSpinnerModifyNotification(void* widget) {
   }
   SetValue(spinner->GetValue(), 0);
   SetSensitivity(KELSensEnabled);
-  if (_workList.IsEmpty()) _current = KELDfuFrameToolbox::ConvertMKSToUnit(kMillimetre, spinner->GetValue());
+  if (_workList.IsEmpty()) _current = KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, spinner->GetValue());
   ApplyToWorkList(0);
 }

@@ -63,11 +63,7 @@ bool KELDlgSpinner::TypeText(const KELUnicodeString& text, std::string& error) {
   if (!KELDlgParseQuantity(text.str(), GetUnit(), mks, error)) return false;
   if (!IsInRange(min_, max_, mks)) {
     KELDlgUnitInfo u = KELDlgGetUnitInfo(GetUnit());
-    auto shown = [&](double v) {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.6g%s%s", v / u.toMKS, *u.symbol ? " " : "", u.symbol);
-      return std::string(buf);
-    };
+    auto shown = [&](double v) { return KELFormatDouble("%.6g", v / u.toMKS) + (*u.symbol ? " " : "") + u.symbol; };
     error = shown(mks) + " is outside the range " + shown(std::min(min_, max_)) + " to " + shown(std::max(min_, max_));
     return false;
   }

@@ -108,6 +108,7 @@ const KindName kKinds[] = {
     {"curve", KELDrwElementKind::Curve},       {"point", KELDrwElementKind::Point},
     {"shape", KELDrwElementKind::Shape},       {"view", KELDrwElementKind::View},
     {"picture", KELDrwElementKind::Picture},   {"system", KELDrwElementKind::DimensionSystem},
+    {"positioning", KELDrwElementKind::ViewFrame},
 };
 
 struct InterfaceName {
