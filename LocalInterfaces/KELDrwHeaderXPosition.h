@@ -2,29 +2,29 @@
 // it reads both coordinates of the selection, gives the Y spinner its value and status, and
 // moves the objects in both directions at once.
 #pragma once
-#include "KELDrwSpinnerHeader.h"
+#include "KELDrwPlacementSpinnerHeader.h"
 
 class KELDrwHeaderYPosition;
 
-class KELDrwHeaderXPosition : public KELDrwSpinnerHeader {
+class KELDrwHeaderXPosition : public KELDrwPlacementSpinnerHeader {
   KEL_DECLARE_CLASS
  public:
   explicit KELDrwHeaderXPosition(KELDrwPropTbValues* values);
   ~KELDrwHeaderXPosition() override;
 
-  KELString GetResourceFile(int level = 0) const override;
-  void ResetValue() override;
   void UpdateFromWorkList() override;
   // 0 writes the spinners' values; 1 adds the X increment to every X; 2 the Y increment to every Y.
   void ApplyToWorkList(const int& mode) override;
-  void GetSpinnerModifyNotification(void* spinner) override;
 
   // The position kept in creation mode, millimetres.
-  double GetCurrentPosition() const { return _current; }
+  double GetCurrentPosition() const { return _kept; }
 
- private:
-  double _current = 0;
+ protected:
+  int ResetWidth() override;
 };
+
+// The setup both position headers share.
+extern const KELDrwPlacementSpinnerHeader::Setup KELDrwPositionSetup;
 
 // The header registered as "DrwXPosition" when it is the X position header (null otherwise).
 KELDrwHeaderXPosition* KELDrwFindXPositionHeader();

@@ -1,22 +1,20 @@
 // The Y position spinner of the position toolbar: it keeps its own creation position and
 // forwards everything else to the X position header, which reads and moves both coordinates.
 #pragma once
-#include "KELDrwSpinnerHeader.h"
+#include "KELDrwPlacementSpinnerHeader.h"
 
-class KELDrwHeaderYPosition : public KELDrwSpinnerHeader {
+class KELDrwHeaderYPosition : public KELDrwPlacementSpinnerHeader {
   KEL_DECLARE_CLASS
  public:
   explicit KELDrwHeaderYPosition(KELDrwPropTbValues* values);
   ~KELDrwHeaderYPosition() override;
 
-  KELString GetResourceFile(int level = 0) const override;
-  void ResetValue() override;
   void UpdateFromWorkList() override;
   void ApplyToWorkList(const int& mode) override;
-  void GetSpinnerModifyNotification(void* spinner) override;
 
-  double GetCurrentPosition() const { return _current; }
+  // The position kept in creation mode, millimetres.
+  double GetCurrentPosition() const { return _kept; }
 
- private:
-  double _current = 0;
+ protected:
+  int ResetWidth() override;
 };

@@ -11,7 +11,6 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderOrientation, KELDrwSpinnerHeader);
 
 namespace {
-constexpr unsigned long long kOrientationStyle = 0x60000;
 
 double ToRadians(double degrees) { return KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, degrees); }
 double ToDegrees(double radians) { return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Degree, radians); }
@@ -26,30 +25,18 @@ bool AngleLinked(const KELBaseUnknown_var& object) {
 }
 }  // namespace
 
-KELDrwHeaderOrientation::KELDrwHeaderOrientation() : KELDrwSpinnerHeader("DrwOrientation", kOrientationStyle, nullptr) {
+// Angles are kept in degrees and shown as angles: −360° to 360°, a step of 15°.
+KELDrwHeaderOrientation::KELDrwHeaderOrientation()
+    : KELDrwPlacementSpinnerHeader("DrwOrientation",
+                                   {KELDrwControlHeaderUnit::AngleUnit, KELDrwUnitCode::Degree, -360, 360, 15},
+                                   nullptr) {
   ResetValue();
 }
 
 KELDrwHeaderOrientation::~KELDrwHeaderOrientation() = default;
 
-KELString KELDrwHeaderOrientation::GetResourceFile(int level) const {
-  return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwSpinnerHeader::GetResourceFile(level);
-}
-
-void KELDrwHeaderOrientation::ResetValue() {
-  visibleTextWidth = 5;
-  SetUnit(KELDrwControlHeaderUnit::AngleUnit);
-  SetBounds(ToRadians(-360), ToRadians(360), ToRadians(15));
-  _status = KELStatusOK;
-  ValueMKSField(this, _status, ToRadians(_current), 0);
-}
-
 void KELDrwHeaderOrientation::UpdateFromWorkList() {
-  if (_workList.IsEmpty()) {
-    _status = KELStatusOK;
-    ValueMKSField(this, _status, ToRadians(_current), 0);
-    return;
-  }
+  if (_workList.IsEmpty()) return ShowKept();
   KELDrwPlacementTally tally;
   bool first = true, differs = false;
   double a0 = 0;
@@ -163,16 +150,4 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
   // the status of the angle written (a mixed selection turned to one angle is no longer mixed).
   UpdateFromWorkList();
   ToDoAfterApply();
-}
-
-void KELDrwHeaderOrientation::GetSpinnerModifyNotification(void* widget) {
-  auto* spinner = KELKindCast<KELDlgSpinner>(static_cast<KELDialog*>(widget));
-  if (!spinner) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
-    return;
-  }
-  SetValue(spinner->GetValue(), 0);
-  SetSensitivity(KELSensEnabled);
-  if (_workList.IsEmpty()) _current = ToDegrees(spinner->GetValue());
-  ApplyToWorkList(0);
 }

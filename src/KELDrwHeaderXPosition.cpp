@@ -13,8 +13,6 @@
 KEL_IMPLEMENT_CLASS(KELDrwHeaderXPosition, KELDrwSpinnerHeader);
 
 namespace {
-constexpr unsigned long long kPositionStyle = 0x60000;
-
 double ToMetres(double mm) { return KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, mm); }
 double ToMillimetres(double m) { return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, m); }
 
@@ -58,32 +56,22 @@ KELDrwHeaderYPosition* KELDrwFindYPositionHeader() {
   return KELKindCast<KELDrwHeaderYPosition>(KELCommandHeader::GetHeaderFromList("DrwYPosition", 0));
 }
 
+// Positions are kept in millimetres and shown as lengths: ±100 000 m, a step of 10 mm.
+const KELDrwPlacementSpinnerHeader::Setup KELDrwPositionSetup = {KELDrwControlHeaderUnit::LengthUnit,
+                                                                KELDrwUnitCode::Millimetre, -1e8, 1e8, 10};
+
 KELDrwHeaderXPosition::KELDrwHeaderXPosition(KELDrwPropTbValues* values)
-    : KELDrwSpinnerHeader("DrwXPosition", kPositionStyle, values) {
+    : KELDrwPlacementSpinnerHeader("DrwXPosition", KELDrwPositionSetup, values) {
   ResetValue();
 }
 
 KELDrwHeaderXPosition::~KELDrwHeaderXPosition() = default;
 
-KELString KELDrwHeaderXPosition::GetResourceFile(int level) const {
-  return level <= 0 ? KELString("KELDrwSpinnerHeader") : KELDrwSpinnerHeader::GetResourceFile(level);
-}
-
-void KELDrwHeaderXPosition::ResetValue() {
-  visibleTextWidth = GetWksContext() == 2 ? 8 : 5;
-  SetUnit(KELDrwControlHeaderUnit::LengthUnit);
-  SetBounds(ToMetres(-1e8), ToMetres(1e8), ToMetres(10));
-  _status = KELStatusOK;
-  ValueMKSField(this, _status, ToMetres(_current), 0);
-}
+int KELDrwHeaderXPosition::ResetWidth() { return GetWksContext() == 2 ? 8 : 5; }
 
 void KELDrwHeaderXPosition::UpdateFromWorkList() {
   KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
-  if (_workList.IsEmpty()) {
-    _status = KELStatusOK;
-    ValueMKSField(this, _status, ToMetres(_current), 0);
-    return;
-  }
+  if (_workList.IsEmpty()) return ShowKept();
   KELDrwPlacementTally tally;
   bool first = true, xDiffers = false, yDiffers = false;
   double x0 = 0, y0 = 0, lastX = 0, lastY = 0;
@@ -223,16 +211,4 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
   // and the status of the values written (a mixed selection moved to one X is no longer mixed).
   UpdateFromWorkList();
   ToDoAfterApply();
-}
-
-void KELDrwHeaderXPosition::GetSpinnerModifyNotification(void* widget) {
-  auto* spinner = KELKindCast<KELDlgSpinner>(static_cast<KELDialog*>(widget));
-  if (!spinner) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
-    return;
-  }
-  SetValue(spinner->GetValue(), 0);
-  SetSensitivity(KELSensEnabled);
-  if (_workList.IsEmpty()) _current = ToMillimetres(spinner->GetValue());
-  ApplyToWorkList(0);
 }

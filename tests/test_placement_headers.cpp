@@ -153,10 +153,16 @@ TEST_F(PlacementTest, ReadingASelection) {
     EXPECT_EQ(x->GetStatus(), c.xStatus);
     EXPECT_EQ(y->GetStatus(), c.yStatus);
     EXPECT_EQ(angle->GetStatus(), c.angleStatus);
-    if (c.xStatus == KELStatusOK || c.xStatus == KELStatusReadOnly) EXPECT_NEAR(Mm(x), c.xMm, 1e-9);
-    if (c.yStatus == KELStatusOK || c.yStatus == KELStatusReadOnly) EXPECT_NEAR(Mm(y), c.yMm, 1e-9);
-    if (c.angleStatus == KELStatusOK || c.angleStatus == KELStatusReadOnly)
+    auto shows = [](long status) { return status == KELStatusOK || status == KELStatusReadOnly; };
+    if (shows(c.xStatus)) {
+      EXPECT_NEAR(Mm(x), c.xMm, 1e-9);
+    }
+    if (shows(c.yStatus)) {
+      EXPECT_NEAR(Mm(y), c.yMm, 1e-9);
+    }
+    if (shows(c.angleStatus)) {
       EXPECT_NEAR(Degrees(angle), c.degrees, 1e-9);
+    }
     editor->GetCSO()->Empty();
     for (KELDrwElement* e : selection) e->Placement() = KELDrwPlacementData{};
   }
