@@ -34,7 +34,7 @@ KELBaseUnknown* QueryObject(KELBaseUnknown* object, const KELIID& iid) {
 template <class T>
 class Aggregate {
  public:
-  void WithoutInterface() { ++withoutInterface_; }
+  void WithoutInterface() { ++_withoutInterface; }
 
   // Asks one object (its reference is given back) and takes its answer.
   template <class Getter, class Differs>
@@ -47,29 +47,29 @@ class Aggregate {
       KELDrwReport(KELDrwReportKind::IsFalse);  // a getter may only answer 0 or 0x40201
       return;
     }
-    if (++answered_ == 1) oValue = value;
-    else if (differs(value, oValue)) differ_ = true;
+    if (++_answered == 1) oValue = value;
+    else if (differs(value, oValue)) _differ = true;
     if (answer == KELStatusOK) {
-      if (modifiable_++ == 0) modifiableFallback_ = fallback;
-    } else if (readOnly_++ == 0) {
-      readOnlyFallback_ = fallback;
+      if (_modifiable++ == 0) _modifiableFallback = fallback;
+    } else if (_readOnly++ == 0) {
+      _readOnlyFallback = fallback;
     }
   }
 
   long Status(T& oValue) const {
     long status;
-    if (modifiable_ >= 1) status = differ_ ? KELStatusMixed : KELStatusOK;
-    else if (readOnly_ >= 1) status = differ_ ? KELStatusMixedReadOnly : KELStatusReadOnly;
-    else status = withoutInterface_ == 0 ? E_FAIL : E_NOTIMPL;
-    if (status == KELStatusMixed) oValue = modifiableFallback_;
-    if (status == KELStatusMixedReadOnly) oValue = readOnlyFallback_;
+    if (_modifiable >= 1) status = _differ ? KELStatusMixed : KELStatusOK;
+    else if (_readOnly >= 1) status = _differ ? KELStatusMixedReadOnly : KELStatusReadOnly;
+    else status = _withoutInterface == 0 ? E_FAIL : E_NOTIMPL;
+    if (status == KELStatusMixed) oValue = _modifiableFallback;
+    if (status == KELStatusMixedReadOnly) oValue = _readOnlyFallback;
     return status;
   }
 
  private:
-  int answered_ = 0, modifiable_ = 0, readOnly_ = 0, withoutInterface_ = 0;
-  bool differ_ = false;
-  T modifiableFallback_{}, readOnlyFallback_{};
+  int _answered = 0, _modifiable = 0, _readOnly = 0, _withoutInterface = 0;
+  bool _differ = false;
+  T _modifiableFallback{}, _readOnlyFallback{};
 };
 
 template <class T, class Getter, class Differs>
