@@ -11,17 +11,26 @@
 #include "KELDrwHeaderJustifCenter.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwHeaderJustifRight.h"
+#include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderOverline.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
+#include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderUnderline.h"
+#include "KELDrwHeaderXLine.h"
+#include "KELDrwHeaderXScript.h"
 #include "KELDrwPropTbValues.h"
 
 namespace {
 template <class H>
 KELCommandHeader* Make(KELDrwPropTbValues* values) {
   return new (std::nothrow) H(values);
+}
+// The headers made without a values holder.
+template <class H>
+KELCommandHeader* MakeWithoutValues(KELDrwPropTbValues*) {
+  return new (std::nothrow) H(nullptr);
 }
 
 struct Entry {
@@ -43,6 +52,10 @@ constexpr Entry kHeaders[] = {
     {"DrwJustifLeft", &Make<KELDrwHeaderJustifLeft>},
     {"DrwJustifCenter", &Make<KELDrwHeaderJustifCenter>},
     {"DrwJustifRight", &Make<KELDrwHeaderJustifRight>},
+    {"DrwTextAnchor", &Make<KELDrwHeaderTextAnchorPoint>},
+    {"DrwJustification", &Make<KELDrwHeaderJustification>},
+    {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
+    {"DrwXLine", &Make<KELDrwHeaderXLine>},
 };
 }  // namespace
 

@@ -33,6 +33,7 @@ enum class KELDrwElementKind {
   Area,             // area fill only: pattern
   Picture,          // picture
   CoordDimension,   // coordinate dimension
+  Table,            // a drawing table: text properties of its cells, its table editor
 };
 
 // Interfaces an element can offer.
@@ -59,6 +60,7 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersStyle = 1u << 19,  // values by style key
   KELDrwOffersString = 1u << 20,             // the string of a text
   KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
+  KELDrwOffersTableEditor = 1u << 22,        // a table's editor (KELIDftTableEditor)
 };
 
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
@@ -217,6 +219,11 @@ class KELDrwElement : public KELIDrwTextProperties,
     symbolSupportSet_ = true;
   }
 
+  // Tables: whether the justification of the cells follows the column of their anchor point
+  // (and the anchor's column the justification); on for a new table.
+  bool IsAlignmentLinked() const { return alignmentLinked_; }
+  void SetAlignmentLinked(bool linked) { alignmentLinked_ = linked; }
+
   // KELIDrwText
   HRESULT GetString(KELUnicodeString& text) override;
   HRESULT SetString(const KELUnicodeString& text) override;
@@ -294,6 +301,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
   bool frameSupportSet_ = false, symbolSupportSet_ = false;
   int textsMade_ = 0;
+  bool alignmentLinked_ = true;  // tables only
   KELDrwTextAttributes text_;
   KELDrwGraphicAttributes graphic_;
   int dimType_ = 0;

@@ -48,6 +48,7 @@ class KELSessionRunner {
   bool Select(const Words& w, int number, Selection how);
   bool Click(const Words& w, int number);
   bool Pick(const Words& w, int number);
+  bool Choose(const Words& w, int number);
   bool Type(const Words& w, int number);
   bool Menu(const Words& w, int number);
   bool Panel(const Words& w, int number);
