@@ -51,6 +51,10 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifLeft"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifCenter"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifRight"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
 };
 
 // How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
@@ -69,5 +73,6 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        t.fontSize = odd ? 5.0 : 3.5;
        t.bold = t.italic = t.underline = t.overline = t.strikeThru = t.superscript = t.subscript = odd;
        t.justification = odd ? 2 : 1;
+       t.anchorPoint = odd ? 5 : 1;
      }},
 };
