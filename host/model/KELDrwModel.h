@@ -82,6 +82,7 @@ struct KELDrwTextAttributes {
   KELRgba shapesColor = {0, 0, 0, 255};
   unsigned int shapesThickness = 1;
   unsigned int shapesLineType = 1;
+  friend bool operator==(const KELDrwTextAttributes&, const KELDrwTextAttributes&) = default;
 };
 
 struct KELDrwGraphicAttributes {
@@ -89,6 +90,7 @@ struct KELDrwGraphicAttributes {
   unsigned int width = 1;
   unsigned int lineType = 1;
   unsigned int symbol = 1;
+  friend bool operator==(const KELDrwGraphicAttributes&, const KELDrwGraphicAttributes&) = default;
 };
 
 class KELDocument;

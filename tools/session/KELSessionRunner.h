@@ -31,6 +31,8 @@ class KELSessionRunner {
   // Plays one line (number for the messages); false when it could not be played.
   bool PlayLine(const std::string& line, int number);
   int GetErrorCount() const { return errors_; }
+  // The drawing the session plays on, for programs that check what the actions did to it.
+  KELDocument* GetDocument() const { return document_; }
 
   // The built-in tour on the built-in sample drawing.
   static const char* Tour();
