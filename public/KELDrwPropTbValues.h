@@ -5,6 +5,7 @@
 // made for one workshop context share one holder.
 #pragma once
 #include <array>
+#include <source_location>
 
 #include "KELBaseUnknown.h"
 #include "KELDuiPropTBExport.h"
@@ -138,9 +139,11 @@ class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
   KELDrwPropTbValDico* Dictionary(Property property);
   void Drop(Property property);
   template <class T>
-  HRESULT Keep(Property property, HRESULT facetResult, T& value);
+  HRESULT Keep(Property property, HRESULT facetResult, T& value,
+               const std::source_location& where = std::source_location::current());
   template <class T>
-  HRESULT Replace(Property property, const T& value);
+  HRESULT Replace(Property property, const T& value,
+                  const std::source_location& where = std::source_location::current());
 
   KELUnicodeString _currentObjectType;
   int _wksType;

@@ -46,8 +46,9 @@ bool Follows(int mode) { return mode == P::FollowStyle || mode == P::LockedToSty
 
 const KELUnicodeString kFixValue("FixValue");
 
-HRESULT NullFacet() {
-  KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
+// Reported at the operation that was given no facet.
+HRESULT NullFacet(const std::source_location& where = std::source_location::current()) {
+  KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
   return E_UNEXPECTED;
 }
 
@@ -142,11 +143,12 @@ void KELDrwPropTbValues::Drop(Property property) {
 }
 
 template <class T>
-HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value) {
+HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value,
+                                 const std::source_location& where) {
   if (Follows(_modes[property])) return facetResult;
   KELDrwPropTbValDico* dico = Dictionary(property);
   if (!dico) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   KELUnicodeString key = KeyOf(property);
@@ -156,7 +158,7 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
   }
   auto* record = new (std::nothrow) KELDrwPropTbVal<T>(value);
   if (!record) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   dico->Insert(key, record);
@@ -164,12 +166,12 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
 }
 
 template <class T>
-HRESULT KELDrwPropTbValues::Replace(Property property, const T& value) {
+HRESULT KELDrwPropTbValues::Replace(Property property, const T& value, const std::source_location& where) {
   if (!_stylesInUse || Follows(_modes[property])) return S_OK;
   KELDrwPropTbValDico* dico = _dictionaries[property];
   KELDrwPropTbVal<T>* record = dico ? dico->Find<T>(KeyOf(property)) : nullptr;
   if (!record) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   record->value = value;
