@@ -24,9 +24,9 @@ class KELDrwCmdHeaderManager : public KELIDrwCmdHeaderManager, public KELIDftStd
   // Has the toolbars refreshed with that kind, or resets every header when no toolbar runs.
   void RequestRefresh(int kind);
 
-  const KELListValKELBaseUnknown_WR& GetHeaders() const { return headers_; }
-  bool IsObserving() const { return observing_; }
-  bool GetFirstChangeFlag() const { return firstChange_; }
+  const KELListValKELBaseUnknown_WR& GetHeaders() const { return _headers; }
+  bool IsObserving() const { return _observing; }
+  bool GetFirstChangeFlag() const { return _firstChange; }
 
  private:
   void StartObserving();
@@ -34,10 +34,10 @@ class KELDrwCmdHeaderManager : public KELIDrwCmdHeaderManager, public KELIDftStd
   // The document's standard-change observable reached from the editor's UI-active object.
   KELIDftStdModifObservable_var FindObservable();
 
-  KELListValKELBaseUnknown_WR headers_;
-  bool firstChange_ = true;
-  bool observing_ = false;
+  KELListValKELBaseUnknown_WR _headers;
+  bool _firstChange = true;
+  bool _observing = false;
   // The document observed: it holds no reference on its observers, so the registry must leave it
   // even when the editor's active object no longer leads to it.
-  KELBaseUnknown_WR observed_;
+  KELBaseUnknown_WR _observed;
 };

@@ -6,7 +6,8 @@
 class KELDrwHeaderOrientation : public KELDrwPlacementSpinnerHeader {
   KEL_DECLARE_CLASS
  public:
-  KELDrwHeaderOrientation();
+  // It takes no values holder: values must be null.
+  explicit KELDrwHeaderOrientation(KELDrwPropTbValues* values = nullptr);
   ~KELDrwHeaderOrientation() override;
 
   void UpdateFromWorkList() override;

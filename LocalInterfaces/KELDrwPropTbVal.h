@@ -39,18 +39,18 @@ class KELDrwPropTbVal<KELPatternVisu*> : public KELDrwPropTbValBase {
 class KELDrwPropTbValDico {
  public:
   static constexpr std::size_t InitialBuckets = 10;
-  KELDrwPropTbValDico() : records_(InitialBuckets) {}
+  KELDrwPropTbValDico() : _records(InitialBuckets) {}
 
   // The record of the key, or null (also when the key holds a record of another type).
   template <class T>
   KELDrwPropTbVal<T>* Find(const KELUnicodeString& key) {
-    auto it = records_.find(key.str());
-    return it == records_.end() ? nullptr : dynamic_cast<KELDrwPropTbVal<T>*>(it->second.get());
+    auto it = _records.find(key.str());
+    return it == _records.end() ? nullptr : dynamic_cast<KELDrwPropTbVal<T>*>(it->second.get());
   }
   // Takes the record over.
-  void Insert(const KELUnicodeString& key, KELDrwPropTbValBase* record) { records_[key.str()].reset(record); }
-  int Size() const { return static_cast<int>(records_.size()); }
+  void Insert(const KELUnicodeString& key, KELDrwPropTbValBase* record) { _records[key.str()].reset(record); }
+  int Size() const { return static_cast<int>(_records.size()); }
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<KELDrwPropTbValBase>> records_;
+  std::unordered_map<std::string, std::unique_ptr<KELDrwPropTbValBase>> _records;
 };

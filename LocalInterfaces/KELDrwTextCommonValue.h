@@ -11,22 +11,22 @@ class KELDrwTextAnswerCount {
  public:
   void Count(HRESULT answer) {
     if (answer == KELStatusMixed)
-      ++mixed_;
+      ++_mixed;
     else if (answer == KELStatusReadOnly)
-      ++readOnly_;
+      ++_readOnly;
     else if (FAILED(answer))
-      ++failed_;
+      ++_failed;
   }
   // The status once every one of the size objects was read and all agreed.
   long Status(int size) const {
-    if (mixed_ > 0) return KELStatusMixed;
-    if (size > 0 && readOnly_ == size) return KELStatusReadOnly;
-    if (size > 0 && failed_ == size) return E_FAIL;
+    if (_mixed > 0) return KELStatusMixed;
+    if (size > 0 && _readOnly == size) return KELStatusReadOnly;
+    if (size > 0 && _failed == size) return E_FAIL;
     return KELStatusOK;
   }
 
  private:
-  int mixed_ = 0, readOnly_ = 0, failed_ = 0;
+  int _mixed = 0, _readOnly = 0, _failed = 0;
 };
 
 // How an object that offers no text properties is read.

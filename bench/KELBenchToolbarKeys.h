@@ -58,6 +58,10 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifLeft"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifCenter"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifRight"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
+    kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
+    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
     {"DrwXPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
     {"DrwYPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
     {"DrwOrientation", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(),
@@ -80,6 +84,7 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        t.fontSize = odd ? 5.0 : 3.5;
        t.bold = t.italic = t.underline = t.overline = t.strikeThru = t.superscript = t.subscript = odd;
        t.justification = odd ? 2 : 1;
+       t.anchorPoint = odd ? 5 : 1;
        e.Placement().x = e.Placement().y = e.Placement().degrees = odd;
      }},
 };

@@ -83,6 +83,6 @@ class KEL_PROPTB_EXPORT KELDrwControlHeader : public KELDrwPropertiesHeader {
   KELString repositoryName = "DraftingToolbars";
 
  private:
-  KELSettingRepository* unitsRepository_ = nullptr;
-  bool settingNameFormed_ = false;
+  KELSettingRepository* _unitsRepository = nullptr;
+  bool _settingNameFormed = false;
 };

@@ -5,6 +5,7 @@
 // made for one workshop context share one holder.
 #pragma once
 #include <array>
+#include <source_location>
 
 #include "KELBaseUnknown.h"
 #include "KELDuiPropTBExport.h"
@@ -34,40 +35,40 @@ class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
   // wksType: the workshop context, 0 to 3; it chooses the settings repository of the modes.
   explicit KELDrwPropTbValues(int wksType = 0);
 
-  int GetWksType() const { return wksType_; }
-  int GetWksContext() const { return wksType_; }
+  int GetWksType() const { return _wksType; }
+  int GetWksContext() const { return _wksType; }
 
   // Reads the modes again; the remembered values of every property whose mode changed are
   // dropped. True when a mode changed.
   bool ReadModes();
   // Empties the current object type and every remembered value. Answers 0.
   long ForgetValues();
-  void SetCurrentObjectType(const KELUnicodeString& type) { currentObjectType_ = type; }
-  const KELUnicodeString& GetCurrentObjectType() const { return currentObjectType_; }
-  void SetStylesInUse(bool inUse) { stylesInUse_ = inUse; }
-  bool GetStylesInUse() const { return stylesInUse_; }
+  void SetCurrentObjectType(const KELUnicodeString& type) { _currentObjectType = type; }
+  const KELUnicodeString& GetCurrentObjectType() const { return _currentObjectType; }
+  void SetStylesInUse(bool inUse) { _stylesInUse = inUse; }
+  bool GetStylesInUse() const { return _stylesInUse; }
 
   int GetMode(Property property) const;
-  int GetFontNameMode() const { return modes_[FontName]; }
-  int GetFontSizeMode() const { return modes_[FontSize]; }
-  int GetBoldMode() const { return modes_[Bold]; }
-  int GetItalicMode() const { return modes_[Italic]; }
-  int GetXLineMode() const { return modes_[XLine]; }
-  int GetStrikeThruMode() const { return modes_[StrikeThru]; }
-  int GetJustificationMode() const { return modes_[Justification]; }
-  int GetAnchorPointMode() const { return modes_[AnchorPoint]; }
-  int GetFrameNameMode() const { return modes_[FrameName]; }
-  int GetSymbolMode() const { return modes_[Symbol]; }
-  int GetDimLineMode() const { return modes_[DimLine]; }
-  int GetToleranceNameMode() const { return modes_[ToleranceName]; }
-  int GetToleranceTextMode() const { return modes_[ToleranceText]; }
-  int GetNumDispNameMode() const { return modes_[NumDispName]; }
-  int GetPrecisionMode() const { return modes_[Precision]; }
-  int GetColorMode() const { return modes_[Color]; }
-  int GetThicknessMode() const { return modes_[Thickness]; }
-  int GetLineTypeMode() const { return modes_[LineType]; }
-  int GetPointTypeMode() const { return modes_[PointType]; }
-  int GetPatternMode() const { return modes_[Pattern]; }
+  int GetFontNameMode() const { return _modes[FontName]; }
+  int GetFontSizeMode() const { return _modes[FontSize]; }
+  int GetBoldMode() const { return _modes[Bold]; }
+  int GetItalicMode() const { return _modes[Italic]; }
+  int GetXLineMode() const { return _modes[XLine]; }
+  int GetStrikeThruMode() const { return _modes[StrikeThru]; }
+  int GetJustificationMode() const { return _modes[Justification]; }
+  int GetAnchorPointMode() const { return _modes[AnchorPoint]; }
+  int GetFrameNameMode() const { return _modes[FrameName]; }
+  int GetSymbolMode() const { return _modes[Symbol]; }
+  int GetDimLineMode() const { return _modes[DimLine]; }
+  int GetToleranceNameMode() const { return _modes[ToleranceName]; }
+  int GetToleranceTextMode() const { return _modes[ToleranceText]; }
+  int GetNumDispNameMode() const { return _modes[NumDispName]; }
+  int GetPrecisionMode() const { return _modes[Precision]; }
+  int GetColorMode() const { return _modes[Color]; }
+  int GetThicknessMode() const { return _modes[Thickness]; }
+  int GetLineTypeMode() const { return _modes[LineType]; }
+  int GetPointTypeMode() const { return _modes[PointType]; }
+  int GetPatternMode() const { return _modes[Pattern]; }
 
   // Resolve: the value to show for a style, read from the style's facet. Modes 2 and 3 answer the
   // facet's status with its value; modes 0 and 1 answer 0 with the value remembered for the key,
@@ -138,15 +139,17 @@ class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
   KELDrwPropTbValDico* Dictionary(Property property);
   void Drop(Property property);
   template <class T>
-  HRESULT Keep(Property property, HRESULT facetResult, T& value);
+  HRESULT Keep(Property property, HRESULT facetResult, T& value,
+               const std::source_location& where = std::source_location::current());
   template <class T>
-  HRESULT Replace(Property property, const T& value);
+  HRESULT Replace(Property property, const T& value,
+                  const std::source_location& where = std::source_location::current());
 
-  KELUnicodeString currentObjectType_;
-  int wksType_;
-  bool stylesInUse_ = false;
-  std::array<KELDrwPropTbValDico*, PropertyCount> dictionaries_{};
-  std::array<int, PropertyCount> modes_{};
+  KELUnicodeString _currentObjectType;
+  int _wksType;
+  bool _stylesInUse = false;
+  std::array<KELDrwPropTbValDico*, PropertyCount> _dictionaries{};
+  std::array<int, PropertyCount> _modes{};
 };
 
 // The holder as each domain of headers uses it: one class serves them all.

@@ -2,6 +2,8 @@
 // such a list; the look-ups of the current annotation standard; conversions between model
 // values, displayed values and units; and tests of what a dimension is and accepts.
 #pragma once
+#include <source_location>
+
 #include "KELCollections.h"
 #include "KELDlgControl.h"
 #include "KELDuiPropTBExport.h"
@@ -32,33 +34,44 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
   // 0 common value, modifiable; 0x40201 common value, read-only; 0x40202 mixed (oValue: the
   // first modifiable object's fallback); 0x40203 mixed and read-only (the first read-only
   // object's fallback); E_NOTIMPL no object offers the interface; E_FAIL none answered;
-  // E_UNEXPECTED null getter or set, or no object.
+  // E_UNEXPECTED null getter or set, or no object. A broken precondition is reported at the
+  // caller's place (where), as by every operation of this group.
   static long GetPropertyStatusAsBoolean(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                         BooleanGetter getter, unsigned char& oValue);
+                                         BooleanGetter getter, unsigned char& oValue,
+                                         const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsDouble(KELListValKELBaseUnknown_var& objects, const KELIID& iid, DoubleGetter getter,
-                                        double& oValue);
+                                        double& oValue,
+                                        const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsInteger(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                         IntegerGetter getter, int& oValue);
+                                         IntegerGetter getter, int& oValue,
+                                         const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsUnsignedInt(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                             UnsignedIntGetter getter, unsigned int& oValue);
+                                             UnsignedIntGetter getter, unsigned int& oValue,
+                                             const std::source_location& where = std::source_location::current());
   // Over the selected objects (paths): the interface is searched along each path from its leaf.
-  static long GetPropertyStatusAsInt(KELCSO* objects, const KELIID& iid, IntegerGetter getter, int& oValue);
+  static long GetPropertyStatusAsInt(KELCSO* objects, const KELIID& iid, IntegerGetter getter, int& oValue,
+                                     const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsString(KELCSO* objects, const KELIID& iid, StringGetter getter,
-                                        KELUnicodeString& oValue);
+                                        KELUnicodeString& oValue,
+                                        const std::source_location& where = std::source_location::current());
 
   // ---- one value written to every modifiable object that does not hold it yet ----
   // 0 every object with the interface changed; 1 every one held the value already; 0x40201 every
   // one is read-only; 0x40202 some changed; E_FAIL none changed otherwise (read or write
   // failures); E_NOTIMPL no object offers the interface; E_UNEXPECTED null callback or no object.
   static long SetBooleanProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid, BooleanGetter getter,
-                                 BooleanSetter setter, unsigned char value);
+                                 BooleanSetter setter, unsigned char value,
+                                 const std::source_location& where = std::source_location::current());
   // Values within the drafting tolerance GetDrwTolerance(3) count as equal.
   static long SetDoubleProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid, DoubleGetter getter,
-                                DoubleSetter setter, double value);
+                                DoubleSetter setter, double value,
+                                const std::source_location& where = std::source_location::current());
   static long SetIntegerProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid, IntegerGetter getter,
-                                 IntegerSetter setter, int value);
+                                 IntegerSetter setter, int value,
+                                 const std::source_location& where = std::source_location::current());
   static long SetUnsignedIntProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                     UnsignedIntGetter getter, UnsignedIntSetter setter, unsigned int value);
+                                     UnsignedIntGetter getter, UnsignedIntSetter setter, unsigned int value,
+                                     const std::source_location& where = std::source_location::current());
 
   // ---- look-ups in the annotation standard of the current editor ----
   // The description of that type ("NUMERICAL_DISPLAY", "TOLERANCE") and name; the caller

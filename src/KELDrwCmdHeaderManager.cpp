@@ -23,7 +23,7 @@ static const KELMetaClassRegistration kel_meta_registration_KELIDrwCmdHeaderMana
 KELDrwCmdHeaderManager::KELDrwCmdHeaderManager() = default;
 
 KELDrwCmdHeaderManager::~KELDrwCmdHeaderManager() {
-  if (KELIDftStdModifObservable_var observable{observed_.Get()})
+  if (KELIDftStdModifObservable_var observable{_observed.Get()})
     observable->RemoveStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
 }
 
@@ -40,13 +40,13 @@ KELIDftStdModifObservable_var KELDrwCmdHeaderManager::FindObservable() {
 }
 
 void KELDrwCmdHeaderManager::AddHeader(KELBaseUnknown* header) {
-  if (!observing_) StartObserving();
+  if (!_observing) StartObserving();
   if (!header) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   KELBaseUnknown_WR weak(header->GetImpl(0));
-  if (!headers_.Locate(weak)) headers_.Append(weak);
+  if (!_headers.Locate(weak)) _headers.Append(weak);
 }
 
 void KELDrwCmdHeaderManager::RemoveHeader(KELBaseUnknown* header) {
@@ -54,23 +54,23 @@ void KELDrwCmdHeaderManager::RemoveHeader(KELBaseUnknown* header) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  headers_.RemoveValue(KELBaseUnknown_WR(header->GetImpl(0)));
+  _headers.RemoveValue(KELBaseUnknown_WR(header->GetImpl(0)));
 }
 
 void KELDrwCmdHeaderManager::StartObserving() {
-  observing_ = true;  // not retried, whatever happens next
+  _observing = true;  // not retried, whatever happens next
   KELFrmEditor* editor = Editor();
   if (!editor) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  firstChange_ = true;
+  _firstChange = true;
   KELIDftStyleManager* styles = nullptr;
-  if (KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &styles) == 1) firstChange_ = false;
+  if (KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &styles) == 1) _firstChange = false;
   if (styles) styles->Release();
   if (KELIDftStdModifObservable_var observable = FindObservable()) {
     observable->AddStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
-    observed_ = KELBaseUnknown_WR(observable.get());
+    _observed = KELBaseUnknown_WR(observable.get());
   }
 }
 
@@ -101,8 +101,8 @@ void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
     style->SetCachedStandard(standard);
     if (standard) standard->Release();
   }
-  RequestRefresh(firstChange_ ? 2 : 1);
-  firstChange_ = true;
+  RequestRefresh(_firstChange ? 2 : 1);
+  _firstChange = true;
 }
 
 void KELDrwCmdHeaderManager::RequestRefresh(int kind) {
@@ -118,7 +118,7 @@ void KELDrwCmdHeaderManager::RequestRefresh(int kind) {
   }
   if (automation->Refresh(kind) != E_FAIL) return;
   // No toolbar is shown: the headers go back to their defaults themselves.
-  KELListValKELBaseUnknown_WR headers = headers_;  // a reset may create or destroy headers
+  KELListValKELBaseUnknown_WR headers = _headers;  // a reset may create or destroy headers
   for (const KELBaseUnknown_WR& weak : headers) {
     KELBaseUnknown* object = weak.Get();
     if (auto* header = KELKindCast<KELDrwPropertiesHeader>(object)) header->ResetValue();

@@ -10,16 +10,16 @@ KELDrwControlHeader::KELDrwControlHeader(const KELString& id, unsigned long long
     : KELDrwPropertiesHeader(id, values) {}
 
 KELDrwControlHeader::~KELDrwControlHeader() {
-  if (unitsCallbackId != -1 && unitsRepository_)
-    unitsRepository_->GetCallbackManager()->RemoveCallback(static_cast<KELCallback>(unitsCallbackId));
+  if (unitsCallbackId != -1 && _unitsRepository)
+    _unitsRepository->GetCallbackManager()->RemoveCallback(static_cast<KELCallback>(unitsCallbackId));
 }
 
 void KELDrwControlHeader::SetUnit(KELDrwControlHeaderUnit u) {
   unit = u;
   if (unitsCallbackId != -1) return;
-  unitsRepository_ = KELSettingRepository::GetRepository("mgn", 0, 1, nullptr);
-  if (!unitsRepository_) return;
-  unitsCallbackId = static_cast<int>(AddCallback(unitsRepository_, KELSettingRepository::Repository_Modified(),
+  _unitsRepository = KELSettingRepository::GetRepository("mgn", 0, 1, nullptr);
+  if (!_unitsRepository) return;
+  unitsCallbackId = static_cast<int>(AddCallback(_unitsRepository, KELSettingRepository::Repository_Modified(),
                                                  [this](const KELCallbackEvent& e) { OnUnitsOptionsChange(e); }));
 }
 
@@ -27,7 +27,7 @@ void KELDrwControlHeader::InitSettingName() {
   KELApplicationFrame* frame = KELApplicationFrame::GetFrame();
   KELString workshop = frame ? frame->GetCurrentWorkshop() : KELString();
   settingName = workshop.IsEmpty() ? KELString() : workshop + "." + GetID();
-  settingNameFormed_ = true;
+  _settingNameFormed = true;
 }
 
 int KELDrwControlHeader::ReadIntSetting(const char* suffix, int min, int max, int fallback) {
@@ -53,7 +53,7 @@ double KELDrwControlHeader::ReadDoubleSetting(const char* suffix, double min, do
 void KELDrwControlHeader::WriteIntSetting(const char* suffix, int value) {
   KELSysPreferenceRepository* repository = KELSysPreferenceRepository::GetPreferenceRepository(repositoryName.c_str());
   if (!repository) return;
-  if (!settingNameFormed_) InitSettingName();
+  if (!_settingNameFormed) InitSettingName();
   repository->WriteAttr((settingName + suffix).c_str(), &value, 1);
   repository->SaveRepository();
 }
@@ -61,7 +61,7 @@ void KELDrwControlHeader::WriteIntSetting(const char* suffix, int value) {
 void KELDrwControlHeader::WriteDoubleSetting(const char* suffix, double value) {
   KELSysPreferenceRepository* repository = KELSysPreferenceRepository::GetPreferenceRepository(repositoryName.c_str());
   if (!repository) return;
-  if (!settingNameFormed_) InitSettingName();
+  if (!_settingNameFormed) InitSettingName();
   repository->WriteAttr((settingName + suffix).c_str(), &value, 1);
   repository->SaveRepository();
 }

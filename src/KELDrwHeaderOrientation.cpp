@@ -26,10 +26,10 @@ bool AngleLinked(const KELBaseUnknown_var& object) {
 }  // namespace
 
 // Angles are kept in degrees and shown as angles: −360° to 360°, a step of 15°.
-KELDrwHeaderOrientation::KELDrwHeaderOrientation()
+KELDrwHeaderOrientation::KELDrwHeaderOrientation(KELDrwPropTbValues* values)
     : KELDrwPlacementSpinnerHeader("DrwOrientation",
                                    {KELDrwControlHeaderUnit::AngleUnit, KELDrwUnitCode::Degree, -360, 360, 15},
-                                   nullptr) {
+                                   values) {
   ResetValue();
 }
 

@@ -4,7 +4,11 @@
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
+#include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderXLine.h"
+#include "KELDrwHeaderXScript.h"
 #include "KELDrwPropTbManagerImpl.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerTextPropExt, KELDrwExtITextProperties, KELClassKind::CodeExtension,
@@ -25,15 +29,43 @@ H* EnabledHeader(const char* className, const char* id) {
   return header && header->GetSensitivity() == KELSensEnabled ? header : nullptr;
 }
 
-// The accessor's answer: its value with S_OK, or E_FAIL with the default already set.
-template <class H, class T>
-HRESULT Selected(const char* className, const char* id, T& out) {
+// The accessor's answer: read(header) answers the accessor's status and sets the outputs only
+// when it is not negative; otherwise E_FAIL with the defaults already set.
+template <class H, class F>
+HRESULT Read(const char* className, const char* id, F read) {
   H* header = EnabledHeader<H>(className, id);
   if (!header) return E_FAIL;
-  T value = out;
-  if (FAILED(header->GetSelectedValue(value))) return E_FAIL;
-  out = value;
-  return S_OK;
+  return FAILED(read(*header)) ? E_FAIL : S_OK;
+}
+
+template <class H, class T>
+HRESULT Selected(const char* className, const char* id, T& out) {
+  return Read<H>(className, id, [&](H& header) {
+    T value = out;
+    long status = header.GetSelectedValue(value);
+    if (!FAILED(status)) out = value;
+    return status;
+  });
+}
+
+// Under- and overline: one of the pair the under/overline box shows.
+HRESULT XLineFlag(bool overline, unsigned char& on) {
+  return Read<KELDrwHeaderXLine>("KELDrwHeaderXLine", "KELDrwXLineHdr", [&](KELDrwHeaderXLine& header) {
+    unsigned char under = 0, over = 0;
+    long status = header.GetSelectedValue(under, over);
+    if (!FAILED(status)) on = overline ? over : under;
+    return status;
+  });
+}
+
+// Super- and subscript: 1 when the super/subscript box shows that code on.
+HRESULT XScriptFlag(int code, unsigned char& on) {
+  return Read<KELDrwHeaderXScript>("KELDrwHeaderXScript", "KELDrwXScriptHdr", [&](KELDrwHeaderXScript& header) {
+    int shown = -1;
+    long status = header.GetSelectedValue(shown);
+    if (!FAILED(status)) on = shown == code ? 1 : 0;
+    return status;
+  });
 }
 
 // The headers of these getters are not in the library yet: the look-up finds none, and the
@@ -75,12 +107,12 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetItalic(unsigned char& on) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetUnderline(unsigned char& on) {
   on = 0;
-  return NotShown("KELDrwHeaderXLine", "KELDrwXLineHdr");
+  return XLineFlag(false, on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetOverline(unsigned char& on) {
   on = 0;
-  return NotShown("KELDrwHeaderXLine", "KELDrwXLineHdr");
+  return XLineFlag(true, on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetStrikeThru(unsigned char& on) {
@@ -90,22 +122,22 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetStrikeThru(unsigned char& on) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetSuperscript(unsigned char& on) {
   on = 0;
-  return NotShown("KELDrwHeaderXScript", "KELDrwXScriptHdr");
+  return XScriptFlag(0, on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetSubscript(unsigned char& on) {
   on = 0;
-  return NotShown("KELDrwHeaderXScript", "KELDrwXScriptHdr");
+  return XScriptFlag(1, on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetJustification(int& justification) {
   justification = 1;
-  return NotShown("KELDrwHeaderJustification", "KELDrwJustificationHdr");
+  return Selected<KELDrwHeaderJustification>("KELDrwHeaderJustification", "KELDrwJustificationHdr", justification);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetAnchorPoint(int& anchor) {
   anchor = 1;
-  return NotShown("KELDrwHeaderTextAnchorPoint", "DrwTextAnchor");
+  return Selected<KELDrwHeaderTextAnchorPoint>("KELDrwHeaderTextAnchorPoint", "DrwTextAnchor", anchor);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameType(int& type) {

@@ -12,13 +12,17 @@
 #include "KELDrwHeaderJustifCenter.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwHeaderJustifRight.h"
+#include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderOverline.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
+#include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderUnderline.h"
 #include "KELDrwHeaderXPosition.h"
 #include "KELDrwHeaderYPosition.h"
+#include "KELDrwHeaderXLine.h"
+#include "KELDrwHeaderXScript.h"
 #include "KELDrwPropTbValues.h"
 
 namespace {
@@ -26,10 +30,10 @@ template <class H>
 KELCommandHeader* Make(KELDrwPropTbValues* values) {
   return new (std::nothrow) H(values);
 }
-// A header that takes no values holder.
+// The headers made without a values holder.
 template <class H>
-KELCommandHeader* MakeWithoutHolder(KELDrwPropTbValues*) {
-  return new (std::nothrow) H();
+KELCommandHeader* MakeWithoutValues(KELDrwPropTbValues*) {
+  return new (std::nothrow) H(nullptr);
 }
 
 struct Entry {
@@ -53,7 +57,11 @@ constexpr Entry kHeaders[] = {
     {"DrwJustifRight", &Make<KELDrwHeaderJustifRight>},
     {"DrwXPosition", &Make<KELDrwHeaderXPosition>},
     {"DrwYPosition", &Make<KELDrwHeaderYPosition>},
-    {"DrwOrientation", &MakeWithoutHolder<KELDrwHeaderOrientation>},
+    {"DrwOrientation", &MakeWithoutValues<KELDrwHeaderOrientation>},
+    {"DrwTextAnchor", &Make<KELDrwHeaderTextAnchorPoint>},
+    {"DrwJustification", &Make<KELDrwHeaderJustification>},
+    {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
+    {"DrwXLine", &Make<KELDrwHeaderXLine>},
 };
 }  // namespace
 

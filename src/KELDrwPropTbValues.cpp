@@ -46,8 +46,9 @@ bool Follows(int mode) { return mode == P::FollowStyle || mode == P::LockedToSty
 
 const KELUnicodeString kFixValue("FixValue");
 
-HRESULT NullFacet() {
-  KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
+// Reported at the operation that was given no facet.
+HRESULT NullFacet(const std::source_location& where = std::source_location::current()) {
+  KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
   return E_UNEXPECTED;
 }
 
@@ -60,7 +61,7 @@ HRESULT Both(HRESULT a, HRESULT b) {
 }
 }  // namespace
 
-KELDrwPropTbValues::KELDrwPropTbValues(int wksType) : wksType_(wksType) { modes_ = ReadSettings(); }
+KELDrwPropTbValues::KELDrwPropTbValues(int wksType) : _wksType(wksType) { _modes = ReadSettings(); }
 
 KELDrwPropTbValues::~KELDrwPropTbValues() {
   for (int i = 0; i < PropertyCount; ++i) Drop(static_cast<Property>(i));
@@ -71,14 +72,14 @@ KELDrwPropTbValues::~KELDrwPropTbValues() {
 std::array<int, P::PropertyCount> KELDrwPropTbValues::ReadSettings() const {
   std::array<int, PropertyCount> modes;
   modes.fill(FollowStyle);
-  const char* name = RepositoryOf(wksType_);
+  const char* name = RepositoryOf(_wksType);
   KELSettingRepository* repository = name ? KELSysSettingRepository::GetRepository(name, 0) : nullptr;
   if (!repository) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return modes;
   }
   for (int i = 0; i < PropertyCount; ++i) {
-    if (i == Pattern && Restricted(wksType_)) continue;
+    if (i == Pattern && Restricted(_wksType)) continue;
     int value = FollowStyle;
     if (repository->ReadAttr(kSettings[i], &value, 1) != 1) {
       KELDrwReport(KELDrwReportKind::IsFalse);
@@ -89,7 +90,7 @@ std::array<int, P::PropertyCount> KELDrwPropTbValues::ReadSettings() const {
       KELDrwReport(KELDrwReportKind::IsFalse, KELDrwReportText::InvalidValue);
       continue;
     }
-    if (value == ValuePerType && IsGraphic(i) && Restricted(wksType_)) {
+    if (value == ValuePerType && IsGraphic(i) && Restricted(_wksType)) {
       KELDrwReport(KELDrwReportKind::IsFalse);
       value = FollowStyle;
     }
@@ -106,47 +107,48 @@ bool KELDrwPropTbValues::ReadModes() {
   std::array<int, PropertyCount> modes = ReadSettings();
   bool changed = false;
   for (int i = 0; i < PropertyCount; ++i) {
-    if (modes[static_cast<std::size_t>(i)] == modes_[static_cast<std::size_t>(i)]) continue;
+    if (modes[static_cast<std::size_t>(i)] == _modes[static_cast<std::size_t>(i)]) continue;
     changed = true;
     Drop(static_cast<Property>(i));
   }
-  modes_ = modes;
+  _modes = modes;
   return changed;
 }
 
 long KELDrwPropTbValues::ForgetValues() {
-  currentObjectType_ = KELUnicodeString();
+  _currentObjectType = KELUnicodeString();
   for (int i = 0; i < PropertyCount; ++i) Drop(static_cast<Property>(i));
   return 0;
 }
 
 int KELDrwPropTbValues::GetMode(Property property) const {
-  return property >= 0 && property < PropertyCount ? modes_[property] : FollowStyle;
+  return property >= 0 && property < PropertyCount ? _modes[property] : FollowStyle;
 }
 
 // ---- remembered values ----
 
 KELUnicodeString KELDrwPropTbValues::KeyOf(Property property) const {
-  return modes_[property] == ValuePerType ? currentObjectType_ : kFixValue;
+  return _modes[property] == ValuePerType ? _currentObjectType : kFixValue;
 }
 
 KELDrwPropTbValDico* KELDrwPropTbValues::Dictionary(Property property) {
-  KELDrwPropTbValDico*& dico = dictionaries_[property];
+  KELDrwPropTbValDico*& dico = _dictionaries[property];
   if (!dico) dico = new (std::nothrow) KELDrwPropTbValDico();
   return dico;
 }
 
 void KELDrwPropTbValues::Drop(Property property) {
-  delete dictionaries_[property];
-  dictionaries_[property] = nullptr;
+  delete _dictionaries[property];
+  _dictionaries[property] = nullptr;
 }
 
 template <class T>
-HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value) {
-  if (Follows(modes_[property])) return facetResult;
+HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value,
+                                 const std::source_location& where) {
+  if (Follows(_modes[property])) return facetResult;
   KELDrwPropTbValDico* dico = Dictionary(property);
   if (!dico) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   KELUnicodeString key = KeyOf(property);
@@ -156,7 +158,7 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
   }
   auto* record = new (std::nothrow) KELDrwPropTbVal<T>(value);
   if (!record) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   dico->Insert(key, record);
@@ -164,12 +166,12 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
 }
 
 template <class T>
-HRESULT KELDrwPropTbValues::Replace(Property property, const T& value) {
-  if (!stylesInUse_ || Follows(modes_[property])) return S_OK;
-  KELDrwPropTbValDico* dico = dictionaries_[property];
+HRESULT KELDrwPropTbValues::Replace(Property property, const T& value, const std::source_location& where) {
+  if (!_stylesInUse || Follows(_modes[property])) return S_OK;
+  KELDrwPropTbValDico* dico = _dictionaries[property];
   KELDrwPropTbVal<T>* record = dico ? dico->Find<T>(KeyOf(property)) : nullptr;
   if (!record) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   record->value = value;
@@ -212,7 +214,7 @@ HRESULT KELDrwPropTbValues::ResolveXLine(KELIDrwTextProperties* facet, unsigned 
   // Both flags are kept as one value: bit 0 underline, bit 1 overline.
   int both = (under != 0 ? 1 : 0) + (over > 0 ? 2 : 0);
   HRESULT result = Keep<int>(XLine, status, both);
-  if (!Follows(modes_[XLine]) && SUCCEEDED(result)) {
+  if (!Follows(_modes[XLine]) && SUCCEEDED(result)) {
     under = (both & 1) ? 1 : 0;
     over = (both & 2) ? 1 : 0;
   }
@@ -386,8 +388,8 @@ HRESULT KELDrwPropTbValues::ResolvePattern(KELIDrwPattern* facet, KELPatternVisu
   KELPatternVisu* own = nullptr;
   facet->GetPatternVisu(&own);
   *pattern = own;
-  if (!own || Follows(modes_[Pattern])) return S_OK;
-  if (modes_[Pattern] == ValuePerType) {
+  if (!own || Follows(_modes[Pattern])) return S_OK;
+  if (_modes[Pattern] == ValuePerType) {
     KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
@@ -411,17 +413,17 @@ HRESULT KELDrwPropTbValues::ResolvePattern(KELIDrwPattern* facet, KELPatternVisu
 }
 
 HRESULT KELDrwPropTbValues::RememberPattern(const KELPatternVisu* pattern) {
-  if (!stylesInUse_) return S_OK;
+  if (!_stylesInUse) return S_OK;
   if (!pattern) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
-  if (Follows(modes_[Pattern])) return S_OK;
-  if (modes_[Pattern] == ValuePerType) {
+  if (Follows(_modes[Pattern])) return S_OK;
+  if (_modes[Pattern] == ValuePerType) {
     KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
-  KELDrwPropTbValDico* dico = dictionaries_[Pattern];
+  KELDrwPropTbValDico* dico = _dictionaries[Pattern];
   auto* record = dico ? dico->Find<KELPatternVisu*>(kFixValue) : nullptr;
   if (!record) {
     KELDrwReport(KELDrwReportKind::OnPointer);

@@ -34,86 +34,87 @@ KELBaseUnknown* QueryObject(KELBaseUnknown* object, const KELIID& iid) {
 template <class T>
 class Aggregate {
  public:
-  void WithoutInterface() { ++withoutInterface_; }
+  void WithoutInterface() { ++_withoutInterface; }
 
   // Asks one object (its reference is given back) and takes its answer.
   template <class Getter, class Differs>
-  void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs) {
+  void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs, const std::source_location& where) {
     T value{}, fallback{};
     const long answer = getter(object, value, fallback);
     object->Release();
     if (answer < 0) return;
     if (answer != KELStatusOK && answer != KELStatusReadOnly) {
-      KELDrwReport(KELDrwReportKind::IsFalse);  // a getter may only answer 0 or 0x40201
+      KELDrwReport(KELDrwReportKind::IsFalse, "", where);  // a getter may only answer 0 or 0x40201
       return;
     }
-    if (++answered_ == 1) oValue = value;
-    else if (differs(value, oValue)) differ_ = true;
+    if (++_answered == 1) oValue = value;
+    else if (differs(value, oValue)) _differ = true;
     if (answer == KELStatusOK) {
-      if (modifiable_++ == 0) modifiableFallback_ = fallback;
-    } else if (readOnly_++ == 0) {
-      readOnlyFallback_ = fallback;
+      if (_modifiable++ == 0) _modifiableFallback = fallback;
+    } else if (_readOnly++ == 0) {
+      _readOnlyFallback = fallback;
     }
   }
 
   long Status(T& oValue) const {
     long status;
-    if (modifiable_ >= 1) status = differ_ ? KELStatusMixed : KELStatusOK;
-    else if (readOnly_ >= 1) status = differ_ ? KELStatusMixedReadOnly : KELStatusReadOnly;
-    else status = withoutInterface_ == 0 ? E_FAIL : E_NOTIMPL;
-    if (status == KELStatusMixed) oValue = modifiableFallback_;
-    if (status == KELStatusMixedReadOnly) oValue = readOnlyFallback_;
+    if (_modifiable >= 1) status = _differ ? KELStatusMixed : KELStatusOK;
+    else if (_readOnly >= 1) status = _differ ? KELStatusMixedReadOnly : KELStatusReadOnly;
+    else status = _withoutInterface == 0 ? E_FAIL : E_NOTIMPL;
+    if (status == KELStatusMixed) oValue = _modifiableFallback;
+    if (status == KELStatusMixedReadOnly) oValue = _readOnlyFallback;
     return status;
   }
 
  private:
-  int answered_ = 0, modifiable_ = 0, readOnly_ = 0, withoutInterface_ = 0;
-  bool differ_ = false;
-  T modifiableFallback_{}, readOnlyFallback_{};
+  int _answered = 0, _modifiable = 0, _readOnly = 0, _withoutInterface = 0;
+  bool _differ = false;
+  T _modifiableFallback{}, _readOnlyFallback{};
 };
 
 template <class T, class Getter, class Differs>
 long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, T& oValue,
-                  Differs differs) {
+                  Differs differs, const std::source_location& where) {
   if (!getter) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   if (objects.Size() < 1) {
-    KELDrwReport(KELDrwReportKind::IsFalse);
+    KELDrwReport(KELDrwReportKind::IsFalse, "", where);
     return E_UNEXPECTED;
   }
   Aggregate<T> aggregate;
   for (int i = 1; i <= objects.Size(); ++i) {
     KELBaseUnknown* object = objects[i].get();
     if (!object) {
-      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
+      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs);
+    if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
 }
 
 template <class T, class Getter, class Differs>
-long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oValue, Differs differs) {
+long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oValue, Differs differs,
+                       const std::source_location& where) {
   if (!getter || !objects) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   if (objects->GetSize() < 1) {
-    KELDrwReport(KELDrwReportKind::IsFalse);
+    KELDrwReport(KELDrwReportKind::IsFalse, "", where);
     return E_UNEXPECTED;
   }
   Aggregate<T> aggregate;
   for (int i = 1; i <= objects->GetSize(); ++i) {
     auto* path = dynamic_cast<KELPathElement*>(objects->Get(i));
     if (!path) {
-      KELDrwReport(KELDrwReportKind::OnPointer);
+      KELDrwReport(KELDrwReportKind::OnPointer, "", where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs);
+    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
@@ -121,20 +122,20 @@ long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oVa
 
 template <class T, class Getter, class Setter, class Equal>
 long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, Setter setter, T value,
-               Equal equal) {
+               Equal equal, const std::source_location& where) {
   if (!getter || !setter) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
   }
   if (objects.Size() < 1) {
-    KELDrwReport(KELDrwReportKind::IsFalse);
+    KELDrwReport(KELDrwReportKind::IsFalse, "", where);
     return E_UNEXPECTED;
   }
   int withInterface = 0, readOnly = 0, alreadyEqual = 0, changed = 0;
   for (int i = 1; i <= objects.Size(); ++i) {
     KELBaseUnknown* object = objects[i].get();
     if (!object) {
-      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
+      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
       continue;
     }
     KELBaseUnknown* itf = QueryObject(object, iid);
@@ -143,12 +144,12 @@ long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter 
     T current{}, fallback{};
     const long answer = getter(itf, current, fallback);
     if (answer < 0) {
-      KELDrwReport(KELDrwReportKind::IsFalse);
+      KELDrwReport(KELDrwReportKind::IsFalse, "", where);
     } else if (answer == KELStatusReadOnly) {
       ++readOnly;
     } else if (answer == KELStatusOK) {
       if (equal(current, value)) ++alreadyEqual;
-      else if (setter(itf, value) < 0) KELDrwReport(KELDrwReportKind::IsFalse);
+      else if (setter(itf, value) < 0) KELDrwReport(KELDrwReportKind::IsFalse, "", where);
       else ++changed;
     }
     itf->Release();
@@ -273,56 +274,62 @@ bool DialogUnitOf(int drafting, Unit& out) { return KELDfuFrameToolbox::DialogUn
 // ---- property status ----
 
 long KELDrwPropertiesServices::GetPropertyStatusAsBoolean(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                                          BooleanGetter getter, unsigned char& oValue) {
-  return StatusOfList(objects, iid, getter, oValue, Differs<unsigned char>);
+                                                          BooleanGetter getter, unsigned char& oValue,
+                                                          const std::source_location& where) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<unsigned char>, where);
 }
 
 long KELDrwPropertiesServices::GetPropertyStatusAsDouble(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                                         DoubleGetter getter, double& oValue) {
-  return StatusOfList(objects, iid, getter, oValue, Differs<double>);
+                                                         DoubleGetter getter, double& oValue,
+                                                         const std::source_location& where) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<double>, where);
 }
 
 long KELDrwPropertiesServices::GetPropertyStatusAsInteger(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                                          IntegerGetter getter, int& oValue) {
-  return StatusOfList(objects, iid, getter, oValue, Differs<int>);
+                                                          IntegerGetter getter, int& oValue,
+                                                          const std::source_location& where) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<int>, where);
 }
 
 long KELDrwPropertiesServices::GetPropertyStatusAsUnsignedInt(KELListValKELBaseUnknown_var& objects,
                                                               const KELIID& iid, UnsignedIntGetter getter,
-                                                              unsigned int& oValue) {
-  return StatusOfList(objects, iid, getter, oValue, Differs<unsigned int>);
+                                                              unsigned int& oValue, const std::source_location& where) {
+  return StatusOfList(objects, iid, getter, oValue, Differs<unsigned int>, where);
 }
 
 long KELDrwPropertiesServices::GetPropertyStatusAsInt(KELCSO* objects, const KELIID& iid, IntegerGetter getter,
-                                                      int& oValue) {
-  return StatusOfSelection(objects, iid, getter, oValue, Differs<int>);
+                                                      int& oValue, const std::source_location& where) {
+  return StatusOfSelection(objects, iid, getter, oValue, Differs<int>, where);
 }
 
 long KELDrwPropertiesServices::GetPropertyStatusAsString(KELCSO* objects, const KELIID& iid, StringGetter getter,
-                                                         KELUnicodeString& oValue) {
-  return StatusOfSelection(objects, iid, getter, oValue, Differs<KELUnicodeString>);
+                                                         KELUnicodeString& oValue, const std::source_location& where) {
+  return StatusOfSelection(objects, iid, getter, oValue, Differs<KELUnicodeString>, where);
 }
 
 long KELDrwPropertiesServices::SetBooleanProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                                  BooleanGetter getter, BooleanSetter setter, unsigned char value) {
-  return SetOnList(objects, iid, getter, setter, value, Equal<unsigned char>);
+                                                  BooleanGetter getter, BooleanSetter setter, unsigned char value,
+                                                  const std::source_location& where) {
+  return SetOnList(objects, iid, getter, setter, value, Equal<unsigned char>, where);
 }
 
 long KELDrwPropertiesServices::SetDoubleProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                                 DoubleGetter getter, DoubleSetter setter, double value) {
+                                                 DoubleGetter getter, DoubleSetter setter, double value,
+                                                 const std::source_location& where) {
   return SetOnList(objects, iid, getter, setter, value,
-                   [](double a, double b) { return std::fabs(a - b) <= GetDrwTolerance(3); });
+                   [](double a, double b) { return std::fabs(a - b) <= GetDrwTolerance(3); }, where);
 }
 
 long KELDrwPropertiesServices::SetIntegerProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                                  IntegerGetter getter, IntegerSetter setter, int value) {
-  return SetOnList(objects, iid, getter, setter, value, Equal<int>);
+                                                  IntegerGetter getter, IntegerSetter setter, int value,
+                                                  const std::source_location& where) {
+  return SetOnList(objects, iid, getter, setter, value, Equal<int>, where);
 }
 
 long KELDrwPropertiesServices::SetUnsignedIntProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
                                                       UnsignedIntGetter getter, UnsignedIntSetter setter,
-                                                      unsigned int value) {
-  return SetOnList(objects, iid, getter, setter, value, Equal<unsigned int>);
+                                                      unsigned int value, const std::source_location& where) {
+  return SetOnList(objects, iid, getter, setter, value, Equal<unsigned int>, where);
 }
 
 // ---- look-ups in the annotation standard ----

@@ -4,8 +4,8 @@
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwTextApply.h"
 #include "KELDrwTextCommonValue.h"
-#include "KELKindCast.h"
 
 KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& traits, KELDrwPropTbValues* values)
     : KELDrwCheckButtonHeader(traits.id, traits.icon, values), _traits(traits) {
@@ -96,26 +96,20 @@ void KELDrwTextToggleHeader::GetChkBModifyNotification() {
 void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
   // A justification toggle switched off has nothing to write.
   if (IsJustification() && GetState() != KELDlgChkOn) return;
-  int writeFailures = 0, refreshFailures = 0;
-  for (void* object : _workList) {
-    if (GetSensitivity() != KELSensEnabled) break;
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
-    if (!text) continue;
-    if (FAILED(Write(text))) ++writeFailures;
-    if (FAILED(text->Refresh(0))) ++refreshFailures;
-    if (_traits.sendsEvent) {
-      KELDrwTextPropertiesTBEvent event(0);
-      SendPropEvent(&event);
-    }
-  }
-  const int size = _workList.Size();
-  const bool allRefused = writeFailures == size || refreshFailures == size;
+  const bool allRefused = KELDrwTextWriteAll(
+      _workList,
+      [this](KELIDrwTextProperties& text) {
+        HRESULT answer = Write(&text);
+        if (_traits.sendsEvent) {
+          KELDrwTextPropertiesTBEvent event(0);
+          SendPropEvent(&event);
+        }
+        return answer;
+      },
+      [this] { return GetSensitivity() == KELSensEnabled; });
   // Only when every text refused is the button brought back to what the texts hold.
   if (allRefused) UpdateFromWorkList();
-  if (_traits.refreshesXLine && !allRefused) {
-    KELCommandHeader* xline = KELCommandHeader::GetHeaderFromList("KELDrwXLineHdr", 0);
-    if (auto* header = KELKindCast<KELDrwPropertiesHeader>(xline, "KELDrwHeaderXLine")) header->UpdateFromWorkList();
-  }
+  if (_traits.refreshesXLine && !allRefused) KELDrwUpdateHeader("KELDrwXLineHdr", "KELDrwHeaderXLine");
   SwitchOffSiblings();
   ToDoAfterApply();
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "KELDiagnostics.h"
+#include "KELDrwPropertiesServices.h"
 #include "KELDrwReport.h"
+#include "KELIDrwTextProperties.h"
 
 namespace {
 
@@ -71,6 +73,23 @@ TEST_F(AssertionReportTest, AHelperReportsAtItsCallersPlace) {
   EXPECT_EQ(KELDiagnostics::Assertions()[1].line, secondLine);
   EXPECT_EQ(KELDiagnostics::Assertions()[0].file, "test_assertion_reports.cpp");
   EXPECT_EQ(KELDiagnostics::Assertions()[0].text, "Invalid value");
+}
+
+// The status and setter services report a broken precondition at the line of the header that
+// called them.
+TEST_F(AssertionReportTest, StatusServicesReportAtTheirCallersPlace) {
+  using Svc = KELDrwPropertiesServices;
+  KELListValKELBaseUnknown_var none;
+  unsigned char flag = 0;
+  const KELIID& iid = KELIDrwTextProperties::ClassId();
+  EXPECT_EQ(Svc::GetPropertyStatusAsBoolean(none, iid, nullptr, flag), E_UNEXPECTED);
+  const int statusLine = __LINE__ - 1;
+  EXPECT_EQ(Svc::SetBooleanProperty(none, iid, nullptr, nullptr, 1), E_UNEXPECTED);
+  const int setLine = __LINE__ - 1;
+  ASSERT_EQ(KELDiagnostics::Assertions().size(), 2u);
+  EXPECT_EQ(KELDiagnostics::Assertions()[0].file, "test_assertion_reports.cpp");
+  EXPECT_EQ(KELDiagnostics::Assertions()[0].line, statusLine);
+  EXPECT_EQ(KELDiagnostics::Assertions()[1].line, setLine);
 }
 
 }  // namespace

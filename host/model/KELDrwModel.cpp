@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KELIAnnotationStandard.h"
+#include "KELIDftTableEditor.h"
 
 #include "KELPathElement.h"
 #include "KELUndo.h"
@@ -117,6 +118,8 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
     case KELDrwElementKind::Area: return common | KELDrwOffersPattern;
     case KELDrwElementKind::Picture:
       return common | KELDrwOffersPicture | KELDrwOffersDibPicture | KELDrwOffersProperties;
+    case KELDrwElementKind::Table:
+      return common | KELDrwOffersText | KELDrwOffersStandard | KELDrwOffersTableEditor;
   }
   return common;
 }
@@ -152,6 +155,7 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
       {KELIDftStyle::ClassId(), KELDrwOffersStyle},
       {KELIDrwText::ClassId(), KELDrwOffersString},
       {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
+      {KELIDftTableEditor::ClassId(), KELDrwOffersTableEditor},
       {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
       {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
       {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
@@ -256,12 +260,35 @@ HRESULT KELDrwElement::SetShapesColor(unsigned int r, unsigned int g, unsigned i
 }
 
 HRESULT KELDrwElement::GetJustification(int& j) { return Read(ReadStatus("Justification"), j, text_.justification); }
+HRESULT KELDrwElement::GetAnchorPoint(int& a) { return Read(ReadStatus("AnchorPoint"), a, text_.anchorPoint); }
+
+namespace {
+// An anchor code: 1 to 9 down each column of the 3 x 3 grid, left column first, plus a tens part
+// (0, 10, 20 or 30) that belongs to the text.
+int AnchorColumn(int anchor) { return (anchor % 10 - 1) / 3; }  // 0 left, 1 centre, 2 right
+int AnchorInColumn(int anchor, int column) {
+  const int units = anchor % 10;
+  const int row = units >= 1 ? (units - 1) % 3 : 0;
+  return anchor - units + column * 3 + row + 1;
+}
+}  // namespace
+
+// A table whose alignment is linked moves the other property with the one written, in the same
+// journal step.
 HRESULT KELDrwElement::SetJustification(const int& j) {
   if (j < 1 || j > 3) return E_INVALIDARG;
-  return Write("Justification", text_.justification, j);
+  HRESULT answer = Write("Justification", text_.justification, j);
+  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && alignmentLinked_)
+    Write("AnchorPoint", text_.anchorPoint, AnchorInColumn(text_.anchorPoint, j - 1));
+  return answer;
 }
-HRESULT KELDrwElement::GetAnchorPoint(int& a) { return Read(ReadStatus("AnchorPoint"), a, text_.anchorPoint); }
-HRESULT KELDrwElement::SetAnchorPoint(int a) { return Write("AnchorPoint", text_.anchorPoint, a); }
+HRESULT KELDrwElement::SetAnchorPoint(int a) {
+  if (a % 10 < 1 || a < 1 || a > 39) return E_INVALIDARG;
+  HRESULT answer = Write("AnchorPoint", text_.anchorPoint, a);
+  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && alignmentLinked_)
+    Write("Justification", text_.justification, AnchorColumn(a) + 1);
+  return answer;
+}
 HRESULT KELDrwElement::GetFrameType(int& t) { return Read(ReadStatus("FrameType"), t, text_.frameType); }
 HRESULT KELDrwElement::SetFrameType(int t) { return Write("FrameType", text_.frameType, t); }
 HRESULT KELDrwElement::GetFrameName(KELUnicodeString& n) { return Read(ReadStatus("FrameName"), n, text_.frameName); }

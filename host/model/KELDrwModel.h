@@ -34,6 +34,7 @@ enum class KELDrwElementKind {
   Area,             // area fill only: pattern
   Picture,          // picture
   CoordDimension,   // coordinate dimension
+  Table,            // a drawing table: text properties of its cells, its table editor
 };
 
 // Interfaces an element can offer.
@@ -60,6 +61,7 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersStyle = 1u << 19,  // values by style key
   KELDrwOffersString = 1u << 20,             // the string of a text
   KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
+  KELDrwOffersTableEditor = 1u << 22,        // a table's editor (KELIDftTableEditor)
   // Placement (views, pictures, annotations).
   KELDrwOffersDrawingView = 1u << 27,      // a view's automation side (x, y, angle)
   KELDrwOffersPositioningLink = 1u << 28,  // views and positionings
@@ -86,6 +88,7 @@ struct KELDrwTextAttributes {
   KELRgba shapesColor = {0, 0, 0, 255};
   unsigned int shapesThickness = 1;
   unsigned int shapesLineType = 1;
+  friend bool operator==(const KELDrwTextAttributes&, const KELDrwTextAttributes&) = default;
 };
 
 struct KELDrwGraphicAttributes {
@@ -93,6 +96,7 @@ struct KELDrwGraphicAttributes {
   unsigned int width = 1;
   unsigned int lineType = 1;
   unsigned int symbol = 1;
+  friend bool operator==(const KELDrwGraphicAttributes&, const KELDrwGraphicAttributes&) = default;
 };
 
 class KELDocument;
@@ -232,6 +236,11 @@ class KELDrwElement : public KELIDrwTextProperties,
     symbolSupportSet_ = true;
   }
 
+  // Tables: whether the justification of the cells follows the column of their anchor point
+  // (and the anchor's column the justification); on for a new table.
+  bool IsAlignmentLinked() const { return alignmentLinked_; }
+  void SetAlignmentLinked(bool linked) { alignmentLinked_ = linked; }
+
   // KELIDrwText
   HRESULT GetString(KELUnicodeString& text) override;
   HRESULT SetString(const KELUnicodeString& text) override;
@@ -331,6 +340,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
   bool frameSupportSet_ = false, symbolSupportSet_ = false;
   int textsMade_ = 0;
+  bool alignmentLinked_ = true;  // tables only
   KELDrwTextAttributes text_;
   KELDrwGraphicAttributes graphic_;
   int dimType_ = 0;

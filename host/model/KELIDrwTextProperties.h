@@ -40,7 +40,8 @@ class KELIDrwTextProperties : public virtual KELBaseUnknown {
   // 1 left, 2 centre, 3 right.
   virtual HRESULT GetJustification(int& justification) = 0;
   virtual HRESULT SetJustification(const int& justification) = 0;
-  // Anchor position: tens give the vertical part, units the horizontal one.
+  // Anchor position: units 1 to 9 down each column of a 3 x 3 grid, left column first (1 top left,
+  // 5 middle centre, 9 bottom right), plus a tens part (0, 10, 20, 30) that is the text's own.
   virtual HRESULT GetAnchorPoint(int& anchor) = 0;
   virtual HRESULT SetAnchorPoint(int anchor) = 0;
   virtual HRESULT GetFrameType(int& type) = 0;

@@ -13,6 +13,7 @@
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
+#include "KELDlgIconBox.h"
 #include "KELDlgMenu.h"
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
@@ -27,6 +28,7 @@
 #include "KELFrmLayout.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELUndo.h"
+#include "KELSessionTextBoxes.h"
 
 namespace {
 
@@ -108,6 +110,7 @@ const KindName kKinds[] = {
     {"curve", KELDrwElementKind::Curve},       {"point", KELDrwElementKind::Point},
     {"shape", KELDrwElementKind::Shape},       {"view", KELDrwElementKind::View},
     {"picture", KELDrwElementKind::Picture},   {"system", KELDrwElementKind::DimensionSystem},
+    {"table", KELDrwElementKind::Table},
     {"positioning", KELDrwElementKind::ViewFrame},
 };
 
@@ -190,6 +193,7 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   else if (action == "deselect") done = Select(w, number, Selection::Remove);
   else if (action == "click") done = Click(w, number);
   else if (action == "pick") done = Pick(w, number);
+  else if (action == "choose") done = Choose(w, number);
   else if (action == "type") done = Type(w, number);
   else if (action == "menu") done = Menu(w, number);
   else if (action == "panel") done = Panel(w, number);
@@ -237,6 +241,7 @@ bool KELSessionRunner::Make(const Words& w, int number) {
 bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size_t from, int number) {
   // Validate everything, then apply: a bad attribute changes nothing.
   KELDrwTextAttributes text = e->Text();
+  KELSessionElementSettings settings;
   KELDrwPlacementData placement = e->Placement();
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
@@ -267,6 +272,9 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       else if (value == "center") text.justification = 2;
       else if (value == "right") text.justification = 3;
       else return Fail(number, "bad value '" + value + "' for justify");
+    } else if (std::string error;
+               int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
+      if (taken < 0) return Fail(number, error);
     } else {
       bool handled = false;
       if (!PlacementAttribute(e, name, value, placement, handled, number)) return false;
@@ -274,6 +282,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
     }
   }
   e->Text() = text;
+  settings.ApplyTo(*e);
   e->Placement() = placement;
   return true;
 }
@@ -407,6 +416,18 @@ bool KELSessionRunner::Click(const Words& w, int number) {
   return true;
 }
 
+bool KELSessionRunner::Choose(const Words& w, int number) {
+  if (w.size() != 3) return Fail(number, "choose needs a control and an icon (name or #index)");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  KELDlgIconBox* box = KELSessionIconBox(WidgetOf(toolbar_, header));
+  if (!box) return Fail(number, "'" + w[1] + "' is not an icon box");
+  int index = KELSessionFindIcon(box, w[2]);
+  if (index < 0) return Fail(number, "no icon '" + w[2] + "' in '" + w[1] + "'");
+  if (!box->ClickIcon(index)) return Fail(number, "'" + w[1] + "' is disabled");
+  return true;
+}
+
 bool KELSessionRunner::Pick(const Words& w, int number) {
   if (w.size() != 3) return Fail(number, "pick needs a control and a line (text or #index)");
   KELCommandHeader* header = Shown(w[1], number);
@@ -511,10 +532,12 @@ bool KELSessionRunner::Creation(int number) {
               a5 = answer(props->GetJustification(justification));
   if (options_.json) {
     out_ << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
-         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification << "}}\n";
+         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification
+         << KELSessionCreationBoxes(*props, true) << "}}\n";
   } else {
     out_ << "creation values: font " << font << a1 << ", size " << size << a2 << ", bold " << int(bold) << a3
-         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n";
+         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n"
+         << "  " << KELSessionCreationBoxes(*props, false) << "\n";
   }
   return true;
 }
@@ -532,7 +555,9 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     unsigned long s = property ? property->GetSensitivity() : 0;
     r.sensitivity = SensitivityName(s);
     r.status = property ? Hex(property->GetStatus()) : "-";
-    if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
+    if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
+      r.value = KELSessionIconBoxValue(box);
+    } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
       r.value = button->GetState() == KELDlgChkOn ? "on" : "off";
     } else if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
       int sel = combo->GetSelect();

@@ -32,6 +32,8 @@ class KELSessionRunner {
   // Plays one line (number for the messages); false when it could not be played.
   bool PlayLine(const std::string& line, int number);
   int GetErrorCount() const { return errors_; }
+  // The drawing the session plays on, for programs that check what the actions did to it.
+  KELDocument* GetDocument() const { return document_; }
 
   // The built-in tour on the built-in sample drawing.
   static const char* Tour();
@@ -53,6 +55,7 @@ class KELSessionRunner {
   bool Select(const Words& w, int number, Selection how);
   bool Click(const Words& w, int number);
   bool Pick(const Words& w, int number);
+  bool Choose(const Words& w, int number);
   bool Type(const Words& w, int number);
   bool Menu(const Words& w, int number);
   bool Panel(const Words& w, int number);

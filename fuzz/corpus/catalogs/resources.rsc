@@ -1,0 +1,2 @@
+DrwBold.Icon = "I_Bold";
+DrwBold.LongHelpId = "KELDrwBold";

@@ -1,0 +1,143 @@
+#include "KELSessionTextBoxes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "KELDlgIconBox.h"
+#include "KELDrwModel.h"
+#include "KELIDrwTextProperties.h"
+
+namespace {
+bool ParseInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (!end || *end != '\0') return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+KELListValKELUnicodeString NameList(const std::string& text) {
+  KELListValKELUnicodeString names;
+  if (text == "-") return names;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t comma = text.find(',', from);
+    if (comma == std::string::npos) comma = text.size();
+    if (comma > from) names.Append(KELUnicodeString(text.substr(from, comma - from)));
+    from = comma + 1;
+  }
+  return names;
+}
+
+std::string IconLabel(KELDialog* icon) {
+  std::string name = icon ? icon->GetIconName().str() : std::string();
+  return name.rfind("I_", 0) == 0 ? name.substr(2) : name;
+}
+}  // namespace
+
+KELDlgIconBox* KELSessionIconBox(KELDialog* widget) {
+  if (!widget) return nullptr;
+  if (auto* box = dynamic_cast<KELDlgIconBox*>(widget)) return box;
+  for (KELCommand* c : widget->GetChildren())
+    if (KELDlgIconBox* box = KELSessionIconBox(dynamic_cast<KELDialog*>(c))) return box;
+  return nullptr;
+}
+
+std::string KELSessionIconBoxValue(KELDlgIconBox* box) {
+  KELDialog* icon = box->GetIcon(box->GetSelect());
+  if (!icon) return "-";
+  std::string value = IconLabel(icon);
+  if (auto* check = dynamic_cast<KELDlgCheckButton*>(icon)) value += check->GetState() == KELDlgChkOn ? " on" : " off";
+  return value;
+}
+
+int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token) {
+  if (token.size() > 1 && token[0] == '#') {
+    int n = -1;
+    if (!ParseInt(token.substr(1), n) || n < 0 || n >= box->GetIconCount()) return -1;
+    return n;
+  }
+  const std::string bare = token.rfind("I_", 0) == 0 ? token.substr(2) : token;
+  for (int i = 0; i < box->GetIconCount(); ++i)
+    if (IconLabel(box->GetIcon(i)) == bare) return i;
+  return -1;
+}
+
+void KELSessionElementSettings::ApplyTo(KELDrwElement& element) const {
+  if (frames) element.SetSupportedFrameNames(*frames);
+  if (symbols) element.SetSupportedSymbols(*symbols);
+  if (linked) element.SetAlignmentLinked(*linked);
+}
+
+int KELSessionTextBoxAttribute(const std::string& name, const std::string& value, const KELDrwElement& element,
+                               KELDrwTextAttributes& text, KELSessionElementSettings& settings,
+                               KELDrwStandard* standard, std::string& error) {
+  error = "bad value '" + value + "' for " + name;
+  if (name == "anchor") {
+    int code = 0;
+    if (!ParseInt(value, code) || code < 1 || code > 39 || code % 10 == 0) return -1;
+    text.anchorPoint = code;
+  } else if (name == "frame") {
+    if (value.empty()) return -1;
+    text.frameName = KELUnicodeString(value);
+    int type = 0;
+    if (value != "NoFrame" && (!standard || FAILED(standard->GetFrameType(text.frameName, type)))) {
+      error = "the standard has no frame '" + value + "'";
+      return -1;
+    }
+    text.frameType = type;
+  } else if (name == "frametype") {
+    int type = 0;
+    if (!ParseInt(value, type) || type < 0) return -1;
+    text.frameType = type;
+  } else if (name == "symbol") {
+    if (value.empty()) return -1;
+    text.symbol = KELUnicodeString(value);
+  } else if (name == "frames") {
+    settings.frames = NameList(value);
+  } else if (name == "symbols") {
+    settings.symbols = NameList(value);
+  } else if (name == "linked") {
+    if (value != "0" && value != "1") return -1;
+    if (element.GetKind() != KELDrwElementKind::Table) {
+      error = "only a table links its alignment";
+      return -1;
+    }
+    settings.linked = value == "1";
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+std::string KELSessionCreationBoxes(KELIDrwTextProperties& props, bool json) {
+  int anchor = 0, frameType = 0;
+  unsigned char under = 0, over = 0, super = 0, sub = 0;
+  KELUnicodeString frame, symbol;
+  struct Field {
+    const char* name;
+    HRESULT answer;
+    std::string value;
+    bool text;
+  };
+  HRESULT a[8] = {props.GetAnchorPoint(anchor), props.GetUnderline(under), props.GetOverline(over),
+                  props.GetSuperscript(super),  props.GetSubscript(sub),   props.GetFrameName(frame),
+                  props.GetFrameType(frameType), props.GetSymbol(symbol)};
+  const Field fields[] = {
+      {"anchor", a[0], std::to_string(anchor), false},     {"underline", a[1], std::to_string(under), false},
+      {"overline", a[2], std::to_string(over), false},      {"superscript", a[3], std::to_string(super), false},
+      {"subscript", a[4], std::to_string(sub), false},      {"frame", a[5], frame.str(), true},
+      {"frametype", a[6], std::to_string(frameType), false}, {"symbol", a[7], symbol.str(), true},
+  };
+  std::string out;
+  for (const Field& f : fields) {
+    if (json) {
+      out += std::string(",\"") + f.name + "\":" + (f.text ? "\"" + f.value + "\"" : f.value);
+    } else {
+      out += (out.empty() ? "" : ", ") + std::string(f.name) + " " + (f.value.empty() ? "-" : f.value) +
+             (SUCCEEDED(f.answer) ? "" : " (no value)");
+    }
+  }
+  return out;
+}
