@@ -67,6 +67,9 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   void StartFollowing(HRESULT& result);
   void StopFollowing();
   void ReleaseWorkList();
+  // Stops observing the held selection and lets it go.
+  void ReleaseSelection();
+  void SubscribeUIActiveObject(KELFrmEditor* editor);
   void RemoveSubscriptions();
   void DispatchWorkLists();
   void FillTypeLists();

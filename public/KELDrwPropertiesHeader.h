@@ -50,7 +50,8 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   // Called at the end of every CreateToolbarRep: the identifier joins the property toolbar
   // manager. Answers the number of registered identifiers, -1 without manager.
   int Register();
-  // Called from DestroyToolbarRep; the last one destroys the manager.
+  // Called from DestroyToolbarRep, once per Register: the identifier leaves the manager with the
+  // header's last representation (the last identifier destroys the manager).
   int Unregister();
   // Records one undo step over the work list (none when it is empty or undo is suppressed).
   void ToDoAfterApply();
@@ -62,4 +63,6 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
 
  private:
   void JoinRegistry();
+
+  int _registrations = 0;  // representations registered and not yet unregistered
 };

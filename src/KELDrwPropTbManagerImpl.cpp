@@ -144,11 +144,7 @@ KELDrwPropTbManagerImpl::KELDrwPropTbManagerImpl() {
 KELDrwPropTbManagerImpl::~KELDrwPropTbManagerImpl() {
   if (headerCount_ == 1) RemoveSubscriptions();
   headerCount_ = 0;
-  if (selection_) {
-    RemoveCallbacksOn(selection_, KELCSOChangeNotification::ClassName());
-    selection_->Release();
-    selection_ = nullptr;
-  }
+  ReleaseSelection();
   editor_ = KELBaseUnknown_WR();
   ReleaseAll(workList_);
   for (auto& l : typeLists_) l.RemoveAll();
@@ -177,9 +173,7 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
     if (layout && callbacks) {
       KELFrmEditor* editor = KELFrmEditor::GetCurrentEditor();
       editor_ = KELBaseUnknown_WR(editor);
-      if (editor)
-        AddCallback(editor, KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(),
-                    [this](const KELCallbackEvent& e) { OnUIActiveObjectChanged(e); });
+      SubscribeUIActiveObject(editor);
       AddCallback(callbacks, KELFrmWindow::WINDOW_ACTIVATED(),
                   [this](const KELCallbackEvent& e) { OnWindowActivated(e); });
       AddCallback(callbacks, KELPropertyDialog::PropModified(), [this](const KELCallbackEvent& e) { OnPropModified(e); });
@@ -282,17 +276,26 @@ void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
 
 void KELDrwPropTbManagerImpl::StopFollowing() {
   following_ = 0;
-  if (selection_) {
-    RemoveCallbacksOn(selection_, KELCSOChangeNotification::ClassName());
-    selection_->Release();
-    selection_ = nullptr;
-    selectionCallback_ = 0;
-  }
+  ReleaseSelection();
   ReleaseWorkList();
   StyleStep(false);
 }
 
 void KELDrwPropTbManagerImpl::ReleaseWorkList() { ReleaseAll(workList_); }
+
+void KELDrwPropTbManagerImpl::ReleaseSelection() {
+  if (!selection_) return;
+  RemoveCallbacksOn(selection_, KELCSOChangeNotification::ClassName());
+  selection_->Release();
+  selection_ = nullptr;
+  selectionCallback_ = 0;
+}
+
+void KELDrwPropTbManagerImpl::SubscribeUIActiveObject(KELFrmEditor* editor) {
+  if (editor)
+    AddCallback(editor, KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(),
+                [this](const KELCallbackEvent& e) { OnUIActiveObjectChanged(e); });
+}
 
 HRESULT KELDrwPropTbManagerImpl::AddObject(KELBaseUnknown* object, bool refresh) {
   if (!object || object->IsNull()) return E_INVALIDARG;
@@ -588,6 +591,18 @@ void KELDrwPropTbManagerImpl::OnUIActiveObjectChanged(const KELCallbackEvent& ev
   StyleStep(true);
 }
 
-void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) { FollowSelection(1); }
+// The window of another drawing became current: from now on the toolbars follow its editor, its
+// selection and its UI-active object.
+void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) {
+  KELFrmEditor* current = KELFrmEditor::GetCurrentEditor();
+  if (current && current != GetEditor()) {
+    if (KELFrmEditor* previous = GetEditor())
+      RemoveCallbacksOn(previous, KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
+    ReleaseSelection();
+    editor_ = KELBaseUnknown_WR(current);
+    SubscribeUIActiveObject(current);
+  }
+  FollowSelection(1);
+}
 
 void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { UpdateHeaders(KELSensEnabled, 0); }

@@ -104,12 +104,19 @@ void KELDrwPropertiesHeader::SendPropEvent(KELNotification* event) {
 int KELDrwPropertiesHeader::Register() {
   KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::GetManager();
   if (!manager) return -1;
+  ++_registrations;
   return manager->AddHeaderId(GetID());
 }
 
 int KELDrwPropertiesHeader::Unregister() {
   KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::GetManager();
   if (!manager) return -1;
+  // A header shown in two toolbars still serves the one left shown.
+  if (_registrations > 1) {
+    --_registrations;
+    return manager->GetHeaderCount();
+  }
+  _registrations = 0;
   int left = manager->RemoveHeaderId(GetID());
   if (left == 0) KELDrwPropTbManagerImpl::ReleaseManager();
   return left;

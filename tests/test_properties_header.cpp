@@ -191,13 +191,12 @@ TEST_F(PropertiesHeaderTest, ApplyRecordsOneUndoStepNamedByTheTitleUnlessSuppres
     // The request owned its paths: nothing is left holding the texts.
     EXPECT_EQ(a->GetRefCount(), base);
     EXPECT_EQ(b->GetRefCount(), base);
-    if (c.shown) {
-      EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
-    }
+    // Applying makes no manager: none outlives the toolbars.
+    EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
   }
 }
 
-TEST_F(PropertiesHeaderTest, TwoRepresentationsRegisterOnceAndTheFirstRemovalUnregisters) {
+TEST_F(PropertiesHeaderTest, TwoRepresentationsRegisterOnceAndTheLastRemovalUnregisters) {
   auto* bold = new KELTestHeader("DrwBold");
   auto* italic = new KELTestHeader("DrwItalic");
   auto* second = new KELFrmToolbar("Second");
@@ -217,19 +216,19 @@ TEST_F(PropertiesHeaderTest, TwoRepresentationsRegisterOnceAndTheFirstRemovalUnr
   EXPECT_EQ(manager->GetHeaderIds(), (KELListValKELString{"DrwBold", "DrwItalic"}));
 
   toolbar->Hide();
-  EXPECT_EQ(bold->lastUnregisterAnswer, 1);
+  EXPECT_EQ(bold->lastUnregisterAnswer, 2);
   EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), manager);
-  EXPECT_EQ(manager->GetHeaderIds(), KELListValKELString{"DrwItalic"});
-  // The header still shown in the second toolbar no longer gets the selection.
-  KELDrwElement* t = Text("t");
+  EXPECT_EQ(manager->GetHeaderIds(), (KELListValKELString{"DrwBold", "DrwItalic"}));
+  // The header still shown in the second toolbar keeps following the selection.
+  KELDrwElement* t = Text("t", true);
   Select({t});
-  EXPECT_EQ(bold->GetWorkListSize(), 0);
-  EXPECT_EQ(Objects(italic->GetWorkList()), Ids({t}));
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({t}));
+  EXPECT_EQ(bold->boldCount, 1);
 
   second->Hide();
   EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
+  EXPECT_EQ(italic->lastUnregisterAnswer, 1);  // the toolbar hides its last header first
   EXPECT_EQ(bold->lastUnregisterAnswer, 0);
-  EXPECT_EQ(italic->lastUnregisterAnswer, 0);
   second->Release();
   bold->Release();
   italic->Release();

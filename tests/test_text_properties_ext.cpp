@@ -132,4 +132,11 @@ TEST_F(TextPropertiesExtTest, ANeutralOrDisabledControlGivesNoValue) {
   KELDrwFaults(a).SetAnswer(KELDrwAnswer::ReadOnly);
   bold->UpdateFromWorkList();
   EXPECT_EQ(text->GetBold(on), E_FAIL);
+  // An enabled control whose accessor fails gives no value either.
+  KELDrwFaults(a).SetAnswer(KELDrwAnswer::Normal);
+  bold->UpdateFromWorkList();
+  ASSERT_EQ(Button(bold)->GetSensitivity(), KELSensEnabled);
+  bold->SetStatus(E_FAIL);
+  EXPECT_EQ(text->GetBold(on), E_FAIL);
+  EXPECT_EQ(on, 0);
 }

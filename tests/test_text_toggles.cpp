@@ -153,6 +153,20 @@ TEST_F(TextTogglesTest, TheButtonShowsTheCommonValueNeutralWhenMixedAndDisabledW
   }
 }
 
+TEST_F(TextTogglesTest, AToggleShownInTwoToolbarsFollowsTheSelectionInTheOneLeftShown) {
+  auto* bold = Show<KELDrwHeaderBold>("DrwBold");
+  KELFrmToolbar* other = SecondToolbar();
+  other->AddHeader(bold);
+  other->Show();
+  toolbar->Hide();
+  Select({Text("t", true)});
+  KELDlgCheckButton* button = Widget<KELDlgCheckButton>(other, bold);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetState(), KELDlgChkOn);
+  other->Hide();
+  EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
+}
+
 TEST_F(TextTogglesTest, ATextThatRefusesIsCountedAndTheOthersAreStillWritten) {
   auto* bold = Show<KELDrwHeaderBold>("DrwBold");
   KELDrwElement* locked = Text("locked");

@@ -157,21 +157,39 @@ TEST_F(ManagerTest, AnObjectOfSeveralListsOfOneSlotIsGivenOnce) {
 }
 
 TEST_F(ManagerTest, MoreObjectsThanTheLimitTurnEveryHeaderNeutralWithoutReading) {
+  // The limit counts the objects of the work list: not the selected paths (a selected drawing
+  // stands for no object), nor the paths of the last change.
   struct Case {
     int limit;
+    bool oneByOne;   // each object selected by a change of its own
+    bool withSheet;  // the drawing selected as well
     bool neutral;
   };
-  const Case cases[] = {{2, true}, {3, false}};
+  const Case cases[] = {{2, false, false, true}, {3, false, false, false}, {3, false, true, false},
+                        {2, true, false, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.limit);
+    SCOPED_TRACE(testing::Message() << c.limit << " " << c.oneByOne << " " << c.withSheet);
     KELTestStyleHeader* style = AddStyle();
     KELTestHeader* bold = Add("DrwBold");
     KELTestHeader* thickness = Add("DrwThickness");
     toolbar->Show();
     std::vector<KELTestHeader*> all{style, bold, thickness};
-    for (KELTestHeader* h : all) h->updates = 0;
     KELSetMaxSelectionMove(c.limit);
-    Select({Text("a", true), Text("b", true), Make(KELDrwElementKind::Dimension, "d")});
+    KELDrwElement* a = Text("a", true);
+    KELDrwElement* b = Text("b", true);
+    KELDrwElement* d = Make(KELDrwElementKind::Dimension, "d");
+    if (c.oneByOne) {
+      Select({a});
+      Select({b});
+    }
+    for (KELTestHeader* h : all) h->updates = h->boldCount = 0;
+    if (c.oneByOne)
+      Select({d});
+    else if (c.withSheet)
+      Select({a, b, d, document->GetDrawing()});
+    else
+      Select({a, b, d});
+    ASSERT_EQ(style->GetWorkListSize(), 3);
     for (KELTestHeader* h : all) {
       SCOPED_TRACE(h->GetID().str());
       EXPECT_EQ(h->sensitivity, c.neutral ? KELSensNeutral : KELSensEnabled);
@@ -390,13 +408,51 @@ TEST_F(ManagerTest, UIActiveObjectChangeOfAnotherEditorIsReported) {
   KELTestHeader* bold = Add("DrwBold");
   toolbar->Show();
   auto* other = new KELDocument("Other");
+  // Another editor made current without a window activation: the manager still follows the first.
+  layout->SetCallbackManagerAvailable(false);
   layout->OpenEditor(other);
+  layout->SetCallbackManagerAvailable(true);
   bold->resets = 0;
   KELDiagnostics::Clear();
   editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
   EXPECT_EQ(Reports("BOOL IS FALSE"), 1);
   EXPECT_EQ(bold->resets, 0);
   toolbar->Hide();
+  other->Release();
+}
+
+TEST_F(ManagerTest, ActivatingTheWindowOfAnotherDrawingFollowsItsEditor) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELDrwElement* here = Text("here");
+  Select({here});
+  auto* other = new KELDocument("Other");
+  KELFrmEditor* second = layout->OpenEditor(other);  // its window becomes the active one
+  EXPECT_EQ(Manager()->GetEditor(), second);
+  EXPECT_EQ(bold->GetWorkListSize(), 0);
+  KELDrwElement* there = other->CreateElement(KELDrwElementKind::Text, "there");
+  there->Text().bold = 1;
+  second->GetCSO()->AddElement(KELBaseUnknown_var::Adopt(other->MakePath(there)));
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({there}));
+  EXPECT_EQ(bold->boldCount, 1);
+  // Its UI-active object is followed, the first editor's no longer.
+  EXPECT_EQ(editor->GetCallbackManager()->CountCallbacks(), 0);
+  EXPECT_EQ(editor->GetCSO()->GetCallbackManager()->CountCallbacks(), 0);
+  bold->resets = 0;
+  KELDiagnostics::Clear();
+  second->SetUIActiveObject(other->GetDrawing()->AsUnknown());
+  EXPECT_EQ(bold->resets, 1);
+  EXPECT_EQ(Reports("BOOL IS FALSE"), 0);
+
+  // Back to the first drawing: its selection is shown again, the second's changes reach nothing.
+  layout->ActivateEditor(editor);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({here}));
+  second->GetCSO()->Empty();
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({here}));
+  EXPECT_EQ(second->GetCallbackManager()->CountCallbacks(), 0);
+  EXPECT_EQ(second->GetCSO()->GetCallbackManager()->CountCallbacks(), 0);
+  toolbar->Hide();
+  EXPECT_EQ(editor->GetCallbackManager()->CountCallbacks(), 0);
   other->Release();
 }
 
@@ -666,6 +722,12 @@ TEST_F(ManagerTest, WindowActivationAndPropertyDialogRefreshTheHeaders) {
   EXPECT_EQ(following, 1);
   EXPECT_EQ(Objects(bold->GetWorkList()), Ids({t}));
   EXPECT_EQ(bold->GetMode(), 0);
+  // Activated again while following: still one subscription, one refresh per selection change.
+  layout->ActivateEditor(editor);
+  EXPECT_EQ(editor->GetCSO()->GetCallbackManager()->CountCallbacks(), 1);
+  const int before = bold->updates;
+  Deselect({t});
+  EXPECT_EQ(bold->updates, before + 1);
 
   // Gone with the last toolbar: the notifications reach nothing.
   toolbar->Hide();
