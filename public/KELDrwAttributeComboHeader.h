@@ -32,7 +32,6 @@ class KEL_PROPTB_EXPORT KELDrwAttributeComboHeader : public KELDrwControlHeader 
   // Fills a new representation's attribute combo from the header (a frame; anything else is left).
   void InitWidget(KELDialog* widget);
   unsigned long long GetStyle() const { return _style; }
-  int GetRepCount() const { return _reps.Size(); }
 
  protected:
   // Which representation answers the sensitivity.

@@ -35,7 +35,6 @@ class KEL_PROPTB_EXPORT KELDrwCheckButtonHeader : public KELDrwPropertiesHeader 
   // Shows the recorded state on a new representation's button, without notification.
   void InitWidget(KELDrwCheckButtonRepTBar* rep);
   const KELString& GetIconName() const { return _iconName; }
-  int GetRepCount() const { return _reps.Size(); }
 
  protected:
   unsigned long DoGetSensitivity() override;

@@ -87,7 +87,6 @@ class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   void SetVisibleTextHeight(int height) override;
   // Fills a new representation's combo from the header.
   void InitWidget(KELDialog* widget);
-  int GetRepCount() const { return _reps.Size(); }
 
  protected:
   KELDrwComboHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values);

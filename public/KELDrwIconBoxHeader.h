@@ -54,7 +54,6 @@ class KEL_PROPTB_EXPORT KELDrwIconBoxHeader : public KELDrwPropertiesHeader {
   void SetSensitivityPriv(int i, unsigned long sensitivity);
   // Gives a new representation's box the header's state.
   void InitWidget(KELDrwIconBoxRepTBar* rep);
-  int GetRepCount() const { return _reps.Size(); }
 
  protected:
   // Existing representations keep their buttons.

@@ -50,10 +50,4 @@ class KEL_PROPTB_EXPORT KELDrwInitFromStdServices {
   // A description name as the annotation standard writes it: blank-padded (or cut) to 16
   // characters.
   static KELUnicodeString PadDescriptionName(const KELUnicodeString& name);
-
- private:
-  friend struct KELDrwInitFromStdServicesProbe;  // the tests reach the private helpers
-  static double GetPrecisionValue(double value, int digits);
-  static KELListValKELUnicodeString GetToleranceList(KELIDftStandard* standard, const char* key,
-                                                     int& oDefaultIndex);
 };

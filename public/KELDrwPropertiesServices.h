@@ -119,15 +119,6 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
   static long Funnel(KELIDrwDimDimension* dimension);
   // What numerical displays an object needs: 0 lengths, 1 angles, 2 both (chamfers), 255 none.
   static int IsLengthAndOrAngleDescription(KELBaseUnknown_var& object);
-
- private:
-  friend struct KELDrwPropertiesServicesProbe;  // the tests reach the private conversions
-  static long GetToleranceUnitFromBaseUnit(KELDlgControl::KELDlgUnit base, double factor,
-                                           KELDlgControl::KELDlgUnit& oUnit);
-  static long GetFormatDisplayUnitFromNumDesc(KELUnicodeString& numDispName, int precisionMode, double precision,
-                                              int valueIndex, int& oDrwUnit);
-  static long GetValueFormatParametersFromStyle(const KELIDftStyle_var& style, unsigned char mainValue,
-                                                int& oFactorNumber, int& oPrecisionMode, double& oPrecision);
 };
 
 // The factor to metres of the user's current length unit.

@@ -57,7 +57,6 @@ class KEL_PROPTB_EXPORT KELDrwSpinnerHeader : public KELDrwControlHeader, public
   double GetIncrement() const { return _increment; }
   // Gives a new representation's spinner the header's state.
   void InitWidget(KELDialog* widget);
-  int GetRepCount() const { return _reps.Size(); }
 
   // What the setup menu asks.
   KELDrwControlHeaderUnit GetSpinnerUnit() override { return unit; }

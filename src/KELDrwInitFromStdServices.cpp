@@ -8,8 +8,9 @@
 #include "KELDfsPrivateSpecToolbox.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
 #include "KELDrwFontList.h"
+#include "KELDrwInitFromStdHelpers.h"
+#include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmEditor.h"
@@ -337,8 +338,8 @@ KELUnicodeString KELDrwInitFromStdServices::GetStdTolerDescr(const KELListValKEL
   return names.Locate(candidate) ? candidate : builtIn;
 }
 
-KELListValKELUnicodeString KELDrwInitFromStdServices::GetToleranceList(KELIDftStandard* standard, const char* key,
-                                                                       int& oDefaultIndex) {
+KELListValKELUnicodeString KELDrwInitFromStdHelpers::GetToleranceList(KELIDftStandard* standard, const char* key,
+                                                                      int& oDefaultIndex) {
   oDefaultIndex = 0;
   KELListValKELUnicodeString values;
   if (!standard || !key) return values;
@@ -369,14 +370,14 @@ KELListValKELUnicodeString KELDrwInitFromStdServices::GetStdToleranceList(const 
   };
   for (const Setting& s : settings) {
     if (type != AllTolerances && type != s.type) continue;
-    values.Append(GetToleranceList(standard, s.key, oDefaultIndex));
+    values.Append(KELDrwInitFromStdHelpers::GetToleranceList(standard, s.key, oDefaultIndex));
   }
   return values;
 }
 
 // ---- fixed frames ----
 
-double KELDrwInitFromStdServices::GetPrecisionValue(double value, int digits) {
+double KELDrwInitFromStdHelpers::GetPrecisionValue(double value, int digits) {
   const double scale = std::pow(10.0, digits);
   const double scaled = value * scale;
   // Halves go away from zero.
@@ -427,7 +428,7 @@ long KELDrwInitFromStdServices::GetStdFixedFrameList(KELFrmEditor* editor, KELLi
     p[2] *= 2;  // a radius is told by its diameter
     for (double& v : p) {
       const double mks = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, v);
-      v = GetPrecisionValue(KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, mks), 3);
+      v = KELDrwInitFromStdHelpers::GetPrecisionValue(KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, mks), 3);
     }
     const int type = codes[i] - 50;
     if (type == 0 || type > kShapes) KELDrwReport(KELDrwReportKind::IsFalse);

@@ -7,8 +7,9 @@
 #include "KELAnnStandardDescriptionServices.h"
 #include "KELCSO.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
 #include "KELDrwDimensionTests.h"
+#include "KELDrwPropertiesConversions.h"
+#include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwToleranceServices.h"
 #include "KELEnvironment.h"
@@ -506,8 +507,8 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
   int factorNumber = 1, precisionMode = 1;
   double precision = 0.001;
   if (KELOffersInterface(dimension, KELIDrwDimensionProperties::ClassId())) {
-    if (GetValueFormatParametersFromStyle(KELIDftStyle_var(dimension), mainValue, factorNumber, precisionMode,
-                                          precision) != S_OK) {
+    if (KELDrwPropertiesConversions::GetValueFormatParametersFromStyle(
+            KELIDftStyle_var(dimension), mainValue, factorNumber, precisionMode, precision) != S_OK) {
       KELDrwReport(KELDrwReportKind::IsFalse);
       return E_UNEXPECTED;
     }
@@ -523,7 +524,8 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
     }
   }
   int drafting = KELDrwUnitCode::NoUnit;
-  if (GetFormatDisplayUnitFromNumDesc(numericalName, precisionMode, precision, factorNumber, drafting) != S_OK) {
+  if (KELDrwPropertiesConversions::GetFormatDisplayUnitFromNumDesc(numericalName, precisionMode, precision,
+                                                                   factorNumber, drafting) != S_OK) {
     KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
@@ -533,10 +535,10 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
     oUnit = base;
     return S_OK;
   }
-  return GetToleranceUnitFromBaseUnit(base, factor, oUnit);
+  return KELDrwPropertiesConversions::GetToleranceUnitFromBaseUnit(base, factor, oUnit);
 }
 
-long KELDrwPropertiesServices::GetToleranceUnitFromBaseUnit(Unit base, double factor, Unit& oUnit) {
+long KELDrwPropertiesConversions::GetToleranceUnitFromBaseUnit(Unit base, double factor, Unit& oUnit) {
   oUnit = base;
   if (factor == 1.0) return S_OK;
   if (base < KELDlgControl::KELDlgUnitMeter || base > KELDlgControl::KELDlgUnitFeetInchDec) return S_FALSE;
@@ -568,8 +570,8 @@ long KELDrwPropertiesServices::GetToleranceUnitFromBaseUnit(Unit base, double fa
   return S_FALSE;
 }
 
-long KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(KELUnicodeString& numDispName, int precisionMode,
-                                                               double precision, int valueIndex, int& oDrwUnit) {
+long KELDrwPropertiesConversions::GetFormatDisplayUnitFromNumDesc(KELUnicodeString& numDispName, int precisionMode,
+                                                                  double precision, int valueIndex, int& oDrwUnit) {
   KELIAnnotationStandard_var standard = KELDrwCurrentAnnotationStandard();
   if (!standard) {
     KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
@@ -619,9 +621,9 @@ long KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(KELUnicodeString&
   return S_OK;
 }
 
-long KELDrwPropertiesServices::GetValueFormatParametersFromStyle(const KELIDftStyle_var& style,
-                                                                 unsigned char mainValue, int& oFactorNumber,
-                                                                 int& oPrecisionMode, double& oPrecision) {
+long KELDrwPropertiesConversions::GetValueFormatParametersFromStyle(const KELIDftStyle_var& style,
+                                                                    unsigned char mainValue, int& oFactorNumber,
+                                                                    int& oPrecisionMode, double& oPrecision) {
   if (!style) {
     KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
     return E_UNEXPECTED;

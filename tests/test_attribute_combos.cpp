@@ -332,7 +332,9 @@ TEST_F(AttributeComboTest, AHiddenToolbarGivesItsAttributeComboBackAndAPickAfter
     KELComboAttribute* widget = First(h);
     widget->AddRef();  // kept as a user might still hold the dropped list
     toolbar->Hide();
-    EXPECT_EQ(h->GetRepCount(), 0);
+    // The header let its representation go: its texts no longer reach the attribute combo.
+    h->SetHelp("after hiding");
+    EXPECT_NE(widget->GetCombo()->GetHelp(), KELUnicodeString("after hiding"));
     KELHostIdle();  // the representation dies and lets its attribute combo go
     EXPECT_EQ(widget->GetFather(), nullptr);
     EXPECT_TRUE(widget->IsDestructionRequested());

@@ -103,7 +103,9 @@ TEST_F(CheckButtonTest, ARepresentationTakenAwayIsDestroyedAndTheManagerFollows)
   KELBaseUnknown_WR weakButton(button);
   KELBaseUnknown_WR weakRep(Rep(toolbar, bold));
   toolbar->Hide();
-  EXPECT_EQ(bold->GetRepCount(), 0);
+  // The header let its representation go: its texts no longer reach the button.
+  bold->SetHelp("after hiding");
+  EXPECT_NE(button->GetHelp(), KELUnicodeString("after hiding"));
   EXPECT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
   // Until the host is idle the button still exists; a click then reaches no header.
   ASSERT_TRUE(weakButton.IsAlive());

@@ -8,28 +8,29 @@
 #include <numbers>
 
 #include "KELDrwFaults.h"
+#include "KELDrwPropertiesConversions.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELTestStandards.h"
 
-struct KELDrwPropertiesServicesProbe {
+namespace {
+
+// The internal conversions, called as the tables below need them.
+struct Probe {
   using Unit = KELDlgControl::KELDlgUnit;
   static long UnitFromBase(Unit base, double factor, Unit& out) {
-    return KELDrwPropertiesServices::GetToleranceUnitFromBaseUnit(base, factor, out);
+    return KELDrwPropertiesConversions::GetToleranceUnitFromBaseUnit(base, factor, out);
   }
   static long UnitFromDescription(const char* name, int mode, double precision, int index, int& out) {
     KELUnicodeString n = name;
-    return KELDrwPropertiesServices::GetFormatDisplayUnitFromNumDesc(n, mode, precision, index, out);
+    return KELDrwPropertiesConversions::GetFormatDisplayUnitFromNumDesc(n, mode, precision, index, out);
   }
   static long ValueFormat(KELBaseUnknown* object, unsigned char main, int& factorNumber, int& mode, double& precision) {
-    return KELDrwPropertiesServices::GetValueFormatParametersFromStyle(KELIDftStyle_var(object), main, factorNumber,
-                                                                       mode, precision);
+    return KELDrwPropertiesConversions::GetValueFormatParametersFromStyle(KELIDftStyle_var(object), main, factorNumber,
+                                                                          mode, precision);
   }
 };
 
-namespace {
-
 using Svc = KELDrwPropertiesServices;
-using Probe = KELDrwPropertiesServicesProbe;
 using Unit = KELDlgControl::KELDlgUnit;
 
 KELVar<KELDrwNumDispDescr> Display(double factor, int unitType) {

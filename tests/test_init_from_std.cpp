@@ -3,18 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "KELDrwFaults.h"
+#include "KELDrwInitFromStdHelpers.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELTestHeaders.h"
 #include "KELTestStandards.h"
-
-struct KELDrwInitFromStdServicesProbe {
-  static double GetPrecisionValue(double value, int digits) {
-    return KELDrwInitFromStdServices::GetPrecisionValue(value, digits);
-  }
-  static KELListValKELUnicodeString GetToleranceList(KELIDftStandard* standard, const char* key, int& index) {
-    return KELDrwInitFromStdServices::GetToleranceList(standard, key, index);
-  }
-};
 
 namespace {
 
@@ -367,8 +359,8 @@ TEST_F(StandardLists, ToleranceValuesWithTheirDefaultIndex) {
   int index = -1;
   EXPECT_EQ(Std::GetStdToleranceList(Std::AllTolerances, index).Size(), 6 + 13 + 6 + 6);
   EXPECT_EQ(index, 1) << "the multiple values come last";
-  EXPECT_TRUE(KELDrwInitFromStdServicesProbe::GetToleranceList(nullptr, "General.X", index).IsEmpty());
-  EXPECT_TRUE(KELDrwInitFromStdServicesProbe::GetToleranceList(standard, nullptr, index).IsEmpty());
+  EXPECT_TRUE(KELDrwInitFromStdHelpers::GetToleranceList(nullptr, "General.X", index).IsEmpty());
+  EXPECT_TRUE(KELDrwInitFromStdHelpers::GetToleranceList(standard, nullptr, index).IsEmpty());
   EXPECT_EQ(index, 0);
 }
 
@@ -427,7 +419,7 @@ TEST(PrecisionValue, RoundsHalvesAwayFromZero) {
   const Case cases[] = {{0.0125, 3, 0.013}, {-0.0125, 3, -0.013}, {-2.5, 0, -3}, {2.5, 0, 3},
                         {1.2344, 3, 1.234}, {0.375, 2, 0.38},     {12.0, 3, 12}, {0.0, 3, 0}};
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(KELDrwInitFromStdServicesProbe::GetPrecisionValue(c.value, c.digits), c.rounded)
+    EXPECT_DOUBLE_EQ(KELDrwInitFromStdHelpers::GetPrecisionValue(c.value, c.digits), c.rounded)
         << c.value << " " << c.digits;
 }
 
