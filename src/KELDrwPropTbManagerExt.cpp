@@ -1,6 +1,15 @@
 #include "KELDrwPropTbManagerExt.h"
 
 #include "KELCommandHeader.h"
+#include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderFontName.h"
+#include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderItalic.h"
+#include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderXLine.h"
+#include "KELDrwHeaderXScript.h"
 #include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwStyleHeaderHooks.h"
@@ -34,6 +43,129 @@ KELDrwPropTbManagerImpl* DrivenManager() {
 // The style header, only while a manager runs.
 KELDrwStyleHeaderHooks* StyleHeader(KELDrwPropTbManagerImpl* manager) {
   return manager ? KELDrwStyleHeaderHooks::Find() : nullptr;
+}
+
+// ---- the text values a creation command takes from the toolbar ----
+
+// What one row reads from its header, shown or stored.
+struct TextValue {
+  KELUnicodeString name;
+  double size = 0;
+  unsigned char first = 0, second = 0;
+  int code = 0;
+};
+
+// One row: the header's identifier and class, how its value is read (answering the accessor's
+// status) and how it is written into the text.
+struct TextRow {
+  const char* id;
+  const char* className;
+  long (*read)(KELCommandHeader& header, bool stored, TextValue& v);
+  void (*write)(KELIDrwTextProperties& text, const TextValue& v);
+};
+
+template <class H>
+H& As(KELCommandHeader& header) {
+  return static_cast<H&>(header);  // FindHeader has tested the class
+}
+template <class H>
+long ReadFlag(KELCommandHeader& h, bool stored, TextValue& v) {
+  return stored ? As<H>(h).GetStoredValue(v.first) : As<H>(h).GetSelectedValue(v.first);
+}
+// The choice boxes keep their creation value as their current code.
+template <class H>
+long ReadCode(KELCommandHeader& h, bool stored, TextValue& v) {
+  if (!stored) return As<H>(h).GetSelectedValue(v.code);
+  v.code = As<H>(h).GetCurrentCode();
+  return As<H>(h).GetStatus();
+}
+
+const TextRow kTextRows[] = {
+    {"DrwFontName", "KELDrwHeaderFontName",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& f = As<KELDrwHeaderFontName>(h);
+       return stored ? f.GetStoredValue(v.name) : f.GetSelectedValue(v.name);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFontName(v.name); }},
+    {"DrwFontSize", "KELDrwHeaderFontSize",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& f = As<KELDrwHeaderFontSize>(h);
+       return stored ? f.GetStoredValue(v.size) : f.GetSelectedValue(v.size);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFontSize(v.size); }},
+    {"DrwBold", "KELDrwHeaderBold", &ReadFlag<KELDrwHeaderBold>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetBold(v.first); }},
+    {"DrwItalic", "KELDrwHeaderItalic", &ReadFlag<KELDrwHeaderItalic>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetItalic(v.first); }},
+    {"DrwStrikeThru", "KELDrwHeaderStrikeThru", &ReadFlag<KELDrwHeaderStrikeThru>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetStrikeThru(v.first); }},
+    {"KELDrwXLineHdr", "KELDrwHeaderXLine",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& x = As<KELDrwHeaderXLine>(h);
+       return stored ? x.GetStoredValue(v.first, v.second) : x.GetSelectedValue(v.first, v.second);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       t.SetUnderline(v.first);
+       t.SetOverline(v.second);
+     }},
+    {"KELDrwJustificationHdr", "KELDrwHeaderJustification", &ReadCode<KELDrwHeaderJustification>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetJustification(v.code); }},
+    {"KELDrwXScriptHdr", "KELDrwHeaderXScript",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& x = As<KELDrwHeaderXScript>(h);
+       return stored ? x.GetStoredValue(v.code) : x.GetSelectedValue(v.code);
+     },
+     // -1 none, 0 superscript, 1 subscript; any other code writes nothing.
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       if (v.code < -1 || v.code > 1) return;
+       t.SetSuperscript(v.code == 0 ? 1 : 0);
+       t.SetSubscript(v.code == 1 ? 1 : 0);
+     }},
+    {"DrwTextAnchor", "KELDrwHeaderTextAnchorPoint", &ReadCode<KELDrwHeaderTextAnchorPoint>,
+     // The tens of the text's own anchor stay; the units come from the toolbar.
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       int own = 1;
+       if (FAILED(t.GetAnchorPoint(own))) return;
+       t.SetAnchorPoint(v.code + (own / 10) * 10);
+     }},
+};
+
+// Writes the toolbar's text values into a text; answers 0, or E_FAIL when a row could not be
+// applied (its header missing, its value unreadable, or neutral while styles decide).
+HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!text || text->IsNull()) return E_INVALIDARG;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return E_FAIL;
+  const bool styleMode = manager->HasStyles() != 0;
+  HRESULT result = S_OK;
+  for (const TextRow& row : kTextRows) {
+    KELCommandHeader* header = manager->FindHeader(row.className, row.id);
+    TextValue value;
+    if (!header || FAILED(row.read(*header, stored, value))) {
+      result = E_FAIL;
+      continue;
+    }
+    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
+    if (property->GetSensitivity() != KELSensEnabled && styleMode) {
+      result = E_FAIL;
+      continue;
+    }
+    row.write(*text, value);
+  }
+  if (refresh) result = text->Refresh(0);
+  return result;
+}
+
+// The object's text interface for the ApplyText... operations that take any object.
+template <class F>
+HRESULT WithText(KELBaseUnknown* object, F apply) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!object || object->IsNull()) return E_INVALIDARG;
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(KELIDrwTextProperties::ClassId(), &out)) || !out) return E_FAIL;
+  auto text = KELIDrwTextProperties_var::Adopt(static_cast<KELIDrwTextProperties*>(out));
+  return apply(text.get());
 }
 }  // namespace
 
@@ -102,17 +234,22 @@ unsigned char KELDrwPropTbManagerExt::UsesStyleForCreation() {
 
 // ---- values applied to new objects: they need the value headers, which are served later ----
 
-HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
+                                                      unsigned char) {
+  return ApplyText(text, refresh, false);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                    unsigned char withSymbol) {
+  return WithText(object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
+                                                            unsigned char) {
+  return ApplyText(text, refresh, true);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                          unsigned char withSymbol) {
+  return WithText(object,
+                  [&](KELIDrwTextProperties* t) { return ApplyStoredTextPropertiesTo(t, refresh, withSymbol); });
 }
 HRESULT KELDrwPropTbManagerExt::ApplyDimPropertiesTo(KELIDrwDimDimension*, unsigned char, unsigned char) {
   return Refused() ? E_ACCESSDENIED : E_NOTIMPL;

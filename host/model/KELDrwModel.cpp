@@ -543,10 +543,30 @@ KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELStrin
   return e.get();
 }
 
+KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KELString& name,
+                                               KELDrwElement* father) {
+  KELDrwElement* e = CreateElement(kind, name, father);
+  // The records hold the element, so a creation undone and dropped from the history frees it.
+  KELVar<KELDrwElement> element(e);
+  KELUndoStack::Get().Journal([element] { element->removed_ = true; }, [element] { element->removed_ = false; });
+  return e;
+}
+
+bool KELDocument::Holds(const KELDrwElement* element) const {
+  for (const auto& e : elements_)
+    if (e.get() == element) return !e->removed_;
+  return false;
+}
+
 KELDrwElement* KELDocument::FindElement(const KELString& name) const {
   for (const auto& e : elements_)
-    if (e->GetName() == name) return e.get();
+    if (e->GetName() == name && !e->removed_) return e.get();
   return nullptr;
+}
+
+void KELDocument::ChangeStandard(KELIDftStandard* standard) {
+  SetStandard(standard);
+  NotifyStandardModified();
 }
 
 KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element) const {

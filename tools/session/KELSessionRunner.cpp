@@ -20,6 +20,7 @@
 #include "KELDrwEditionPanel.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDrwFaults.h"
+#include "KELDrwCreationCommands.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesHeader.h"
@@ -210,6 +211,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
     PrintReports();
     return true;
   } else if (action == "creation") done = Creation(number);
+  else if (action == "create") done = Create(w, number);
+  else if (action == "standard") done = ChangeStandard(w, number);
   else return Fail(number, "unknown action '" + action + "'");
   if (!done) return false;
   Idle();
@@ -735,5 +738,43 @@ bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& n
     return true;
   }
   handled = false;
+  return true;
+}
+
+bool KELSessionRunner::Create(const Words& w, int number) {
+  if (w.size() != 3 && w.size() != 4) return Fail(number, "create needs a kind, a name and maybe 'own'");
+  const KindName* kind = nullptr;
+  for (const KindName& k : kKinds)
+    if (w[1] == k.name) kind = &k;
+  if (!kind || KELDrwCreationCommands::StepName(kind->kind).empty())
+    return Fail(number, "no creation command for '" + w[1] + "' (text, dimension, curve, point, shape)");
+  if (document_->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
+  if (w.size() == 4 && w[3] != "own") return Fail(number, "unknown creation option '" + w[3] + "'");
+  auto toolbars = w.size() == 4 ? KELDrwCreationCommands::Toolbars::OwnObject
+                                : KELDrwCreationCommands::Toolbars::FollowSelection;
+  KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
+  if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
+  // What the new object holds, as the toolbar gave it.
+  out_ << "created " << w[1] << " " << w[2];
+  if (kind->kind == KELDrwElementKind::Text) {
+    const KELDrwTextAttributes& t = r.element->Text();
+    char size[32];
+    std::snprintf(size, sizeof size, "%g", t.fontSize);
+    out_ << ": font " << t.fontName.str() << ", size " << size << ", bold " << int(t.bold) << ", italic "
+         << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
+         << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
+         << ", justification " << t.justification << ", anchor " << t.anchorPoint;
+  }
+  out_ << (FAILED(r.applied) ? " (some values not applied)" : "") << "\n";
+  return true;
+}
+
+bool KELSessionRunner::ChangeStandard(const Words& w, int number) {
+  if (w.size() != 2) return Fail(number, "standard needs a name");
+  KELDrwStandard* standard = KELDrwStandardCatalog::Get().CreateStandard(w[1].c_str());
+  if (!standard) return Fail(number, "no standard '" + w[1] + "'");
+  document_->ChangeStandard(standard);
+  if (standard_) standard_->Release();
+  standard_ = standard;
   return true;
 }
