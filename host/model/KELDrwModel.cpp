@@ -195,7 +195,9 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
   // The record keeps the element alive while the step can be undone.
   KELVar<KELDrwElement> self(this);
   T* where = &field;
-  KELUndoStack::Get().Journal([self, where, old] { *where = old; }, [self, where, value] { *where = value; });
+  KELUndoStack::Get().Journal(
+      AsUnknown(), (name_ + " " + attribute).c_str(), [self, where, old] { *where = old; },
+      [self, where, value] { *where = value; });
   return S_OK;
 }
 // The placement setters live in their own file.

@@ -201,8 +201,6 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
     if (w.size() != 1) return Fail(number, action + " takes no argument");
     bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
     if (!ok) return Fail(number, "nothing to " + action);
-    // The property dialog's notification is how the toolbars learn that objects changed.
-    layout_->PropertiesModified();
     done = true;
   } else if (action == "state") done = w.size() == 1 || Fail(number, "state takes no argument");
   else if (action == "reports") {
