@@ -175,6 +175,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   // A comment is a line whose first character after blanks is '#' ("#3" elsewhere is an index).
   if (auto first = text.find_first_not_of(" \t"); first == std::string::npos || text[first] == '#') return true;
   if (!text.empty() && text.back() == '\r') text.pop_back();
+  // Names go on as C strings: a NUL inside a word would make two words name one thing.
+  if (text.find('\0') != std::string::npos) return Fail(number, "a line cannot hold a NUL character");
   Words w = Split(text);
   if (w.empty()) return true;
   const std::string& action = w[0];
