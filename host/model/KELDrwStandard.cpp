@@ -157,8 +157,9 @@ KELDrwStandard::KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> d
 KELDrwStandard::~KELDrwStandard() = default;
 
 bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
-  if (iid == KELIDftStyleManager::ClassId()) return !(offered_ & KELDrwStdOffersStyleManager);
-  if (iid == KELIDftAnnDataFromStd::ClassId()) return !(offered_ & KELDrwStdOffersAnnotationData);
+  const unsigned withdrawn = hook_ ? hook_->Withdrawn() : 0u;
+  if (iid == KELIDftStyleManager::ClassId()) return (withdrawn & KELDrwStdOffersStyleManager) != 0;
+  if (iid == KELIDftAnnDataFromStd::ClassId()) return (withdrawn & KELDrwStdOffersAnnotationData) != 0;
   return false;
 }
 
