@@ -59,6 +59,7 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifCenter"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifRight"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
+    kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetFrameName>("DrwTextFrame"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
     kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
     kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
@@ -86,5 +87,7 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        t.justification = odd ? 2 : 1;
        t.anchorPoint = odd ? 5 : 1;
        e.Placement().x = e.Placement().y = e.Placement().degrees = odd;
+       t.frameName = odd ? "Variable_Circle" : "Variable_Rectangle";
+       t.frameType = odd ? 3 : 1;
      }},
 };

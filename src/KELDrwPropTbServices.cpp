@@ -18,6 +18,7 @@
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderTextFrameName.h"
 #include "KELDrwHeaderUnderline.h"
 #include "KELDrwHeaderXPosition.h"
 #include "KELDrwHeaderYPosition.h"
@@ -59,6 +60,7 @@ constexpr Entry kHeaders[] = {
     {"DrwYPosition", &Make<KELDrwHeaderYPosition>},
     {"DrwOrientation", &MakeWithoutValues<KELDrwHeaderOrientation>},
     {"DrwTextAnchor", &Make<KELDrwHeaderTextAnchorPoint>},
+    {"DrwTextFrame", &Make<KELDrwHeaderTextFrameName>},
     {"DrwJustification", &Make<KELDrwHeaderJustification>},
     {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
     {"DrwXLine", &Make<KELDrwHeaderXLine>},

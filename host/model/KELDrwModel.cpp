@@ -5,6 +5,7 @@
 
 #include "KELIAnnotationStandard.h"
 #include "KELIDftTableEditor.h"
+#include "KELDrwVariableFrames.h"
 
 #include "KELPathElement.h"
 #include "KELUndo.h"
@@ -294,7 +295,22 @@ HRESULT KELDrwElement::SetAnchorPoint(int a) {
 HRESULT KELDrwElement::GetFrameType(int& t) { return Read(ReadStatus("FrameType"), t, text_.frameType); }
 HRESULT KELDrwElement::SetFrameType(int t) { return Write("FrameType", text_.frameType, t); }
 HRESULT KELDrwElement::GetFrameName(KELUnicodeString& n) { return Read(ReadStatus("FrameName"), n, text_.frameName); }
-HRESULT KELDrwElement::SetFrameName(const KELUnicodeString& n) { return Write("FrameName", text_.frameName, n); }
+// A text takes only a frame it supports, and the frame's type with it (in the same journal step).
+HRESULT KELDrwElement::SetFrameName(const KELUnicodeString& n) {
+  KELListValKELUnicodeString supported;
+  if (FAILED(WriteStatus("FrameName"))) return Write("FrameName", text_.frameName, n);
+  if (FAILED(GetOrderedSupportedFrameNames(supported)) || !supported.Locate(n)) return E_INVALIDARG;
+  int type = 0;
+  KELIDftStandard* standard = nullptr;
+  if (SUCCEEDED(GetStandard(&standard)) && standard) {
+    KELIDftAnnDataFromStd_var data(standard);
+    if (!data || FAILED(data->GetFrameType(n, type))) type = 0;
+    standard->Release();
+  }
+  HRESULT answer = Write("FrameName", text_.frameName, n);
+  if (SUCCEEDED(answer)) Write("FrameType", text_.frameType, type);
+  return answer;
+}
 HRESULT KELDrwElement::GetFrameThickness(unsigned int& t) {
   return Read(ReadStatus("FrameThickness"), t, text_.frameThickness);
 }
@@ -310,16 +326,6 @@ HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesL
 
 HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return hook_ ? hook_->Refresh() : S_OK; }
 
-namespace {
-// The variable frames every text can take, in the order the host offers them.
-const char* const kVariableFrames[] = {
-    "NoFrame",           "Variable_Rectangle",  "Variable_Square",      "Variable_Circle",
-    "Variable_ScoredCircle", "Variable_Diamond", "Variable_Triangle",   "Variable_RightFlag",
-    "Variable_LeftFlag", "Variable_BothFlag",   "Variable_RightOblong", "Variable_LeftOblong",
-    "Variable_Oblong",   "Variable_Ellipse",    "Variable_Sticking",    "Variable_Set",
-    "Variable_FixedSupport", "Variable_Nota",   "Variable_SymPart",     "Variable_SymSet",
-    "Variable_ScoredRectangle", "Variable_Parallelogram"};
-}  // namespace
 
 HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) {
   if (FAILED(ReadStatus("FrameName"))) return E_FAIL;
@@ -328,7 +334,7 @@ HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&
     names = supportedFrames_;
     return S_OK;
   }
-  for (const char* n : kVariableFrames) names.Append(KELUnicodeString(n));
+  for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) names.Append(KELUnicodeString(f.name));
   KELIDftStandard* standard = nullptr;
   if (SUCCEEDED(GetStandard(&standard)) && standard) {
     KELIDftAnnDataFromStd_var data(standard);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KELDrwVariableFrames.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDescription, KELBaseUnknown);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwNumDispDescr, KELDrwDescription);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwTolerDescr, KELDrwDescription);
@@ -235,9 +237,17 @@ HRESULT KELDrwStandard::GetFixedFrameNames(KELListValKELUnicodeString& oNames) {
   return S_OK;
 }
 
+// The variable frames are the host's own: a standard knows them even when its file does not list them.
 HRESULT KELDrwStandard::GetFrameType(const KELUnicodeString& name, int& oTypeCode) {
   const KELDrwStdFrame* f = Frame(name);
-  if (!f) return E_FAIL;
+  if (!f) {
+    for (const KELDrwVariableFrame& v : kKELDrwVariableFrames)
+      if (name == v.name) {
+        oTypeCode = v.type;
+        return S_OK;
+      }
+    return E_FAIL;
+  }
   oTypeCode = f->typeCode;
   return S_OK;
 }
