@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "KELIAnnotationStandard.h"
 #include "KELIDftTableEditor.h"
@@ -129,48 +130,101 @@ KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
     : kind_(kind), name_(name), offered_(DefaultInterfaces(kind)) {}
 KELDrwElement::~KELDrwElement() = default;
 
+namespace {
+// The interfaces an element answers only when it offers them, with their bit.
+struct InterfaceBit {
+  KELIID iid;
+  unsigned bit;
+};
+const InterfaceBit kInterfaceBits[] = {
+    {KELIDrwTextProperties::ClassId(), KELDrwOffersText},
+    {KELIVisProperties::ClassId(), KELDrwOffersVis},
+    {KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
+    {KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
+    {KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
+    {KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
+    {KELIDrawShape::ClassId(), KELDrwOffersShape},
+    {KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
+    {KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
+    {KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
+    {KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
+    {KELIDrwPicture::ClassId(), KELDrwOffersPicture},
+    {KELIDrawing::ClassId(), KELDrwOffersDrawing},
+    {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
+    {KELISpecObject::ClassId(), KELDrwOffersSpec},
+    {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
+    {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
+    {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
+    {KELIDftStyle::ClassId(), KELDrwOffersStyle},
+    {KELIDrwText::ClassId(), KELDrwOffersString},
+    {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
+    {KELIDftTableEditor::ClassId(), KELDrwOffersTableEditor},
+    {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
+    {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
+    {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
+    {KELIDbiViewPositioningLink::ClassId(), KELDrwOffersPositioningLink},
+    {KELIHlrView::ClassId(), KELDrwOffersViewMakeUp},
+};
+
+// The bit of an interface (0 for one every element answers), found without a scan: every query
+// of an element passes here.
+class InterfaceBits {
+ public:
+  InterfaceBits() {
+    for (const InterfaceBit& e : kInterfaceBits) {
+      std::size_t i = Slot(e.iid);
+      while (slots_[i]) i = (i + 1) % kSize;
+      slots_[i] = &e;
+    }
+  }
+  unsigned Of(const KELIID& iid) const {
+    for (std::size_t i = Slot(iid); slots_[i]; i = (i + 1) % kSize)
+      if (slots_[i]->iid == iid) return slots_[i]->bit;
+    return 0;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 64;
+  static std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
+  const InterfaceBit* slots_[kSize] = {};
+};
+const InterfaceBits& TheInterfaceBits() {
+  static const InterfaceBits bits;
+  return bits;
+}
+}  // namespace
+
 bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
-  struct Entry {
-    KELIID iid;
-    unsigned bit;
-  };
-  static const Entry table[] = {
-      {KELIDrwTextProperties::ClassId(), KELDrwOffersText},
-      {KELIVisProperties::ClassId(), KELDrwOffersVis},
-      {KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
-      {KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
-      {KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
-      {KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
-      {KELIDrawShape::ClassId(), KELDrwOffersShape},
-      {KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
-      {KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
-      {KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
-      {KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
-      {KELIDrwPicture::ClassId(), KELDrwOffersPicture},
-      {KELIDrawing::ClassId(), KELDrwOffersDrawing},
-      {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
-      {KELISpecObject::ClassId(), KELDrwOffersSpec},
-      {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
-      {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
-      {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
-      {KELIDftStyle::ClassId(), KELDrwOffersStyle},
-      {KELIDrwText::ClassId(), KELDrwOffersString},
-      {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
-      {KELIDftTableEditor::ClassId(), KELDrwOffersTableEditor},
-      {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
-      {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
-      {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
-      {KELIDbiViewPositioningLink::ClassId(), KELDrwOffersPositioningLink},
-      {KELIHlrView::ClassId(), KELDrwOffersViewMakeUp},
-  };
-  const unsigned offered = offered_ & ~(hook_ ? hook_->Withdrawn() : 0u);
+  const unsigned offered = Offered();
   // Only a view marked as a detail answers as one.
   if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !placement_.isDetail;
   // Only a chamfer dimension is one.
   if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || dimType_ != 14;
-  for (const Entry& e : table)
-    if (e.iid == iid) return (offered & e.bit) == 0;
-  return false;
+  unsigned bit = TheInterfaceBits().Of(iid);
+  return bit && (offered & bit) == 0;
+}
+
+unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) {
+  // Per set, the element bit of each of its interfaces; 0 where the element's bits do not decide
+  // (the chamfer, interfaces every element answers, others), which are asked as a query would be.
+  static std::vector<std::vector<unsigned>> bitsOfSets;
+  const auto id = static_cast<std::size_t>(set.Id());
+  if (bitsOfSets.size() <= id) bitsOfSets.resize(id + 1);
+  std::vector<unsigned>& bits = bitsOfSets[id];
+  if (bits.empty()) {
+    bits.resize(static_cast<std::size_t>(set.Size()) + 1);
+    for (int i = 0; i < set.Size(); ++i) {
+      const bool decided = !(set[i] == KELIDftDimChamfer::ClassId()) && KELInterfaceDictionary::Find(set[i]);
+      bits[static_cast<std::size_t>(i)] = decided ? TheInterfaceBits().Of(set[i]) : 0;
+    }
+  }
+  const unsigned offered = Offered();
+  unsigned long long mask = 0;
+  for (int i = 0; i < set.Size(); ++i) {
+    const unsigned bit = bits[static_cast<std::size_t>(i)];
+    if (bit ? (offered & bit) != 0 : KELOffersInterface(this, set[i])) mask |= 1ull << i;
+  }
+  return mask;
 }
 
 void KELDrwElement::Offer(unsigned interfaces) {

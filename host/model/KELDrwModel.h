@@ -163,6 +163,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   void SetHook(std::unique_ptr<KELDrwElementHook> hook) { hook_ = std::move(hook); }
   KELDrwElementHook* GetHook() const { return hook_.get(); }
   int IsNull() const override { return hook_ && hook_->ReportsNull() ? 1 : 0; }
+  // From the element's interface bits, without a query.
+  unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
+  // The interface bits it answers: its own, less what its hook withdrew.
+  unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
 
