@@ -63,9 +63,9 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   int HasStyles();
 
   // State, for the automation interface and tests.
-  int GetHeaderCount() const { return headerCount_; }
-  const KELListValKELString& GetHeaderIds() const { return headerIds_; }
-  const KELRawCollPV& GetWorkList() const { return workList_.Objects(); }
+  int GetHeaderCount() const { return _headerCount; }
+  const KELListValKELString& GetHeaderIds() const { return _headerIds; }
+  const KELRawCollPV& GetWorkList() const { return _workList.Objects(); }
   // Type list 1 … 12, sorted from the work list when asked.
   const KELRawCollPV& GetTypeList(int i) const;
   KELFrmEditor* GetEditor() const;
@@ -130,18 +130,18 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
                                          const std::source_location& where = std::source_location::current());
   bool GraphicHeadersExist();
 
-  int headerCount_ = 0;
-  KELBaseUnknown_WR editor_;  // not counted: the editor is the frame's
-  KELCSO* selection_ = nullptr;
-  KELDrwObjectList workList_;  // identities, one reference each
+  int _headerCount = 0;
+  KELBaseUnknown_WR _editor;  // not counted: the editor is the frame's
+  KELCSO* _selection = nullptr;
+  KELDrwObjectList _workList;  // identities, one reference each
   // The objects of the work list, each once, and how many times more than once those listed
   // again are.
-  KELPointerSet present_;
-  std::unordered_map<const void*, int> repeats_;
-  std::vector<SharedList> shared_;
-  mutable std::array<KELRawCollPV, TypeListCount> typeLists_;  // for GetTypeList only
-  KELCallback selectionCallback_ = 0;
-  int following_ = 0;
-  int undoSuppression_ = 0;
-  KELListValKELString headerIds_;
+  KELPointerSet _present;
+  std::unordered_map<const void*, int> _repeats;
+  std::vector<SharedList> _shared;
+  mutable std::array<KELRawCollPV, TypeListCount> _typeLists;  // for GetTypeList only
+  KELCallback _selectionCallback = 0;
+  int _following = 0;
+  int _undoSuppression = 0;
+  KELListValKELString _headerIds;
 };

@@ -11,10 +11,10 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   KELDrwObjectList() = default;
   // The objects of a host pointer list, one new reference on each.
   explicit KELDrwObjectList(const KELRawCollPV& objects);
-  KELDrwObjectList(const KELDrwObjectList& other) : KELDrwObjectList(other.objects_) {}
-  KELDrwObjectList(KELDrwObjectList&& other) noexcept : objects_(std::move(other.objects_)) { other.objects_ = {}; }
+  KELDrwObjectList(const KELDrwObjectList& other) : KELDrwObjectList(other._objects) {}
+  KELDrwObjectList(KELDrwObjectList&& other) noexcept : _objects(std::move(other._objects)) { other._objects = {}; }
   KELDrwObjectList& operator=(KELDrwObjectList other) noexcept {
-    std::swap(objects_.raw(), other.objects_.raw());
+    std::swap(_objects.raw(), other._objects.raw());
     return *this;
   }
   ~KELDrwObjectList() { Clear(); }
@@ -22,10 +22,10 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   // Appends with a new reference.
   void Append(KELBaseUnknown* object) {
     object->AddRef();
-    objects_.Append(object);
+    _objects.Append(object);
   }
   // Appends, taking over one reference the caller holds.
-  void Adopt(KELBaseUnknown* object) { objects_.Append(object); }
+  void Adopt(KELBaseUnknown* object) { _objects.Append(object); }
   // Appends every object of the other list, taking over its references (the other list ends empty).
   void AdoptAll(KELDrwObjectList& other);
   // Removes the first occurrence and gives its reference back; false when absent.
@@ -34,12 +34,12 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   // gives their references back.
   template <class Take>
   void RemoveIf(Take take) {
-    std::vector<void*>& v = objects_.raw();
+    std::vector<void*>& v = _objects.raw();
     std::size_t kept = 0;
     KELDrwObjectList gone;
     for (void* p : v) {
       if (take(static_cast<KELBaseUnknown*>(p)))
-        gone.objects_.Append(p);
+        gone._objects.Append(p);
       else
         v[kept++] = p;
     }
@@ -47,14 +47,14 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   }
   // Gives every reference back.
   void Clear();
-  void Reserve(int n) { objects_.Reserve(n); }
+  void Reserve(int n) { _objects.Reserve(n); }
 
-  int Size() const { return objects_.Size(); }
-  bool IsEmpty() const { return objects_.IsEmpty(); }
+  int Size() const { return _objects.Size(); }
+  bool IsEmpty() const { return _objects.IsEmpty(); }
   // 1-based.
-  KELBaseUnknown* operator[](int i) const { return static_cast<KELBaseUnknown*>(objects_[i]); }
+  KELBaseUnknown* operator[](int i) const { return static_cast<KELBaseUnknown*>(_objects[i]); }
   // The objects as a host pointer list (no reference of its own).
-  const KELRawCollPV& Objects() const { return objects_; }
+  const KELRawCollPV& Objects() const { return _objects; }
   // Walks the objects as KELBaseUnknown*.
   class Iterator {
    public:
@@ -69,9 +69,9 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
    private:
     std::vector<void*>::const_iterator it_;
   };
-  Iterator begin() const { return Iterator(objects_.raw().begin()); }
-  Iterator end() const { return Iterator(objects_.raw().end()); }
+  Iterator begin() const { return Iterator(_objects.raw().begin()); }
+  Iterator end() const { return Iterator(_objects.raw().end()); }
 
  private:
-  KELRawCollPV objects_;
+  KELRawCollPV _objects;
 };

@@ -14,10 +14,10 @@ class KEL_PROPTB_EXPORT KELDrwWorkList {
   // A list of its own: one new reference on each object.
   explicit KELDrwWorkList(const KELRawCollPV& objects);
   // Shares a list of objects (null gives the empty list).
-  explicit KELDrwWorkList(std::shared_ptr<const KELDrwObjectList> objects) : objects_(std::move(objects)) {}
+  explicit KELDrwWorkList(std::shared_ptr<const KELDrwObjectList> objects) : _objects(std::move(objects)) {}
 
-  int Size() const { return objects_ ? objects_->Size() : 0; }
-  bool IsEmpty() const { return !objects_ || objects_->IsEmpty(); }
+  int Size() const { return _objects ? _objects->Size() : 0; }
+  bool IsEmpty() const { return !_objects || _objects->IsEmpty(); }
   // 1-based.
   void* operator[](int i) const { return Objects()[i]; }
   const KELRawCollPV& Objects() const;
@@ -25,8 +25,8 @@ class KEL_PROPTB_EXPORT KELDrwWorkList {
   auto begin() const { return Objects().begin(); }
   auto end() const { return Objects().end(); }
   // True when both share one list of objects.
-  bool Shares(const KELDrwWorkList& other) const { return objects_ && objects_ == other.objects_; }
+  bool Shares(const KELDrwWorkList& other) const { return _objects && _objects == other._objects; }
 
  private:
-  std::shared_ptr<const KELDrwObjectList> objects_;
+  std::shared_ptr<const KELDrwObjectList> _objects;
 };

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-KELDrwObjectList::KELDrwObjectList(const KELRawCollPV& objects) : objects_(objects) {
-  for (void* p : objects_) static_cast<KELBaseUnknown*>(p)->AddRef();
+KELDrwObjectList::KELDrwObjectList(const KELRawCollPV& objects) : _objects(objects) {
+  for (void* p : _objects) static_cast<KELBaseUnknown*>(p)->AddRef();
 }
 
 void KELDrwObjectList::AdoptAll(KELDrwObjectList& other) {
-  if (objects_.IsEmpty()) {
-    std::swap(objects_.raw(), other.objects_.raw());
+  if (_objects.IsEmpty()) {
+    std::swap(_objects.raw(), other._objects.raw());
     return;
   }
-  objects_.raw().insert(objects_.raw().end(), other.objects_.begin(), other.objects_.end());
-  other.objects_.RemoveAll();
+  _objects.raw().insert(_objects.raw().end(), other._objects.begin(), other._objects.end());
+  other._objects.RemoveAll();
 }
 
 bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object) {
-  std::vector<void*>& v = objects_.raw();
+  std::vector<void*>& v = _objects.raw();
   auto it = std::find(v.begin(), v.end(), static_cast<void*>(object));
   if (it == v.end()) return false;
   v.erase(it);
@@ -27,6 +27,6 @@ bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object) {
 void KELDrwObjectList::Clear() {
   // Emptied first: a release may destroy an object whose destruction looks at this list.
   KELRawCollPV gone;
-  std::swap(gone.raw(), objects_.raw());
+  std::swap(gone.raw(), _objects.raw());
   for (void* p : gone) static_cast<KELBaseUnknown*>(p)->Release();
 }

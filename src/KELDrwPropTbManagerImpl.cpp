@@ -230,22 +230,22 @@ void KELDrwPropTbManagerImpl::ReleaseManager() {
 
 KELDrwPropTbManagerImpl::KELDrwPropTbManagerImpl() {
   // Lists are held by reference while others are made: never more kinds than the table has.
-  shared_.reserve(std::size(kSlotTable) + 1);
+  _shared.reserve(std::size(kSlotTable) + 1);
   FollowSelection(0);
-  undoSuppression_ = 0;
+  _undoSuppression = 0;
 }
 
 KELDrwPropTbManagerImpl::~KELDrwPropTbManagerImpl() {
-  if (headerCount_ == 1) RemoveSubscriptions();
-  headerCount_ = 0;
+  if (_headerCount == 1) RemoveSubscriptions();
+  _headerCount = 0;
   ReleaseSelection();
-  editor_ = KELBaseUnknown_WR();
+  _editor = KELBaseUnknown_WR();
   ReleaseWorkList();
-  shared_.clear();
+  _shared.clear();
 }
 
 KELFrmEditor* KELDrwPropTbManagerImpl::GetEditor() const {
-  KELBaseUnknown* e = editor_.Get();
+  KELBaseUnknown* e = _editor.Get();
   return e ? dynamic_cast<KELFrmEditor*>(e) : nullptr;
 }
 
@@ -255,9 +255,9 @@ int KELDrwPropTbManagerImpl::SlotOf(const KELString& id) {
 }
 
 const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
-  for (auto& l : typeLists_) l.RemoveAll();
-  auto list = [this](int n) -> KELRawCollPV& { return typeLists_[static_cast<std::size_t>(n - 1)]; };
-  for (KELBaseUnknown* object : workList_) {
+  for (auto& l : _typeLists) l.RemoveAll();
+  auto list = [this](int n) -> KELRawCollPV& { return _typeLists[static_cast<std::size_t>(n - 1)]; };
+  for (KELBaseUnknown* object : _workList) {
     const unsigned lists = TypeListsOf(object);
     for (int n = 1; n <= TypeListCount; ++n)
       if (lists & In(n)) {
@@ -273,15 +273,15 @@ const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
 // ---- header identifiers ----
 
 int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
-  if (headerIds_.Locate(id)) return headerCount_;
-  headerIds_.Append(id);
-  ++headerCount_;
-  if (headerCount_ == 1) {
+  if (_headerIds.Locate(id)) return _headerCount;
+  _headerIds.Append(id);
+  ++_headerCount;
+  if (_headerCount == 1) {
     KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
     KELCallbackManager* callbacks = layout ? layout->GetCallbackManager() : nullptr;
     if (layout && callbacks) {
       KELFrmEditor* editor = KELFrmEditor::GetCurrentEditor();
-      editor_ = KELBaseUnknown_WR(editor);
+      _editor = KELBaseUnknown_WR(editor);
       SubscribeUIActiveObject(editor);
       AddCallback(callbacks, KELFrmWindow::WINDOW_ACTIVATED(),
                   [this](const KELCallbackEvent& e) { OnWindowActivated(e); });
@@ -307,19 +307,19 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
     RefreshHeader(PropertyHeader(id, KELDrwIfMissing::Report), KELSensEnabled);
   }
   StyleStep(true);
-  return headerCount_;
+  return _headerCount;
 }
 
 int KELDrwPropTbManagerImpl::RemoveHeaderId(const KELString& id) {
-  int i = headerIds_.Locate(id);
-  if (!i) return headerCount_;
-  headerIds_.RemovePosition(i);
-  if (headerCount_ == 1) {
+  int i = _headerIds.Locate(id);
+  if (!i) return _headerCount;
+  _headerIds.RemovePosition(i);
+  if (_headerCount == 1) {
     RemoveSubscriptions();
     FollowSelection(0);
   }
-  --headerCount_;
-  return headerCount_;
+  --_headerCount;
+  return _headerCount;
 }
 
 void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
@@ -337,14 +337,14 @@ void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
 // ---- the work list ----
 
 void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity) {
-  const bool first = present_.Insert(identity);
-  if (!first) ++repeats_[identity];
-  workList_.Adopt(identity);
+  const bool first = _present.Insert(identity);
+  if (!first) ++_repeats[identity];
+  _workList.Adopt(identity);
   int live = -1;  // asked once, when a list needs it
   auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
   unsigned lists = 0;
   bool sorted = false;
-  for (SharedList& l : shared_) {
+  for (SharedList& l : _shared) {
     if (l.stale || (!first && l.lists != kWholeAsListed)) continue;  // listed once already
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
       if (!sorted) lists = TypeListsOf(identity), sorted = true;
@@ -362,33 +362,33 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
   // The bookkeeping of one occurrence taken out, before the work list gives its reference back.
   std::vector<void*> gone;  // objects no longer listed at all
   auto forget = [&](KELBaseUnknown* o) {
-    if (auto it = repeats_.find(o); it != repeats_.end()) {
-      if (--it->second == 0) repeats_.erase(it);
+    if (auto it = _repeats.find(o); it != _repeats.end()) {
+      if (--it->second == 0) _repeats.erase(it);
       // Where the object stands in the lists that take each object once may change.
-      for (SharedList& l : shared_) l.stale = true;
+      for (SharedList& l : _shared) l.stale = true;
       return;
     }
-    present_.Erase(o);
+    _present.Erase(o);
     gone.push_back(o);
   };
   if (identities.size() <= kFewRemovals) {
     for (KELBaseUnknown* o : identities) {
-      if (!present_.Contains(o)) continue;
+      if (!_present.Contains(o)) continue;
       forget(o);
-      workList_.RemoveFirst(o);
+      _workList.RemoveFirst(o);
     }
   } else {
     KELPointerTable removals(identities.size());
     for (KELBaseUnknown* o : identities)
-      if (present_.Contains(o)) removals.Add(o);
-    workList_.RemoveIf([&](KELBaseUnknown* o) {
+      if (_present.Contains(o)) removals.Add(o);
+    _workList.RemoveIf([&](KELBaseUnknown* o) {
       if (!removals.Take(o)) return false;
       forget(o);
       return true;
     });
   }
   if (gone.empty()) return;
-  for (SharedList& l : shared_) {
+  for (SharedList& l : _shared) {
     if (l.stale) continue;
     if (l.added.IsEmpty()) {
       l.removed.insert(l.removed.end(), gone.begin(), gone.end());
@@ -401,17 +401,17 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
 }
 
 void KELDrwPropTbManagerImpl::ReleaseWorkList() {
-  workList_.Clear();
-  present_.Clear();
-  repeats_.clear();
-  for (SharedList& l : shared_) l.stale = true;
+  _workList.Clear();
+  _present.Clear();
+  _repeats.clear();
+  for (SharedList& l : _shared) l.stale = true;
 }
 
 KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
-  for (SharedList& l : shared_)
+  for (SharedList& l : _shared)
     if (l.lists == lists) return l;
-  shared_.push_back(SharedList{lists, nullptr, {}, {}, true});
-  return shared_.back();
+  _shared.push_back(SharedList{lists, nullptr, {}, {}, true});
+  return _shared.back();
 }
 
 void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted) {
@@ -419,30 +419,30 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
     // Sorted again from the work list, each object once, every list in its order.
     auto objects = std::make_shared<KELDrwObjectList>();
     if (list.lists == kWholeAsListed) {
-      objects->Reserve(workList_.Size());
-      for (KELBaseUnknown* o : workList_)
+      objects->Reserve(_workList.Size());
+      for (KELBaseUnknown* o : _workList)
         if (IsLive(o)) objects->Append(o);
     } else {
-      if (list.lists != kWholeOnce && sorted.size() != static_cast<std::size_t>(workList_.Size())) {
+      if (list.lists != kWholeOnce && sorted.size() != static_cast<std::size_t>(_workList.Size())) {
         sorted.clear();
-        sorted.reserve(static_cast<std::size_t>(workList_.Size()));
-        for (KELBaseUnknown* o : workList_) sorted.push_back(TypeListsOf(o));
+        sorted.reserve(static_cast<std::size_t>(_workList.Size()));
+        for (KELBaseUnknown* o : _workList) sorted.push_back(TypeListsOf(o));
       }
-      KELPointerTable seen(static_cast<std::size_t>(workList_.Size()) * 2);
+      KELPointerTable seen(static_cast<std::size_t>(_workList.Size()) * 2);
       auto take = [&](KELBaseUnknown* o) {
         if (IsLive(o) && seen.Insert(o)) objects->Append(o);
       };
       if (list.lists == kWholeOnce) {
-        for (KELBaseUnknown* o : workList_) take(o);
+        for (KELBaseUnknown* o : _workList) take(o);
       } else {
         for (int n = 1; n <= TypeListCount; ++n) {
           if (!(list.lists & In(n))) continue;
-          for (int i = 1; i <= workList_.Size(); ++i) {
+          for (int i = 1; i <= _workList.Size(); ++i) {
             if (!(sorted[static_cast<std::size_t>(i - 1)] & In(n))) continue;
             if (n == kSystemDimensions)
-              ForEachSystemDimension(workList_[i], take);
+              ForEachSystemDimension(_workList[i], take);
             else
-              take(workList_[i]);
+              take(_workList[i]);
           }
         }
       }
@@ -478,22 +478,22 @@ HRESULT KELDrwPropTbManagerImpl::FollowSelection(int follow) {
 }
 
 void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
-  following_ = 1;
+  _following = 1;
   ReleaseWorkList();
-  if (!selection_) {
+  if (!_selection) {
     KELFrmEditor* editor = GetEditor();
     if (editor && !editor->IsNull()) {
-      selection_ = editor->GetCSO();
-      if (selection_) selection_->AddRef();
+      _selection = editor->GetCSO();
+      if (_selection) _selection->AddRef();
     }
   }
-  if (!selection_) {
+  if (!_selection) {
     result = E_FAIL;
     return;
   }
   const bool graphicHeaders = GraphicHeadersExist();
-  for (int i = 1; i <= selection_->GetSize(); ++i) {
-    auto* path = KELKindCast<KELPathElement>(selection_->Get(i));
+  for (int i = 1; i <= _selection->GetSize(); ++i) {
+    auto* path = KELKindCast<KELPathElement>(_selection->Get(i));
     if (!path || !path->GetLeaf()) {
       KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
@@ -503,24 +503,24 @@ void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
   }
   RefreshHeaders(0);
   StyleStep(false);
-  if (!selectionCallback_)
-    selectionCallback_ = AddCallback(selection_, KELCSOChangeNotification::ClassName(),
+  if (!_selectionCallback)
+    _selectionCallback = AddCallback(_selection, KELCSOChangeNotification::ClassName(),
                                      [this](const KELCallbackEvent& e) { OnSelectionChanged(e); });
 }
 
 void KELDrwPropTbManagerImpl::StopFollowing() {
-  following_ = 0;
+  _following = 0;
   ReleaseSelection();
   ReleaseWorkList();
   StyleStep(false);
 }
 
 void KELDrwPropTbManagerImpl::ReleaseSelection() {
-  if (!selection_) return;
-  RemoveCallbacksOn(selection_, KELCSOChangeNotification::ClassName());
-  selection_->Release();
-  selection_ = nullptr;
-  selectionCallback_ = 0;
+  if (!_selection) return;
+  RemoveCallbacksOn(_selection, KELCSOChangeNotification::ClassName());
+  _selection->Release();
+  _selection = nullptr;
+  _selectionCallback = 0;
 }
 
 void KELDrwPropTbManagerImpl::SubscribeUIActiveObject(KELFrmEditor* editor) {
@@ -531,7 +531,7 @@ void KELDrwPropTbManagerImpl::SubscribeUIActiveObject(KELFrmEditor* editor) {
 
 HRESULT KELDrwPropTbManagerImpl::AddObject(KELBaseUnknown* object, bool refresh) {
   if (!object || object->IsNull()) return E_INVALIDARG;
-  if (following_) return E_FAIL;
+  if (_following) return E_FAIL;
   KELBaseUnknown* identity = KELGetIdentity(object);
   if (!identity) return E_FAIL;
   AppendObject(identity);
@@ -544,10 +544,10 @@ HRESULT KELDrwPropTbManagerImpl::AddObject(KELBaseUnknown* object, bool refresh)
 
 HRESULT KELDrwPropTbManagerImpl::RemoveObject(KELBaseUnknown* object, bool refresh) {
   if (!object) return E_INVALIDARG;
-  if (following_) return E_FAIL;
+  if (_following) return E_FAIL;
   KELBaseUnknown_var identity = KELBaseUnknown_var::Adopt(KELGetIdentity(object));
   if (!identity) return S_OK;
-  if (!present_.Contains(identity.get())) return S_OK;
+  if (!_present.Contains(identity.get())) return S_OK;
   RemoveObjects({identity.get()});
   if (refresh) {
     Refresh(0, false);
@@ -557,7 +557,7 @@ HRESULT KELDrwPropTbManagerImpl::RemoveObject(KELBaseUnknown* object, bool refre
 }
 
 HRESULT KELDrwPropTbManagerImpl::ClearObjects() {
-  if (following_) return S_OK;
+  if (_following) return S_OK;
   ReleaseWorkList();
   Refresh(0, false);
   StyleStep(false);
@@ -565,15 +565,15 @@ HRESULT KELDrwPropTbManagerImpl::ClearObjects() {
 }
 
 HRESULT KELDrwPropTbManagerImpl::GetFollowingSelection(int& follow) const {
-  follow = following_;
+  follow = _following;
   return S_OK;
 }
 HRESULT KELDrwPropTbManagerImpl::GetUndoSuppression(int& suppress) const {
-  suppress = undoSuppression_;
+  suppress = _undoSuppression;
   return S_OK;
 }
 HRESULT KELDrwPropTbManagerImpl::SetUndoSuppression(int suppress) {
-  undoSuppression_ = suppress;
+  _undoSuppression = suppress;
   return S_OK;
 }
 
@@ -623,10 +623,10 @@ KELDrwPropertiesHeader* KELDrwPropTbManagerImpl::PropertyHeader(const KELString&
 std::vector<KELDrwPropTbManagerImpl::Registered> KELDrwPropTbManagerImpl::ResolveHeaders(
     const std::source_location& where) {
   std::vector<Registered> headers;
-  headers.reserve(static_cast<std::size_t>(headerIds_.Size()));
-  for (int i = headerIds_.Size(); i >= 1; --i)
-    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], KELDrwIfMissing::Report, where))
-      headers.push_back(Registered{header, RowOf(headerIds_[i])});
+  headers.reserve(static_cast<std::size_t>(_headerIds.Size()));
+  for (int i = _headerIds.Size(); i >= 1; --i)
+    if (KELDrwPropertiesHeader* header = PropertyHeader(_headerIds[i], KELDrwIfMissing::Report, where))
+      headers.push_back(Registered{header, RowOf(_headerIds[i])});
   return headers;
 }
 
@@ -700,7 +700,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   // Read in place: the notification outlives this call.
   const KELListValKELBaseUnknown_var& removed = change->GetRemovedPaths();
   const KELListValKELBaseUnknown_var& added = change->GetAddedPaths();
-  int n = selection_ ? selection_->GetSize() : 0;
+  int n = _selection ? _selection->GetSize() : 0;
   // The header list does not change during one notification.
   const bool graphicHeaders = GraphicHeadersExist();
 
@@ -719,7 +719,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
     RemoveObjects(objects);
     for (KELBaseUnknown* o : objects) o->Release();
   }
-  workList_.Reserve(workList_.Size() + added.Size());
+  _workList.Reserve(_workList.Size() + added.Size());
   for (const KELBaseUnknown_var& element : added) {
     auto* path = KELKindCast<KELPathElement>(element.get());
     if (!path) continue;
@@ -728,7 +728,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
-  unsigned long s = workList_.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
+  unsigned long s = _workList.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
   UpdateHeaders(s, 0, false);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
@@ -749,16 +749,16 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
   std::vector<unsigned> wanted;
   for (const Registered& r : headers)
     if (r.row) wanted.push_back(r.row->lists);
-  std::erase_if(shared_, [&](const SharedList& l) {
+  std::erase_if(_shared, [&](const SharedList& l) {
     return l.lists != kWholeAsListed && std::find(wanted.begin(), wanted.end(), l.lists) == wanted.end();
   });
   for (unsigned lists : wanted) ListFor(lists);
   if (sortAgain)
-    for (SharedList& l : shared_) l.stale = true;
+    for (SharedList& l : _shared) l.stale = true;
   // The headers let go of their lists first, so that each list changes in place.
   for (const Registered& r : headers) r.header->ShareWorkList(KELDrwWorkList());
   std::vector<unsigned> sorted;
-  for (SharedList& l : shared_)
+  for (SharedList& l : _shared)
     if (l.lists != kWholeAsListed) UpdateSharedList(l, sorted);
   for (const Registered& r : headers)
     r.header->ShareWorkList(r.row ? KELDrwWorkList(ListFor(r.row->lists).objects) : KELDrwWorkList());
@@ -766,7 +766,7 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
 
 void KELDrwPropTbManagerImpl::RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity) {
   if (!header) return;
-  if (following_)
+  if (_following)
     header->SetEditionModeOn();
   else
     header->SetCreationModeOn();
@@ -831,7 +831,7 @@ void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) {
     if (KELFrmEditor* previous = GetEditor())
       RemoveCallbacksOn(previous, KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
     ReleaseSelection();
-    editor_ = KELBaseUnknown_WR(current);
+    _editor = KELBaseUnknown_WR(current);
     SubscribeUIActiveObject(current);
   }
   FollowSelection(1);
