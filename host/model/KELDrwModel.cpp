@@ -259,6 +259,15 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
 template HRESULT KELDrwElement::Write<double>(const char*, double&, const double&);
 template HRESULT KELDrwElement::Write<int>(const char*, int&, const int&);
 
+template <class T>
+HRESULT KELDrwElement::WriteJournaled(const char* attribute, T& field, const T& value) {
+  return Write(attribute, field, value);
+}
+template HRESULT KELDrwElement::WriteJournaled(const char*, double&, const double&);
+template HRESULT KELDrwElement::WriteJournaled(const char*, int&, const int&);
+template HRESULT KELDrwElement::WriteJournaled(const char*, bool&, const bool&);
+template HRESULT KELDrwElement::WriteJournaled(const char*, KELUnicodeString&, const KELUnicodeString&);
+
 namespace {
 template <class T>
 HRESULT Read(HRESULT status, T& out, const T& value) {

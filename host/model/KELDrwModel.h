@@ -169,6 +169,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
+  // Writes a stored attribute as the setters do: by the element's answer for that attribute,
+  // with its journal record (double, int, bool and text fields).
+  template <class T>
+  HRESULT WriteJournaled(const char* attribute, T& field, const T& value);
 
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
@@ -273,6 +277,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT GetRepresentation(int& oRepresentation) override;
   HRESULT IsCumulated() override;
   HRESULT GetCoordinates(double& oX, double& oY) override;
+  HRESULT GetHalfDimension(int& oHalf) override;
+  HRESULT GetDisplayPrecision(int display, double& oPrecision) override;
+  HRESULT SetDisplayPrecisionMode(int display, int mode) override;
+  HRESULT SetDisplayPrecision(int display, double precision) override;
   // KELIDftStyle: the value format keys of a dimension, "ValueDisplayFormat.MainValue." or
   // "ValueDisplayFormat.DualValue." followed by "PrecisionMode", "Precision" or
   // "DisplayedFactorNumber", read from the component's first display.
