@@ -156,6 +156,7 @@ void KELDrwHeaderPrecision::TakeCreationValue(double value) {
 void KELDrwHeaderPrecision::GetComboSelectNotification() {
   if (_workList.IsEmpty() && GetSelect() != -1) TakeCreationValue(GetLine(GetSelect()));
   SetSensitivity(KELSensEnabled);
+  _status = KELStatusOK;
   ApplyToWorkList(1);
 }
 
@@ -180,6 +181,7 @@ void KELDrwHeaderPrecision::GetComboModifyNotification(void* widget) {
   SetField(typed);
   if (_workList.IsEmpty()) TakeCreationValue(GetField());
   SetSensitivity(KELSensEnabled);
+  _status = KELStatusOK;
   ApplyToWorkList(1);
 }
 

@@ -159,6 +159,11 @@ void KELDrwToleranceParser::ParseAlphanumerical(const std::string& t, char decim
   const std::size_t open = t.find('(');
   if (open == std::string::npos) {
     const std::size_t slash = t.find('/');
+    // A fit cannot be empty.
+    if (slash == 0 || slash + 1 == t.size()) {
+      value.code = KELDrwToleranceValue::None;
+      return;
+    }
     if (slash == std::string::npos) {
       value.firstFit = KELUnicodeString(t);
       // One fit: no second fit may linger from an earlier value.
@@ -174,6 +179,7 @@ void KELDrwToleranceParser::ParseAlphanumerical(const std::string& t, char decim
   }
   std::string inner = t.substr(open + 1);
   if (const std::size_t close = inner.find(')'); close != std::string::npos) inner = inner.substr(0, close);
+  const bool emptyParentheses = inner.empty();
   std::size_t skip = 0;
   while (skip < inner.size() && !IsSign(inner[skip]) && !IsDigit(inner[skip]) && inner[skip] != '.' &&
          inner[skip] != decimal)
@@ -200,7 +206,7 @@ void KELDrwToleranceParser::ParseAlphanumerical(const std::string& t, char decim
     return;
   }
   KELDrwToleranceValue numbers = value;
-  if (inner.empty()) {
+  if (emptyParentheses) {
     // Empty parentheses: the fit's own deviations, which the drawing gives it.
     numbers.upper = numbers.lower = 0;
     numbers.text = KELUnicodeString();

@@ -290,10 +290,13 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
                int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
       if (taken < 0) return Fail(number, error);
     } else {
-      bool handled = false;
-      if (!PlacementAttribute(e, name, value, placement, handled, number)) return false;
+      // A dimension's own attributes first ("type" is also a view's).
       bool known = false;
       std::string message;
+      if (e->GetKind() == KELDrwElementKind::Dimension && !dimension.Read(name, value, standard_, known, message))
+        return Fail(number, message);
+      bool handled = known;
+      if (!handled && !PlacementAttribute(e, name, value, placement, handled, number)) return false;
       if (!handled && !dimension.Read(name, value, standard_, known, message)) return Fail(number, message);
       if (!handled && !known) return Fail(number, "unknown attribute '" + name + "'");
     }
