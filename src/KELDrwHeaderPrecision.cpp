@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDrwError.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwReport.h"
 #include "KELDrwToleranceServices.h"
 #include "KELIDrwPlacement.h"
 #include "KELIDrwDimensions.h"
@@ -43,7 +43,7 @@ void KELDrwHeaderPrecision::FillList() {
   const HRESULT read = standard->GetStandardName(name);
   standard->Release();
   if (FAILED(read)) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   if (name == "ANSI") {
@@ -74,7 +74,7 @@ void KELDrwHeaderPrecision::UpdateFromWorkList() {
   for (void* object : _workList) {
     KELIDrwNumericalProperties_var numerical(static_cast<KELBaseUnknown*>(object));
     if (!numerical) {
-      KEL_ASSERT_REPORT("", "NULL handler");
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
       continue;
     }
     ++offered;
@@ -105,7 +105,7 @@ void KELDrwHeaderPrecision::UpdateFromWorkList() {
 void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
   const double v = GetLine(GetSelect());
   if (v < 0) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return;
   }
   if (v < GetDrwTolerance(3)) return;
@@ -118,7 +118,7 @@ void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
     auto* object = static_cast<KELBaseUnknown*>(_workList[i]);
     KELIDrwNumericalProperties_var numerical(object);
     if (!numerical) {
-      KEL_ASSERT_REPORT("", "NULL handler");
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
       continue;
     }
     bool failed = false;
@@ -133,7 +133,7 @@ void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
     if (KELIDrwProperties_var properties(object); properties)
       properties->Refresh(0);
     else
-      KEL_ASSERT_REPORT("", "NULL handler");
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
     KELDrwDimDimensionTBEvent event(0);
     SendPropEvent(&event);
   }
@@ -150,7 +150,7 @@ void KELDrwHeaderPrecision::TakeCreationValue(double value) {
   if (_values)
     _values->RememberPrecision(_precision);
   else
-    KEL_ASSERT_REPORT("", "No values manager");
+    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
 }
 
 void KELDrwHeaderPrecision::GetComboSelectNotification() {
@@ -163,7 +163,7 @@ void KELDrwHeaderPrecision::GetComboSelectNotification() {
 void KELDrwHeaderPrecision::GetComboModifyNotification(void* widget) {
   auto* combo = static_cast<KELDlgCombo*>(widget);
   if (!combo || !combo->IsAKindOf("KELDlgCombo")) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   double typed = 0;

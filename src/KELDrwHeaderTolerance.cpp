@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDrwError.h"
 #include "KELDrwHeaderToleranceDescription.h"
@@ -14,9 +13,11 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwReport.h"
 #include "KELDrwToleranceServices.h"
 #include "KELIDrwPlacement.h"
 #include "KELEnvironment.h"
+#include "KELKindCast.h"
 #include "KELPreferenceRepository.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderTolerance, KELDrwComboHeader);
@@ -197,7 +198,7 @@ void KELDrwHeaderTolerance::ReadTypedValues() {
 void KELDrwHeaderTolerance::WriteTypedValues() {
   KELSysPreferenceRepository* preferences = KELSysPreferenceRepository::GetPreferenceRepository(kRepository);
   if (!preferences) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   for (std::size_t f = 0; f < _typed.size(); ++f)
@@ -283,9 +284,7 @@ void KELDrwHeaderTolerance::TrimMultipleList(bool appendParentheses) {
 }
 
 KELDrwHeaderToleranceDescription* KELDrwHeaderTolerance::DescriptionHeader() const {
-  KELCommandHeader* found = KELCommandHeader::GetHeaderFromList("DrwTolDescrip", 0);
-  if (!found || !found->IsAKindOf("KELDrwHeaderToleranceDescription")) return nullptr;
-  return dynamic_cast<KELDrwHeaderToleranceDescription*>(found);
+  return KELKindCast<KELDrwHeaderToleranceDescription>(KELCommandHeader::GetHeaderFromList("DrwTolDescrip", 0));
 }
 
 bool KELDrwHeaderTolerance::ParseField() {
@@ -649,7 +648,7 @@ void KELDrwHeaderTolerance::GetComboSelectNotification() {
   GetField(_creationText);
   KELDrwHeaderToleranceDescription* description = DescriptionHeader();
   if (!_values || !description) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   _values->RememberToleranceText(_creationText);
@@ -659,7 +658,7 @@ void KELDrwHeaderTolerance::GetComboSelectNotification() {
 void KELDrwHeaderTolerance::GetComboModifyNotification(void* widget) {
   auto* combo = static_cast<KELDlgCombo*>(widget);
   if (!combo || !combo->IsAKindOf("KELDlgCombo")) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   const KELUnicodeString typed = combo->GetField();

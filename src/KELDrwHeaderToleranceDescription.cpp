@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "KELCatalogs.h"
-#include "KELDiagnostics.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwReport.h"
 #include "KELFrmEditor.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderToleranceDescription, KELDrwComboHeader);
 
@@ -66,15 +67,13 @@ KELDrwHeaderToleranceDescription::KELDrwHeaderToleranceDescription(KELDrwPropTbV
 KELDrwHeaderToleranceDescription::~KELDrwHeaderToleranceDescription() = default;
 
 KELDrwHeaderTolerance* KELDrwHeaderToleranceDescription::ToleranceHeader() const {
-  KELCommandHeader* found = KELCommandHeader::GetHeaderFromList("DrwTolerance", 0);
-  if (!found || !found->IsAKindOf("KELDrwHeaderTolerance")) return nullptr;
-  return dynamic_cast<KELDrwHeaderTolerance*>(found);
+  return KELKindCast<KELDrwHeaderTolerance>(KELCommandHeader::GetHeaderFromList("DrwTolerance", 0));
 }
 
 int KELDrwHeaderToleranceDescription::KindOf(const KELUnicodeString& name, bool report) const {
   KELDrwDescription* description = nullptr;
   if (FAILED(KELDrwPropertiesServices::GetDescription(KELDrwToleranceType, name, &description)) || !description) {
-    if (report) KEL_ASSERT_REPORT("ON POINTER ", "");
+    if (report) KELDrwReport(KELDrwReportKind::OnPointer);
     return -1;
   }
   int kind = -1;
@@ -125,14 +124,14 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
     for (const KELUnicodeString& name : allowed) {
       KELDrwDescription* description = nullptr;
       if (FAILED(KELDrwPropertiesServices::GetDescription(KELDrwToleranceType, name, &description)) || !description) {
-        KEL_ASSERT_REPORT("ON POINTER ", "");
+        KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
       int kind = -1;
       if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
       description->Release();
       if (kind < 0 || kind > 7) {
-        KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+        KELDrwReport(KELDrwReportKind::IsFalse);
         continue;
       }
       AddLine(name, kind);
@@ -168,14 +167,14 @@ void KELDrwHeaderToleranceDescription::AddTemporaryEntry(const KELUnicodeString&
   KELIAnnotationStandard* standard = nullptr;
   KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &standard);
   if (!standard) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   KELDrwDescription* description = nullptr;
   const HRESULT found = standard->GetDescription(KELDrwToleranceType, name, &description);
   standard->Release();
   if (FAILED(found) || !description) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   int kind = -1;
@@ -190,7 +189,7 @@ void KELDrwHeaderToleranceDescription::AddTemporaryEntry(const KELUnicodeString&
 void KELDrwHeaderToleranceDescription::RemoveTemporaryEntry() {
   if (!_temporaryEntry) return;
   if (_lineTypes.Size() != _names.Size() || _names.Size() != _iconNames.Size()) {
-    KEL_ASSERT_REPORT("BOOL IS FALSE", "");
+    KELDrwReport(KELDrwReportKind::IsFalse);
     return;
   }
   const int last = _names.Size();
@@ -274,7 +273,7 @@ void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {
   _currentName = GetSelectedName();
   KELDrwHeaderTolerance* tolerance = ToleranceHeader();
   if (!_values || !tolerance) {
-    KEL_ASSERT_REPORT("ON POINTER ", "");
+    KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   _values->RememberToleranceName(_currentName);

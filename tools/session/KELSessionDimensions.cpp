@@ -1,7 +1,6 @@
 #include "KELSessionDimensions.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "KELDrwModel.h"
@@ -29,11 +28,7 @@ std::string Trimmed(const std::string& s) {
   return out;
 }
 
-std::string Num(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", v);
-  return buffer;
-}
+std::string Num(double v) { return KELFormatDouble("%g", v); }
 }  // namespace
 
 KELSessionDimensionEdit::KELSessionDimensionEdit(KELDrwElement* dimension) : data(dimension->Dimension()) {}
