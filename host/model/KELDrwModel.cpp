@@ -110,7 +110,8 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
              KELDrwOffersProperties;
     case KELDrwElementKind::Dimension:
       return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
-             KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard;
+             KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard |
+             KELDrwOffersProperties;
     case KELDrwElementKind::DimensionSystem: return common | KELDrwOffersDimSystem | KELDrwOffersStandard;
     case KELDrwElementKind::CoordDimension: return common | KELDrwOffersCoordDimension | KELDrwOffersStandard;
     case KELDrwElementKind::Curve:
