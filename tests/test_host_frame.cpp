@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -793,6 +794,70 @@ TEST_F(UndoTest, UndoTakesUnclosedChangesFirst) {
   EXPECT_EQ(stack.GetUndoNames(), std::vector<std::string>{"Undo Size"});
   ASSERT_TRUE(stack.Undo());
   EXPECT_EQ(text->Text().fontSize, 3.5);
+}
+
+TEST_F(UndoTest, UndoAndRedoPublishTheChangeOnTheCurrentLayout) {
+  KELFrmLayout* layout = KELFrmLayout::CreateLayout();
+  auto subscriber = KELVar<KELEventSubscriber>::Adopt(new KELEventSubscriber());
+  std::vector<unsigned char> seen;  // the bold the objects had when the change was published
+  subscriber->AddCallback(layout->GetCallbackManager(), KELPropertyDialog::PropModified(),
+                          [&](const KELCallbackEvent& e) {
+                            EXPECT_EQ(e.sender, layout);
+                            seen.push_back(text->Text().bold);
+                          });
+  text->SetBold(1);
+  Request("Undo Bold", "Redo Bold");
+  EXPECT_TRUE(seen.empty());  // the change made by the toolbar is not published again
+  ASSERT_TRUE(stack.Undo());
+  ASSERT_TRUE(stack.Redo());
+  EXPECT_EQ(seen, (std::vector<unsigned char>{0, 1}));  // published once replayed
+  ASSERT_TRUE(stack.Redo() == false && stack.Undo());
+  EXPECT_FALSE(stack.Undo());  // nothing to undo: nothing published
+  EXPECT_EQ(seen, (std::vector<unsigned char>{0, 1, 0}));
+  KELFrmLayout::DestroyLayout();
+  EXPECT_TRUE(stack.Redo());  // without a layout nobody is told
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(UndoTest, AStepReportsTheChangesItsRequestDoesNotName) {
+  KELDrwElement* other = doc->CreateElement(KELDrwElementKind::Text, "Text.2");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool request;  // closed by a request naming Text.1, else undone without one
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"every object named", [&] { text->SetBold(1), text->SetItalic(1); }, true, {}},
+      {"another object changed in the step",
+       [&] { text->SetBold(1), other->SetItalic(1); },
+       true,
+       {"Text.2 Italic was changed in the undo step \"Undo\", which does not name it"}},
+      {"the same attribute twice",
+       [&] { other->SetFontSize(5.0), other->SetFontSize(6.0); },
+       true,
+       {"Text.2 FontSize was changed in the undo step \"Undo\", which does not name it"}},
+      {"a change outside any step",
+       [&] { text->SetBold(1); },
+       false,
+       {"Text.1 Bold was changed outside any undo step"}},
+      {"two attributes outside any step, one of them twice",
+       [&] { text->SetFontSize(5.0), other->SetBold(1), text->SetFontSize(6.0); },
+       false,
+       {"Text.1 FontSize was changed outside any undo step", "Text.2 Bold was changed outside any undo step"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELDiagnostics::Clear();
+    c.change();
+    if (c.request) Request("Undo", "Redo");
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(KELDiagnostics::ErrorLog(), c.log);
+    // The step is undone whole all the same.
+    EXPECT_EQ(text->Text().bold + text->Text().italic + other->Text().bold + other->Text().italic, 0);
+    EXPECT_EQ(other->Text().fontSize, 3.5);
+    stack.Clear();
+  }
 }
 
 // ---- assertion report ----

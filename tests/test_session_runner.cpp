@@ -58,6 +58,7 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {{}, "show DrwNoSuchKey", "line 99: unknown key 'DrwNoSuchKey'\n"},
       {texts, "show DrwBold", "line 99: 'DrwBold' is shown already\n"},
       {{}, "show DrwItalic DrwBold DrwBold", "line 99: 'DrwBold' is given twice\n"},
+      {texts, std::string("show DrwBold\0x", 13), "line 99: a line cannot hold a NUL character\n"},
       {{}, "hide DrwBold", "line 99: 'DrwBold' is not shown\n"},
       {{}, "click DrwBold", "line 99: no shown control 'DrwBold'\n"},
       {texts, "click DrwFontSize", "line 99: 'DrwFontSize' is not a button\n"},

@@ -1,5 +1,10 @@
 #include "KELUndo.h"
 
+#include <algorithm>
+
+#include "KELDiagnostics.h"
+#include "KELFrmLayout.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELGPToolbarUndoRequest, KELBaseUnknown);
 
 KELUndoStack& KELUndoStack::Get() {
@@ -7,9 +12,10 @@ KELUndoStack& KELUndoStack::Get() {
   return stack;
 }
 
-void KELUndoStack::Journal(std::function<void()> undo, std::function<void()> redo) {
+void KELUndoStack::Journal(KELBaseUnknown* object, std::string what, std::function<void()> undo,
+                           std::function<void()> redo) {
   if (replaying_) return;
-  pending_.push_back(Record{std::move(undo), std::move(redo)});
+  pending_.push_back(Record{KELBaseUnknown_var(object), std::move(what), std::move(undo), std::move(redo)});
   // A new change ends the redo history: the undone steps would replay over it.
   undone_.clear();
 }
@@ -22,15 +28,29 @@ bool KELUndoStack::CloseStep(const std::string& undoName, const std::string& red
   return true;
 }
 
+void KELUndoStack::ReportUnnamed(const KELGPToolbarUndoRequest* request) const {
+  const std::string why =
+      request ? " was changed in the undo step \"" + request->undoName_.str() + "\", which does not name it"
+              : " was changed outside any undo step";
+  std::vector<std::string> told;
+  for (const Record& r : pending_) {
+    if ((request && request->Names(r.object.get())) || std::find(told.begin(), told.end(), r.what) != told.end())
+      continue;
+    told.push_back(r.what);
+    KELErrorLog((r.what + why).c_str());
+  }
+}
+
 bool KELUndoStack::Undo() {
-  // Changes journaled but not closed are part of what the user undoes first.
-  if (!pending_.empty()) CloseStep("", "");
+  // Changes journaled but not closed are part of what the user undoes first; no step named them.
+  if (!pending_.empty()) {
+    ReportUnnamed(nullptr);
+    CloseStep("", "");
+  }
   if (done_.empty()) return false;
   Step step = std::move(done_.back());
   done_.pop_back();
-  replaying_ = true;
-  for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) it->undo();
-  replaying_ = false;
+  Replay(step, true);
   undone_.push_back(std::move(step));
   return true;
 }
@@ -39,11 +59,21 @@ bool KELUndoStack::Redo() {
   if (undone_.empty()) return false;
   Step step = std::move(undone_.back());
   undone_.pop_back();
-  replaying_ = true;
-  for (auto& r : step.records) r.redo();
-  replaying_ = false;
+  Replay(step, false);
   done_.push_back(std::move(step));
   return true;
+}
+
+void KELUndoStack::Replay(Step& step, bool undo) {
+  replaying_ = true;
+  if (undo)
+    for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) it->undo();
+  else
+    for (auto& r : step.records) r.redo();
+  replaying_ = false;
+  // The objects changed as if the property dialog had changed them: whoever shows their values
+  // reads them again.
+  if (KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout()) layout->PropertiesModified();
 }
 
 std::vector<std::string> KELUndoStack::GetUndoNames() const {
@@ -76,6 +106,9 @@ bool KELUndoStack::Push(KELVar<KELGPToolbarUndoRequest> request) {
   if (!request) return false;
   ++Registered();
   const std::string undoName = request->undoName_.str(), redoName = request->redoName_.str();
+  // The step must name every object it changes: one it does not would be undone behind the
+  // back of whoever made the request.
+  ReportUnnamed(request.get());
   KELBaseUnknown_var owner(request.get());
   if (CloseStep(undoName, redoName, owner)) return true;
   lastEmptyRequest_ = owner;
@@ -95,3 +128,14 @@ KELGPToolbarUndoRequest::~KELGPToolbarUndoRequest() {
 }
 
 int KELGPToolbarUndoRequest::GetRegisteredCount() { return Registered(); }
+
+bool KELGPToolbarUndoRequest::Names(KELBaseUnknown* object) const {
+  if (!paths_ || !object) return false;
+  auto identity = KELBaseUnknown_var::Adopt(KELGetIdentity(object));
+  for (KELPathElement* p : *paths_) {
+    if (!p || !p->GetLeaf()) continue;
+    auto leaf = KELBaseUnknown_var::Adopt(KELGetIdentity(p->GetLeaf()));
+    if (leaf.get() == identity.get()) return true;
+  }
+  return false;
+}

@@ -1,6 +1,10 @@
-// The application's undo stack. Every model change is journaled with the means to revert and
-// replay it; an undo request closes what was journaled since the last step into one named step.
-// One stack serves the whole application (the reference frame edits its documents in one session).
+// The application's undo stack. Every model change is journaled with the object it changed and
+// the means to revert and replay it; an undo request closes what was journaled since the last
+// step into one named step. A step that changed an object its request does not name, and changes
+// made outside any step, are reported in the error log. Undo and redo publish the change as the
+// property dialog does (KELPropertyDialog::PropModified on the current layout), so that whoever
+// shows the objects' values follows. One stack serves the whole application (the reference frame
+// edits its documents in one session).
 #pragma once
 #include <functional>
 #include <string>
@@ -16,8 +20,9 @@ class KELUndoStack {
  public:
   static KELUndoStack& Get();
 
-  // Called by every model setter after it changed something. Ignored while undoing or redoing.
-  void Journal(std::function<void()> undo, std::function<void()> redo);
+  // Called by every model setter after it changed something: the object changed (kept by the
+  // record) and what changed, for the reports ("Text.1 Bold"). Ignored while undoing or redoing.
+  void Journal(KELBaseUnknown* object, std::string what, std::function<void()> undo, std::function<void()> redo);
   bool IsReplaying() const { return replaying_; }
   int GetPendingCount() const { return static_cast<int>(pending_.size()); }
 
@@ -41,6 +46,8 @@ class KELUndoStack {
 
  private:
   struct Record {
+    KELBaseUnknown_var object;
+    std::string what;
     std::function<void()> undo, redo;
   };
   struct Step {
@@ -48,6 +55,11 @@ class KELUndoStack {
     std::vector<Record> records;
     KELBaseUnknown_var owner;
   };
+  // Replays a step one way, then publishes the change.
+  void Replay(Step& step, bool undo);
+  // One error log line for each thing changed in the pending records that the request does not
+  // name; without a request, for each thing changed outside any step.
+  void ReportUnnamed(const KELGPToolbarUndoRequest* request) const;
   KELBaseUnknown_var lastEmptyRequest_;
   std::vector<Record> pending_;
   std::vector<Step> done_, undone_;
@@ -65,6 +77,8 @@ class KELGPToolbarUndoRequest : public KELBaseUnknown {
   ~KELGPToolbarUndoRequest() override;
   const KELUnicodeString& GetUndoName() const { return undoName_; }
   const KELUnicodeString& GetRedoName() const { return redoName_; }
+  // Whether one of the request's paths ends at the object (compared by identity).
+  bool Names(KELBaseUnknown* object) const;
   // Number of requests pushed onto the undo stack since start (diagnostics).
   static int GetRegisteredCount();
 

@@ -164,8 +164,16 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELDrwElementHook* GetHook() const { return hook_.get(); }
   // A test may make it report null; an element taken out of its drawing (an undone creation) is.
   int IsNull() const override { return removed_ || (hook_ && hook_->ReportsNull()) ? 1 : 0; }
+  // From the element's interface bits, without a query.
+  unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
+  // The interface bits it answers: its own, less what its hook withdrew.
+  unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
+  // Writes a stored attribute as the setters do: by the element's answer for that attribute,
+  // with its journal record (double, int, bool and text fields).
+  template <class T>
+  HRESULT WriteJournaled(const char* attribute, T& field, const T& value);
 
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
@@ -270,6 +278,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT GetRepresentation(int& oRepresentation) override;
   HRESULT IsCumulated() override;
   HRESULT GetCoordinates(double& oX, double& oY) override;
+  HRESULT GetHalfDimension(int& oHalf) override;
+  HRESULT GetDisplayPrecision(int display, double& oPrecision) override;
+  HRESULT SetDisplayPrecisionMode(int display, int mode) override;
+  HRESULT SetDisplayPrecision(int display, double precision) override;
   // KELIDftStyle: the value format keys of a dimension, "ValueDisplayFormat.MainValue." or
   // "ValueDisplayFormat.DualValue." followed by "PrecisionMode", "Precision" or
   // "DisplayedFactorNumber", read from the component's first display.

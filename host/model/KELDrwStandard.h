@@ -45,10 +45,19 @@ class KELDrwStdContainer : public KELIDrwAccessContainer {
   KELListValKELBaseUnknown_var members_;
 };
 
-// Interfaces a standard can be made to lack (tests, sessions).
+// Interfaces a standard offers besides KELIDftStandard.
 enum KELDrwStdInterfaceBit : unsigned {
   KELDrwStdOffersStyleManager = 1u << 0,
   KELDrwStdOffersAnnotationData = 1u << 1,
+};
+
+// Changes what a standard offers: a standard owns the hook attached to it (the testing
+// library's); without one it offers every interface it has.
+class KELDrwStandardHook {
+ public:
+  virtual ~KELDrwStandardHook() = default;
+  // Interfaces the standard declines although it has them.
+  virtual unsigned Withdrawn() const = 0;
 };
 
 class KELDrwStandard : public KELIDftStandard,
@@ -64,8 +73,9 @@ class KELDrwStandard : public KELIDftStandard,
   const KELDrwStandardDefinition& GetDefinition() const { return *definition_; }
   KELDrwStdContainer* GetStdContainer() const { return container_.get(); }
   KELDrwAnnotationStandard* GetAnnotationStandard() const { return annotation_.get(); }
-  void Offer(unsigned interfaces) { offered_ |= interfaces; }
-  void Withdraw(unsigned interfaces) { offered_ &= ~interfaces; }
+  // The standard owns its hook; null takes it away.
+  void SetHook(std::unique_ptr<KELDrwStandardHook> hook) { hook_ = std::move(hook); }
+  KELDrwStandardHook* GetHook() const { return hook_.get(); }
   // The drawing's styles, by name.
   void AddStyle(const KELUnicodeString& name);
 
@@ -100,5 +110,5 @@ class KELDrwStandard : public KELIDftStandard,
   KELVar<KELDrwStdContainer> container_;
   KELVar<KELDrwAnnotationStandard> annotation_;
   KELListValKELUnicodeString styles_;
-  unsigned offered_ = KELDrwStdOffersStyleManager | KELDrwStdOffersAnnotationData;
+  std::unique_ptr<KELDrwStandardHook> hook_;
 };

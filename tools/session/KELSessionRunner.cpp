@@ -18,6 +18,7 @@
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwEditionPanel.h"
+#include "KELDrwError.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDrwFaults.h"
 #include "KELDrwCreationCommands.h"
@@ -28,6 +29,7 @@
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELIDrwPropTBManager.h"
+#include "KELSessionDimensions.h"
 #include "KELUndo.h"
 #include "KELSessionTextBoxes.h"
 
@@ -130,6 +132,7 @@ const InterfaceName kInterfaces[] = {
 KELSessionRunner::KELSessionRunner(std::ostream& out, std::ostream& err, KELSessionOptions options)
     : out_(out), err_(err), options_(options) {
   KELDiagnostics::Clear();
+  KELDrwError::ClearShownErrors();
   KELUndoStack::Get().Clear();
   layout_ = KELFrmLayout::CreateLayout();
   document_ = new KELDocument("Drawing1");
@@ -176,6 +179,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   // A comment is a line whose first character after blanks is '#' ("#3" elsewhere is an index).
   if (auto first = text.find_first_not_of(" \t"); first == std::string::npos || text[first] == '#') return true;
   if (!text.empty() && text.back() == '\r') text.pop_back();
+  // Names go on as C strings: a NUL inside a word would make two words name one thing.
+  if (text.find('\0') != std::string::npos) return Fail(number, "a line cannot hold a NUL character");
   Words w = Split(text);
   if (w.empty()) return true;
   const std::string& action = w[0];
@@ -202,8 +207,6 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
     if (w.size() != 1) return Fail(number, action + " takes no argument");
     bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
     if (!ok) return Fail(number, "nothing to " + action);
-    // The property dialog's notification is how the toolbars learn that objects changed.
-    layout_->PropertiesModified();
     done = true;
   } else if (action == "state") done = w.size() == 1 || Fail(number, "state takes no argument");
   else if (action == "reports") {
@@ -213,6 +216,16 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   } else if (action == "creation") done = Creation(number);
   else if (action == "create") done = Create(w, number);
   else if (action == "standard") done = ChangeStandard(w, number);
+  else if (action == "inspect") {
+    if (w.size() != 2) return Fail(number, "inspect needs one object");
+    KELDrwElement* e = Object(w[1], number);
+    if (!e) return false;
+    if (options_.json)
+      out_ << "{\"inspect\":" << JsonText(KELSessionInspect(e)) << "}\n";
+    else
+      out_ << "> " << text << "\n  " << KELSessionInspect(e) << "\n";
+    return true;
+  }
   else return Fail(number, "unknown action '" + action + "'");
   if (!done) return false;
   Idle();
@@ -246,6 +259,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   KELDrwTextAttributes text = e->Text();
   KELSessionElementSettings settings;
   KELDrwPlacementData placement = e->Placement();
+  KELSessionDimensionEdit dimension(e);
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
     if (auto eq = name.find('='); eq != std::string::npos) {
@@ -279,14 +293,21 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
                int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
       if (taken < 0) return Fail(number, error);
     } else {
-      bool handled = false;
-      if (!PlacementAttribute(e, name, value, placement, handled, number)) return false;
-      if (!handled) return Fail(number, "unknown attribute '" + name + "'");
+      // A dimension's own attributes first ("type" is also a view's).
+      bool known = false;
+      std::string message;
+      if (e->GetKind() == KELDrwElementKind::Dimension && !dimension.Read(name, value, standard_, known, message))
+        return Fail(number, message);
+      bool handled = known;
+      if (!handled && !PlacementAttribute(e, name, value, placement, handled, number)) return false;
+      if (!handled && !dimension.Read(name, value, standard_, known, message)) return Fail(number, message);
+      if (!handled && !known) return Fail(number, "unknown attribute '" + name + "'");
     }
   }
   e->Text() = text;
   settings.ApplyTo(*e);
   e->Placement() = placement;
+  dimension.Apply(e);
   return true;
 }
 
@@ -444,8 +465,13 @@ bool KELSessionRunner::Pick(const Words& w, int number) {
       return Fail(number, "no line '" + w[2] + "' in '" + w[1] + "'");
     index = static_cast<int>(n);
   } else {
+    // Description names are blank-padded by the standard: they are picked without the blanks.
+    auto trimmed = [](std::string t) {
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      return t;
+    };
     for (int i = 0; i < combo->GetLineCount() && index < 0; ++i)
-      if (combo->GetLineText(i).str() == w[2]) index = i;
+      if (combo->GetLineText(i).str() == w[2] || trimmed(combo->GetLineText(i).str()) == w[2]) index = i;
     if (index < 0) return Fail(number, "no line '" + w[2] + "' in '" + w[1] + "'");
   }
   if (!combo->PickLine(index)) return Fail(number, "'" + w[1] + "' is disabled");
@@ -572,6 +598,8 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       r.value = spinner->FormatNumber(spinner->GetValue() / unit.toMKS).str();
       if (*unit.symbol) r.value += std::string(" ") + unit.symbol;
     }
+    // Description names are blank-padded by the standard.
+    while (!r.value.empty() && r.value.back() == ' ') r.value.pop_back();
     if (s == KELSensNeutral) r.value = "";  // a neutral control shows no value
     if (options_.full && property) {
       r.detail += (r.detail.empty() ? "" : ", ") + std::string(property->GetMode() ? "creation" : "edition") + ", " +
@@ -580,6 +608,11 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     rows.push_back(r);
   }
   std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
+  // The drafting errors the action showed the user.
+  std::vector<std::string> shown;
+  const auto& errors = KELDrwError::GetShownErrors();
+  for (std::size_t i = errorsSeen_; i < errors.size(); ++i) shown.push_back(errors[i].message.str());
+  errorsSeen_ = errors.size();
   if (options_.json) {
     out_ << "{\"line\":" << number << ",\"action\":" << JsonText(action) << ",\"controls\":[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -598,6 +631,10 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     list(undo);
     out_ << ",\"redo\":";
     list(redo);
+    if (!shown.empty()) {
+      out_ << ",\"errors\":";
+      list(shown);
+    }
     out_ << "}\n";
     return;
   }
@@ -613,6 +650,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
     return s.empty() ? std::string("-") : s;
   };
+  for (const std::string& e : shown) out_ << "  error: " << e << "\n";
   out_ << "  undo: " << join(undo) << " | redo: " << join(redo) << "\n";
 }
 
