@@ -620,7 +620,9 @@ KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KE
   KELDrwElement* e = CreateElement(kind, name, father);
   // The records hold the element, so a creation undone and dropped from the history frees it.
   KELVar<KELDrwElement> element(e);
-  KELUndoStack::Get().Journal([element] { element->removed_ = true; }, [element] { element->removed_ = false; });
+  KELUndoStack::Get().Journal(
+      e->AsUnknown(), (name + " created").c_str(), [element] { element->removed_ = true; },
+      [element] { element->removed_ = false; });
   return e;
 }
 
