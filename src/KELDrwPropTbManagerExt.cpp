@@ -6,14 +6,21 @@
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
 #include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderTolerance.h"
+#include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwHeaderXScript.h"
 #include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwPropertiesServices.h"
+#include "KELIAnnotationStandard.h"
+#include "KELIDrwPlacement.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerExt, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
                        "KELFrmEditor");
@@ -157,15 +164,146 @@ HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, bool store
   return result;
 }
 
-// The object's text interface for the ApplyText... operations that take any object.
-template <class F>
-HRESULT WithText(KELBaseUnknown* object, F apply) {
+// ---- the dimension values a creation command takes from the toolbar ----
+
+template <class I, class From>
+KELVar<I> QueryOf(From* object) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(I::ClassId(), &out)) || !out) return {};
+  return KELVar<I>::Adopt(static_cast<I*>(out));
+}
+
+// What the dimension's value holds that the toolbar writes: its main component's tolerance and
+// the numerical format of its first display.
+struct DimensionParts {
+  KELVar<KELIDrwDimValue> value;
+  KELVar<KELIDrwDimTolerance> tolerance;
+  KELVar<KELIDrwDimToleranceAlphaNum> alpha;
+  KELVar<KELIDrwDimNumericalDisplay> format;
+
+  explicit DimensionParts(KELIDrwDimDimension& dimension) {
+    KELIDrwDimValue* v = nullptr;
+    if (FAILED(dimension.GetValue(&v)) || !v) return;
+    value = KELVar<KELIDrwDimValue>::Adopt(v);
+    KELIDrwDimValueComponent* c = nullptr;
+    if (FAILED(value->GetComponent(1, &c)) || !c) return;
+    auto component = KELVar<KELIDrwDimValueComponent>::Adopt(c);
+    KELIDrwDimTolerance* t = nullptr;
+    if (SUCCEEDED(component->GetTolerance(&t)) && t) {
+      tolerance = KELVar<KELIDrwDimTolerance>::Adopt(t);
+      alpha = QueryOf<KELIDrwDimToleranceAlphaNum>(t);
+    }
+    KELIDrwDimNumericalDisplay* d = nullptr;
+    if (SUCCEEDED(component->GetNumericalDisplay(1, &d)) && d) format = KELVar<KELIDrwDimNumericalDisplay>::Adopt(d);
+  }
+};
+
+// The deviations of the tolerance header, in the model's unit of the format's numerical display.
+HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tolerance, KELIDrwDimNumericalDisplay* format) {
+  KELDrwDescription* description = nullptr;
+  KELUnicodeString name;
+  if (format && SUCCEEDED(format->GetDescriptionName(name)) && !name.IsEmpty())
+    KELDrwPropertiesServices::GetDescription("NUMERICAL_DISPLAY", name, &description);
+  auto* display = dynamic_cast<KELDrwNumDispDescr*>(description);
+  HRESULT result = S_OK;
+  double upper = 0, lower = 0;
+  if (FAILED(header.GetUpperDeviation(upper)) || FAILED(header.GetLowerDeviation(lower))) {
+    result = E_FAIL;
+  } else {
+    if (display) {
+      KELDrwPropertiesServices::ConvertNumDispToModel(display, upper);
+      KELDrwPropertiesServices::ConvertNumDispToModel(display, lower);
+    }
+    tolerance.SetUpperDeviation(upper);
+    tolerance.SetLowerDeviation(lower);
+  }
+  if (description) description->Release();
+  return result;
+}
+
+HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, unsigned char withTolerance, bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!dimension || dimension->IsNull()) return E_INVALIDARG;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return E_FAIL;
+  const bool styleMode = manager->HasStyles() != 0;
+  HRESULT result = S_OK;
+  // A header is taken when it is there, answers, and is enabled or styles do not decide.
+  auto accepted = [&](KELCommandHeader* header, long status) {
+    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
+    bool ok = header && !FAILED(status) && (!styleMode || property->GetSensitivity() == KELSensEnabled);
+    if (!ok) result = E_FAIL;
+    return ok;
+  };
+  DimensionParts parts(*dimension);
+
+  if (auto* precision =
+          KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))) {
+    double value = 0.1;
+    long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
+    if (accepted(precision, status))
+      if (auto numerical = QueryOf<KELIDrwNumericalProperties>(dimension)) {
+        numerical->SetDisplayPrecision(1, value);
+        numerical->SetDisplayPrecisionMode(1, value <= 1.0 ? 1 : 2);
+      }
+  } else {
+    result = E_FAIL;
+  }
+
+  if (withTolerance) {
+    auto* description = KELKindCast<KELDrwHeaderToleranceDescription>(
+        manager->FindHeader("KELDrwHeaderToleranceDescription", "DrwTolDescrip"));
+    auto* tolerance = KELKindCast<KELDrwHeaderTolerance>(manager->FindHeader("KELDrwHeaderTolerance", "DrwTolerance"));
+    KELUnicodeString name;
+    long status = !description ? E_FAIL : stored ? description->GetStoredValue(name) : description->GetSelectedValue(name);
+    if (accepted(description, status) && parts.tolerance) parts.tolerance->SetDescriptionName(name);
+    if (description && tolerance && parts.tolerance &&
+        (!styleMode || tolerance->GetSensitivity() == KELSensEnabled)) {
+      KELUnicodeString first, second;
+      switch (description->GetSelectedLineType()) {
+        case 1:
+        case 2:
+          if (FAILED(WriteDeviations(*tolerance, *parts.tolerance, parts.format.get()))) result = E_FAIL;
+          break;
+        case 4: {
+          double nominal = 0;
+          int half = 0;
+          if (parts.value) parts.value->GetModelValue(nominal);
+          if (SUCCEEDED(dimension->GetHalfDimension(half)) && half == 1) nominal *= 2;
+          double upper = 0, lower = 0;
+          if (SUCCEEDED(tolerance->GetFirstFit(first)) &&
+              KELDrwPropertiesServices::GetToleranceNumFromAlpha(nominal, first, upper, lower) >= 0) {
+            parts.tolerance->SetUpperDeviation(upper);
+            parts.tolerance->SetLowerDeviation(lower);
+          }
+          [[fallthrough]];
+        }
+        case 3:
+        case 5:
+          if (parts.alpha && SUCCEEDED(tolerance->GetFirstFit(first)) && SUCCEEDED(tolerance->GetSecondFit(second))) {
+            parts.alpha->SetFirstFit(first);
+            parts.alpha->SetSecondFit(second);
+          }
+          break;
+        default: break;
+      }
+    }
+  }
+
+  if (refresh) {
+    auto properties = QueryOf<KELIDrwProperties>(dimension);
+    result = properties ? properties->Refresh(0) : E_FAIL;
+  }
+  return result;
+}
+
+// The object's interface for the Apply... operations that take any object.
+template <class I, class F>
+HRESULT WithInterface(KELBaseUnknown* object, F apply) {
   if (Refused()) return E_ACCESSDENIED;
   if (!object || object->IsNull()) return E_INVALIDARG;
-  void* out = nullptr;
-  if (FAILED(object->QueryInterface(KELIDrwTextProperties::ClassId(), &out)) || !out) return E_FAIL;
-  auto text = KELIDrwTextProperties_var::Adopt(static_cast<KELIDrwTextProperties*>(out));
-  return apply(text.get());
+  auto typed = QueryOf<I>(object);
+  return typed ? apply(typed.get()) : E_FAIL;
 }
 }  // namespace
 
@@ -240,7 +378,7 @@ HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties* tex
 }
 HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown* object, unsigned char refresh,
                                                     unsigned char withSymbol) {
-  return WithText(object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
+  return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
 }
 HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
                                                             unsigned char) {
@@ -248,20 +386,25 @@ HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextPropertie
 }
 HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown* object, unsigned char refresh,
                                                           unsigned char withSymbol) {
-  return WithText(object,
-                  [&](KELIDrwTextProperties* t) { return ApplyStoredTextPropertiesTo(t, refresh, withSymbol); });
+  return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyStoredTextPropertiesTo(t, refresh, withSymbol); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyDimPropertiesTo(KELIDrwDimDimension*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyDimPropertiesTo(KELIDrwDimDimension* dimension, unsigned char refresh,
+                                                     unsigned char withTolerance) {
+  return ApplyDimension(dimension, refresh, withTolerance, false);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyDimProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyDimProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                   unsigned char withTolerance) {
+  return WithInterface<KELIDrwDimDimension>(
+      object, [&](KELIDrwDimDimension* d) { return ApplyDimPropertiesTo(d, refresh, withTolerance); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredDimPropertiesTo(KELIDrwDimDimension*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredDimPropertiesTo(KELIDrwDimDimension* dimension, unsigned char refresh,
+                                                           unsigned char withTolerance) {
+  return ApplyDimension(dimension, refresh, withTolerance, true);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredDimProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredDimProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                         unsigned char withTolerance) {
+  return WithInterface<KELIDrwDimDimension>(
+      object, [&](KELIDrwDimDimension* d) { return ApplyStoredDimPropertiesTo(d, refresh, withTolerance); });
 }
 HRESULT KELDrwPropTbManagerExt::GetPatternIndex(unsigned int& index) {
   index = 0;
@@ -300,7 +443,15 @@ HRESULT KELDrwPropTbManagerExt::FillStoredVisPropertiesValues(KELVisPropertiesVa
 }
 HRESULT KELDrwPropTbManagerExt::GetPrecision(double& precision) {
   precision = 0;
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+  if (Refused()) return E_ACCESSDENIED;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  auto* header = manager ? KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))
+                         : nullptr;
+  if (!header) return E_FAIL;
+  double value = 0;
+  if (FAILED(header->GetSelectedValue(value))) return E_FAIL;
+  precision = value;
+  return S_OK;
 }
 
 // ---- driving the manager ----
