@@ -227,7 +227,7 @@ bool KELOffersInterface(KELBaseUnknown* object, const KELIID& iid) {
   return true;
 }
 
-KELInterfaceSet::KELInterfaceSet(std::initializer_list<KELIID> iids) : iids_(iids) {
+KELInterfaceSet::KELInterfaceSet(std::vector<KELIID> iids) : iids_(std::move(iids)) {
   static int made = 0;
   id_ = made++;
   if (iids_.size() > 64) iids_.resize(64);

@@ -37,7 +37,8 @@ struct KELInterfaceRegistration {
 // answers (OfferedInterfaces), where one query each would cost a reference and a release each.
 class KELInterfaceSet {
  public:
-  KELInterfaceSet(std::initializer_list<KELIID> iids);
+  KELInterfaceSet(std::initializer_list<KELIID> iids) : KELInterfaceSet(std::vector<KELIID>(iids)) {}
+  explicit KELInterfaceSet(std::vector<KELIID> iids);
   int Size() const { return static_cast<int>(iids_.size()); }
   const KELIID& operator[](int i) const { return iids_[static_cast<std::size_t>(i)]; }
   // Distinct for every set made, from 0: objects may keep what they learnt about a set by it.
