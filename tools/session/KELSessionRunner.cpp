@@ -230,6 +230,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (!done) return false;
   Idle();
   PrintState(text, number);
+  if (!note_.empty()) {
+    if (options_.json) out_ << "{\"note\":" << JsonText(note_) << "}\n";
+    else out_ << "  " << note_ << "\n";
+    note_.clear();
+  }
   return true;
 }
 
@@ -793,17 +798,17 @@ bool KELSessionRunner::Create(const Words& w, int number) {
   KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
   if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
   // What the new object holds, as the toolbar gave it.
-  out_ << "created " << w[1] << " " << w[2];
+  std::ostringstream note;
+  note << "created " << w[1] << " " << w[2];
   if (kind->kind == KELDrwElementKind::Text) {
     const KELDrwTextAttributes& t = r.element->Text();
-    char size[32];
-    std::snprintf(size, sizeof size, "%g", t.fontSize);
-    out_ << ": font " << t.fontName.str() << ", size " << size << ", bold " << int(t.bold) << ", italic "
-         << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
+    note << ": font " << t.fontName.str() << ", size " << KELFormatDouble("%g", t.fontSize) << ", bold " << int(t.bold)
+         << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
          << ", justification " << t.justification << ", anchor " << t.anchorPoint;
   }
-  out_ << (FAILED(r.applied) ? " (some values not applied)" : "") << "\n";
+  note << (FAILED(r.applied) ? " (some values not applied)" : "");
+  note_ = note.str();
   return true;
 }
 

@@ -81,5 +81,7 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
+  // What an action tells beyond the toolbars' state, printed after it.
+  std::string note_;
   std::size_t errorsSeen_ = 0;
 };
