@@ -63,7 +63,8 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
   const Case cases[] = {
       {"one font", {"Arial", "Arial"}, {A::Normal, A::Normal}, 0, KELSensEnabled, "Arial"},
       {"two fonts", {"Arial", "GDT"}, {A::Normal, A::Normal}, KELStatusMixed, KELSensNeutral, ""},
-      {"read-only", {"SSS3"}, {A::ReadOnly}, KELStatusReadOnly, KELSensDisabled, ""},
+      {"read-only", {"SSS3"}, {A::ReadOnly}, KELStatusReadOnly, KELSensDisabled, "SSS3"},
+      {"failing", {"SSS3"}, {A::Fail}, E_FAIL, KELSensDisabled, ""},
       // The reference of an object without text properties is the standard's default font.
   };
   auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
@@ -83,9 +84,8 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
     editor->GetCSO()->SetElements(paths);
     EXPECT_EQ(name->GetStatus(), c.status);
     EXPECT_EQ(Combo(name)->GetSensitivity(), c.sensitivity);
-    if (c.sensitivity != KELSensDisabled) {
-      EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString(c.field));
-    }
+    // A disabled combo shows the value it holds; only a mixed one, or one with no value, shows none.
+    EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString(c.field));
     if (c.status == KELStatusReadOnly) {
       KELUnicodeString shown;
       name->GetSelectedValue(shown);
@@ -142,6 +142,49 @@ TEST_F(FontNameTest, WithNothingSelectedAPickedFontBecomesTheCreationFont) {
   name->UpdateFromWorkList();
   EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("Helvetica"));
   EXPECT_EQ(name->GetStatus(), 0);
+}
+
+TEST_F(FontNameTest, AFontTheStandardDoesNotListStaysShownWhenTheListIsRebuilt) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDlgCombo* combo = Combo(name);
+  KELDrwElement* odd = Text("odd");
+  odd->Text().fontName = "Comic";
+  KELDrwElement* gdt = Text("gdt");
+  gdt->Text().fontName = "GDT";
+  // The unknown font gets a line of its own; then a listed font is shown after it.
+  for (KELDrwElement* t : {odd, gdt}) {
+    SCOPED_TRACE(t->Text().fontName.str());
+    Select({t});
+    ASSERT_EQ(combo->GetField(), t->Text().fontName);
+    ASSERT_TRUE(combo->DropDown());
+    ASSERT_TRUE(combo->CloseUp());
+    EXPECT_EQ(combo->GetField(), t->Text().fontName);
+    KELUnicodeString shown;
+    name->GetSelectedValue(shown);
+    EXPECT_EQ(shown, t->Text().fontName);
+    editor->GetCSO()->Empty();
+  }
+  EXPECT_EQ(LineOf(combo, "Comic"), 0);
+}
+
+TEST_F(FontNameTest, ASavedIconDisplayShowsInTheFirstClosedList) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDlgPushItem* item = MenuItem(Combo(name), "SetIconDisplay");
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->Activate());
+  KELDrwEditionPanel* panel = OpenPanel(Rep(toolbar, name));
+  ASSERT_NE(panel, nullptr);
+  panel->GetCheckButton()->Click();
+  panel->PressOK();
+  // The next session builds the toolbar from the saved setting.
+  toolbar->Hide();
+  RestartHost();
+  KELHostIdle();
+  auto* again = Show<KELDrwHeaderFontName>("DrwFontName");
+  ASSERT_NE(Combo(again), nullptr);
+  EXPECT_EQ(again->GetIconDisplay(), 1);
+  EXPECT_EQ(Combo(again)->GetLineIconName(LineOf(Combo(again), "Arial")), "S_DrwFontTrueType");
+  EXPECT_EQ(Combo(again)->GetField(), KELUnicodeString("SSS1"));
 }
 
 TEST_F(FontNameTest, SetValueSelectsTheNamedFontOrTheDefaultAndKeepsTheLineForAnUnknownOne) {
@@ -207,6 +250,19 @@ TEST_F(FontSizeTest, TypingSomethingThatIsNoSizeIsShownAsAnErrorAndWritesNothing
             KELUnicodeString("The font size must be a number, for example 3.5."));
   EXPECT_DOUBLE_EQ(a->Text().fontSize, 5);
   EXPECT_TRUE(UndoNames().empty());
+  double shown = 0;
+  ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+  EXPECT_DOUBLE_EQ(shown, 5);
+}
+
+TEST_F(FontSizeTest, ReadOnlyTextsShowTheirSizeInTheDisabledCombo) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwElement* a = Text("a");
+  a->Text().fontSize = 5;
+  KELDrwFaults(a).SetAnswer(KELDrwAnswer::ReadOnly);
+  Select({a});
+  EXPECT_EQ(size->GetStatus(), KELStatusReadOnly);
+  EXPECT_EQ(Combo(size)->GetSensitivity(), KELSensDisabled);
   double shown = 0;
   ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
   EXPECT_DOUBLE_EQ(shown, 5);
