@@ -44,11 +44,9 @@ void ShowValue(Header* header, long status, Show show) {
   ShowValue(header, status, show, [](Header*) {});
 }
 
-// The combo forms clear the selection of a mixed value, and of objects that gave none; a disabled
-// combo of read-only objects shows their value.
+// The combo forms clear the selection of a mixed value.
 template <class Show>
 void ShowInCombo(KELDrwComboHeader* header, long status, Show show) {
-  if (header && status < 0) header->ClearSelect();
   ShowValue(header, status, show, [](KELDrwComboHeader* h) { h->ClearSelect(); });
 }
 
