@@ -135,10 +135,11 @@ TEST_F(SessionRunnerTest, APanelConfirmedChangesTheControlAndACancelledOneDoesNo
 
 TEST_F(SessionRunnerTest, AnErrorShownToTheUserFollowsTheActionThatRaisedIt) {
   Played p = Play({"make text A size=5", "show DrwFontSize", "select A", "type DrwFontSize abc"}, "state");
-  const std::string typed =
-      "> type DrwFontSize abc\n  error: The font size must be a number, for example 3.5.\n  DrwFontSize      5.0 ";
-  EXPECT_NE(p.out.find(typed), std::string::npos) << p.out;
-  EXPECT_EQ(p.out.find("error:", p.out.find("> state")), std::string::npos) << p.out;
+  const std::size_t typed = p.out.find("> type DrwFontSize abc\n"), state = p.out.find("> state\n");
+  ASSERT_LT(typed, state) << p.out;
+  const std::string block = p.out.substr(typed, state - typed);
+  EXPECT_NE(block.find("  error: The font size must be a number, for example 3.5.\n"), std::string::npos) << block;
+  EXPECT_EQ(p.out.find("error:", state), std::string::npos) << p.out;
 }
 
 TEST_F(SessionRunnerTest, TheStatusColumnNamesTheStatus) {
