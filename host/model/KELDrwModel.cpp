@@ -295,7 +295,7 @@ HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) { return Read(ReadSta
 HRESULT KELDrwElement::SetFontName(const KELUnicodeString& name) { return Write("FontName", text_.fontName, name); }
 HRESULT KELDrwElement::GetFontSize(double& size) { return Read(ReadStatus("FontSize"), size, text_.fontSize); }
 HRESULT KELDrwElement::SetFontSize(double size) {
-  if (!(size > 0)) return E_INVALIDARG;
+  if (!(size > 0 && size <= DftMaxFontSize)) return E_INVALIDARG;
   return Write("FontSize", text_.fontSize, size);
 }
 

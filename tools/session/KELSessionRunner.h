@@ -83,5 +83,5 @@ class KELSessionRunner {
   std::size_t reportsSeen_ = 0;
   // What an action tells beyond the toolbars' state, printed after it.
   std::string note_;
-  std::size_t errorsSeen_ = 0;
+  std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
 };
