@@ -81,5 +81,5 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
-  std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
+  std::size_t errorsSeen_ = 0;
 };
