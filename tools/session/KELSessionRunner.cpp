@@ -195,8 +195,6 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   Words w = Split(text);
   if (w.empty()) return true;
   const std::string& action = w[0];
-  // The drafting errors shown from now on are this action's.
-  errorsSeen_ = KELDrwError::GetShownErrors().size();
   bool done = false;
   if (action == "make") done = Make(w, number);
   else if (action == "set") {

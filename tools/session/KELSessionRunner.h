@@ -73,6 +73,8 @@ class KELSessionRunner {
   std::ostream& out_;
   std::ostream& err_;
   KELSessionOptions options_;
+  // What an action tells beyond the toolbars' state, printed after it.
+  std::string note_;
   int errors_ = 0;
   KELFrmLayout* layout_ = nullptr;
   KELDocument* document_ = nullptr;
@@ -81,7 +83,5 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
-  // What an action tells beyond the toolbars' state, printed after it.
-  std::string note_;
-  std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
+  std::size_t errorsSeen_ = 0;
 };
