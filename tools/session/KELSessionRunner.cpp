@@ -819,7 +819,8 @@ bool KELSessionRunner::Create(const Words& w, int number) {
     note << ": font " << t.fontName.str() << ", size " << KELFormatDouble("%g", t.fontSize) << ", bold " << int(t.bold)
          << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
-         << ", justification " << t.justification << ", anchor " << t.anchorPoint;
+         << ", justification " << t.justification << ", anchor " << t.anchorPoint << ", frame "
+         << t.frameName.str();
   }
   note << (FAILED(r.applied) ? " (some values not applied)" : "");
   note_ = note.str();
