@@ -15,6 +15,7 @@
 #include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderOverline.h"
 #include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderStyleR11.h"
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
@@ -43,6 +44,7 @@ struct Entry {
 // The keys in the order they are tested. The keys of headers not built yet are missing and are
 // answered as unknown.
 constexpr Entry kHeaders[] = {
+    {"DrwStyle", &Make<KELDrwHeaderStyleR11>},
     {"DrwFontName", &Make<KELDrwHeaderFontName>},
     {"DrwFontSize", &Make<KELDrwHeaderFontSize>},
     {"DrwBold", &Make<KELDrwHeaderBold>},

@@ -28,6 +28,7 @@
 #include "KELFrmLayout.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELUndo.h"
+#include "KELSessionStyles.h"
 #include "KELSessionTextBoxes.h"
 
 namespace {
@@ -199,6 +200,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   else if (action == "type") done = Type(w, number);
   else if (action == "menu") done = Menu(w, number);
   else if (action == "panel") done = Panel(w, number);
+  else if (action == "style" || action == "setting") {
+    std::string error;
+    done = action == "style" ? KELSessionAddStyle(w, standard_, error) : KELSessionWriteSetting(w, error);
+    if (!done) return Fail(number, error);
+  } else if (action == "standard") done = UseStandard(w, number);
   else if (action == "undo" || action == "redo") {
     if (w.size() != 1) return Fail(number, action + " takes no argument");
     bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
@@ -214,6 +220,18 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (!done) return false;
   Idle();
   PrintState(text, number);
+  return true;
+}
+
+bool KELSessionRunner::UseStandard(const Words& w, int number) {
+  if (w.size() != 2) return Fail(number, "standard needs a standard's name");
+  KELDrwStandard* other = KELDrwStandardCatalog::Get().CreateStandard(w[1].c_str());
+  if (!other) return Fail(number, "unknown standard '" + w[1] + "'");
+  document_->SetStandard(other);
+  if (standard_) standard_->Release();
+  standard_ = other;
+  // As the host announces a change of the whole drawing's standard.
+  document_->NotifyStandardModified();
   return true;
 }
 
@@ -267,6 +285,19 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       double mm = 0;
       if (!ParseNumber(value, mm) || mm <= 0) return Fail(number, "bad value '" + value + "' for size");
       text.fontSize = mm;
+    } else if (name == "styles") {
+      // The style types the object takes, comma-separated ("Text,Balloon").
+      KELListValKELUnicodeString types;
+      std::size_t start = 0;
+      while (start <= value.size()) {
+        std::size_t comma = value.find(',', start);
+        std::string type = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (type.empty()) return Fail(number, "bad value '" + value + "' for styles");
+        types.Append(KELUnicodeString(type));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      settings.styleTypes = types;
     } else if (name == "justify") {
       if (value == "left") text.justification = 1;
       else if (value == "center") text.justification = 2;

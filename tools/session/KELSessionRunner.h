@@ -60,6 +60,7 @@ class KELSessionRunner {
   bool Menu(const Words& w, int number);
   bool Panel(const Words& w, int number);
   bool Creation(int number);
+  bool UseStandard(const Words& w, int number);
   KELDrwElement* Object(const std::string& name, int number);
   KELCommandHeader* Shown(const std::string& id, int number);
   void PrintState(const std::string& action, int number);

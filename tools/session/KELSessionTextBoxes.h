@@ -26,6 +26,7 @@ int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token);
 struct KELSessionElementSettings {
   std::optional<KELListValKELUnicodeString> frames, symbols;
   std::optional<bool> linked;
+  std::optional<KELListValKELUnicodeString> styleTypes;
   void ApplyTo(KELDrwElement& element) const;
 };
 
