@@ -7,6 +7,7 @@
 #include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderTextFrameName.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwHeaderXScript.h"
 #include "KELDrwPropTbManagerImpl.h"
@@ -142,12 +143,18 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetAnchorPoint(int& anchor) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameType(int& type) {
   type = 0;
-  return NotShown("KELDrwHeaderTextFrameName", "DrwTextFrame");
+  return Read<KELDrwHeaderTextFrameName>("KELDrwHeaderTextFrameName", "DrwTextFrame",
+                                         [&](KELDrwHeaderTextFrameName& header) {
+                                           unsigned int code = 0;
+                                           long status = header.GetSelectedFrameType(code);
+                                           if (!FAILED(status)) type = static_cast<int>(code);
+                                           return status;
+                                         });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameName(KELUnicodeString& name) {
   name = KELUnicodeString();
-  return NotShown("KELDrwHeaderTextFrameName", "DrwTextFrame");
+  return Selected<KELDrwHeaderTextFrameName>("KELDrwHeaderTextFrameName", "DrwTextFrame", name);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameColor(unsigned int& r, unsigned int& g, unsigned int& b,

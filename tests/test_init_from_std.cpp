@@ -149,7 +149,7 @@ TEST_F(StandardLookUp, TheAnnotationStandardAndTheStyleManagerComeWithTheStandar
 
   standard->GetStdContainer()->RemoveMember(standard->GetAnnotationStandard());
   EXPECT_EQ(Std::GetAnnotStdFromEditor(editor, &annotation), S_FALSE);
-  standard->Withdraw(KELDrwStdOffersStyleManager);
+  KELDrwStandardFaults(standard).Withdraw(KELDrwStdOffersStyleManager);
   EXPECT_EQ(Std::GetAnnotStdFromEditor(editor, &annotation), S_FALSE);
   EXPECT_EQ(Std::GetStyleManagerFromEditor(editor, &manager), E_FAIL);
   EXPECT_EQ(annotation, nullptr);
@@ -402,7 +402,7 @@ TEST_F(StandardLists, FixedFramesAreToldApartByTheirDifferingParameters) {
     EXPECT_EQ(reports.size(), std::string(c.standard) == "ODD" ? 2u : 0u) << c.standard;
   }
   UseStandard("ISO");
-  standard->Withdraw(KELDrwStdOffersAnnotationData);
+  KELDrwStandardFaults(standard).Withdraw(KELDrwStdOffersAnnotationData);
   KELListValKELUnicodeString names{"stale"}, descriptions{"stale"};
   KELRawCollint types{9};
   EXPECT_EQ(Std::GetStdFixedFrameList(editor, names, types, descriptions), S_OK);

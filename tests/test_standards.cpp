@@ -8,6 +8,7 @@
 
 #include "KELCodePage.h"
 #include "KELDiagnostics.h"
+#include "KELDrwFaults.h"
 #include "KELDrwStandardCatalog.h"
 
 namespace {
@@ -292,7 +293,7 @@ TEST(DraftingStandard, TheAnnotationStandardIsAMemberOfTheStandardsContainer) {
   EXPECT_EQ(annotation.get(), static_cast<KELIAnnotationStandard*>(ansi->GetAnnotationStandard()));
   EXPECT_EQ(access->GetMember(KELIDftStandard::ClassId(), &out), E_FAIL);
 
-  ansi->Withdraw(KELDrwStdOffersStyleManager | KELDrwStdOffersAnnotationData);
+  KELDrwStandardFaults(ansi.get()).Withdraw(KELDrwStdOffersStyleManager | KELDrwStdOffersAnnotationData);
   EXPECT_FALSE(KELOffersInterface(ansi.get(), KELIDftStyleManager::ClassId()));
   EXPECT_FALSE(KELOffersInterface(ansi.get(), KELIDftAnnDataFromStd::ClassId()));
   EXPECT_TRUE(KELOffersInterface(ansi.get(), KELIDftStandard::ClassId()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KELDrwVariableFrames.h"
 #include "KELDrwStyle.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDescription, KELBaseUnknown);
@@ -168,8 +169,9 @@ KELDrwStandard::KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> d
 KELDrwStandard::~KELDrwStandard() = default;
 
 bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
-  if (iid == KELIDftStyleManager::ClassId()) return !(offered_ & KELDrwStdOffersStyleManager);
-  if (iid == KELIDftAnnDataFromStd::ClassId()) return !(offered_ & KELDrwStdOffersAnnotationData);
+  const unsigned withdrawn = hook_ ? hook_->Withdrawn() : 0u;
+  if (iid == KELIDftStyleManager::ClassId()) return (withdrawn & KELDrwStdOffersStyleManager) != 0;
+  if (iid == KELIDftAnnDataFromStd::ClassId()) return (withdrawn & KELDrwStdOffersAnnotationData) != 0;
   return false;
 }
 
@@ -314,9 +316,17 @@ HRESULT KELDrwStandard::GetFixedFrameNames(KELListValKELUnicodeString& oNames) {
   return S_OK;
 }
 
+// The variable frames are the host's own: a standard knows them even when its file does not list them.
 HRESULT KELDrwStandard::GetFrameType(const KELUnicodeString& name, int& oTypeCode) {
   const KELDrwStdFrame* f = Frame(name);
-  if (!f) return E_FAIL;
+  if (!f) {
+    for (const KELDrwVariableFrame& v : kKELDrwVariableFrames)
+      if (name == v.name) {
+        oTypeCode = v.type;
+        return S_OK;
+      }
+    return E_FAIL;
+  }
   oTypeCode = f->typeCode;
   return S_OK;
 }

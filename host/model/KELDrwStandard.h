@@ -71,6 +71,15 @@ enum KELDrwStdInterfaceBit : unsigned {
   KELDrwStdOffersAnnotationData = 1u << 1,
 };
 
+// Changes what a standard offers: a standard owns the hook attached to it (the testing
+// library's); without one it offers every interface it has.
+class KELDrwStandardHook {
+ public:
+  virtual ~KELDrwStandardHook() = default;
+  // Interfaces the standard declines although it has them.
+  virtual unsigned Withdrawn() const = 0;
+};
+
 class KELDrwStandard : public KELIDftStandard,
                        public KELIDftStyleManager,
                        public KELISpecObject,
@@ -84,8 +93,9 @@ class KELDrwStandard : public KELIDftStandard,
   const KELDrwStandardDefinition& GetDefinition() const { return *definition_; }
   KELDrwStdContainer* GetStdContainer() const { return container_.get(); }
   KELDrwAnnotationStandard* GetAnnotationStandard() const { return annotation_.get(); }
-  void Offer(unsigned interfaces) { offered_ |= interfaces; }
-  void Withdraw(unsigned interfaces) { offered_ &= ~interfaces; }
+  // The standard owns its hook; null takes it away.
+  void SetHook(std::unique_ptr<KELDrwStandardHook> hook) { hook_ = std::move(hook); }
+  KELDrwStandardHook* GetHook() const { return hook_.get(); }
   // A style beyond those of the standard's file (one reference taken); the first style of a type
   // becomes its current one.
   void AddStyle(KELDrwStyle* style);
@@ -132,5 +142,5 @@ class KELDrwStandard : public KELIDftStandard,
   std::vector<KELVar<KELDrwStyle>> styles_;
   std::map<std::string, std::string> current_;  // object type -> current style name
   KELVar<KELDrwDefaultContainer> defaults_;
-  unsigned offered_ = KELDrwStdOffersStyleManager | KELDrwStdOffersAnnotationData;
+  std::unique_ptr<KELDrwStandardHook> hook_;
 };

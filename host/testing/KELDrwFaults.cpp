@@ -57,3 +57,20 @@ HRESULT KELDrwFaults::Hook::Refresh() {
   ++refreshCount_;
   return S_OK;
 }
+
+KELDrwStandardFaults::KELDrwStandardFaults(KELDrwStandard* standard) : hook_(dynamic_cast<Hook*>(standard->GetHook())) {
+  if (hook_) return;
+  auto hook = std::make_unique<Hook>();
+  hook_ = hook.get();
+  standard->SetHook(std::move(hook));
+}
+
+KELDrwStandardFaults& KELDrwStandardFaults::Withdraw(unsigned interfaces) {
+  hook_->withdrawn_ |= interfaces;
+  return *this;
+}
+
+KELDrwStandardFaults& KELDrwStandardFaults::Offer(unsigned interfaces) {
+  hook_->withdrawn_ &= ~interfaces;
+  return *this;
+}

@@ -1,14 +1,16 @@
 // Fault injection for the reference model: makes an element answer read-only, mixed or failing
 // (as a whole or for one attribute), decline interfaces it offers, fail its refreshes or report
-// itself null, and counts its refreshes. For the suites, the benchmarks and the session runner;
-// the production model knows only the hook this attaches.
+// itself null, and counts its refreshes; makes a standard decline interfaces. For the suites, the
+// benchmarks and the session runner; the production model knows only the hooks this attaches.
 //
 //     KELDrwFaults(element).SetAnswer(KELDrwAnswer::ReadOnly);
+//     KELDrwStandardFaults(standard).Withdraw(KELDrwStdOffersStyleManager);
 #pragma once
 #include <map>
 #include <string>
 
 #include "KELDrwModel.h"
+#include "KELDrwStandard.h"
 
 // How an element answers its getters and setters.
 enum class KELDrwAnswer {
@@ -57,4 +59,27 @@ class KELDrwFaults::Hook : public KELDrwElementHook {
   bool refreshFails_ = false;
   bool reportsNull_ = false;
   int refreshCount_ = 0;
+};
+
+// A handle on a standard's faults, as KELDrwFaults for an element.
+class KELDrwStandardFaults {
+ public:
+  explicit KELDrwStandardFaults(KELDrwStandard* standard);
+  // The standard declines these interfaces (KELDrwStdInterfaceBit), until they are offered again.
+  KELDrwStandardFaults& Withdraw(unsigned interfaces);
+  KELDrwStandardFaults& Offer(unsigned interfaces);
+
+  class Hook;
+
+ private:
+  Hook* hook_;
+};
+
+class KELDrwStandardFaults::Hook : public KELDrwStandardHook {
+ public:
+  unsigned Withdrawn() const override { return withdrawn_; }
+
+ private:
+  friend class KELDrwStandardFaults;
+  unsigned withdrawn_ = 0;
 };

@@ -60,7 +60,10 @@ class KELSessionRunner {
   bool Menu(const Words& w, int number);
   bool Panel(const Words& w, int number);
   bool Creation(int number);
-  bool UseStandard(const Words& w, int number);
+  // Runs the reference host's creation command of a kind ("create text T9"), as a user does.
+  bool Create(const Words& w, int number);
+  // Gives the drawing another standard ("standard ANSI").
+  bool ChangeStandard(const Words& w, int number);
   KELDrwElement* Object(const std::string& name, int number);
   KELCommandHeader* Shown(const std::string& id, int number);
   void PrintState(const std::string& action, int number);
@@ -78,4 +81,5 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
+  std::size_t errorsSeen_ = 0;
 };
