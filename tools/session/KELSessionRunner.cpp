@@ -64,6 +64,17 @@ std::string Hex(long status) {
   return buffer;
 }
 
+// The name of a status the user tells apart; empty for a plain value.
+const char* StatusName(long status) {
+  switch (status) {
+    case KELStatusReadOnly: return "read-only";
+    case KELStatusMixed: return "mixed";
+    case KELStatusMixedReadOnly: return "mixed read-only";
+    case E_NOTIMPL: return "no interface";
+    default: return status < 0 ? "failed" : "";
+  }
+}
+
 const char* SensitivityName(unsigned long s) {
   switch (s) {
     case KELSensEnabled: return "enabled";
@@ -235,6 +246,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (!done) return false;
   Idle();
   PrintState(text, number);
+  if (!note_.empty()) {
+    if (options_.json) out_ << "{\"note\":" << JsonText(note_) << "}\n";
+    else out_ << "  " << note_ << "\n";
+    note_.clear();
+  }
   return true;
 }
 
@@ -591,7 +607,7 @@ bool KELSessionRunner::Creation(int number) {
 
 void KELSessionRunner::PrintState(const std::string& action, int number) {
   struct Row {
-    std::string id, value, sensitivity, status, detail;
+    std::string id, value, sensitivity, status, statusName, detail;
   };
   std::vector<Row> rows;
   for (auto& [key, header] : headers_) {
@@ -602,6 +618,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     unsigned long s = property ? property->GetSensitivity() : 0;
     r.sensitivity = SensitivityName(s);
     r.status = property ? Hex(property->GetStatus()) : "-";
+    r.statusName = property ? StatusName(property->GetStatus()) : "";
     if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
     } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
@@ -637,6 +654,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       const Row& r = rows[i];
       out_ << (i ? "," : "") << "{\"id\":" << JsonText(r.id) << ",\"value\":" << JsonText(r.value)
            << ",\"sensitivity\":" << JsonText(r.sensitivity) << ",\"status\":" << JsonText(r.status);
+      if (!r.statusName.empty()) out_ << ",\"statusName\":" << JsonText(r.statusName);
       if (!r.detail.empty()) out_ << ",\"detail\":" << JsonText(r.detail);
       out_ << "}";
     }
@@ -658,9 +676,10 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
   }
   out_ << "> " << action << "\n";
   for (const Row& r : rows) {
+    const std::string status = r.statusName.empty() ? r.status : r.status + " " + r.statusName;
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, "  %-16s %-12s %-9s %s", r.id.c_str(), r.value.empty() ? "-" : r.value.c_str(),
-                  r.sensitivity.c_str(), r.status.c_str());
+                  r.sensitivity.c_str(), status.c_str());
     out_ << buffer << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
   }
   auto join = [](const std::vector<std::string>& names) {
@@ -811,17 +830,17 @@ bool KELSessionRunner::Create(const Words& w, int number) {
   KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
   if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
   // What the new object holds, as the toolbar gave it.
-  out_ << "created " << w[1] << " " << w[2];
+  std::ostringstream note;
+  note << "created " << w[1] << " " << w[2];
   if (kind->kind == KELDrwElementKind::Text) {
     const KELDrwTextAttributes& t = r.element->Text();
-    char size[32];
-    std::snprintf(size, sizeof size, "%g", t.fontSize);
-    out_ << ": font " << t.fontName.str() << ", size " << size << ", bold " << int(t.bold) << ", italic "
-         << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
+    note << ": font " << t.fontName.str() << ", size " << KELFormatDouble("%g", t.fontSize) << ", bold " << int(t.bold)
+         << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
          << ", justification " << t.justification << ", anchor " << t.anchorPoint;
   }
-  out_ << (FAILED(r.applied) ? " (some values not applied)" : "") << "\n";
+  note << (FAILED(r.applied) ? " (some values not applied)" : "");
+  note_ = note.str();
   return true;
 }
 
