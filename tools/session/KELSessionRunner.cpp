@@ -541,6 +541,7 @@ bool KELSessionRunner::Menu(const Words& w, int number) {
   if (!header) return false;
   KELDialog* widget = WidgetOf(toolbar_, header);
   auto* menu = widget ? dynamic_cast<KELDlgContextualMenu*>(widget->FindChild("DrwHeaderSetupMenu")) : nullptr;
+  if (!menu) menu = FindWidget<KELDlgContextualMenu>(widget);  // a control's own menu
   if (!menu) return Fail(number, "'" + w[1] + "' has no setup menu");
   auto* item = dynamic_cast<KELDlgPushItem*>(menu->FindChild(w[2].c_str()));
   if (!item) {
@@ -621,6 +622,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     r.statusName = property ? StatusName(property->GetStatus()) : "";
     if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
+      if (options_.full) r.detail = KELSessionIconBoxDetail(box);
     } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
       r.value = button->GetState() == KELDlgChkOn ? "on" : "off";
     } else if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
