@@ -148,7 +148,7 @@ TEST_F(StyleHeaderTest, WhenObjectsAreCreatedFromStylesTheManagedHeadersAreDisab
   EXPECT_EQ(size->GetSensitivity(), KELSensDisabled);
   double shown = 0;
   size->GetSelectedValue(shown);
-  EXPECT_EQ(shown, 5) << "a disabled combo shows nothing, but keeps the style's value";
+  EXPECT_EQ(shown, 5) << "disabled, the header still takes the style's value";
   // Turned off again, the setting's change reaches the header at once.
   KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr(KELDrwUseStyleCreateObjectsSetting, 0);
   EXPECT_TRUE(style->IsCreationWithoutStyle());
