@@ -71,6 +71,15 @@ inline std::uint64_t ReadPosition(KELBaseUnknown* object) {
   if (!a || FAILED(a->GetPosition(x, y))) return ~0ull;
   return std::bit_cast<std::uint64_t>(x) ^ (std::bit_cast<std::uint64_t>(y) << 1);
 }
+// The style combo reads the style types each selected object takes.
+inline std::uint64_t ReadStyleTypes(KELBaseUnknown* object) {
+  KELVar<KELIDftElementWithStyle> styled(object);
+  KELListValKELUnicodeString types;
+  if (!styled || FAILED(styled->GetStyleTypes(types))) return ~0ull;
+  std::uint64_t h = 0;
+  for (const KELUnicodeString& t : types) h = h * 31 + std::hash<std::string>()(t.str());
+  return h;
+}
 // The tolerance of a dimension's main value, as the tolerance headers reach it.
 inline KELIDrwDimTolerance_var MainTolerance(KELBaseUnknown* object) {
   KELIDrwDimDimension_var d(object);
@@ -105,6 +114,7 @@ inline std::uint64_t Precision(KELBaseUnknown* object) {
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
+    {"DrwStyle", KELDrwElementKind::Text, KELIDftElementWithStyle::ClassId(), &kel_bench::ReadStyleTypes},
     kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetFontName>("DrwFontName"),
     kel_bench::Text<double, &KELIDrwTextProperties::GetFontSize>("DrwFontSize"),
     kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetBold>("DrwBold"),

@@ -31,6 +31,7 @@
 #include "KELIDrwPropTBManager.h"
 #include "KELSessionDimensions.h"
 #include "KELUndo.h"
+#include "KELSessionStyles.h"
 #include "KELSessionTextBoxes.h"
 
 namespace {
@@ -214,7 +215,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   else if (action == "type") done = Type(w, number);
   else if (action == "menu") done = Menu(w, number);
   else if (action == "panel") done = Panel(w, number);
-  else if (action == "undo" || action == "redo") {
+  else if (action == "style" || action == "setting") {
+    std::string error;
+    done = action == "style" ? KELSessionAddStyle(w, standard_, error) : KELSessionWriteSetting(w, error);
+    if (!done) return Fail(number, error);
+  } else if (action == "undo" || action == "redo") {
     if (w.size() != 1) return Fail(number, action + " takes no argument");
     bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
     if (!ok) return Fail(number, "nothing to " + action);
@@ -300,6 +305,19 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       double mm = 0;
       if (!ParseNumber(value, mm) || mm <= 0) return Fail(number, "bad value '" + value + "' for size");
       text.fontSize = mm;
+    } else if (name == "styles") {
+      // The style types the object takes, comma-separated ("Text,Balloon").
+      KELListValKELUnicodeString types;
+      std::size_t start = 0;
+      while (start <= value.size()) {
+        std::size_t comma = value.find(',', start);
+        std::string type = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (type.empty()) return Fail(number, "bad value '" + value + "' for styles");
+        types.Append(KELUnicodeString(type));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      settings.styleTypes = types;
     } else if (name == "justify") {
       if (value == "left") text.justification = 1;
       else if (value == "center") text.justification = 2;

@@ -102,6 +102,7 @@ void KELSessionElementSettings::ApplyTo(KELDrwElement& element) const {
   if (frames) element.SetSupportedFrameNames(*frames);
   if (symbols) element.SetSupportedSymbols(*symbols);
   if (linked) element.SetAlignmentLinked(*linked);
+  if (styleTypes) element.SetStyleTypes(*styleTypes);
 }
 
 int KELSessionTextBoxAttribute(const std::string& name, const std::string& value, const KELDrwElement& element,

@@ -29,6 +29,7 @@ std::string KELSessionIconBoxDetail(KELDlgIconBox* box);
 struct KELSessionElementSettings {
   std::optional<KELListValKELUnicodeString> frames, symbols;
   std::optional<bool> linked;
+  std::optional<KELListValKELUnicodeString> styleTypes;
   void ApplyTo(KELDrwElement& element) const;
 };
 
