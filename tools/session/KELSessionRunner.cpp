@@ -840,7 +840,7 @@ bool KELSessionRunner::Create(const Words& w, int number) {
          << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
          << ", justification " << t.justification << ", anchor " << t.anchorPoint << ", frame "
-         << t.frameName.str();
+         << t.frameName.str() << ", symbol " << t.symbol.str();
   }
   note << (FAILED(r.applied) ? " (some values not applied)" : "");
   note_ = note.str();
