@@ -58,6 +58,13 @@ inline std::uint64_t ReadFrame(KELBaseUnknown* object) {
   if (!t || FAILED(t->GetFrameType(type)) || FAILED(t->GetFrameName(name))) return ~0ull;
   return std::hash<std::string>()(name.str()) ^ static_cast<std::uint64_t>(type);
 }
+// The symbol header reads of every text the symbols it supports.
+inline std::uint64_t SupportedSymbols(KELBaseUnknown* object) {
+  KELIDrwTextProperties_var t(object);
+  KELListValKELUnicodeString symbols;
+  if (!t || FAILED(t->GetSupportedSymbols(symbols))) return ~0ull;
+  return static_cast<std::uint64_t>(symbols.Size());
+}
 inline std::uint64_t SupportedFrames(KELBaseUnknown* object) {
   KELIDrwTextProperties_var t(object);
   KELListValKELUnicodeString frames;
@@ -130,7 +137,9 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
     {"DrwTextFrame", KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &kel_bench::ReadFrame,
      &kel_bench::SupportedFrames},
-    kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetSymbol>("DrwTextSymbol"),
+    {"DrwTextSymbol", KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(),
+     &kel_bench::Read<KELIDrwTextProperties, KELUnicodeString, &KELIDrwTextProperties::GetSymbol>,
+     &kel_bench::SupportedSymbols},
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
     kel_bench::TextPair<&KELIDrwTextProperties::GetSuperscript, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
     kel_bench::TextPair<&KELIDrwTextProperties::GetUnderline, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
