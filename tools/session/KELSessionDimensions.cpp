@@ -187,8 +187,10 @@ std::string KELSessionInspect(KELDrwElement* e) {
     if (!c.firstFit.IsEmpty()) out += " fits " + c.firstFit.str() + (c.secondFit.IsEmpty() ? "" : "/" + c.secondFit.str());
   }
   const KELDrwDimDisplayData& main = c.displays[0];
-  out += ", display " + Trimmed(main.name.str()) + ", line shape " + std::to_string(d.lineShape) + ", precision " + Num(main.precision) + (main.precisionMode == 2 ? " fractional" : " decimal");
+  out += ", precision " + Num(main.precision) + (main.precisionMode == 2 ? " fractional" : " decimal");
   const KELDrwDimDisplayData& dual = d.dual.displays[0];
   out += ", dual precision " + Num(dual.precision) + (dual.precisionMode == 2 ? " fractional" : " decimal");
+  out += ", display " + (main.name.IsEmpty() ? std::string("none") : Trimmed(main.name.str())) + ", line shape " +
+         std::to_string(d.lineShape);
   return out;
 }
