@@ -392,23 +392,24 @@ HRESULT KELDrwElement::SetDisplayPrecision(int display, double precision) {
 HRESULT KELDrwElement::GetEndPoint(int number, double& oX, double& oY) {
   if (number != 0 && number != 1) return E_INVALIDARG;
   HRESULT s = AnswerFor("DimensionLine");
-  if (SUCCEEDED(s)) oX = dimension_.endX[static_cast<std::size_t>(number)], oY = dimension_.endY[static_cast<std::size_t>(number)];
+  if (SUCCEEDED(s))
+    oX = Dimension().endX[static_cast<std::size_t>(number)], oY = Dimension().endY[static_cast<std::size_t>(number)];
   return s;
 }
 
 HRESULT KELDrwElement::PlaceFromPoint(int number) {
   if (number != 0 && number != 1) return E_INVALIDARG;
-  return WriteJournaled("DimensionLine", dimension_.placedFrom, number);
+  return WriteJournaled("DimensionLine", Dimension().placedFrom, number);
 }
 
 HRESULT KELDrwElement::GetDisplayDescriptionName(int display, KELUnicodeString& oName) {
-  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c) return E_INVALIDARG;
   return Answer(AnswerFor("NumericalDisplay"), oName, c->displays[0].name);
 }
 
 HRESULT KELDrwElement::SetDisplayDescriptionName(int display, const KELUnicodeString& name) {
-  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c || name.IsEmpty()) return E_INVALIDARG;
   return WriteJournaled("NumericalDisplay", c->displays[0].name, KELUnicodeString(KELDrwPadDescriptionName(name.str())));
 }
