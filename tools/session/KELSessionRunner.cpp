@@ -594,14 +594,20 @@ bool KELSessionRunner::Creation(int number) {
   std::string a1 = answer(props->GetFontName(font)), a2 = answer(props->GetFontSize(size)),
               a3 = answer(props->GetBold(bold)), a4 = answer(props->GetItalic(italic)),
               a5 = answer(props->GetJustification(justification));
+  const std::vector<KELSessionCreationValue> boxes = KELSessionCreationBoxes(*props);
   if (options_.json) {
     out_ << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
-         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification
-         << KELSessionCreationBoxes(*props, true) << "}}\n";
+         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
+    for (const KELSessionCreationValue& b : boxes)
+      out_ << ",\"" << b.name << "\":" << (b.text ? JsonText(b.value) : b.value);
+    out_ << "}}\n";
   } else {
     out_ << "creation values: font " << font << a1 << ", size " << size << a2 << ", bold " << int(bold) << a3
-         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n"
-         << "  " << KELSessionCreationBoxes(*props, false) << "\n";
+         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n ";
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      out_ << (i ? ", " : " ") << boxes[i].name << " " << (boxes[i].value.empty() ? "-" : boxes[i].value)
+           << (boxes[i].answered ? "" : " (no value)");
+    out_ << "\n";
   }
   return true;
 }
