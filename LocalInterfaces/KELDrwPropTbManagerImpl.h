@@ -1,12 +1,24 @@
 // The property toolbar manager: the single object that binds the registered property headers to
 // the objects the user works on (the editor's selection, or objects handed over by a command).
 // It sorts them by interface into type lists and gives each header the objects of its slot.
+//
+// The headers of one slot kind share one list (KELDrwWorkList), referenced once. The lists are
+// kept up to date with what changed (objects appended, objects removed) rather than rebuilt from
+// the whole work list, so that a selection change costs what it changes plus what the headers read
+// again; a refresh that may follow a change of the objects themselves (properties modified, an
+// explicit refresh, following started) sorts everything again.
 #pragma once
 #include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "KELCollections.h"
+#include "KELDrwObjectList.h"
 #include "KELDrwReport.h"
+#include "KELDrwWorkList.h"
 #include "KELNotification.h"
+#include "KELPointerSet.h"
 
 class KELCSO;
 class KELFrmEditor;
@@ -14,6 +26,11 @@ class KELCommandHeader;
 class KELDrwPropertiesHeader;
 class KELDrwStyleHeaderHooks;
 class KELPathElement;
+struct KELDrwSlotRow;
+
+// Which object a selected path stands for: the rule when following starts differs from the rule
+// of a selection change (see ObjectOfPath).
+enum class KELDrwPathRule { Start, Change };
 
 class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KEL_DECLARE_CLASS
@@ -46,14 +63,17 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   int HasStyles();
 
   // State, for the automation interface and tests.
-  int GetHeaderCount() const { return headerCount_; }
-  const KELListValKELString& GetHeaderIds() const { return headerIds_; }
-  const KELRawCollPV& GetWorkList() const { return workList_; }
-  // Type list 1 … 12.
-  const KELRawCollPV& GetTypeList(int i) const { return typeLists_[static_cast<std::size_t>(i - 1)]; }
+  int GetHeaderCount() const { return _headerCount; }
+  const KELListValKELString& GetHeaderIds() const { return _headerIds; }
+  const KELRawCollPV& GetWorkList() const { return _workList.Objects(); }
+  // Type list 1 … 12, sorted from the work list when asked.
+  const KELRawCollPV& GetTypeList(int i) const;
   KELFrmEditor* GetEditor() const;
   // Slot of a header identifier (1 … 27), 0 when it has none.
   static int SlotOf(const KELString& id);
+  // The object a selected path stands for, as its identity with one reference, or null. A graphic
+  // header (colour, thickness, line type, point type) makes every path a graphic context.
+  static KELBaseUnknown* ObjectOfPath(KELPathElement* path, KELDrwPathRule rule, bool graphicHeaders);
 
  private:
   KELDrwPropTbManagerImpl();
@@ -71,31 +91,57 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   void ReleaseSelection();
   void SubscribeUIActiveObject(KELFrmEditor* editor);
   void RemoveSubscriptions();
-  void DispatchWorkLists();
-  void FillTypeLists();
-  // The union of the type lists of the identifier's slot, each object once (empty without slot).
-  void GiveSlotObjects(KELDrwPropertiesHeader* header, const KELString& id);
-  void RefreshHeader(const KELString& id, unsigned long sensitivity,
-                     const std::source_location& where = std::source_location::current());
-  void UpdateHeaders(unsigned long sensitivity, int kind);
+
+  // A registered header as resolved once for one notification, with the row of its identifier in
+  // the slot table (null without slot).
+  struct Registered {
+    KELDrwPropertiesHeader* header;
+    const KELDrwSlotRow* row;
+  };
+  // The registered headers, last registered first; a missing one is reported and left out.
+  std::vector<Registered> ResolveHeaders(const std::source_location& where = std::source_location::current());
+  // One list shared by the headers of every slot with the same type lists.
+  struct SharedList {
+    unsigned lists;                              // type-list bits, or a whole-work-list kind
+    std::shared_ptr<KELDrwObjectList> objects;  // what the headers were given last
+    KELDrwObjectList added;                      // appended since (references held)
+    std::vector<void*> removed;                  // to take out of objects
+    bool stale = true;                           // to be sorted again from the work list
+  };
+  SharedList& ListFor(unsigned lists);
+  // Appends to the work list, taking over the reference of the identity.
+  void AppendObject(KELBaseUnknown* identity);
+  // Removes the first occurrence of each (a stranger is ignored); the caller keeps its references.
+  void RemoveObjects(const std::vector<KELBaseUnknown*>& identities);
+  // Brings the list up to what the work list holds; sorted caches the type lists of every
+  // work-list object while a dispatch sorts again.
+  void UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted);
+  void DispatchWorkLists(const std::vector<Registered>& headers, bool sortAgain);
+  // The whole work list of the live objects, as the style header receives it.
+  KELDrwWorkList WholeWorkList(KELDrwPropertiesHeader* styleHeader);
+  void RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity);
+  void UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain);
+  void Refresh(int kind, bool sortAgain);
   void StyleStep(bool show);
-  void ResetAllHeaders();
-  // The registered property header of that identifier; without one, the assertion report at the
-  // caller's place unless missing is Quiet.
+  void ResetAllHeaders(const std::vector<Registered>& headers);
+  // The property header of that identifier; without one, the assertion report at the caller's
+  // place unless missing is Quiet.
   KELDrwPropertiesHeader* PropertyHeader(const KELString& id, KELDrwIfMissing missing,
                                          const std::source_location& where = std::source_location::current());
-  // The object a selected path stands for (its identity, one reference), or null.
-  KELBaseUnknown* ObjectOfPath(KELPathElement* path, bool graphicHeaders);
   bool GraphicHeadersExist();
 
-  int headerCount_ = 0;
-  KELBaseUnknown_WR editor_;  // not counted: the editor is the frame's
-  KELCSO* selection_ = nullptr;
-  KELRawCollPV workList_;
-  std::array<KELRawCollPV, TypeListCount> typeLists_;
-  std::array<KELList<KELRawCollPV*>, SlotCount> slots_;
-  KELCallback selectionCallback_ = 0;
-  int following_ = 0;
-  int undoSuppression_ = 0;
-  KELListValKELString headerIds_;
+  int _headerCount = 0;
+  KELBaseUnknown_WR _editor;  // not counted: the editor is the frame's
+  KELCSO* _selection = nullptr;
+  KELDrwObjectList _workList;  // identities, one reference each
+  // The objects of the work list, each once, and how many times more than once those listed
+  // again are.
+  KELPointerSet _present;
+  std::unordered_map<const void*, int> _repeats;
+  std::vector<SharedList> _shared;
+  mutable std::array<KELRawCollPV, TypeListCount> _typeLists;  // for GetTypeList only
+  KELCallback _selectionCallback = 0;
+  int _following = 0;
+  int _undoSuppression = 0;
+  KELListValKELString _headerIds;
 };

@@ -43,6 +43,37 @@ inline std::uint64_t ReadPosition(KELBaseUnknown* object) {
   if (!a || FAILED(a->GetPosition(x, y))) return ~0ull;
   return std::bit_cast<std::uint64_t>(x) ^ (std::bit_cast<std::uint64_t>(y) << 1);
 }
+// The tolerance of a dimension's main value, as the tolerance headers reach it.
+inline KELIDrwDimTolerance_var MainTolerance(KELBaseUnknown* object) {
+  KELIDrwDimDimension_var d(object);
+  KELIDrwDimValue* v = nullptr;
+  if (!d || FAILED(d->GetValue(&v)) || !v) return {};
+  auto value = KELIDrwDimValue_var::Adopt(v);
+  KELIDrwDimValueComponent* c = nullptr;
+  if (FAILED(value->GetComponent(KELDrwDimMainValue, &c)) || !c) return {};
+  auto component = KELIDrwDimValueComponent_var::Adopt(c);
+  KELIDrwDimTolerance* t = nullptr;
+  if (FAILED(component->GetTolerance(&t)) || !t) return {};
+  return KELIDrwDimTolerance_var::Adopt(t);
+}
+inline std::uint64_t ToleranceName(KELBaseUnknown* object) {
+  KELUnicodeString name;
+  KELIDrwDimTolerance_var t = MainTolerance(object);
+  if (!t || FAILED(t->GetDescriptionName(name))) return ~0ull;
+  return std::hash<std::string>()(name.str());
+}
+inline std::uint64_t Deviations(KELBaseUnknown* object) {
+  double upper = 0, lower = 0;
+  KELIDrwDimTolerance_var t = MainTolerance(object);
+  if (!t || FAILED(t->GetDeviations(upper, lower))) return ~0ull;
+  return std::bit_cast<std::uint64_t>(upper) ^ (std::bit_cast<std::uint64_t>(lower) << 1);
+}
+inline std::uint64_t Precision(KELBaseUnknown* object) {
+  KELIDrwNumericalProperties_var n(object);
+  double p = 0;
+  if (!n || FAILED(n->GetDisplayPrecision(KELDrwDimMainDisplay, p))) return ~0ull;
+  return std::bit_cast<std::uint64_t>(p);
+}
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
@@ -67,6 +98,10 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     {"DrwYPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
     {"DrwOrientation", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(),
      &kel_bench::Read<KELIDrwAnnotation, double, &KELIDrwAnnotation::GetAngle>},
+    // The dimension toolbar: the tolerance pair reads through the tolerance value header.
+    {"DrwTolDescrip", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::ToleranceName},
+    {"DrwTolerance", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::Deviations},
+    {"DrwPrecision", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::Precision},
 };
 
 // How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
@@ -89,5 +124,14 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        e.Placement().x = e.Placement().y = e.Placement().degrees = odd;
        t.frameName = odd ? "Variable_Circle" : "Variable_Rectangle";
        t.frameType = odd ? 3 : 1;
+     }},
+    {KELDrwElementKind::Dimension,
+     [](KELDrwElement& e, int i) {
+       const bool odd = (i & 1) != 0;
+       KELDrwDimComponentData& m = e.Dimension().main;
+       m.toleranceName = odd ? "TOL_NUM1        " : "TOL_NUM2        ";
+       m.upper = odd ? 0.2 : 0.1;
+       m.lower = -0.1;
+       m.displays[0].precision = odd ? 0.1 : 0.01;
      }},
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include "KELCollections.h"
 #include "KELCommandHeader.h"
+#include "KELDrwWorkList.h"
 #include "KELDuiPropTBExport.h"
 #include "KELNotification.h"
 
@@ -19,7 +20,10 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
 
   KELCommand* StartCommand() override { return nullptr; }
 
+  // A list of the header's own (one reference on each object).
   virtual void SetWorkList(const KELRawCollPV& list);
+  // Shares a list with other headers (the manager's way: one list per slot, referenced once).
+  void ShareWorkList(const KELDrwWorkList& list) { _workList = list; }
   virtual int GetWorkListSize();
   // Back to the default (creation) value or a reloaded list, objects untouched.
   virtual void ResetValue() = 0;
@@ -36,7 +40,7 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   long GetStatus() const { return _status; }
   // 1 creation mode, 0 edition mode.
   int GetMode() const { return _mode; }
-  const KELRawCollPV& GetWorkList() const { return _workList; }
+  const KELRawCollPV& GetWorkList() const { return _workList.Objects(); }
   KELDrwPropTbValues* GetValues() const { return _values; }
   unsigned long GetSensitivity();
   // An unavailable header is always disabled.
@@ -56,7 +60,7 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   // Records one undo step over the work list (none when it is empty or undo is suppressed).
   void ToDoAfterApply();
 
-  KELRawCollPV _workList;  // KELBaseUnknown*, one reference held on each
+  KELDrwWorkList _workList;  // KELBaseUnknown*, read-only, one reference held on each
   int _mode = 0;
   long _status = 0;
   KELDrwPropTbValues* _values = nullptr;

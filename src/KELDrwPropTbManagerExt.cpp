@@ -1,10 +1,26 @@
 #include "KELDrwPropTbManagerExt.h"
 
 #include "KELCommandHeader.h"
+#include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderFontName.h"
+#include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderItalic.h"
+#include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderPrecision.h"
+#include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderTolerance.h"
+#include "KELDrwHeaderToleranceDescription.h"
+#include "KELDrwHeaderXLine.h"
+#include "KELDrwHeaderXScript.h"
 #include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwPropertiesServices.h"
+#include "KELIAnnotationStandard.h"
+#include "KELIDrwPlacement.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerExt, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
                        "KELFrmEditor");
@@ -34,6 +50,260 @@ KELDrwPropTbManagerImpl* DrivenManager() {
 // The style header, only while a manager runs.
 KELDrwStyleHeaderHooks* StyleHeader(KELDrwPropTbManagerImpl* manager) {
   return manager ? KELDrwStyleHeaderHooks::Find() : nullptr;
+}
+
+// ---- the text values a creation command takes from the toolbar ----
+
+// What one row reads from its header, shown or stored.
+struct TextValue {
+  KELUnicodeString name;
+  double size = 0;
+  unsigned char first = 0, second = 0;
+  int code = 0;
+};
+
+// One row: the header's identifier and class, how its value is read (answering the accessor's
+// status) and how it is written into the text.
+struct TextRow {
+  const char* id;
+  const char* className;
+  long (*read)(KELCommandHeader& header, bool stored, TextValue& v);
+  void (*write)(KELIDrwTextProperties& text, const TextValue& v);
+};
+
+template <class H>
+H& As(KELCommandHeader& header) {
+  return static_cast<H&>(header);  // FindHeader has tested the class
+}
+template <class H>
+long ReadFlag(KELCommandHeader& h, bool stored, TextValue& v) {
+  return stored ? As<H>(h).GetStoredValue(v.first) : As<H>(h).GetSelectedValue(v.first);
+}
+// The choice boxes keep their creation value as their current code.
+template <class H>
+long ReadCode(KELCommandHeader& h, bool stored, TextValue& v) {
+  if (!stored) return As<H>(h).GetSelectedValue(v.code);
+  v.code = As<H>(h).GetCurrentCode();
+  return As<H>(h).GetStatus();
+}
+
+const TextRow kTextRows[] = {
+    {"DrwFontName", "KELDrwHeaderFontName",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& f = As<KELDrwHeaderFontName>(h);
+       return stored ? f.GetStoredValue(v.name) : f.GetSelectedValue(v.name);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFontName(v.name); }},
+    {"DrwFontSize", "KELDrwHeaderFontSize",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& f = As<KELDrwHeaderFontSize>(h);
+       return stored ? f.GetStoredValue(v.size) : f.GetSelectedValue(v.size);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFontSize(v.size); }},
+    {"DrwBold", "KELDrwHeaderBold", &ReadFlag<KELDrwHeaderBold>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetBold(v.first); }},
+    {"DrwItalic", "KELDrwHeaderItalic", &ReadFlag<KELDrwHeaderItalic>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetItalic(v.first); }},
+    {"DrwStrikeThru", "KELDrwHeaderStrikeThru", &ReadFlag<KELDrwHeaderStrikeThru>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetStrikeThru(v.first); }},
+    {"KELDrwXLineHdr", "KELDrwHeaderXLine",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& x = As<KELDrwHeaderXLine>(h);
+       return stored ? x.GetStoredValue(v.first, v.second) : x.GetSelectedValue(v.first, v.second);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       t.SetUnderline(v.first);
+       t.SetOverline(v.second);
+     }},
+    {"KELDrwJustificationHdr", "KELDrwHeaderJustification", &ReadCode<KELDrwHeaderJustification>,
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetJustification(v.code); }},
+    {"KELDrwXScriptHdr", "KELDrwHeaderXScript",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& x = As<KELDrwHeaderXScript>(h);
+       return stored ? x.GetStoredValue(v.code) : x.GetSelectedValue(v.code);
+     },
+     // -1 none, 0 superscript, 1 subscript; any other code writes nothing.
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       if (v.code < -1 || v.code > 1) return;
+       t.SetSuperscript(v.code == 0 ? 1 : 0);
+       t.SetSubscript(v.code == 1 ? 1 : 0);
+     }},
+    {"DrwTextAnchor", "KELDrwHeaderTextAnchorPoint", &ReadCode<KELDrwHeaderTextAnchorPoint>,
+     // The tens of the text's own anchor stay; the units come from the toolbar.
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       int own = 1;
+       if (FAILED(t.GetAnchorPoint(own))) return;
+       t.SetAnchorPoint(v.code + (own / 10) * 10);
+     }},
+};
+
+// Writes the toolbar's text values into a text; answers 0, or E_FAIL when a row could not be
+// applied (its header missing, its value unreadable, or neutral while styles decide).
+HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!text || text->IsNull()) return E_INVALIDARG;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return E_FAIL;
+  const bool styleMode = manager->HasStyles() != 0;
+  HRESULT result = S_OK;
+  for (const TextRow& row : kTextRows) {
+    KELCommandHeader* header = manager->FindHeader(row.className, row.id);
+    TextValue value;
+    if (!header || FAILED(row.read(*header, stored, value))) {
+      result = E_FAIL;
+      continue;
+    }
+    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
+    if (property->GetSensitivity() != KELSensEnabled && styleMode) {
+      result = E_FAIL;
+      continue;
+    }
+    row.write(*text, value);
+  }
+  if (refresh) result = text->Refresh(0);
+  return result;
+}
+
+// ---- the dimension values a creation command takes from the toolbar ----
+
+template <class I, class From>
+KELVar<I> QueryOf(From* object) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(I::ClassId(), &out)) || !out) return {};
+  return KELVar<I>::Adopt(static_cast<I*>(out));
+}
+
+// What the dimension's value holds that the toolbar writes: its main component's tolerance and
+// the numerical format of its first display.
+struct DimensionParts {
+  KELVar<KELIDrwDimValue> value;
+  KELVar<KELIDrwDimTolerance> tolerance;
+  KELVar<KELIDrwDimToleranceAlphaNum> alpha;
+  KELVar<KELIDrwDimNumericalDisplay> format;
+
+  explicit DimensionParts(KELIDrwDimDimension& dimension) {
+    KELIDrwDimValue* v = nullptr;
+    if (FAILED(dimension.GetValue(&v)) || !v) return;
+    value = KELVar<KELIDrwDimValue>::Adopt(v);
+    KELIDrwDimValueComponent* c = nullptr;
+    if (FAILED(value->GetComponent(1, &c)) || !c) return;
+    auto component = KELVar<KELIDrwDimValueComponent>::Adopt(c);
+    KELIDrwDimTolerance* t = nullptr;
+    if (SUCCEEDED(component->GetTolerance(&t)) && t) {
+      tolerance = KELVar<KELIDrwDimTolerance>::Adopt(t);
+      alpha = QueryOf<KELIDrwDimToleranceAlphaNum>(t);
+    }
+    KELIDrwDimNumericalDisplay* d = nullptr;
+    if (SUCCEEDED(component->GetNumericalDisplay(1, &d)) && d) format = KELVar<KELIDrwDimNumericalDisplay>::Adopt(d);
+  }
+};
+
+// The deviations of the tolerance header, in the model's unit of the format's numerical display.
+HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tolerance, KELIDrwDimNumericalDisplay* format) {
+  KELDrwDescription* description = nullptr;
+  KELUnicodeString name;
+  if (format && SUCCEEDED(format->GetDescriptionName(name)) && !name.IsEmpty())
+    KELDrwPropertiesServices::GetDescription("NUMERICAL_DISPLAY", name, &description);
+  auto* display = dynamic_cast<KELDrwNumDispDescr*>(description);
+  HRESULT result = S_OK;
+  double upper = 0, lower = 0;
+  if (FAILED(header.GetUpperDeviation(upper)) || FAILED(header.GetLowerDeviation(lower))) {
+    result = E_FAIL;
+  } else {
+    if (display) {
+      KELDrwPropertiesServices::ConvertNumDispToModel(display, upper);
+      KELDrwPropertiesServices::ConvertNumDispToModel(display, lower);
+    }
+    tolerance.SetUpperDeviation(upper);
+    tolerance.SetLowerDeviation(lower);
+  }
+  if (description) description->Release();
+  return result;
+}
+
+HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, unsigned char withTolerance, bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!dimension || dimension->IsNull()) return E_INVALIDARG;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return E_FAIL;
+  const bool styleMode = manager->HasStyles() != 0;
+  HRESULT result = S_OK;
+  // A header is taken when it is there, answers, and is enabled or styles do not decide.
+  auto accepted = [&](KELCommandHeader* header, long status) {
+    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
+    bool ok = header && !FAILED(status) && (!styleMode || property->GetSensitivity() == KELSensEnabled);
+    if (!ok) result = E_FAIL;
+    return ok;
+  };
+  DimensionParts parts(*dimension);
+
+  if (auto* precision =
+          KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))) {
+    double value = 0.1;
+    long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
+    if (accepted(precision, status))
+      if (auto numerical = QueryOf<KELIDrwNumericalProperties>(dimension)) {
+        numerical->SetDisplayPrecision(1, value);
+        numerical->SetDisplayPrecisionMode(1, value <= 1.0 ? 1 : 2);
+      }
+  } else {
+    result = E_FAIL;
+  }
+
+  if (withTolerance) {
+    auto* description = KELKindCast<KELDrwHeaderToleranceDescription>(
+        manager->FindHeader("KELDrwHeaderToleranceDescription", "DrwTolDescrip"));
+    auto* tolerance = KELKindCast<KELDrwHeaderTolerance>(manager->FindHeader("KELDrwHeaderTolerance", "DrwTolerance"));
+    KELUnicodeString name;
+    long status = !description ? E_FAIL : stored ? description->GetStoredValue(name) : description->GetSelectedValue(name);
+    if (accepted(description, status) && parts.tolerance) parts.tolerance->SetDescriptionName(name);
+    if (description && tolerance && parts.tolerance &&
+        (!styleMode || tolerance->GetSensitivity() == KELSensEnabled)) {
+      KELUnicodeString first, second;
+      switch (description->GetSelectedLineType()) {
+        case 1:
+        case 2:
+          if (FAILED(WriteDeviations(*tolerance, *parts.tolerance, parts.format.get()))) result = E_FAIL;
+          break;
+        case 4: {
+          double nominal = 0;
+          int half = 0;
+          if (parts.value) parts.value->GetModelValue(nominal);
+          if (SUCCEEDED(dimension->GetHalfDimension(half)) && half == 1) nominal *= 2;
+          double upper = 0, lower = 0;
+          if (SUCCEEDED(tolerance->GetFirstFit(first)) &&
+              KELDrwPropertiesServices::GetToleranceNumFromAlpha(nominal, first, upper, lower) >= 0) {
+            parts.tolerance->SetUpperDeviation(upper);
+            parts.tolerance->SetLowerDeviation(lower);
+          }
+          [[fallthrough]];
+        }
+        case 3:
+        case 5:
+          if (parts.alpha && SUCCEEDED(tolerance->GetFirstFit(first)) && SUCCEEDED(tolerance->GetSecondFit(second))) {
+            parts.alpha->SetFirstFit(first);
+            parts.alpha->SetSecondFit(second);
+          }
+          break;
+        default: break;
+      }
+    }
+  }
+
+  if (refresh) {
+    auto properties = QueryOf<KELIDrwProperties>(dimension);
+    result = properties ? properties->Refresh(0) : E_FAIL;
+  }
+  return result;
+}
+
+// The object's interface for the Apply... operations that take any object.
+template <class I, class F>
+HRESULT WithInterface(KELBaseUnknown* object, F apply) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!object || object->IsNull()) return E_INVALIDARG;
+  auto typed = QueryOf<I>(object);
+  return typed ? apply(typed.get()) : E_FAIL;
 }
 }  // namespace
 
@@ -102,29 +372,39 @@ unsigned char KELDrwPropTbManagerExt::UsesStyleForCreation() {
 
 // ---- values applied to new objects: they need the value headers, which are served later ----
 
-HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
+                                                      unsigned char) {
+  return ApplyText(text, refresh, false);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                    unsigned char withSymbol) {
+  return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
+                                                            unsigned char) {
+  return ApplyText(text, refresh, true);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                          unsigned char withSymbol) {
+  return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyStoredTextPropertiesTo(t, refresh, withSymbol); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyDimPropertiesTo(KELIDrwDimDimension*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyDimPropertiesTo(KELIDrwDimDimension* dimension, unsigned char refresh,
+                                                     unsigned char withTolerance) {
+  return ApplyDimension(dimension, refresh, withTolerance, false);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyDimProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyDimProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                   unsigned char withTolerance) {
+  return WithInterface<KELIDrwDimDimension>(
+      object, [&](KELIDrwDimDimension* d) { return ApplyDimPropertiesTo(d, refresh, withTolerance); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredDimPropertiesTo(KELIDrwDimDimension*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredDimPropertiesTo(KELIDrwDimDimension* dimension, unsigned char refresh,
+                                                           unsigned char withTolerance) {
+  return ApplyDimension(dimension, refresh, withTolerance, true);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredDimProperties(KELBaseUnknown*, unsigned char, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredDimProperties(KELBaseUnknown* object, unsigned char refresh,
+                                                         unsigned char withTolerance) {
+  return WithInterface<KELIDrwDimDimension>(
+      object, [&](KELIDrwDimDimension* d) { return ApplyStoredDimPropertiesTo(d, refresh, withTolerance); });
 }
 HRESULT KELDrwPropTbManagerExt::GetPatternIndex(unsigned int& index) {
   index = 0;
@@ -163,7 +443,15 @@ HRESULT KELDrwPropTbManagerExt::FillStoredVisPropertiesValues(KELVisPropertiesVa
 }
 HRESULT KELDrwPropTbManagerExt::GetPrecision(double& precision) {
   precision = 0;
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+  if (Refused()) return E_ACCESSDENIED;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  auto* header = manager ? KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))
+                         : nullptr;
+  if (!header) return E_FAIL;
+  double value = 0;
+  if (FAILED(header->GetSelectedValue(value))) return E_FAIL;
+  precision = value;
+  return S_OK;
 }
 
 // ---- driving the manager ----

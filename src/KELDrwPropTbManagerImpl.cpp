@@ -1,5 +1,7 @@
 #include "KELDrwPropTbManagerImpl.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "KELCSO.h"
@@ -29,7 +31,7 @@ KELDrwPropTbManagerImpl*& Instance() {
   return instance;
 }
 
-// Type lists, numbered as the slots table uses them.
+// Type lists, numbered as the slot table uses them.
 enum TypeList {
   kDimensions = 1,
   kSystemDimensions,
@@ -44,38 +46,102 @@ enum TypeList {
   kViews,
   kPictures,
 };
+constexpr unsigned In(int list) { return 1u << (list - 1); }
+// The lists of the slots that take the whole work list: each object once (the style header's slot
+// in a dispatch), or as listed (the style header's own steps).
+constexpr unsigned kWholeOnce = 1u << 30;
+constexpr unsigned kWholeAsListed = 1u << 31;
 
-struct SlotEntry {
+}  // namespace
+
+// The slot table: each header identifier, its slot and the type lists its headers receive.
+struct KELDrwSlotRow {
   const char* id;
   int slot;
-};
-constexpr SlotEntry kSlotTable[] = {
-    {"DrwStyle", 1},         {"DrwFontName", 2},       {"DrwFontSize", 3},      {"DrwBold", 4},
-    {"DrwItalic", 5},        {"DrwUnderline", 6},      {"DrwOverline", 7},      {"KELDrwXLineHdr", 8},
-    {"DrwStrikeThru", 9},    {"DrwTextFrame", 10},     {"DrwJustifLeft", 11},   {"DrwJustifCenter", 12},
-    {"DrwJustifRight", 13},  {"KELDrwJustificationHdr", 14}, {"DrwTextAnchor", 15}, {"DrwDimSymbol", 16},
-    {"DrwColor", 17},        {"DrwThickness", 18},     {"DrwLineType", 19},     {"KELDrwPointTypeHdr", 20},
-    {"DrwPattern", 21},      {"DrwSuperScript", 22},   {"DrwSubScript", 23},    {"KELDrwXScriptHdr", 24},
-    {"DrwXPosition", 25},    {"DrwYPosition", 25},     {"TPSZPosition", 25},    {"DrwOrientation", 25},
-    {"DrwDimLine", 26},      {"DrwDimTolType", 26},    {"DrwTolerance", 26},    {"DrwUnit", 26},
-    {"DrwTolDescrip", 26},   {"DrwPrecision", 27},     {"DrwNumDisp", 27},
+  unsigned lists;
 };
 
-// Type lists feeding each slot from 2 on (slot 1 is the whole work list).
-const std::initializer_list<int> kSlotLists[] = {
-    {},                                   // 1
-    {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts},  // 2-10
-    {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts}, {kTexts},                                // 11-16
-    {kGraphic},                           // 17
-    {kDimensions, kLineGeometry},         // 18
-    {kLineGeometry},                      // 19
-    {kPointGeometry},                     // 20
-    {kShapes, kPattern},                  // 21
-    {kTexts}, {kTexts}, {kTexts},         // 22-24
-    {kAnnotations, kViews, kPictures},    // 25
-    {kDimensions, kSystemDimensions},     // 26
-    {kNumerical},                         // 27
+namespace {
+
+constexpr unsigned kText = In(kTexts);
+constexpr KELDrwSlotRow kSlotTable[] = {
+    {"DrwStyle", 1, kWholeOnce},
+    {"DrwFontName", 2, kText},
+    {"DrwFontSize", 3, kText},
+    {"DrwBold", 4, kText},
+    {"DrwItalic", 5, kText},
+    {"DrwUnderline", 6, kText},
+    {"DrwOverline", 7, kText},
+    {"KELDrwXLineHdr", 8, kText},
+    {"DrwStrikeThru", 9, kText},
+    {"DrwTextFrame", 10, kText},
+    {"DrwJustifLeft", 11, kText},
+    {"DrwJustifCenter", 12, kText},
+    {"DrwJustifRight", 13, kText},
+    {"KELDrwJustificationHdr", 14, kText},
+    {"DrwTextAnchor", 15, kText},
+    {"DrwDimSymbol", 16, kText},
+    {"DrwColor", 17, In(kGraphic)},
+    {"DrwThickness", 18, In(kDimensions) | In(kLineGeometry)},
+    {"DrwLineType", 19, In(kLineGeometry)},
+    {"KELDrwPointTypeHdr", 20, In(kPointGeometry)},
+    {"DrwPattern", 21, In(kShapes) | In(kPattern)},
+    {"DrwSuperScript", 22, kText},
+    {"DrwSubScript", 23, kText},
+    {"KELDrwXScriptHdr", 24, kText},
+    {"DrwXPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
+    {"DrwYPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
+    {"TPSZPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
+    {"DrwOrientation", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
+    {"DrwDimLine", 26, In(kDimensions) | In(kSystemDimensions)},
+    {"DrwDimTolType", 26, In(kDimensions) | In(kSystemDimensions)},
+    {"DrwTolerance", 26, In(kDimensions) | In(kSystemDimensions)},
+    {"DrwUnit", 26, In(kDimensions) | In(kSystemDimensions)},
+    {"DrwTolDescrip", 26, In(kDimensions) | In(kSystemDimensions)},
+    {"DrwPrecision", 27, In(kNumerical)},
+    {"DrwNumDisp", 27, In(kNumerical)},
 };
+
+const KELDrwSlotRow* RowOf(const KELString& id) {
+  for (const KELDrwSlotRow& r : kSlotTable)
+    if (id == r.id) return &r;
+  return nullptr;
+}
+
+// A list fed by one type list, of objects of the work list itself, can be kept up to date object
+// by object; the others (several type lists in a set order, or the dimensions of systems) are
+// sorted again when an object of theirs comes or goes.
+bool FollowsObjectByObject(unsigned lists) {
+  return lists == kWholeOnce || lists == kWholeAsListed ||
+         (std::has_single_bit(lists) && lists != In(kSystemDimensions));
+}
+
+// The interfaces that classify an object, asked in one call.
+enum Offered : unsigned long long {
+  kOffersDimension = 1ull << 0,
+  kOffersSystem = 1ull << 1,
+  kOffersNumerical = 1ull << 2,
+  kOffersText = 1ull << 3,
+  kOffersVis = 1ull << 4,
+  kOffersShape = 1ull << 5,
+  kOffersPattern = 1ull << 6,
+  kOffersAnnotation = 1ull << 7,
+  kOffersViewMakeUp = 1ull << 8,
+  kOffersViewPositioning = 1ull << 9,
+  kOffersPicture = 1ull << 10,
+};
+const KELInterfaceSet& Classifying() {
+  static const KELInterfaceSet set{KELIDrwDimDimension::ClassId(),   KELIDrwDimSystem::ClassId(),
+                                   KELIDrwNumericalProperties::ClassId(), KELIDrwTextProperties::ClassId(),
+                                   KELIVisProperties::ClassId(),     KELIDrawShape::ClassId(),
+                                   KELIDrwPatternProperties::ClassId(), KELIDrwAnnotation::ClassId(),
+                                   KELIDftViewMakeUp::ClassId(),     KELIDftViewPositioning::ClassId(),
+                                   KELIDrwPicture::ClassId()};
+  return set;
+}
+// The interfaces that make a selected leaf an object of the toolbars by itself.
+constexpr unsigned long long kShownByItself =
+    kOffersDimension | kOffersNumerical | kOffersText | kOffersShape | kOffersPattern | kOffersAnnotation;
 
 bool Offers(KELBaseUnknown* object, const KELIID& iid) { return KELOffersInterface(object, iid); }
 
@@ -84,12 +150,39 @@ bool DefinesGeometry(KELIVisProperties* vis, int type) {
   return SUCCEEDED(vis->IsGeomTypeDefined(t));
 }
 
-// The interfaces that make a selected leaf an object of the toolbars by itself.
-bool OffersToolbarInterface(KELBaseUnknown* leaf, bool withPictures) {
-  return Offers(leaf, KELIDrwDimDimension::ClassId()) || Offers(leaf, KELIDrwNumericalProperties::ClassId()) ||
-         Offers(leaf, KELIDrwTextProperties::ClassId()) || Offers(leaf, KELIDrawShape::ClassId()) ||
-         Offers(leaf, KELIDrwPatternProperties::ClassId()) || Offers(leaf, KELIDrwAnnotation::ClassId()) ||
-         (withPictures && Offers(leaf, KELIDrwPicture::ClassId()));
+// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system).
+unsigned TypeListsOf(KELBaseUnknown* object) {
+  const unsigned long long offered = object->OfferedInterfaces(Classifying());
+  unsigned lists = 0;
+  if (offered & kOffersDimension) lists |= In(kDimensions);
+  if (offered & kOffersSystem) lists |= In(kSystemDimensions);
+  if (offered & kOffersNumerical) lists |= In(kNumerical);
+  if (offered & kOffersText) lists |= In(kTexts);
+  if (offered & kOffersVis) {
+    lists |= In(kGraphic);
+    KELIVisProperties_var vis(object);
+    bool both = vis && DefinesGeometry(vis, KELVisGeomBoth);
+    if (vis && (both || DefinesGeometry(vis, KELVisGeomLine))) lists |= In(kLineGeometry);
+    if (vis && (both || DefinesGeometry(vis, KELVisGeomPoint))) lists |= In(kPointGeometry);
+  }
+  if (offered & kOffersShape) lists |= In(kShapes);
+  if (offered & kOffersPattern) lists |= In(kPattern);
+  if (offered & kOffersAnnotation) lists |= In(kAnnotations);
+  // A work-list object is its own identity: its positioning is asked of it.
+  if (offered & (kOffersViewMakeUp | kOffersViewPositioning)) lists |= In(kViews);
+  if (offered & kOffersPicture) lists |= In(kPictures);
+  return lists;
+}
+
+// The dimensions of a system, as their implementation objects (no reference added).
+template <class F>
+void ForEachSystemDimension(KELBaseUnknown* object, F f) {
+  KELIDrwDimSystem_var system{object};
+  if (!system) return;
+  KELListValKELBaseUnknown_var dimensions;
+  system->GetDimensions(dimensions);
+  for (const KELBaseUnknown_var& d : dimensions)
+    if (d) f(d->GetImpl(0));
 }
 
 bool PathHasDrawing(KELPathElement* path) {
@@ -102,17 +195,19 @@ bool PathHasDrawing(KELPathElement* path) {
 // neither read nor write them, as they leave out objects without their interface.
 bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull(); }
 
-KELRawCollPV LiveObjects(const KELRawCollPV& list) {
-  KELRawCollPV live;
-  live.Reserve(list.Size());
-  for (void* p : list)
-    if (IsLive(p)) live.Append(p);
-  return live;
-}
+// A selection change names at most this many objects to remove, one by one; more are taken out
+// in one pass over the list.
+constexpr std::size_t kFewRemovals = 16;
 
-void ReleaseAll(KELRawCollPV& list) {
-  for (void* p : list) static_cast<KELBaseUnknown*>(p)->Release();
-  list.RemoveAll();
+// Takes the first occurrence of each of the objects out of the list, keeping the order of the rest.
+void RemoveFirstOccurrences(KELDrwObjectList& list, const std::vector<void*>& objects) {
+  if (objects.size() <= kFewRemovals) {
+    for (void* o : objects) list.RemoveFirst(static_cast<KELBaseUnknown*>(o));
+    return;
+  }
+  KELPointerTable removals(objects.size());
+  for (void* o : objects) removals.Add(o);
+  list.RemoveIf([&removals](KELBaseUnknown* o) { return removals.Take(o); });
 }
 
 }  // namespace
@@ -134,45 +229,59 @@ void KELDrwPropTbManagerImpl::ReleaseManager() {
 }
 
 KELDrwPropTbManagerImpl::KELDrwPropTbManagerImpl() {
-  slots_[0].Append(&workList_);
-  for (int s = 2; s <= SlotCount; ++s)
-    for (int list : kSlotLists[s - 1]) slots_[static_cast<std::size_t>(s - 1)].Append(&typeLists_[list - 1]);
+  // Lists are held by reference while others are made: never more kinds than the table has.
+  _shared.reserve(std::size(kSlotTable) + 1);
   FollowSelection(0);
-  undoSuppression_ = 0;
+  _undoSuppression = 0;
 }
 
 KELDrwPropTbManagerImpl::~KELDrwPropTbManagerImpl() {
-  if (headerCount_ == 1) RemoveSubscriptions();
-  headerCount_ = 0;
+  if (_headerCount == 1) RemoveSubscriptions();
+  _headerCount = 0;
   ReleaseSelection();
-  editor_ = KELBaseUnknown_WR();
-  ReleaseAll(workList_);
-  for (auto& l : typeLists_) l.RemoveAll();
+  _editor = KELBaseUnknown_WR();
+  ReleaseWorkList();
+  _shared.clear();
 }
 
 KELFrmEditor* KELDrwPropTbManagerImpl::GetEditor() const {
-  KELBaseUnknown* e = editor_.Get();
+  KELBaseUnknown* e = _editor.Get();
   return e ? dynamic_cast<KELFrmEditor*>(e) : nullptr;
 }
 
 int KELDrwPropTbManagerImpl::SlotOf(const KELString& id) {
-  for (const SlotEntry& e : kSlotTable)
-    if (id == e.id) return e.slot;
-  return 0;
+  const KELDrwSlotRow* row = RowOf(id);
+  return row ? row->slot : 0;
+}
+
+const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
+  for (auto& l : _typeLists) l.RemoveAll();
+  auto list = [this](int n) -> KELRawCollPV& { return _typeLists[static_cast<std::size_t>(n - 1)]; };
+  for (KELBaseUnknown* object : _workList) {
+    const unsigned lists = TypeListsOf(object);
+    for (int n = 1; n <= TypeListCount; ++n)
+      if (lists & In(n)) {
+        if (n == kSystemDimensions)
+          ForEachSystemDimension(object, [&](KELBaseUnknown* d) { list(n).Append(d); });
+        else
+          list(n).Append(object);
+      }
+  }
+  return list(i);
 }
 
 // ---- header identifiers ----
 
 int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
-  if (headerIds_.Locate(id)) return headerCount_;
-  headerIds_.Append(id);
-  ++headerCount_;
-  if (headerCount_ == 1) {
+  if (_headerIds.Locate(id)) return _headerCount;
+  _headerIds.Append(id);
+  ++_headerCount;
+  if (_headerCount == 1) {
     KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
     KELCallbackManager* callbacks = layout ? layout->GetCallbackManager() : nullptr;
     if (layout && callbacks) {
       KELFrmEditor* editor = KELFrmEditor::GetCurrentEditor();
-      editor_ = KELBaseUnknown_WR(editor);
+      _editor = KELBaseUnknown_WR(editor);
       SubscribeUIActiveObject(editor);
       AddCallback(callbacks, KELFrmWindow::WINDOW_ACTIVATED(),
                   [this](const KELCallbackEvent& e) { OnWindowActivated(e); });
@@ -183,24 +292,34 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
     FollowSelection(1);
   } else {
     // A header shown while objects are selected must see them, not only the next selection.
-    FillTypeLists();
-    if (KELDrwPropertiesHeader* header = PropertyHeader(id, KELDrwIfMissing::Quiet)) GiveSlotObjects(header, id);
-    RefreshHeader(id, KELSensEnabled);
+    if (KELDrwPropertiesHeader* header = PropertyHeader(id, KELDrwIfMissing::Quiet)) {
+      const KELDrwSlotRow* row = RowOf(id);
+      if (row) {
+        SharedList& list = ListFor(row->lists);
+        list.stale = true;  // sorted again, as a refresh of its own would
+        std::vector<unsigned> sorted;
+        UpdateSharedList(list, sorted);
+        header->ShareWorkList(KELDrwWorkList(list.objects));
+      } else {
+        header->ShareWorkList(KELDrwWorkList());
+      }
+    }
+    RefreshHeader(PropertyHeader(id, KELDrwIfMissing::Report), KELSensEnabled);
   }
   StyleStep(true);
-  return headerCount_;
+  return _headerCount;
 }
 
 int KELDrwPropTbManagerImpl::RemoveHeaderId(const KELString& id) {
-  int i = headerIds_.Locate(id);
-  if (!i) return headerCount_;
-  headerIds_.RemovePosition(i);
-  if (headerCount_ == 1) {
+  int i = _headerIds.Locate(id);
+  if (!i) return _headerCount;
+  _headerIds.RemovePosition(i);
+  if (_headerCount == 1) {
     RemoveSubscriptions();
     FollowSelection(0);
   }
-  --headerCount_;
-  return headerCount_;
+  --_headerCount;
+  return _headerCount;
 }
 
 void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
@@ -213,6 +332,136 @@ void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
   RemoveCallbacksOn(callbacks, KELPropertyDialog::PropModified());
   RemoveCallbacksOn(callbacks, KELFrmWindow::WINDOW_ACTIVATED());
   if (KELFrmEditor* editor = GetEditor()) RemoveCallbacksOn(editor, KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
+}
+
+// ---- the work list ----
+
+void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity) {
+  const bool first = _present.Insert(identity);
+  if (!first) ++_repeats[identity];
+  _workList.Adopt(identity);
+  int live = -1;  // asked once, when a list needs it
+  auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
+  unsigned lists = 0;
+  bool sorted = false;
+  for (SharedList& l : _shared) {
+    if (l.stale || (!first && l.lists != kWholeAsListed)) continue;  // listed once already
+    if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
+      if (!sorted) lists = TypeListsOf(identity), sorted = true;
+      if (!(lists & l.lists)) continue;
+      if (!FollowsObjectByObject(l.lists)) {
+        l.stale = true;
+        continue;
+      }
+    }
+    if (isLive()) l.added.Append(identity);
+  }
+}
+
+void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& identities) {
+  // The bookkeeping of one occurrence taken out, before the work list gives its reference back.
+  std::vector<void*> gone;  // objects no longer listed at all
+  auto forget = [&](KELBaseUnknown* o) {
+    if (auto it = _repeats.find(o); it != _repeats.end()) {
+      if (--it->second == 0) _repeats.erase(it);
+      // Where the object stands in the lists that take each object once may change.
+      for (SharedList& l : _shared) l.stale = true;
+      return;
+    }
+    _present.Erase(o);
+    gone.push_back(o);
+  };
+  if (identities.size() <= kFewRemovals) {
+    for (KELBaseUnknown* o : identities) {
+      if (!_present.Contains(o)) continue;
+      forget(o);
+      _workList.RemoveFirst(o);
+    }
+  } else {
+    KELPointerTable removals(identities.size());
+    for (KELBaseUnknown* o : identities)
+      if (_present.Contains(o)) removals.Add(o);
+    _workList.RemoveIf([&](KELBaseUnknown* o) {
+      if (!removals.Take(o)) return false;
+      forget(o);
+      return true;
+    });
+  }
+  if (gone.empty()) return;
+  for (SharedList& l : _shared) {
+    if (l.stale) continue;
+    if (l.added.IsEmpty()) {
+      l.removed.insert(l.removed.end(), gone.begin(), gone.end());
+      continue;
+    }
+    // Objects appended since the headers had the list are taken from what was appended.
+    for (void* o : gone)
+      if (!l.added.RemoveFirst(static_cast<KELBaseUnknown*>(o))) l.removed.push_back(o);
+  }
+}
+
+void KELDrwPropTbManagerImpl::ReleaseWorkList() {
+  _workList.Clear();
+  _present.Clear();
+  _repeats.clear();
+  for (SharedList& l : _shared) l.stale = true;
+}
+
+KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
+  for (SharedList& l : _shared)
+    if (l.lists == lists) return l;
+  _shared.push_back(SharedList{lists, nullptr, {}, {}, true});
+  return _shared.back();
+}
+
+void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted) {
+  if (list.stale) {
+    // Sorted again from the work list, each object once, every list in its order.
+    auto objects = std::make_shared<KELDrwObjectList>();
+    if (list.lists == kWholeAsListed) {
+      objects->Reserve(_workList.Size());
+      for (KELBaseUnknown* o : _workList)
+        if (IsLive(o)) objects->Append(o);
+    } else {
+      if (list.lists != kWholeOnce && sorted.size() != static_cast<std::size_t>(_workList.Size())) {
+        sorted.clear();
+        sorted.reserve(static_cast<std::size_t>(_workList.Size()));
+        for (KELBaseUnknown* o : _workList) sorted.push_back(TypeListsOf(o));
+      }
+      KELPointerTable seen(static_cast<std::size_t>(_workList.Size()) * 2);
+      auto take = [&](KELBaseUnknown* o) {
+        if (IsLive(o) && seen.Insert(o)) objects->Append(o);
+      };
+      if (list.lists == kWholeOnce) {
+        for (KELBaseUnknown* o : _workList) take(o);
+      } else {
+        for (int n = 1; n <= TypeListCount; ++n) {
+          if (!(list.lists & In(n))) continue;
+          for (int i = 1; i <= _workList.Size(); ++i) {
+            if (!(sorted[static_cast<std::size_t>(i - 1)] & In(n))) continue;
+            if (n == kSystemDimensions)
+              ForEachSystemDimension(_workList[i], take);
+            else
+              take(_workList[i]);
+          }
+        }
+      }
+    }
+    list.objects = std::move(objects);
+    list.added.Clear();
+    list.removed.clear();
+    list.stale = false;
+    return;
+  }
+  if (list.objects && list.added.IsEmpty() && list.removed.empty()) return;
+  // Changed in place when no header holds it any more; otherwise the holders keep theirs.
+  if (!list.objects)
+    list.objects = std::make_shared<KELDrwObjectList>();
+  else if (list.objects.use_count() > 1)
+    list.objects = std::make_shared<KELDrwObjectList>(*list.objects);
+  RemoveFirstOccurrences(*list.objects, list.removed);
+  list.removed.clear();
+  list.objects->AdoptAll(list.added);
 }
 
 // ---- work-list control ----
@@ -229,66 +478,49 @@ HRESULT KELDrwPropTbManagerImpl::FollowSelection(int follow) {
 }
 
 void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
-  following_ = 1;
+  _following = 1;
   ReleaseWorkList();
-  if (!selection_) {
+  if (!_selection) {
     KELFrmEditor* editor = GetEditor();
     if (editor && !editor->IsNull()) {
-      selection_ = editor->GetCSO();
-      if (selection_) selection_->AddRef();
+      _selection = editor->GetCSO();
+      if (_selection) _selection->AddRef();
     }
   }
-  if (!selection_) {
+  if (!_selection) {
     result = E_FAIL;
     return;
   }
-  bool graphicHeaders = GraphicHeadersExist();
-  for (int i = 1; i <= selection_->GetSize(); ++i) {
-    KELBaseUnknown* element = selection_->Get(i);
-    auto* path = KELKindCast<KELPathElement>(element);
-    KELBaseUnknown* leaf = path ? path->GetLeaf() : nullptr;
-    if (!leaf) {
+  const bool graphicHeaders = GraphicHeadersExist();
+  for (int i = 1; i <= _selection->GetSize(); ++i) {
+    auto* path = KELKindCast<KELPathElement>(_selection->Get(i));
+    if (!path || !path->GetLeaf()) {
       KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
-    bool graphic = graphicHeaders || PathHasDrawing(path);
-    path->InitToLeafElement();
-    path->NextFatherElement();  // the leaf
-    KELBaseUnknown* chosen = nullptr;
-    if (Offers(leaf, KELIDftViewPositioning::ClassId())) {
-      KELBaseUnknown* father = path->NextFatherElement();
-      chosen = father && Offers(father, KELIDftViewMakeUp::ClassId()) ? father : leaf;
-    } else {
-      // In a graphic context an element of the path with graphic attributes stands in for a
-      // leaf that has none.
-      bool leafVis = graphic && Offers(leaf, KELIVisProperties::ClassId());
-      KELBaseUnknown* visElement = graphic && !leafVis ? path->Search(KELIVisProperties::ClassId()) : nullptr;
-      if (OffersToolbarInterface(leaf, false) || leafVis || visElement) chosen = visElement ? visElement : leaf;
-    }
-    if (KELBaseUnknown* identity = KELGetIdentity(chosen)) workList_.Append(identity);
+    if (KELBaseUnknown* identity = ObjectOfPath(path, KELDrwPathRule::Start, graphicHeaders))
+      AppendObject(identity);
   }
   RefreshHeaders(0);
   StyleStep(false);
-  if (!selectionCallback_)
-    selectionCallback_ = AddCallback(selection_, KELCSOChangeNotification::ClassName(),
+  if (!_selectionCallback)
+    _selectionCallback = AddCallback(_selection, KELCSOChangeNotification::ClassName(),
                                      [this](const KELCallbackEvent& e) { OnSelectionChanged(e); });
 }
 
 void KELDrwPropTbManagerImpl::StopFollowing() {
-  following_ = 0;
+  _following = 0;
   ReleaseSelection();
   ReleaseWorkList();
   StyleStep(false);
 }
 
-void KELDrwPropTbManagerImpl::ReleaseWorkList() { ReleaseAll(workList_); }
-
 void KELDrwPropTbManagerImpl::ReleaseSelection() {
-  if (!selection_) return;
-  RemoveCallbacksOn(selection_, KELCSOChangeNotification::ClassName());
-  selection_->Release();
-  selection_ = nullptr;
-  selectionCallback_ = 0;
+  if (!_selection) return;
+  RemoveCallbacksOn(_selection, KELCSOChangeNotification::ClassName());
+  _selection->Release();
+  _selection = nullptr;
+  _selectionCallback = 0;
 }
 
 void KELDrwPropTbManagerImpl::SubscribeUIActiveObject(KELFrmEditor* editor) {
@@ -299,12 +531,12 @@ void KELDrwPropTbManagerImpl::SubscribeUIActiveObject(KELFrmEditor* editor) {
 
 HRESULT KELDrwPropTbManagerImpl::AddObject(KELBaseUnknown* object, bool refresh) {
   if (!object || object->IsNull()) return E_INVALIDARG;
-  if (following_) return E_FAIL;
+  if (_following) return E_FAIL;
   KELBaseUnknown* identity = KELGetIdentity(object);
   if (!identity) return E_FAIL;
-  workList_.Append(identity);
+  AppendObject(identity);
   if (refresh) {
-    RefreshHeaders(0);
+    Refresh(0, false);
     StyleStep(false);
   }
   return S_OK;
@@ -312,51 +544,53 @@ HRESULT KELDrwPropTbManagerImpl::AddObject(KELBaseUnknown* object, bool refresh)
 
 HRESULT KELDrwPropTbManagerImpl::RemoveObject(KELBaseUnknown* object, bool refresh) {
   if (!object) return E_INVALIDARG;
-  if (following_) return E_FAIL;
-  KELBaseUnknown* identity = KELGetIdentity(object);
+  if (_following) return E_FAIL;
+  KELBaseUnknown_var identity = KELBaseUnknown_var::Adopt(KELGetIdentity(object));
   if (!identity) return S_OK;
-  int i = workList_.Locate(identity);
-  identity->Release();
-  if (i) {
-    workList_.RemovePosition(i);
-    identity->Release();
-    if (refresh) {
-      RefreshHeaders(0);
-      StyleStep(false);
-    }
+  if (!_present.Contains(identity.get())) return S_OK;
+  RemoveObjects({identity.get()});
+  if (refresh) {
+    Refresh(0, false);
+    StyleStep(false);
   }
   return S_OK;
 }
 
 HRESULT KELDrwPropTbManagerImpl::ClearObjects() {
-  if (following_) return S_OK;
+  if (_following) return S_OK;
   ReleaseWorkList();
-  RefreshHeaders(0);
+  Refresh(0, false);
   StyleStep(false);
   return S_OK;
 }
 
 HRESULT KELDrwPropTbManagerImpl::GetFollowingSelection(int& follow) const {
-  follow = following_;
+  follow = _following;
   return S_OK;
 }
 HRESULT KELDrwPropTbManagerImpl::GetUndoSuppression(int& suppress) const {
-  suppress = undoSuppression_;
+  suppress = _undoSuppression;
   return S_OK;
 }
 HRESULT KELDrwPropTbManagerImpl::SetUndoSuppression(int suppress) {
-  undoSuppression_ = suppress;
+  _undoSuppression = suppress;
   return S_OK;
 }
 
+// Asked from outside, a refresh may follow changes of the objects themselves: everything is
+// sorted again.
 HRESULT KELDrwPropTbManagerImpl::RefreshHeaders(int kind) {
-  UpdateHeaders(KELSensEnabled, kind);
+  Refresh(kind, true);
+  return S_OK;
+}
+
+void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain) {
+  UpdateHeaders(KELSensEnabled, kind, sortAgain);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
-    style->SetWorkList(LiveObjects(workList_));
+    style->ShareWorkList(WholeWorkList(style));
     style->UpdateFromWorkList();
   }
-  return S_OK;
 }
 
 // ---- look-ups ----
@@ -386,12 +620,30 @@ KELDrwPropertiesHeader* KELDrwPropTbManagerImpl::PropertyHeader(const KELString&
   return property;
 }
 
+std::vector<KELDrwPropTbManagerImpl::Registered> KELDrwPropTbManagerImpl::ResolveHeaders(
+    const std::source_location& where) {
+  std::vector<Registered> headers;
+  headers.reserve(static_cast<std::size_t>(_headerIds.Size()));
+  for (int i = _headerIds.Size(); i >= 1; --i)
+    if (KELDrwPropertiesHeader* header = PropertyHeader(_headerIds[i], KELDrwIfMissing::Report, where))
+      headers.push_back(Registered{header, RowOf(_headerIds[i])});
+  return headers;
+}
+
+KELDrwWorkList KELDrwPropTbManagerImpl::WholeWorkList(KELDrwPropertiesHeader* styleHeader) {
+  SharedList& list = ListFor(kWholeAsListed);
+  styleHeader->ShareWorkList(KELDrwWorkList());  // so that the list can change in place
+  std::vector<unsigned> sorted;
+  UpdateSharedList(list, sorted);
+  return KELDrwWorkList(list.objects);
+}
+
 void KELDrwPropTbManagerImpl::StyleStep(bool show) {
   KELDrwPropertiesHeader* header = nullptr;
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&header);
   if (!style) return;
   if (show) style->ShowCurrentStyle();
-  header->SetWorkList(LiveObjects(workList_));
+  header->ShareWorkList(WholeWorkList(header));
   if (!style->IsCreationWithoutStyle()) header->UpdateFromWorkList();
 }
 
@@ -403,19 +655,40 @@ bool KELDrwPropTbManagerImpl::GraphicHeadersExist() {
   return false;
 }
 
-KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, bool graphicHeaders) {
+KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, KELDrwPathRule rule,
+                                                      bool graphicHeaders) {
   path->InitToLeafElement();
   KELBaseUnknown* leaf = path->NextFatherElement();
   if (!leaf) return nullptr;
-  KELBaseUnknown* object = nullptr;
-  if (OffersToolbarInterface(leaf, true)) {
-    object = leaf;
-  } else if (Offers(leaf, KELIDftViewPositioning::ClassId())) {
+  const unsigned long long offered = leaf->OfferedInterfaces(Classifying());
+  // A positioning element stands for the view it positions, when its father is one.
+  auto view = [&] {
     KELBaseUnknown* father = path->NextFatherElement();
-    object = father && Offers(father, KELIDftViewMakeUp::ClassId()) ? father : leaf;
-  } else if (graphicHeaders || PathHasDrawing(path)) {
-    // The graphic context matters only here: most selected objects never pay its queries.
-    object = Offers(leaf, KELIVisProperties::ClassId()) ? leaf : path->Search(KELIVisProperties::ClassId());
+    return father && Offers(father, KELIDftViewMakeUp::ClassId()) ? father : leaf;
+  };
+  // The graphic context matters only for some leaves: most selected objects never pay its queries.
+  auto graphic = [&] { return graphicHeaders || PathHasDrawing(path); };
+  KELBaseUnknown* object = nullptr;
+  if (rule == KELDrwPathRule::Change) {
+    if (offered & (kShownByItself | kOffersPicture))
+      object = leaf;
+    else if (offered & kOffersViewPositioning)
+      object = view();
+    else if (graphic())
+      object = offered & kOffersVis ? leaf : path->Search(KELIVisProperties::ClassId());
+  } else {
+    // Following starts from the selection as it stands (a window activated, a command ended):
+    // the positioning rule comes first, a graphic element of the path stands in for a leaf
+    // without graphic attributes, and pictures come in only through the other interfaces, as
+    // the host's start rule has it (a picture selected later comes in through the change).
+    if (offered & kOffersViewPositioning) {
+      object = view();
+    } else if (offered & kOffersVis) {
+      object = (offered & kShownByItself) || graphic() ? leaf : nullptr;
+    } else {
+      KELBaseUnknown* vis = path->Search(KELIVisProperties::ClassId());
+      object = vis && graphic() ? vis : (offered & kShownByItself) ? leaf : nullptr;
+    }
   }
   return KELGetIdentity(object);
 }
@@ -424,47 +697,42 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   KELFrmEditor* editor = GetEditor();
   auto* change = KELKindCast<KELCSOChangeNotification>(event.notification);
   if (!editor || editor->IsNull() || !change) return;
-  KELListValKELBaseUnknown_var removed = change->GetRemovedPaths();
-  KELListValKELBaseUnknown_var added = change->GetAddedPaths();
-  int n = selection_ ? selection_->GetSize() : 0;
+  // Read in place: the notification outlives this call.
+  const KELListValKELBaseUnknown_var& removed = change->GetRemovedPaths();
+  const KELListValKELBaseUnknown_var& added = change->GetAddedPaths();
+  int n = _selection ? _selection->GetSize() : 0;
   // The header list does not change during one notification.
-  bool graphicHeaders = GraphicHeadersExist();
+  const bool graphicHeaders = GraphicHeadersExist();
 
   if (n > 0 && !removed.IsEmpty()) {
-    // Each removed object takes away its first remaining occurrence: count the removals, then
-    // drop that many first occurrences in one pass, keeping the order of the rest.
-    KELPointerTable removals(static_cast<std::size_t>(removed.Size()));
-    KELRawCollPV toRelease;
+    std::vector<KELBaseUnknown*> objects;  // one reference each, given back below
+    objects.reserve(static_cast<std::size_t>(removed.Size()));
     for (const KELBaseUnknown_var& element : removed) {
       auto* path = KELKindCast<KELPathElement>(element.get());
       if (!path) {
         KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
-      if (KELBaseUnknown* object = ObjectOfPath(path, graphicHeaders)) {
-        removals.Add(object);
-        object->Release();  // the work list keeps it alive until the pass below
-      }
+      if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders))
+        objects.push_back(object);
     }
-    KELRawCollPV kept;
-    kept.Reserve(workList_.Size());
-    for (void* p : workList_) (removals.Take(p) ? toRelease : kept).Append(p);
-    workList_ = std::move(kept);
-    ReleaseAll(toRelease);
+    RemoveObjects(objects);
+    for (KELBaseUnknown* o : objects) o->Release();
   }
+  _workList.Reserve(_workList.Size() + added.Size());
   for (const KELBaseUnknown_var& element : added) {
     auto* path = KELKindCast<KELPathElement>(element.get());
     if (!path) continue;
-    if (KELBaseUnknown* object = ObjectOfPath(path, graphicHeaders)) workList_.Append(object);
+    if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders)) AppendObject(object);
   }
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
-  unsigned long s = workList_.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
-  UpdateHeaders(s, 0);
+  unsigned long s = _workList.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
+  UpdateHeaders(s, 0, false);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
-    style->SetWorkList(LiveObjects(workList_));
+    style->ShareWorkList(WholeWorkList(style));
     if (s == KELSensNeutral) {
       style->SetSensitivity(KELSensNeutral);
       style->SetStatus(KELStatusMixed);
@@ -476,64 +744,29 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
 
 // ---- dispatching and refreshing ----
 
-void KELDrwPropTbManagerImpl::FillTypeLists() {
-  for (auto& l : typeLists_) l.RemoveAll();
-  auto list = [this](int i) -> KELRawCollPV& { return typeLists_[static_cast<std::size_t>(i - 1)]; };
-  for (void* p : workList_) {
-    auto* object = static_cast<KELBaseUnknown*>(p);
-    if (Offers(object, KELIDrwDimDimension::ClassId())) list(kDimensions).Append(p);
-    if (KELIDrwDimSystem_var system{object}) {
-      KELListValKELBaseUnknown_var dimensions;
-      system->GetDimensions(dimensions);
-      for (const KELBaseUnknown_var& d : dimensions)
-        if (d) list(kSystemDimensions).Append(d->GetImpl(0));
-    }
-    if (Offers(object, KELIDrwNumericalProperties::ClassId())) list(kNumerical).Append(p);
-    if (Offers(object, KELIDrwTextProperties::ClassId())) list(kTexts).Append(p);
-    if (KELIVisProperties_var vis{object}) {
-      list(kGraphic).Append(p);
-      bool both = DefinesGeometry(vis, KELVisGeomBoth);
-      if (both || DefinesGeometry(vis, KELVisGeomLine)) list(kLineGeometry).Append(p);
-      if (both || DefinesGeometry(vis, KELVisGeomPoint)) list(kPointGeometry).Append(p);
-    }
-    if (Offers(object, KELIDrawShape::ClassId())) list(kShapes).Append(p);
-    if (Offers(object, KELIDrwPatternProperties::ClassId())) list(kPattern).Append(p);
-    if (Offers(object, KELIDrwAnnotation::ClassId())) list(kAnnotations).Append(p);
-    if (Offers(object, KELIDftViewMakeUp::ClassId()) || Offers(object->GetImpl(0), KELIDftViewPositioning::ClassId()))
-      list(kViews).Append(p);
-    if (Offers(object, KELIDrwPicture::ClassId())) list(kPictures).Append(p);
-  }
+void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& headers, bool sortAgain) {
+  // Only the lists some registered header takes are kept up to date.
+  std::vector<unsigned> wanted;
+  for (const Registered& r : headers)
+    if (r.row) wanted.push_back(r.row->lists);
+  std::erase_if(_shared, [&](const SharedList& l) {
+    return l.lists != kWholeAsListed && std::find(wanted.begin(), wanted.end(), l.lists) == wanted.end();
+  });
+  for (unsigned lists : wanted) ListFor(lists);
+  if (sortAgain)
+    for (SharedList& l : _shared) l.stale = true;
+  // The headers let go of their lists first, so that each list changes in place.
+  for (const Registered& r : headers) r.header->ShareWorkList(KELDrwWorkList());
+  std::vector<unsigned> sorted;
+  for (SharedList& l : _shared)
+    if (l.lists != kWholeAsListed) UpdateSharedList(l, sorted);
+  for (const Registered& r : headers)
+    r.header->ShareWorkList(r.row ? KELDrwWorkList(ListFor(r.row->lists).objects) : KELDrwWorkList());
 }
 
-void KELDrwPropTbManagerImpl::GiveSlotObjects(KELDrwPropertiesHeader* header, const KELString& id) {
-  KELRawCollPV objects;
-  if (int slot = SlotOf(id)) {
-    const auto& lists = slots_[static_cast<std::size_t>(slot - 1)];
-    std::size_t total = 0;
-    for (KELRawCollPV* l : lists) total += static_cast<std::size_t>(l->Size());
-    if (total > 0) {
-      objects.Reserve(static_cast<int>(total));
-      KELPointerTable seen(total);
-      for (KELRawCollPV* l : lists)
-        for (void* p : *l)
-          if (IsLive(p) && seen.Insert(p)) objects.Append(p);
-    }
-  }
-  header->SetWorkList(objects);
-}
-
-void KELDrwPropTbManagerImpl::DispatchWorkLists() {
-  FillTypeLists();
-  for (int i = headerIds_.Size(); i >= 1; --i)
-    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], KELDrwIfMissing::Report))
-      GiveSlotObjects(header, headerIds_[i]);
-}
-
-void KELDrwPropTbManagerImpl::RefreshHeader(const KELString& id, unsigned long sensitivity,
-                                            const std::source_location& where) {
-  KELDrwPropertiesHeader* header = PropertyHeader(id, KELDrwIfMissing::Report, where);
+void KELDrwPropTbManagerImpl::RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity) {
   if (!header) return;
-  if (following_)
+  if (_following)
     header->SetEditionModeOn();
   else
     header->SetCreationModeOn();
@@ -545,19 +778,20 @@ void KELDrwPropTbManagerImpl::RefreshHeader(const KELString& id, unsigned long s
   }
 }
 
-void KELDrwPropTbManagerImpl::ResetAllHeaders() {
-  for (int i = headerIds_.Size(); i >= 1; --i)
-    if (KELDrwPropertiesHeader* header = PropertyHeader(headerIds_[i], KELDrwIfMissing::Report)) header->ResetValue();
+void KELDrwPropTbManagerImpl::ResetAllHeaders(const std::vector<Registered>& headers) {
+  for (const Registered& r : headers) r.header->ResetValue();
 }
 
-void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind) {
-  DispatchWorkLists();
+void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain) {
+  // Each registered header is looked up once for the whole update.
+  const std::vector<Registered> headers = ResolveHeaders();
+  DispatchWorkLists(headers, sortAgain);
   KELDrwPropertiesHeader* styleHeader = nullptr;
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&styleHeader);
   if (style) styleHeader->ResetValue();
-  RefreshHeader("DrwStyle", sensitivity);
+  RefreshHeader(PropertyHeader("DrwStyle", KELDrwIfMissing::Report), sensitivity);
   if (kind == 1 || kind == 2) {
-    ResetAllHeaders();
+    ResetAllHeaders(headers);
     if (style && (kind == 1 || styleHeader->GetWksContext() == 2)) {
       KELUnicodeString type, name;
       style->GetSelectedStyle(type, name);
@@ -569,9 +803,7 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind)
     }
     return;
   }
-  // Iterate over a copy: a refresh may register or unregister headers.
-  KELListValKELString ids = headerIds_;
-  for (int i = ids.Size(); i >= 1; --i) RefreshHeader(ids[i], sensitivity);
+  for (const Registered& r : headers) RefreshHeader(r.header, sensitivity);
 }
 
 // ---- other host events ----
@@ -587,7 +819,7 @@ void KELDrwPropTbManagerImpl::OnUIActiveObjectChanged(const KELCallbackEvent& ev
     KELCommand* active = editor->GetCommandSelector()->GetActiveCommand();
     if (active && !(active->GetName() == "FrmDefaultCommandInitializer") && !active->IsAKindOf("KELSelect")) return;
   }
-  ResetAllHeaders();
+  ResetAllHeaders(ResolveHeaders());
   StyleStep(true);
 }
 
@@ -599,10 +831,10 @@ void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) {
     if (KELFrmEditor* previous = GetEditor())
       RemoveCallbacksOn(previous, KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
     ReleaseSelection();
-    editor_ = KELBaseUnknown_WR(current);
+    _editor = KELBaseUnknown_WR(current);
     SubscribeUIActiveObject(current);
   }
   FollowSelection(1);
 }
 
-void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { UpdateHeaders(KELSensEnabled, 0); }
+void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { UpdateHeaders(KELSensEnabled, 0, true); }

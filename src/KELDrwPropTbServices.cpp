@@ -14,11 +14,14 @@
 #include "KELDrwHeaderJustifRight.h"
 #include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderOverline.h"
+#include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderTextFrameName.h"
+#include "KELDrwHeaderTolerance.h"
+#include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderUnderline.h"
 #include "KELDrwHeaderXPosition.h"
 #include "KELDrwHeaderYPosition.h"
@@ -61,6 +64,10 @@ constexpr Entry kHeaders[] = {
     {"DrwOrientation", &MakeWithoutValues<KELDrwHeaderOrientation>},
     {"DrwTextAnchor", &Make<KELDrwHeaderTextAnchorPoint>},
     {"DrwTextFrame", &Make<KELDrwHeaderTextFrameName>},
+    // The dimension toolbar.
+    {"DrwTolDescrip", &Make<KELDrwHeaderToleranceDescription>},
+    {"DrwTolerance", &Make<KELDrwHeaderTolerance>},
+    {"DrwPrecision", &Make<KELDrwHeaderPrecision>},
     {"DrwJustification", &Make<KELDrwHeaderJustification>},
     {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
     {"DrwXLine", &Make<KELDrwHeaderXLine>},

@@ -39,10 +39,8 @@ KELDrwPropertiesHeader::KELDrwPropertiesHeader(KELCommandHeader* source) : KELCo
   } else if (auto* from = KELKindCast<KELDrwPropertiesHeader>(source)) {
     _values = from->_values;
     if (_values) _values->AddRef();
-    for (void* p : from->_workList) {
-      static_cast<KELBaseUnknown*>(p)->AddRef();
-      _workList.Append(p);
-    }
+    // A list of its own: the clone holds its own reference on every object.
+    _workList = KELDrwWorkList(from->_workList.Objects());
     _mode = from->_mode;
     _status = from->_status;
   }
@@ -61,8 +59,7 @@ void KELDrwPropertiesHeader::JoinRegistry() {
 KELDrwPropertiesHeader::~KELDrwPropertiesHeader() {
   if (_values) _values->Release();
   _values = nullptr;
-  for (void* p : _workList) static_cast<KELBaseUnknown*>(p)->Release();
-  _workList.RemoveAll();
+  _workList = KELDrwWorkList();
   KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
   if (!registry)
     KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
@@ -71,10 +68,8 @@ KELDrwPropertiesHeader::~KELDrwPropertiesHeader() {
 }
 
 void KELDrwPropertiesHeader::SetWorkList(const KELRawCollPV& list) {
-  // Take the new references first: the new list may share objects with the old one.
-  for (void* p : list) static_cast<KELBaseUnknown*>(p)->AddRef();
-  for (void* p : _workList) static_cast<KELBaseUnknown*>(p)->Release();
-  _workList = list;
+  // The new references are taken before the old ones go: the lists may share objects.
+  _workList = KELDrwWorkList(list);
 }
 
 int KELDrwPropertiesHeader::GetWorkListSize() { return _workList.Size(); }

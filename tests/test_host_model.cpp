@@ -720,3 +720,34 @@ TEST_F(ModelTest, ClearedJournalGivesBackEveryReference) {
 }
 
 }  // namespace
+
+// One call tells what the queries would: for every kind, with interfaces withdrawn and offered
+// again, and for the interfaces an element answers by a rule of its own (the chamfer).
+TEST_F(ModelTest, OfferedInterfacesAnswerAsTheQueriesDo) {
+  std::vector<KELIID> iids;
+  for (const Interface& i : kInterfaces) iids.push_back(i.iid);
+  iids.push_back(KELIDftDimChamfer::ClassId());
+  iids.push_back(KELBaseUnknown::ClassId());
+  const KELInterfaceSet set(iids);
+  auto queried = [&](KELBaseUnknown* o) {
+    unsigned long long mask = 0;
+    for (int i = 0; i < set.Size(); ++i)
+      if (KELOffersInterface(o, set[i])) mask |= 1ull << i;
+    return mask;
+  };
+  using K = KELDrwElementKind;
+  for (K kind : {K::Drawing, K::View, K::ViewFrame, K::Text, K::Dimension, K::DimensionSystem, K::Curve, K::Point,
+                 K::Composite, K::Shape, K::Area, K::Picture}) {
+    KELDrwElement* e = Make(kind);
+    SCOPED_TRACE(static_cast<int>(kind));
+    EXPECT_EQ(e->OfferedInterfaces(set), queried(e));
+    KELDrwFaults(e).Withdraw(KELDrwOffersText | KELDrwOffersVis | KELDrwOffersLinkable);
+    EXPECT_EQ(e->OfferedInterfaces(set), queried(e));
+    e->Offer(KELDrwOffersVis | KELDrwOffersChamfer | KELDrwOffersDimension);
+    e->SetDimType(14);
+    EXPECT_EQ(e->OfferedInterfaces(set), queried(e));
+    EXPECT_EQ(e->GetRefCount(), 1u);
+  }
+  EXPECT_EQ(set.Bit(KELIVisProperties::ClassId()), 1ull << 1);
+  EXPECT_EQ(set.Bit(KELIDrwText::ClassId()), 0u);
+}

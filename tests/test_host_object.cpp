@@ -9,6 +9,7 @@
 #include "KELIDftDocument.h"
 #include "KELMetaClass.h"
 #include "KELNotification.h"
+#include "KELPointerSet.h"
 
 // ---- test-only interfaces ----
 
@@ -658,3 +659,37 @@ TEST_F(CallbackTest, StandaloneManagerForgetsDestroyedSubscribers) {
 }
 
 }  // namespace
+
+// An object that is no drafting element answers a set as its queries do, declined interfaces and
+// extensions included, and keeps its count.
+TEST_F(ObjectTest, OfferedInterfacesOfAnyObjectAnswerAsItsQueries) {
+  const KELInterfaceSet set{KELTestIGreeter::ClassId(), KELTestIHidden::ClassId(), KELTestIUnregistered::ClassId(),
+                            KELTestIMemo::ClassId(), KELTestITool::ClassId(), KELIDrawing::ClassId()};
+  auto* leaf = new KELTestLeaf();
+  EXPECT_EQ(leaf->OfferedInterfaces(set), 0b11011ull);
+  leaf->SetDeclinesHidden(true);
+  EXPECT_EQ(leaf->OfferedInterfaces(set), 0b11001ull);
+  auto* sibling = new KELTestSibling();
+  EXPECT_EQ(sibling->OfferedInterfaces(set), 0u);
+  EXPECT_EQ(leaf->GetRefCount(), 1u);
+  EXPECT_EQ(KELTestToolExt::live, 0);
+  sibling->Release();
+  leaf->Release();
+}
+
+// The growing pointer set keeps every key findable while others are erased around it (erasing
+// shifts the keys of a probe run back).
+TEST(PointerSet, KeysStayFoundWhileOthersAreErased) {
+  std::vector<int> storage(5000);
+  KELPointerSet set;
+  for (int& i : storage) EXPECT_TRUE(set.Insert(&i));
+  EXPECT_FALSE(set.Insert(&storage[7]));
+  EXPECT_EQ(set.Size(), storage.size());
+  for (std::size_t i = 0; i < storage.size(); i += 3) EXPECT_TRUE(set.Erase(&storage[i]));
+  EXPECT_FALSE(set.Erase(&storage[0]));
+  for (std::size_t i = 0; i < storage.size(); ++i) EXPECT_EQ(set.Contains(&storage[i]), i % 3 != 0) << i;
+  for (std::size_t i = 0; i < storage.size(); i += 3) EXPECT_TRUE(set.Insert(&storage[i]));
+  for (int& i : storage) EXPECT_TRUE(set.Contains(&i));
+  set.Clear();
+  EXPECT_FALSE(set.Contains(&storage[1]));
+}

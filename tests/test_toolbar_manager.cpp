@@ -941,3 +941,122 @@ TEST_F(ManagerTest, HeaderShownWhileObjectsAreSelectedSeesThem) {
   toolbar->Hide();
   Drop({first, italic});
 }
+
+// The object a selected path stands for, by rule and kind of leaf: when following starts, the
+// positioning rule comes first, a graphic element of the path stands in for a leaf without
+// graphic attributes and pictures count only through the other interfaces.
+TEST_F(ManagerTest, ThePathRuleGivesEachSelectedLeafItsObject) {
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
+  KELDrwElement* view = Make(KELDrwElementKind::View, "view");
+  struct Case {
+    const char* what;
+    KELDrwElement* leaf;
+    bool graphic;  // a graphic header exists
+    KELDrwElement* atStart;
+    KELDrwElement* onChange;
+  };
+  KELDrwElement* text = Text("text");
+  KELDrwElement* dimension = Make(KELDrwElementKind::Dimension, "dimension");
+  KELDrwElement* picture = Make(KELDrwElementKind::Picture, "picture");
+  KELDrwElement* frame = Make(KELDrwElementKind::ViewFrame, "frame", view);
+  KELDrwElement* loose = Make(KELDrwElementKind::ViewFrame, "loose");
+  KELDrwElement* textOnCurve = Make(KELDrwElementKind::Text, "textOnCurve", curve);
+  KELDrwElement* pictureOnCurve = Make(KELDrwElementKind::Picture, "pictureOnCurve", curve);
+  KELDrwElement* bare = Make(KELDrwElementKind::Text, "bare", curve);
+  KELDrwFaults(bare).Withdraw(KELDrwOffersText | KELDrwOffersAnnotation);
+  const Case cases[] = {
+      {"text", text, false, text, text},
+      {"dimension", dimension, true, dimension, dimension},
+      {"picture", picture, false, nullptr, picture},
+      {"picture, graphic", picture, true, nullptr, picture},
+      {"frame of a view", frame, false, view, view},
+      {"loose frame", loose, false, loose, loose},
+      {"curve", curve, false, nullptr, nullptr},
+      {"curve, graphic", curve, true, curve, curve},
+      {"text on a curve", textOnCurve, false, textOnCurve, textOnCurve},
+      {"text on a curve, graphic", textOnCurve, true, curve, textOnCurve},
+      {"picture on a curve, graphic", pictureOnCurve, true, curve, pictureOnCurve},
+      {"bare leaf on a curve", bare, false, nullptr, nullptr},
+      {"bare leaf on a curve, graphic", bare, true, curve, curve},
+  };
+  // The drawing itself makes no graphic context here: only the graphic headers do.
+  KELDrwFaults(document->GetDrawing()).Withdraw(KELDrwOffersDrawing);
+  for (const Case& c : cases) {
+    for (KELDrwPathRule rule : {KELDrwPathRule::Start, KELDrwPathRule::Change}) {
+      SCOPED_TRACE(testing::Message() << c.what << (rule == KELDrwPathRule::Start ? " (start)" : " (change)"));
+      KELBaseUnknown_var path = KELBaseUnknown_var::Adopt(document->MakePath(c.leaf));
+      KELBaseUnknown_var object = KELBaseUnknown_var::Adopt(
+          KELDrwPropTbManagerImpl::ObjectOfPath(static_cast<KELPathElement*>(path.get()), rule, c.graphic));
+      KELDrwElement* expected = rule == KELDrwPathRule::Start ? c.atStart : c.onChange;
+      EXPECT_EQ(object.get(), expected ? Id(expected) : nullptr);
+    }
+  }
+  document->GetDrawing()->Offer(KELDrwOffersDrawing);
+}
+
+// Selection changes update the shared lists with what changed: the headers receive what a list
+// made afresh would hold, in the same order, whichever way the change is applied (one by one for
+// a few removals, in one pass for many), and every reference goes back.
+TEST_F(ManagerTest, ChangedSelectionsGiveTheListsAFreshSortWouldGive) {
+  KELTestHeader* bold = Add("DrwBold");
+  KELTestHeader* italic = Add("DrwItalic");
+  KELTestHeader* position = Add("DrwXPosition");
+  toolbar->Show();
+  std::vector<KELDrwElement*> texts;
+  for (int i = 0; i < 60; ++i) texts.push_back(Text(("t" + std::to_string(i)).c_str(), i % 2 == 0));
+  const unsigned long base = texts[0]->GetRefCount();
+  for (int removed : {1, 3, 17, 40}) {
+    SCOPED_TRACE(removed);
+    KELListValKELBaseUnknown_var all, gone;
+    for (KELDrwElement* t : texts) all.Append(KELBaseUnknown_var::Adopt(document->MakePath(t)));
+    editor->GetCSO()->AddElements(all);
+    // Every third path from the second on, then the first again at the end.
+    std::vector<KELBaseUnknown*> left;
+    for (int i = 0, n = 0; i < 60; ++i)
+      if (i % 3 == 1 && n < removed)
+        gone.Append(all[i + 1]), ++n;
+      else
+        left.push_back(Id(texts[static_cast<std::size_t>(i)]));
+    editor->GetCSO()->RemoveElements(gone);
+    EXPECT_EQ(Objects(Manager()->GetWorkList()), left);
+    EXPECT_EQ(Objects(bold->GetWorkList()), left);
+    EXPECT_EQ(Objects(italic->GetWorkList()), left);
+    EXPECT_EQ(Objects(position->GetWorkList()), left);
+    KELListValKELBaseUnknown_var again;
+    again.Append(gone[1]);
+    editor->GetCSO()->AddElements(again);
+    left.push_back(static_cast<KELPathElement*>(gone[1].get())->GetLeaf());
+    EXPECT_EQ(Objects(bold->GetWorkList()), left);
+    EXPECT_EQ(Objects(position->GetWorkList()), left);
+    // The headers of a slot share one list: the objects hold one reference for all of them.
+    EXPECT_EQ(texts[0]->GetRefCount(), base + 4);  // its path, the manager, the texts, the placement
+    editor->GetCSO()->Empty();
+    EXPECT_EQ(bold->GetWorkListSize(), 0);
+  }
+  EXPECT_EQ(texts[0]->GetRefCount(), base);
+}
+
+// A header shown while objects handed over without refresh are waiting gets them; the headers
+// already shown keep what they had until the next refresh.
+TEST_F(ManagerTest, AHeaderShownLaterSeesObjectsTheOthersWaitFor) {
+  KELTestHeader* bold = Add("DrwBold");
+  toolbar->Show();
+  KELIDrwPropTBManager_var automation = Automation();
+  ASSERT_EQ(automation->FollowSelection(0), S_OK);
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  ASSERT_EQ(automation->AddObject(Id(a), 1), S_OK);
+  ASSERT_EQ(automation->AddObject(Id(b), 0), S_OK);
+  KELTestHeader* italic = Keep(new KELTestHeader("DrwItalic"), false);
+  auto* other = new KELFrmToolbar("Other");
+  other->AddHeader(italic);
+  other->Show();
+  EXPECT_EQ(Objects(italic->GetWorkList()), Ids({a, b}));
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({a}));
+  ASSERT_EQ(automation->RemoveObject(Id(a), 1), S_OK);
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({b}));
+  EXPECT_EQ(Objects(italic->GetWorkList()), Ids({b}));
+  ASSERT_EQ(automation->ClearObjects(), S_OK);
+  other->Hide();
+  other->Release();
+}

@@ -17,6 +17,7 @@ struct KELDrwDimComponentData {
   KELUnicodeString toleranceName;  // "TOLERANCE" description; empty: no tolerance
   double upper = 0.0, lower = 0.0;
   KELUnicodeString firstFit, secondFit;
+  bool toleranceOwn = false;  // false while the tolerance is the one of the dimension's style
   int displayCount = 1;  // 1 to 3
   std::array<KELDrwDimDisplayData, 3> displays;
 };
@@ -36,6 +37,7 @@ struct KELDrwDimensionData {
   int funnelFirst = 0, funnelSecond = 0;
   int chamferRepresentation = 2;
   bool cumulated = false;
+  int halfDimension = 0;  // 1: drawn to the axis of a symmetric part
   int parents = 2;     // geometric elements measured
   int systemType = 0;  // for a dimension system
 };

@@ -3,9 +3,12 @@
 // dimension alive and answering by the dimension's answer rules:
 // "DimensionLine", "Funnel", "DimValue", "Tolerance", "NumericalDisplay", "Chamfer", "Cumulate",
 // "DimSystem" and "Style" are the attributes a test can make answer read-only, mixed or fail.
+#include <cmath>
 #include <string>
 
 #include "KELDrwModel.h"
+#include "KELDrwStandardFile.h"
+#include "KELDrwToleranceServices.h"
 
 KEL_REGISTER_INTERFACE(KELIDrwDimDimensionLine);
 KEL_REGISTER_INTERFACE(KELIDrwDimDimensionLineLinear);
@@ -121,6 +124,31 @@ class KELDrwDimDisplayPart : public KELDrwDimPart, public KELIDrwDimNumericalDis
 class KELDrwDimTolerancePart : public KELDrwDimPart, public KELIDrwDimTolerance, public KELIDrwDimToleranceAlphaNum {
  public:
   using KELDrwDimPart::KELDrwDimPart;
+  HRESULT Prepare() override { return Write(Component().toleranceOwn, true); }
+  HRESULT SetDescriptionName(const KELUnicodeString& name) override {
+    // Kept as the standard writes its names; an empty name stays empty (no tolerance).
+    const KELUnicodeString kept = name.IsEmpty() ? name : KELUnicodeString(KELDrwPadDescriptionName(name.str()));
+    return Write(Component().toleranceName, kept);
+  }
+  HRESULT SetUpperDeviation(double upper) override {
+    if (!Deviation(upper)) return E_INVALIDARG;
+    return Write(Component().upper, upper);
+  }
+  HRESULT SetLowerDeviation(double lower) override {
+    if (!Deviation(lower)) return E_INVALIDARG;
+    return Write(Component().lower, lower);
+  }
+  HRESULT SetFirstFit(const KELUnicodeString& fit) override {
+    HRESULT s = Write(Component().firstFit, fit);
+    if (FAILED(s)) return s;
+    double upper = 0, lower = 0;
+    if (SUCCEEDED(FitDeviations(fit, upper, lower))) {
+      Write(Component().upper, upper);
+      Write(Component().lower, lower);
+    }
+    return s;
+  }
+  HRESULT SetSecondFit(const KELUnicodeString& fit) override { return Write(Component().secondFit, fit); }
   HRESULT GetDescriptionName(KELUnicodeString& oName) override {
     return Answer(AnswerFor("Tolerance"), oName, Component().toleranceName);
   }
@@ -138,6 +166,30 @@ class KELDrwDimTolerancePart : public KELDrwDimPart, public KELIDrwDimTolerance,
 
  protected:
   ~KELDrwDimTolerancePart() override = default;
+
+ private:
+  template <class T>
+  HRESULT Write(T& field, const T& value) const {
+    return Dimension()->WriteJournaled("Tolerance", field, value);
+  }
+  static bool Deviation(double v) { return std::isfinite(v) && std::fabs(v) <= KELDrwDimMaxDeviation; }
+  // The deviations of an ISO 286 fit for the size the dimension stands for.
+  HRESULT FitDeviations(const KELUnicodeString& fit, double& upper, double& lower) const {
+    if (fit.str().size() > 4) return E_INVALIDARG;
+    char code[5] = "    ", standard[5] = "    ";
+    const std::string& f = fit.str();
+    f.copy(code, f.size());
+    KELIDftStandard* std = nullptr;
+    if (SUCCEEDED(Dimension()->GetStandard(&std)) && std) {
+      KELString name;
+      if (SUCCEEDED(std->GetStandardName(name)) && name.str().size() <= 4) name.str().copy(standard, name.str().size());
+      std->Release();
+    }
+    double size = 0;
+    if (FAILED(Dimension()->GetNominalValue(size))) return E_FAIL;
+    if (Data().halfDimension == 1) size *= 2;
+    return KELDrwToleranceServices::ConvertTolerance(size, code, standard, upper, lower);
+  }
 };
 
 class KELDrwDimComponentPart : public KELDrwDimPart, public KELIDrwDimValueComponent {
@@ -270,4 +322,56 @@ HRESULT KELDrwElement::GetValue(const KELString& key, int& oValue) {
   const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
   if (!c.present) return E_FAIL;
   return Answer(AnswerFor("Style"), oValue, c.displays[0].factorNumber);
+}
+
+HRESULT KELDrwElement::GetHalfDimension(int& oHalf) {
+  return Answer(AnswerFor("DimType"), oHalf, dimension_.halfDimension);
+}
+
+namespace {
+KELDrwDimComponentData* DisplayComponent(KELDrwDimensionData& d, int display) {
+  switch (display) {
+    case KELDrwDimMainDisplay: return &d.main;
+    case KELDrwDimDualDisplay: return &d.dual;
+  }
+  return nullptr;
+}
+}  // namespace
+
+HRESULT KELDrwElement::GetDisplayPrecision(int display, double& oPrecision) {
+  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  if (!c) return E_INVALIDARG;
+  return Answer(AnswerFor("Precision"), oPrecision, c->displays[0].precision);
+}
+
+HRESULT KELDrwElement::SetDisplayPrecisionMode(int display, int mode) {
+  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  if (!c || (mode != KELDrwDimDecimal && mode != KELDrwDimFractional)) return E_INVALIDARG;
+  if (mode == KELDrwDimFractional) {
+    // Fractions are for imperial displays only; a display without a known description takes them.
+    int unit = 0;
+    KELIDftStandard* std = nullptr;
+    if (SUCCEEDED(GetStandard(&std)) && std) {
+      if (auto* drafting = dynamic_cast<KELDrwStandard*>(std)) {
+        KELDrwDescription* description = nullptr;
+        if (SUCCEEDED(drafting->GetAnnotationStandard()->GetDescription(KELDrwNumericalDisplayType,
+                                                                         c->displays[0].name, &description))) {
+          if (auto* numerical = dynamic_cast<KELDrwNumDispDescr*>(description)) numerical->UnitType().AsInteger(unit);
+          description->Release();
+        }
+      }
+      std->Release();
+    }
+    if (unit != 0 && unit != 2) {
+      HRESULT s = WriteJournaled("Precision", c->displays[0].precisionMode, KELDrwDimDecimal);
+      return FAILED(s) ? s : KELStatusReadOnly;
+    }
+  }
+  return WriteJournaled("Precision", c->displays[0].precisionMode, mode);
+}
+
+HRESULT KELDrwElement::SetDisplayPrecision(int display, double precision) {
+  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  if (!c || !(precision > 0) || !std::isfinite(precision)) return E_INVALIDARG;
+  return WriteJournaled("Precision", c->displays[0].precision, precision);
 }

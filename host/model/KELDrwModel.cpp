@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "KELIAnnotationStandard.h"
 #include "KELIDftTableEditor.h"
@@ -109,7 +110,8 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
              KELDrwOffersProperties;
     case KELDrwElementKind::Dimension:
       return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
-             KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard;
+             KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard |
+             KELDrwOffersProperties;
     case KELDrwElementKind::DimensionSystem: return common | KELDrwOffersDimSystem | KELDrwOffersStandard;
     case KELDrwElementKind::CoordDimension: return common | KELDrwOffersCoordDimension | KELDrwOffersStandard;
     case KELDrwElementKind::Curve:
@@ -129,48 +131,101 @@ KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
     : kind_(kind), name_(name), offered_(DefaultInterfaces(kind)) {}
 KELDrwElement::~KELDrwElement() = default;
 
+namespace {
+// The interfaces an element answers only when it offers them, with their bit.
+struct InterfaceBit {
+  KELIID iid;
+  unsigned bit;
+};
+const InterfaceBit kInterfaceBits[] = {
+    {KELIDrwTextProperties::ClassId(), KELDrwOffersText},
+    {KELIVisProperties::ClassId(), KELDrwOffersVis},
+    {KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
+    {KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
+    {KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
+    {KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
+    {KELIDrawShape::ClassId(), KELDrwOffersShape},
+    {KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
+    {KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
+    {KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
+    {KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
+    {KELIDrwPicture::ClassId(), KELDrwOffersPicture},
+    {KELIDrawing::ClassId(), KELDrwOffersDrawing},
+    {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
+    {KELISpecObject::ClassId(), KELDrwOffersSpec},
+    {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
+    {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
+    {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
+    {KELIDftStyle::ClassId(), KELDrwOffersStyle},
+    {KELIDrwText::ClassId(), KELDrwOffersString},
+    {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
+    {KELIDftTableEditor::ClassId(), KELDrwOffersTableEditor},
+    {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
+    {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
+    {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
+    {KELIDbiViewPositioningLink::ClassId(), KELDrwOffersPositioningLink},
+    {KELIHlrView::ClassId(), KELDrwOffersViewMakeUp},
+};
+
+// The bit of an interface (0 for one every element answers), found without a scan: every query
+// of an element passes here.
+class InterfaceBits {
+ public:
+  InterfaceBits() {
+    for (const InterfaceBit& e : kInterfaceBits) {
+      std::size_t i = Slot(e.iid);
+      while (slots_[i]) i = (i + 1) % kSize;
+      slots_[i] = &e;
+    }
+  }
+  unsigned Of(const KELIID& iid) const {
+    for (std::size_t i = Slot(iid); slots_[i]; i = (i + 1) % kSize)
+      if (slots_[i]->iid == iid) return slots_[i]->bit;
+    return 0;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 64;
+  static std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
+  const InterfaceBit* slots_[kSize] = {};
+};
+const InterfaceBits& TheInterfaceBits() {
+  static const InterfaceBits bits;
+  return bits;
+}
+}  // namespace
+
 bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
-  struct Entry {
-    KELIID iid;
-    unsigned bit;
-  };
-  static const Entry table[] = {
-      {KELIDrwTextProperties::ClassId(), KELDrwOffersText},
-      {KELIVisProperties::ClassId(), KELDrwOffersVis},
-      {KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
-      {KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
-      {KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
-      {KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
-      {KELIDrawShape::ClassId(), KELDrwOffersShape},
-      {KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
-      {KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
-      {KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
-      {KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
-      {KELIDrwPicture::ClassId(), KELDrwOffersPicture},
-      {KELIDrawing::ClassId(), KELDrwOffersDrawing},
-      {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
-      {KELISpecObject::ClassId(), KELDrwOffersSpec},
-      {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
-      {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
-      {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
-      {KELIDftStyle::ClassId(), KELDrwOffersStyle},
-      {KELIDrwText::ClassId(), KELDrwOffersString},
-      {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
-      {KELIDftTableEditor::ClassId(), KELDrwOffersTableEditor},
-      {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
-      {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
-      {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
-      {KELIDbiViewPositioningLink::ClassId(), KELDrwOffersPositioningLink},
-      {KELIHlrView::ClassId(), KELDrwOffersViewMakeUp},
-  };
-  const unsigned offered = offered_ & ~(hook_ ? hook_->Withdrawn() : 0u);
+  const unsigned offered = Offered();
   // Only a view marked as a detail answers as one.
   if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !placement_.isDetail;
   // Only a chamfer dimension is one.
   if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || dimType_ != 14;
-  for (const Entry& e : table)
-    if (e.iid == iid) return (offered & e.bit) == 0;
-  return false;
+  unsigned bit = TheInterfaceBits().Of(iid);
+  return bit && (offered & bit) == 0;
+}
+
+unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) {
+  // Per set, the element bit of each of its interfaces; 0 where the element's bits do not decide
+  // (the chamfer, interfaces every element answers, others), which are asked as a query would be.
+  static std::vector<std::vector<unsigned>> bitsOfSets;
+  const auto id = static_cast<std::size_t>(set.Id());
+  if (bitsOfSets.size() <= id) bitsOfSets.resize(id + 1);
+  std::vector<unsigned>& bits = bitsOfSets[id];
+  if (bits.empty()) {
+    bits.resize(static_cast<std::size_t>(set.Size()) + 1);
+    for (int i = 0; i < set.Size(); ++i) {
+      const bool decided = !(set[i] == KELIDftDimChamfer::ClassId()) && KELInterfaceDictionary::Find(set[i]);
+      bits[static_cast<std::size_t>(i)] = decided ? TheInterfaceBits().Of(set[i]) : 0;
+    }
+  }
+  const unsigned offered = Offered();
+  unsigned long long mask = 0;
+  for (int i = 0; i < set.Size(); ++i) {
+    const unsigned bit = bits[static_cast<std::size_t>(i)];
+    if (bit ? (offered & bit) != 0 : KELOffersInterface(this, set[i])) mask |= 1ull << i;
+  }
+  return mask;
 }
 
 void KELDrwElement::Offer(unsigned interfaces) {
@@ -204,6 +259,15 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
 // The placement setters live in their own file.
 template HRESULT KELDrwElement::Write<double>(const char*, double&, const double&);
 template HRESULT KELDrwElement::Write<int>(const char*, int&, const int&);
+
+template <class T>
+HRESULT KELDrwElement::WriteJournaled(const char* attribute, T& field, const T& value) {
+  return Write(attribute, field, value);
+}
+template HRESULT KELDrwElement::WriteJournaled(const char*, double&, const double&);
+template HRESULT KELDrwElement::WriteJournaled(const char*, int&, const int&);
+template HRESULT KELDrwElement::WriteJournaled(const char*, bool&, const bool&);
+template HRESULT KELDrwElement::WriteJournaled(const char*, KELUnicodeString&, const KELUnicodeString&);
 
 namespace {
 template <class T>
@@ -551,10 +615,32 @@ KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELStrin
   return e.get();
 }
 
+KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KELString& name,
+                                               KELDrwElement* father) {
+  KELDrwElement* e = CreateElement(kind, name, father);
+  // The records hold the element, so a creation undone and dropped from the history frees it.
+  KELVar<KELDrwElement> element(e);
+  KELUndoStack::Get().Journal(
+      e->AsUnknown(), (name + " created").c_str(), [element] { element->removed_ = true; },
+      [element] { element->removed_ = false; });
+  return e;
+}
+
+bool KELDocument::Holds(const KELDrwElement* element) const {
+  for (const auto& e : elements_)
+    if (e.get() == element) return !e->removed_;
+  return false;
+}
+
 KELDrwElement* KELDocument::FindElement(const KELString& name) const {
   for (const auto& e : elements_)
-    if (e->GetName() == name) return e.get();
+    if (e->GetName() == name && !e->removed_) return e.get();
   return nullptr;
+}
+
+void KELDocument::ChangeStandard(KELIDftStandard* standard) {
+  SetStandard(standard);
+  NotifyStandardModified();
 }
 
 KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element) const {

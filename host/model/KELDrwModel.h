@@ -162,9 +162,18 @@ class KELDrwElement : public KELIDrwTextProperties,
   // The element owns its hook; null takes it away.
   void SetHook(std::unique_ptr<KELDrwElementHook> hook) { hook_ = std::move(hook); }
   KELDrwElementHook* GetHook() const { return hook_.get(); }
-  int IsNull() const override { return hook_ && hook_->ReportsNull() ? 1 : 0; }
+  // A test may make it report null; an element taken out of its drawing (an undone creation) is.
+  int IsNull() const override { return removed_ || (hook_ && hook_->ReportsNull()) ? 1 : 0; }
+  // From the element's interface bits, without a query.
+  unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
+  // The interface bits it answers: its own, less what its hook withdrew.
+  unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
+  // Writes a stored attribute as the setters do: by the element's answer for that attribute,
+  // with its journal record (double, int, bool and text fields).
+  template <class T>
+  HRESULT WriteJournaled(const char* attribute, T& field, const T& value);
 
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
@@ -269,6 +278,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT GetRepresentation(int& oRepresentation) override;
   HRESULT IsCumulated() override;
   HRESULT GetCoordinates(double& oX, double& oY) override;
+  HRESULT GetHalfDimension(int& oHalf) override;
+  HRESULT GetDisplayPrecision(int display, double& oPrecision) override;
+  HRESULT SetDisplayPrecisionMode(int display, int mode) override;
+  HRESULT SetDisplayPrecision(int display, double precision) override;
   // KELIDftStyle: the value format keys of a dimension, "ValueDisplayFormat.MainValue." or
   // "ValueDisplayFormat.DualValue." followed by "PrecisionMode", "Precision" or
   // "DisplayedFactorNumber", read from the component's first display.
@@ -337,6 +350,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELString name_;
   unsigned offered_;
   std::unique_ptr<KELDrwElementHook> hook_;
+  bool removed_ = false;
   KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
   bool frameSupportSet_ = false, symbolSupportSet_ = false;
   int textsMade_ = 0;
@@ -377,6 +391,11 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   KELDrwElement* GetDrawing() const { return drawing_.get(); }
   // Makes an element in the document under a father (the drawing when null). No reference handed out.
   KELDrwElement* CreateElement(KELDrwElementKind kind, const KELString& name, KELDrwElement* father = nullptr);
+  // The same as a user's creation: journaled, so that undoing the step takes the element out of
+  // the drawing again (it then reports itself null) and redoing puts it back.
+  KELDrwElement* CreateElementAsUser(KELDrwElementKind kind, const KELString& name, KELDrwElement* father = nullptr);
+  // Whether the element stands in the drawing (an undone creation does not).
+  bool Holds(const KELDrwElement* element) const;
   int GetElementCount() const { return elements_.Size(); }
   KELDrwElement* GetElement(int i) const { return elements_[i].get(); }
   KELDrwElement* FindElement(const KELString& name) const;
@@ -404,6 +423,8 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   // The host announces a change of the drafting standard (of an element, or of the whole drawing).
   void NotifyStandardModified(KELBaseUnknown* changed = nullptr);
   void NotifyStandardReloaded();
+  // The user gives the drawing another standard: it is set and announced to the observers.
+  void ChangeStandard(KELIDftStandard* standard);
 
  protected:
   ~KELDocument() override;

@@ -9,6 +9,15 @@
 // Components of a dimension value.
 inline constexpr int KELDrwDimMainValue = 1;
 inline constexpr int KELDrwDimDualValue = 2;
+// The largest deviation the model keeps, in model units.
+inline constexpr double KELDrwDimMaxDeviation = 99999999.0;
+// Displays of the numerical properties: the main value and the dual value (the displays of their
+// tolerances, 2 and 4, are not kept by the reference model).
+inline constexpr int KELDrwDimMainDisplay = 1;
+inline constexpr int KELDrwDimDualDisplay = 3;
+// Precision modes of a display.
+inline constexpr int KELDrwDimDecimal = 1;
+inline constexpr int KELDrwDimFractional = 2;
 
 // The line of a dimension.
 class KELIDrwDimDimensionLine : public virtual KELBaseUnknown {
@@ -63,6 +72,14 @@ class KELIDrwDimTolerance : public virtual KELBaseUnknown {
   virtual HRESULT GetDescriptionName(KELUnicodeString& oName) = 0;
   // Upper and lower deviations, in model units.
   virtual HRESULT GetDeviations(double& oUpper, double& oLower) = 0;
+  // Called before a change: a tolerance the dimension still takes from its style becomes the
+  // dimension's own, so that the change does not reach the style.
+  virtual HRESULT Prepare() = 0;
+  // An empty name takes the tolerance away. The deviations are model units within
+  // ±KELDrwDimMaxDeviation; E_INVALIDARG beyond (or for a value that is no number).
+  virtual HRESULT SetDescriptionName(const KELUnicodeString& name) = 0;
+  virtual HRESULT SetUpperDeviation(double upper) = 0;
+  virtual HRESULT SetLowerDeviation(double lower) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimTolerance);
 
@@ -73,6 +90,10 @@ class KELIDrwDimToleranceAlphaNum : public virtual KELBaseUnknown {
  public:
   virtual HRESULT GetFirstFit(KELUnicodeString& oFit) = 0;
   virtual HRESULT GetSecondFit(KELUnicodeString& oFit) = 0;
+  // A first fit the ISO 286 tables know also gives the deviations: those of the fit for the
+  // dimension's size (KELDrwToleranceServices::ConvertTolerance). Another fit keeps them.
+  virtual HRESULT SetFirstFit(const KELUnicodeString& fit) = 0;
+  virtual HRESULT SetSecondFit(const KELUnicodeString& fit) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimToleranceAlphaNum);
 
@@ -111,6 +132,9 @@ class KELIDrwDimDimension : public virtual KELBaseUnknown {
   virtual HRESULT GetDimensionLine(KELIDrwDimDimensionLine** oLine) = 0;
   virtual HRESULT GetFunnel(KELIDrwDimFunnel** oFunnel) = 0;
   virtual HRESULT GetValue(KELIDrwDimValue** oValue) = 0;
+  // 1 when the dimension is a half dimension (drawn to the axis of a symmetric part: the size it
+  // stands for is twice the measured value), else 0.
+  virtual HRESULT GetHalfDimension(int& oHalf) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimDimension);
 
@@ -131,6 +155,15 @@ class KELIDrwNumericalProperties : public virtual KELBaseUnknown {
   // The precision of the main value's first display.
   virtual HRESULT GetPrecision(double& precision) = 0;
   virtual HRESULT SetPrecision(double precision) = 0;
+  // The precision of a display (KELDrwDimMainDisplay, KELDrwDimDualDisplay; E_INVALIDARG for
+  // another): the decimal step, or the denominator of a fraction.
+  virtual HRESULT GetDisplayPrecision(int display, double& oPrecision) = 0;
+  // KELDrwDimDecimal or KELDrwDimFractional. A display whose numerical description is not
+  // imperial keeps its decimal mode when asked for fractions and answers 0x40201: its precision
+  // is then to be given as a decimal step.
+  virtual HRESULT SetDisplayPrecisionMode(int display, int mode) = 0;
+  // Above 0.
+  virtual HRESULT SetDisplayPrecision(int display, double precision) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwNumericalProperties);
 

@@ -2,35 +2,79 @@
 
 #include <climits>
 #include <cstddef>
-#include <typeindex>
-#include <unordered_map>
+#include <cstdint>
+#include <typeinfo>
 
 namespace {
 // Where an interface sits in an object depends only on the object's dynamic type: the result of
-// the dictionary cast is kept per type and interface, as an offset (or "not implemented").
-struct CastKey {
-  std::type_index type;
-  KELIID iid;
-  bool operator==(const CastKey& o) const { return type == o.type && iid == o.iid; }
-};
-struct CastKeyHash {
-  std::size_t operator()(const CastKey& k) const noexcept { return k.type.hash_code() * 31u ^ KELIIDHash()(k.iid); }
-};
+// the dictionary cast is kept per type and interface, as an offset (or "not implemented"). The
+// type is keyed by the address of its type_info (a type seen through two shared objects may get
+// two entries; each is right), in a flat table: a query must not hash the type's name.
 constexpr std::ptrdiff_t kNotImplemented = PTRDIFF_MIN;
+
+class CastCache {
+ public:
+  // The entry of the type and interface; *found tells whether it was there.
+  std::ptrdiff_t* Find(const std::type_info* type, const KELIID& iid, bool& found) {
+    found = false;
+    if (entries_.empty()) return nullptr;
+    std::size_t i = Hash(type, iid) & (entries_.size() - 1);
+    while (entries_[i].type) {
+      if (entries_[i].type == type && entries_[i].iid == iid) {
+        found = true;
+        return &entries_[i].offset;
+      }
+      i = (i + 1) & (entries_.size() - 1);
+    }
+    return nullptr;
+  }
+  void Add(const std::type_info* type, const KELIID& iid, std::ptrdiff_t offset) {
+    if (2 * (count_ + 1) > entries_.size()) Grow();
+    Place(Entry{type, iid, offset});
+    ++count_;
+  }
+
+ private:
+  struct Entry {
+    const std::type_info* type = nullptr;
+    KELIID iid{};
+    std::ptrdiff_t offset = 0;
+  };
+  static std::size_t Hash(const std::type_info* type, const KELIID& iid) {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(type) ^ (std::uint64_t{iid.d1} << 32 | iid.d2);
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 24);
+  }
+  void Place(const Entry& e) {
+    std::size_t i = Hash(e.type, e.iid) & (entries_.size() - 1);
+    while (entries_[i].type) i = (i + 1) & (entries_.size() - 1);
+    entries_[i] = e;
+  }
+  void Grow() {
+    std::vector<Entry> old = std::move(entries_);
+    entries_.assign(old.empty() ? 256 : 2 * old.size(), Entry{});
+    for (const Entry& e : old)
+      if (e.type) Place(e);
+  }
+  std::vector<Entry> entries_;
+  std::size_t count_ = 0;
+};
 
 void* CastTo(KELBaseUnknown* object, const KELIID& iid) {
   // Never destroyed: objects may still be released while the program exits.
-  static auto& cache = *new std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash>();
-  CastKey key{std::type_index(typeid(*object)), iid};
-  auto it = cache.find(key);
-  if (it == cache.end()) {
+  static CastCache& cache = *new CastCache();
+  const std::type_info* type = &typeid(*object);
+  bool found = false;
+  std::ptrdiff_t* offset = cache.Find(type, iid, found);
+  if (!found) {
     const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
     if (!info) return nullptr;  // not cached: the interface may be registered later
     void* p = info->cast(object);
-    std::ptrdiff_t offset = p ? static_cast<char*>(p) - reinterpret_cast<char*>(object) : kNotImplemented;
-    it = cache.emplace(key, offset).first;
+    std::ptrdiff_t o = p ? static_cast<char*>(p) - reinterpret_cast<char*>(object) : kNotImplemented;
+    cache.Add(type, iid, o);
+    return p;
   }
-  return it->second == kNotImplemented ? nullptr : reinterpret_cast<char*>(object) + it->second;
+  return *offset == kNotImplemented ? nullptr : reinterpret_cast<char*>(object) + *offset;
 }
 }  // namespace
 
@@ -181,6 +225,25 @@ bool KELOffersInterface(KELBaseUnknown* object, const KELIID& iid) {
   KELBaseUnknown* root = info && info->root ? info->root(out) : static_cast<KELBaseUnknown*>(out);
   root->Release();
   return true;
+}
+
+KELInterfaceSet::KELInterfaceSet(std::vector<KELIID> iids) : iids_(std::move(iids)) {
+  static int made = 0;
+  id_ = made++;
+  if (iids_.size() > 64) iids_.resize(64);
+}
+
+unsigned long long KELInterfaceSet::Bit(const KELIID& iid) const {
+  for (std::size_t i = 0; i < iids_.size(); ++i)
+    if (iids_[i] == iid) return 1ull << i;
+  return 0;
+}
+
+unsigned long long KELBaseUnknown::OfferedInterfaces(const KELInterfaceSet& set) {
+  unsigned long long mask = 0;
+  for (int i = 0; i < set.Size(); ++i)
+    if (KELOffersInterface(this, set[i])) mask |= 1ull << i;
+  return mask;
 }
 
 KELBaseUnknown_WR::KELBaseUnknown_WR(KELBaseUnknown* object) {

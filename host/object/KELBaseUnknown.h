@@ -1,6 +1,7 @@
 // The root of the host's object model: reference counting, interface queries, identity,
 // weak references, meta-class tests, and the data and code extensions of an object.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -32,6 +33,24 @@ struct KELInterfaceRegistration {
   KELIID iid;
 };
 
+// Interfaces asked about together (64 at most): an object tells in one call which of them it
+// answers (OfferedInterfaces), where one query each would cost a reference and a release each.
+class KELInterfaceSet {
+ public:
+  KELInterfaceSet(std::initializer_list<KELIID> iids) : KELInterfaceSet(std::vector<KELIID>(iids)) {}
+  explicit KELInterfaceSet(std::vector<KELIID> iids);
+  int Size() const { return static_cast<int>(iids_.size()); }
+  const KELIID& operator[](int i) const { return iids_[static_cast<std::size_t>(i)]; }
+  // Distinct for every set made, from 0: objects may keep what they learnt about a set by it.
+  int Id() const { return id_; }
+  // The bit of an interface of the set (0 when it is not in the set).
+  unsigned long long Bit(const KELIID& iid) const;
+
+ private:
+  std::vector<KELIID> iids_;
+  int id_;
+};
+
 struct KELWeakAnchor {
   KELBaseUnknown* object;
 };
@@ -52,6 +71,8 @@ class KELBaseUnknown {
   virtual unsigned long Release();
   // The implementation object: the extended object for an extension, this otherwise. No reference added.
   virtual KELBaseUnknown* GetImpl(int mode = 0);
+  // Bit i set when the object answers the set's interface i, exactly as QueryInterface would.
+  virtual unsigned long long OfferedInterfaces(const KELInterfaceSet& set);
   // A null object stands in for "none" where a host call must return an object.
   virtual int IsNull() const { return 0; }
   virtual const KELMetaClass* GetMetaObject() const;

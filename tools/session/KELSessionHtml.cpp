@@ -188,6 +188,7 @@ std::string KELSessionHtmlWriter::Combo(KELDialog* widget, const Draw& draw) {
       shown = combo->GetField().str();
     }
     if (colour && shown.empty()) shown = colourName.str();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();  // blank-padded description names
   }
   const unsigned long s = widget->GetSensitivity() == KELSensDisabled ? KELSensDisabled : combo->GetSensitivity();
   std::string out = "<span class=\"combo " + SensitivityClass(s) + (draw.dropped ? " dropped" : "") + "\"" +

@@ -18,8 +18,10 @@
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwEditionPanel.h"
+#include "KELDrwError.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDrwFaults.h"
+#include "KELDrwCreationCommands.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesHeader.h"
@@ -27,8 +29,8 @@
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELIDrwPropTBManager.h"
+#include "KELSessionDimensions.h"
 #include "KELUndo.h"
-#include "KELDrwError.h"
 #include "KELSessionDistinctValues.h"
 #include "KELSessionHtml.h"
 #include "KELSessionRow.h"
@@ -120,6 +122,7 @@ const InterfaceName kInterfaces[] = {
 KELSessionRunner::KELSessionRunner(std::ostream& out, std::ostream& err, KELSessionOptions options)
     : out_(out), err_(err), options_(options) {
   KELDiagnostics::Clear();
+  KELDrwError::ClearShownErrors();
   KELUndoStack::Get().Clear();
   layout_ = KELFrmLayout::CreateLayout();
   document_ = new KELDocument("Drawing1");
@@ -132,7 +135,6 @@ KELSessionRunner::KELSessionRunner(std::ostream& out, std::ostream& err, KELSess
   toolbar_->Show();
   if (!options_.html.empty()) {
     html_ = std::make_unique<KELSessionHtmlWriter>();
-    pageErrorsSeen_ = KELDrwError::GetShownErrors().size();
     pageReportsSeen_ = KELDiagnostics::AssertionCount();
   }
 }
@@ -214,6 +216,18 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
     PrintReports();
     return true;
   } else if (action == "creation") done = Creation(number);
+  else if (action == "create") done = Create(w, number);
+  else if (action == "standard") done = ChangeStandard(w, number);
+  else if (action == "inspect") {
+    if (w.size() != 2) return Fail(number, "inspect needs one object");
+    KELDrwElement* e = Object(w[1], number);
+    if (!e) return false;
+    if (options_.json)
+      out_ << "{\"inspect\":" << JsonText(KELSessionInspect(e)) << "}\n";
+    else
+      out_ << "> " << text << "\n  " << KELSessionInspect(e) << "\n";
+    return true;
+  }
   else return Fail(number, "unknown action '" + action + "'");
   if (!done) return false;
   Idle();
@@ -247,6 +261,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   KELDrwTextAttributes text = e->Text();
   KELSessionElementSettings settings;
   KELDrwPlacementData placement = e->Placement();
+  KELSessionDimensionEdit dimension(e);
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
     if (auto eq = name.find('='); eq != std::string::npos) {
@@ -280,14 +295,21 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
                int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
       if (taken < 0) return Fail(number, error);
     } else {
-      bool handled = false;
-      if (!PlacementAttribute(e, name, value, placement, handled, number)) return false;
-      if (!handled) return Fail(number, "unknown attribute '" + name + "'");
+      // A dimension's own attributes first ("type" is also a view's).
+      bool known = false;
+      std::string message;
+      if (e->GetKind() == KELDrwElementKind::Dimension && !dimension.Read(name, value, standard_, known, message))
+        return Fail(number, message);
+      bool handled = known;
+      if (!handled && !PlacementAttribute(e, name, value, placement, handled, number)) return false;
+      if (!handled && !dimension.Read(name, value, standard_, known, message)) return Fail(number, message);
+      if (!handled && !known) return Fail(number, "unknown attribute '" + name + "'");
     }
   }
   e->Text() = text;
   settings.ApplyTo(*e);
   e->Placement() = placement;
+  dimension.Apply(e);
   return true;
 }
 
@@ -445,8 +467,13 @@ bool KELSessionRunner::Pick(const Words& w, int number) {
       return Fail(number, "no line '" + w[2] + "' in '" + w[1] + "'");
     index = static_cast<int>(n);
   } else {
+    // Description names are blank-padded by the standard: they are picked without the blanks.
+    auto trimmed = [](std::string t) {
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      return t;
+    };
     for (int i = 0; i < combo->GetLineCount() && index < 0; ++i)
-      if (combo->GetLineText(i).str() == w[2]) index = i;
+      if (combo->GetLineText(i).str() == w[2] || trimmed(combo->GetLineText(i).str()) == w[2]) index = i;
     if (index < 0) return Fail(number, "no line '" + w[2] + "' in '" + w[1] + "'");
   }
   if (!combo->PickLine(index)) return Fail(number, "'" + w[1] + "' is disabled");
@@ -574,6 +601,8 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       r.value = spinner->FormatNumber(spinner->GetValue() / unit.toMKS).str();
       if (*unit.symbol) r.value += std::string(" ") + unit.symbol;
     }
+    // Description names are blank-padded by the standard.
+    while (!r.value.empty() && r.value.back() == ' ') r.value.pop_back();
     if (s == KELSensNeutral) r.value = "";  // a neutral control shows no value
     if (options_.full && property) {
       r.detail += (r.detail.empty() ? "" : ", ") + std::string(property->GetMode() ? "creation" : "edition") + ", " +
@@ -584,7 +613,12 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     rows.push_back(r);
   }
   std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
-  if (html_) AddPageAction(action, number, rows, undo, redo);
+  // The drafting errors the action showed the user.
+  std::vector<std::string> shown;
+  const auto& errors = KELDrwError::GetShownErrors();
+  for (std::size_t i = errorsSeen_; i < errors.size(); ++i) shown.push_back(errors[i].message.str());
+  errorsSeen_ = errors.size();
+  if (html_) AddPageAction(action, number, rows, undo, redo, shown);
   if (options_.json) {
     out_ << "{\"line\":" << number << ",\"action\":" << JsonText(action) << ",\"controls\":[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -604,6 +638,10 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     list(undo);
     out_ << ",\"redo\":";
     list(redo);
+    if (!shown.empty()) {
+      out_ << ",\"errors\":";
+      list(shown);
+    }
     out_ << "}\n";
     return;
   }
@@ -620,6 +658,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
     return s.empty() ? std::string("-") : s;
   };
+  for (const std::string& e : shown) out_ << "  error: " << e << "\n";
   out_ << "  undo: " << join(undo) << " | redo: " << join(redo) << "\n";
 }
 
@@ -745,5 +784,43 @@ bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& n
     return true;
   }
   handled = false;
+  return true;
+}
+
+bool KELSessionRunner::Create(const Words& w, int number) {
+  if (w.size() != 3 && w.size() != 4) return Fail(number, "create needs a kind, a name and maybe 'own'");
+  const KindName* kind = nullptr;
+  for (const KindName& k : kKinds)
+    if (w[1] == k.name) kind = &k;
+  if (!kind || KELDrwCreationCommands::StepName(kind->kind).empty())
+    return Fail(number, "no creation command for '" + w[1] + "' (text, dimension, curve, point, shape)");
+  if (document_->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
+  if (w.size() == 4 && w[3] != "own") return Fail(number, "unknown creation option '" + w[3] + "'");
+  auto toolbars = w.size() == 4 ? KELDrwCreationCommands::Toolbars::OwnObject
+                                : KELDrwCreationCommands::Toolbars::FollowSelection;
+  KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
+  if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
+  // What the new object holds, as the toolbar gave it.
+  out_ << "created " << w[1] << " " << w[2];
+  if (kind->kind == KELDrwElementKind::Text) {
+    const KELDrwTextAttributes& t = r.element->Text();
+    char size[32];
+    std::snprintf(size, sizeof size, "%g", t.fontSize);
+    out_ << ": font " << t.fontName.str() << ", size " << size << ", bold " << int(t.bold) << ", italic "
+         << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
+         << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
+         << ", justification " << t.justification << ", anchor " << t.anchorPoint;
+  }
+  out_ << (FAILED(r.applied) ? " (some values not applied)" : "") << "\n";
+  return true;
+}
+
+bool KELSessionRunner::ChangeStandard(const Words& w, int number) {
+  if (w.size() != 2) return Fail(number, "standard needs a name");
+  KELDrwStandard* standard = KELDrwStandardCatalog::Get().CreateStandard(w[1].c_str());
+  if (!standard) return Fail(number, "no standard '" + w[1] + "'");
+  document_->ChangeStandard(standard);
+  if (standard_) standard_->Release();
+  standard_ = standard;
   return true;
 }

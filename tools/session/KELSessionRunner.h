@@ -67,13 +67,18 @@ class KELSessionRunner {
   bool Menu(const Words& w, int number);
   bool Panel(const Words& w, int number);
   bool Creation(int number);
+  // Runs the reference host's creation command of a kind ("create text T9"), as a user does.
+  bool Create(const Words& w, int number);
+  // Gives the drawing another standard ("standard ANSI").
+  bool ChangeStandard(const Words& w, int number);
   KELDrwElement* Object(const std::string& name, int number);
   KELCommandHeader* Shown(const std::string& id, int number);
   void PrintState(const std::string& action, int number);
   void PrintReports();
   // Draws the action on the page with what it showed, raised and reported.
   void AddPageAction(const std::string& action, int number, const std::vector<KELSessionRow>& rows,
-                     const std::vector<std::string>& undo, const std::vector<std::string>& redo);
+                     const std::vector<std::string>& undo, const std::vector<std::string>& redo,
+                     const std::vector<std::string>& errors);
   void Idle();
 
   std::ostream& out_;
@@ -87,7 +92,8 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
+  std::size_t errorsSeen_ = 0;
   std::unique_ptr<KELSessionHtmlWriter> html_;
-  std::string playing_;            // the line being played, for the page's refusals
-  std::size_t pageErrorsSeen_ = 0, pageReportsSeen_ = 0;
+  std::string playing_;  // the line being played, for the page's refusals
+  std::size_t pageReportsSeen_ = 0;
 };

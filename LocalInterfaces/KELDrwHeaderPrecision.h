@@ -1,0 +1,32 @@
+// The precision combo of the dimension toolbar: the rounding step of a decimal display (1, 0.1,
+// 0.01, ...) or the denominator of a fractional one (2 to 64, offered by the "ANSI" standard).
+// The user picks a listed value or types one.
+#pragma once
+#include "KELDrwComboHeader.h"
+
+class KELDrwHeaderPrecision : public KELDrwComboHeader {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDrwHeaderPrecision(KELDrwPropTbValues* values);
+  ~KELDrwHeaderPrecision() override;
+
+  void ResetValue() override;
+  void UpdateFromWorkList() override;
+  void ApplyToWorkList(const int& flag) override;
+  void GetComboSelectNotification() override;
+  void GetComboModifyNotification(void* combo) override;
+
+  // The field takes the value; the selected line's number becomes the creation precision;
+  // applyNow also applies it. Answers 0.
+  int SetValue(double value, int applyNow);
+  // The number of the field; answers the status.
+  long GetSelectedValue(double& value);
+  // The precision of the dimensions created next; answers the status.
+  long GetStoredValue(double& value);
+
+ private:
+  void FillList();
+  void TakeCreationValue(double value);
+
+  double _precision = 0.01;
+};

@@ -1,0 +1,68 @@
+// The tolerance description combo of the dimension toolbar: no tolerance, or one of the
+// annotation standard's tolerance formats, each with the icon of its kind. It works as a pair
+// with the tolerance value combo, which reads the selected dimensions and writes description and
+// value together; this header remembers, per tolerance family, the last description chosen.
+#pragma once
+#include "KELCollections.h"
+#include "KELDrwComboHeader.h"
+
+class KELDrwHeaderTolerance;
+
+class KELDrwHeaderToleranceDescription : public KELDrwComboHeader {
+  KEL_DECLARE_CLASS
+ public:
+  // Line types: 0 no tolerance, 1 and 2 numerical, 3 alphanumerical, 4 multiple,
+  // 5 bi-alphanumerical.
+  static constexpr int NoToleranceLine = 0, MultipleLine = 4;
+
+  explicit KELDrwHeaderToleranceDescription(KELDrwPropTbValues* values);
+  ~KELDrwHeaderToleranceDescription() override;
+
+  void ResetValue() override;
+  void UpdateFromWorkList() override;
+  void ApplyToWorkList(const int& flag) override;
+  void GetComboSelectNotification() override;
+  // Icons while the list is dropped down, or always with the icon display on.
+  void SetComboList(unsigned char dropped) override;
+
+  // The selected description; empty for "no tolerance" or no selection.
+  KELUnicodeString GetSelectedName() const;
+  // The selected line's type; 0 for "no tolerance", no selection or an index beyond the lines.
+  int GetSelectedLineType() const;
+  // Selects the description (an empty name: "no tolerance"), adding it as a temporary last line
+  // when the list lacks it; it becomes the last one of its family.
+  void ShowDescription(const KELUnicodeString& name, int notify);
+  // Selects the last description chosen in the family of the line type ("no tolerance" when none).
+  void ShowLastOfFamily(int lineType, int notify);
+  // Set by the tolerance value header when the selection has no common description.
+  void SetMixed(bool mixed) { _mixed = mixed; }
+  bool GetMixed() const { return _mixed; }
+
+  // Selects the description (padded to 16 characters; empty: "no tolerance") without
+  // notification and makes it the creation description; applyNow also applies it. Answers 0.
+  int SetValue(KELUnicodeString name, int applyNow);
+  // The selected description (empty for none); answers the status.
+  long GetSelectedValue(KELUnicodeString& name);
+  // The description of the dimensions created next (empty: no tolerance); answers the status.
+  long GetStoredValue(KELUnicodeString& name);
+  const KELUnicodeString& GetLastOfFamily(int lineType) const;
+
+ private:
+  void AddLine(const KELUnicodeString& name, int kind);
+  void AddTemporaryEntry(const KELUnicodeString& name);
+  void RemoveTemporaryEntry();
+  // The tolerance description of the standard: its kind, or -1 (reported) when it has none.
+  int KindOf(const KELUnicodeString& name, bool report) const;
+  KELUnicodeString* LastOfFamily(int lineType);
+  void SelectName(const KELUnicodeString& name, int notify);
+  KELDrwHeaderTolerance* ToleranceHeader() const;
+
+  bool _mixed = false;
+  KELUnicodeString _currentName;
+  KELUnicodeString _lastNumerical, _lastAlphanumerical, _lastMultiple, _lastBiAlphanumerical;
+  int _currentLineType = 0;
+  KELRawCollint _lineTypes;
+  KELListValKELUnicodeString _names;
+  KELListValKELString _iconNames;
+  bool _temporaryEntry = false;
+};

@@ -1,0 +1,65 @@
+#include "KELDrwCreationCommands.h"
+
+#include "KELFrmEditor.h"
+#include "KELIDrwPropTBManager.h"
+#include "KELUndo.h"
+
+namespace {
+// The values each kind takes from the toolbars, answering the first failure (or 0).
+HRESULT ApplyToolbarValues(KELIDrwPropTBManager& toolbars, KELDrwElement& e) {
+  KELBaseUnknown* object = e.AsUnknown();
+  switch (e.GetKind()) {
+    case KELDrwElementKind::Text: return toolbars.ApplyStoredTextProperties(object, 1, 1);
+    case KELDrwElementKind::Dimension: return toolbars.ApplyStoredDimProperties(object, 1, 1);
+    case KELDrwElementKind::Curve:
+      return toolbars.ApplyStoredVisProperties(object, 3, 11, 1);
+    case KELDrwElementKind::Point:
+      return toolbars.ApplyStoredVisProperties(object, 4, 11, 1);
+    case KELDrwElementKind::Shape: {
+      HRESULT lines = toolbars.ApplyStoredVisProperties(object, 3, 11, 1);
+      HRESULT fill = toolbars.ApplyStoredPattern(object, 1);
+      return FAILED(lines) ? lines : fill;
+    }
+    default: return E_INVALIDARG;
+  }
+}
+
+const char* KindName(KELDrwElementKind kind) {
+  switch (kind) {
+    case KELDrwElementKind::Text: return "Text";
+    case KELDrwElementKind::Dimension: return "Dimension";
+    case KELDrwElementKind::Curve: return "Curve";
+    case KELDrwElementKind::Point: return "Point";
+    case KELDrwElementKind::Shape: return "Shape";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+std::string KELDrwCreationCommands::StepName(KELDrwElementKind kind) {
+  const char* name = KindName(kind);
+  return name ? std::string("Create ") + name : std::string();
+}
+
+KELDrwCreationCommands::Result KELDrwCreationCommands::Create(KELFrmEditor* editor, KELDrwElementKind kind,
+                                                              const KELString& name, Toolbars toolbars) {
+  Result result;
+  auto* document = editor ? dynamic_cast<KELDocument*>(editor->GetDocument()) : nullptr;
+  if (!document || !KindName(kind)) return result;
+  result.element = document->CreateElementAsUser(kind, name);
+  KELIDrwPropTBManager_var automation(static_cast<KELBaseUnknown*>(editor));
+  if (automation) {
+    if (toolbars == Toolbars::OwnObject) {
+      automation->FollowSelection(0);
+      automation->AddObject(result.element->AsUnknown(), 1);
+    }
+    result.applied = ApplyToolbarValues(*automation, *result.element);
+    if (toolbars == Toolbars::OwnObject) {
+      automation->ClearObjects();
+      automation->FollowSelection(1);
+    }
+  }
+  const std::string step = StepName(kind);
+  KELUndoStack::Get().CloseStep(step, step);
+  return result;
+}

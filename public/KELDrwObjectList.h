@@ -1,0 +1,77 @@
+// A list of objects that holds one reference on each: appending takes a reference (or takes over
+// the caller's), removing and clearing give them back. Work lists are kept in it, so that no
+// loop counts references by hand.
+#pragma once
+#include "KELDuiPropTBExport.h"
+#include "KELBaseUnknown.h"
+#include "KELCollections.h"
+
+class KEL_PROPTB_EXPORT KELDrwObjectList {
+ public:
+  KELDrwObjectList() = default;
+  // The objects of a host pointer list, one new reference on each.
+  explicit KELDrwObjectList(const KELRawCollPV& objects);
+  KELDrwObjectList(const KELDrwObjectList& other) : KELDrwObjectList(other._objects) {}
+  KELDrwObjectList(KELDrwObjectList&& other) noexcept : _objects(std::move(other._objects)) { other._objects = {}; }
+  KELDrwObjectList& operator=(KELDrwObjectList other) noexcept {
+    std::swap(_objects.raw(), other._objects.raw());
+    return *this;
+  }
+  ~KELDrwObjectList() { Clear(); }
+
+  // Appends with a new reference.
+  void Append(KELBaseUnknown* object) {
+    object->AddRef();
+    _objects.Append(object);
+  }
+  // Appends, taking over one reference the caller holds.
+  void Adopt(KELBaseUnknown* object) { _objects.Append(object); }
+  // Appends every object of the other list, taking over its references (the other list ends empty).
+  void AdoptAll(KELDrwObjectList& other);
+  // Removes the first occurrence and gives its reference back; false when absent.
+  bool RemoveFirst(KELBaseUnknown* object);
+  // Removes every object for which take(object) answers true, keeping the order of the rest, and
+  // gives their references back.
+  template <class Take>
+  void RemoveIf(Take take) {
+    std::vector<void*>& v = _objects.raw();
+    std::size_t kept = 0;
+    KELDrwObjectList gone;
+    for (void* p : v) {
+      if (take(static_cast<KELBaseUnknown*>(p)))
+        gone._objects.Append(p);
+      else
+        v[kept++] = p;
+    }
+    v.resize(kept);
+  }
+  // Gives every reference back.
+  void Clear();
+  void Reserve(int n) { _objects.Reserve(n); }
+
+  int Size() const { return _objects.Size(); }
+  bool IsEmpty() const { return _objects.IsEmpty(); }
+  // 1-based.
+  KELBaseUnknown* operator[](int i) const { return static_cast<KELBaseUnknown*>(_objects[i]); }
+  // The objects as a host pointer list (no reference of its own).
+  const KELRawCollPV& Objects() const { return _objects; }
+  // Walks the objects as KELBaseUnknown*.
+  class Iterator {
+   public:
+    explicit Iterator(std::vector<void*>::const_iterator it) : it_(it) {}
+    KELBaseUnknown* operator*() const { return static_cast<KELBaseUnknown*>(*it_); }
+    Iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return it_ != other.it_; }
+
+   private:
+    std::vector<void*>::const_iterator it_;
+  };
+  Iterator begin() const { return Iterator(_objects.raw().begin()); }
+  Iterator end() const { return Iterator(_objects.raw().end()); }
+
+ private:
+  KELRawCollPV _objects;
+};

@@ -1,0 +1,311 @@
+#include "KELDrwHeaderToleranceDescription.h"
+
+#include <vector>
+
+#include "KELCatalogs.h"
+#include "KELDrwHeaderTolerance.h"
+#include "KELDrwInitFromStdServices.h"
+#include "KELDrwListDiagnostics.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwPropertiesServices.h"
+#include "KELDrwReport.h"
+#include "KELFrmEditor.h"
+#include "KELKindCast.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderToleranceDescription, KELDrwComboHeader);
+
+namespace {
+constexpr unsigned long long kStyle = 0x1040000;
+
+struct KindLine {
+  int lineType;
+  const char* icon;
+};
+// By description kind 0 to 7.
+constexpr KindLine kKinds[] = {
+    {4, "S_DrwTolMultiTol"}, {1, "S_DrwTolNum"},   {1, "S_DrwTolNumUpDown"},  {2, "S_DrwTolResSbyS"},
+    {2, "S_DrwTolResUpDown"}, {3, "S_DrwTolAlpha"}, {5, "S_DrwTolAlphaSbyS"}, {5, "S_DrwTolAlphaUpDown"},
+};
+
+// The family number the tolerance value header uses for a line type (0 for none).
+int FamilyOfLineType(int lineType) {
+  switch (lineType) {
+    case 1:
+    case 2: return KELDrwToleranceParser::NumericalFamily;
+    case 3: return KELDrwToleranceParser::AlphanumericalFamily;
+    case 4: return KELDrwToleranceParser::MultipleFamily;
+    case 5: return KELDrwToleranceParser::BiAlphanumericalFamily;
+  }
+  return KELDrwToleranceParser::AllFamilies;
+}
+
+const KELUnicodeString& Empty() {
+  static const KELUnicodeString empty;
+  return empty;
+}
+}  // namespace
+
+KELDrwHeaderToleranceDescription::KELDrwHeaderToleranceDescription(KELDrwPropTbValues* values)
+    : KELDrwComboHeader("DrwTolDescrip", kStyle, values) {
+  using Std = KELDrwInitFromStdServices;
+  _currentName = Std::GetStdTolerDescr(Std::GetStdTolerDescrList(Std::AllTolerances), Std::AllTolerances);
+  const int kind = KELDrwPropertiesServices::GetToleranceFormatFromLabel(_currentName);
+  if (kind >= 1 && kind <= 7) {
+    _currentLineType = kKinds[kind].lineType;
+  } else {
+    // A multiple tolerance (or nothing) by default: the dimensions start without tolerance.
+    _currentName = KELUnicodeString();
+    _currentLineType = NoToleranceLine;
+  }
+  visibleTextWidth = 8;
+  dropDownTextWidth = 12;
+  visibleTextHeight = 34;
+  ResetValue();
+}
+
+KELDrwHeaderToleranceDescription::~KELDrwHeaderToleranceDescription() = default;
+
+KELDrwHeaderTolerance* KELDrwHeaderToleranceDescription::ToleranceHeader() const {
+  return KELKindCast<KELDrwHeaderTolerance>(KELCommandHeader::GetHeaderFromList("DrwTolerance", 0));
+}
+
+int KELDrwHeaderToleranceDescription::KindOf(const KELUnicodeString& name, bool report) const {
+  KELDrwDescription* description = nullptr;
+  if (FAILED(KELDrwPropertiesServices::GetDescription(KELDrwToleranceType, name, &description)) || !description) {
+    if (report) KELDrwReport(KELDrwReportKind::OnPointer);
+    return -1;
+  }
+  int kind = -1;
+  if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
+  description->Release();
+  return kind;
+}
+
+void KELDrwHeaderToleranceDescription::AddLine(const KELUnicodeString& name, int kind) {
+  _lineTypes.Append(kKinds[kind].lineType);
+  _names.Append(name);
+  _iconNames.Append(KELString(kKinds[kind].icon));
+}
+
+KELUnicodeString* KELDrwHeaderToleranceDescription::LastOfFamily(int lineType) {
+  switch (lineType) {
+    case 1:
+    case 2: return &_lastNumerical;
+    case 3: return &_lastAlphanumerical;
+    case 4: return &_lastMultiple;
+    case 5: return &_lastBiAlphanumerical;
+  }
+  return nullptr;
+}
+
+const KELUnicodeString& KELDrwHeaderToleranceDescription::GetLastOfFamily(int lineType) const {
+  KELUnicodeString* last = const_cast<KELDrwHeaderToleranceDescription*>(this)->LastOfFamily(lineType);
+  return last ? *last : Empty();
+}
+
+void KELDrwHeaderToleranceDescription::ResetValue() {
+  ClearLine();
+  ClearSelect();
+  _lineTypes.RemoveAll();
+  _names.RemoveAll();
+  _iconNames.RemoveAll();
+  _temporaryEntry = false;
+  _lineTypes.Append(NoToleranceLine);
+  _names.Append(KELMsgCatalog::BuildMessage("KELDrwComboHeader", "NO_TOLERANCE", nullptr, 0, "(no tolerance)"));
+  _iconNames.Append(KELString("S_DrwTolNone"));
+
+  KELIAnnotationStandard* standard = nullptr;
+  KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor::GetCurrentEditor(), &standard);
+  KELListValKELUnicodeString allowed;
+  if (standard) {
+    standard->Release();
+    allowed = KELDrwInitFromStdServices::GetStdTolerDescrList(KELDrwInitFromStdServices::AllTolerances);
+    for (const KELUnicodeString& name : allowed) {
+      KELDrwDescription* description = nullptr;
+      if (FAILED(KELDrwPropertiesServices::GetDescription(KELDrwToleranceType, name, &description)) || !description) {
+        KELDrwReport(KELDrwReportKind::OnPointer);
+        continue;
+      }
+      int kind = -1;
+      if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
+      description->Release();
+      if (kind < 0 || kind > 7) {
+        KELDrwReport(KELDrwReportKind::IsFalse);
+        continue;
+      }
+      AddLine(name, kind);
+      // Each family starts from its first listed description.
+      if (KELUnicodeString* last = LastOfFamily(kKinds[kind].lineType); last && last->IsEmpty()) *last = name;
+    }
+  }
+  if (KELDrwListDiagnostics::IsOn())
+    KELDrwListDiagnostics::Write(200, std::vector<KELUnicodeString>(allowed.begin(), allowed.end()),
+                                 {KELUnicodeString("Default = ") + _currentName,
+                                  KELUnicodeString("Last Num = ") + _lastNumerical,
+                                  KELUnicodeString("Last Alpha = ") + _lastAlphanumerical,
+                                  KELUnicodeString("Last Multi = ") + _lastMultiple,
+                                  KELUnicodeString("Last BiAlpha = ") + _lastBiAlphanumerical});
+  SetComboList(0);
+}
+
+void KELDrwHeaderToleranceDescription::SetComboList(unsigned char dropped) {
+  const int selected = GetSelect();
+  ClearLine();
+  if ((dropped || GetIconDisplay()) && _iconNames.Size() == _names.Size()) {
+    for (int i = 1; i <= _names.Size(); ++i) SetLine(_names[i], _iconNames[i], -1, InsertLine);
+  } else {
+    std::vector<KELUnicodeString> texts(_names.begin(), _names.end());
+    SetLine(texts.data(), static_cast<int>(texts.size()), -1, InsertLine);
+  }
+  SetSelect(selected, 0);
+}
+
+void KELDrwHeaderToleranceDescription::AddTemporaryEntry(const KELUnicodeString& name) {
+  RemoveTemporaryEntry();
+  if (_names.Locate(name)) return;
+  KELIAnnotationStandard* standard = nullptr;
+  KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &standard);
+  if (!standard) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  KELDrwDescription* description = nullptr;
+  const HRESULT found = standard->GetDescription(KELDrwToleranceType, name, &description);
+  standard->Release();
+  if (FAILED(found) || !description) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  int kind = -1;
+  if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
+  description->Release();
+  if (kind < 0 || kind > 7) return;
+  AddLine(name, kind);
+  SetComboList(0);
+  _temporaryEntry = true;
+}
+
+void KELDrwHeaderToleranceDescription::RemoveTemporaryEntry() {
+  if (!_temporaryEntry) return;
+  if (_lineTypes.Size() != _names.Size() || _names.Size() != _iconNames.Size()) {
+    KELDrwReport(KELDrwReportKind::IsFalse);
+    return;
+  }
+  const int last = _names.Size();
+  if (GetSelect() == last - 1) ClearSelect();
+  _lineTypes.RemovePosition(last);
+  _names.RemovePosition(last);
+  _iconNames.RemovePosition(last);
+  _temporaryEntry = false;
+  SetComboList(0);
+}
+
+KELUnicodeString KELDrwHeaderToleranceDescription::GetSelectedName() const {
+  const int i = GetSelect();
+  if (i <= 0 || i >= _names.Size()) return KELUnicodeString();
+  return _names[i + 1];
+}
+
+int KELDrwHeaderToleranceDescription::GetSelectedLineType() const {
+  const int i = GetSelect();
+  if (i <= 0 || i >= _lineTypes.Size()) return NoToleranceLine;
+  return _lineTypes[i + 1];
+}
+
+void KELDrwHeaderToleranceDescription::SelectName(const KELUnicodeString& name, int notify) {
+  if (name.IsEmpty())
+    SetSelect(0, notify);
+  else if (SetSelect(name, notify) < 0 || GetSelectedName() != name)
+    ClearSelect();
+}
+
+void KELDrwHeaderToleranceDescription::ShowDescription(const KELUnicodeString& name, int notify) {
+  if (name.IsEmpty()) {
+    SetSelect(0, 0);
+    return;
+  }
+  AddTemporaryEntry(name);
+  SelectName(name, notify);
+  if (GetSelect() > 0)
+    if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();
+}
+
+void KELDrwHeaderToleranceDescription::ShowLastOfFamily(int lineType, int notify) {
+  SelectName(GetLastOfFamily(lineType), notify);
+}
+
+void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
+  if (!_workList.IsEmpty()) {
+    // What the dimensions hold is shown by the tolerance value header, which updates next.
+    if (_mixed) {
+      RemoveTemporaryEntry();
+      SetSensitivity(KELSensNeutral);
+      _status = KELStatusMixed;
+      _mixed = false;
+    } else {
+      SetSensitivity(KELSensEnabled);
+      _status = KELStatusOK;
+    }
+    return;
+  }
+  RemoveTemporaryEntry();
+  _status = KELStatusOK;
+  SelectName(_currentName, 0);
+}
+
+void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {
+  // The tolerance value header writes description and value together.
+  if (KELDrwHeaderTolerance* tolerance = ToleranceHeader()) tolerance->ApplyToWorkList(2);
+  if (flag) ToDoAfterApply();
+}
+
+void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {
+  const int i = GetSelect();
+  if (i < 0 || i >= _names.Size()) return;
+  if (i > 0)
+    if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();
+  SetSensitivity(KELSensEnabled);
+  _status = KELStatusOK;
+  ApplyToWorkList(1);
+  if (!_workList.IsEmpty()) return;
+  _currentLineType = GetSelectedLineType();
+  _currentName = GetSelectedName();
+  KELDrwHeaderTolerance* tolerance = ToleranceHeader();
+  if (!_values || !tolerance) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  _values->RememberToleranceName(_currentName);
+  _values->RememberToleranceText(tolerance->GetNormalizedText());
+}
+
+int KELDrwHeaderToleranceDescription::SetValue(KELUnicodeString name, int applyNow) {
+  if (name.IsEmpty())
+    SetSelect(0, 0);
+  else
+    SelectName(KELDrwInitFromStdServices::PadDescriptionName(name), 0);
+  int family = KELDrwToleranceParser::AllFamilies;
+  if (GetSelect() > 0) {
+    if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();
+    family = FamilyOfLineType(GetSelectedLineType());
+  }
+  _currentLineType = GetSelectedLineType();
+  _currentName = GetSelectedName();
+  if (KELDrwHeaderTolerance* tolerance = ToleranceHeader()) tolerance->SetFamily(family);
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    ApplyToWorkList(1);
+  }
+  return 0;
+}
+
+long KELDrwHeaderToleranceDescription::GetSelectedValue(KELUnicodeString& name) {
+  name = GetSelectedName();
+  return _status;
+}
+
+long KELDrwHeaderToleranceDescription::GetStoredValue(KELUnicodeString& name) {
+  name = _currentName;
+  return _status;
+}
