@@ -1,5 +1,6 @@
 #include "KELSessionHtml.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -48,7 +49,6 @@ h1{font-size:18px;margin:0 0 12px}
 .list{position:absolute;left:-1px;top:21px;z-index:4;margin:0;padding:1px 0;list-style:none;background:#fff;
  border:1px solid #777;box-shadow:2px 2px 4px #aaa;min-width:100%;max-height:none}
 .combo.dropped{z-index:4}
-.dropspace{display:block}
 .list li{padding:0 6px;white-space:nowrap;display:flex;align-items:center;gap:4px}
 .list li.picked{background:#36c;color:#fff}
 .label{padding:0 3px;line-height:22px}
@@ -195,6 +195,7 @@ std::string KELSessionHtmlWriter::Combo(KELDialog* widget, const Draw& draw) {
                     Attribute("data-widget", widget->IsA()) + ">" + swatch + Icon(shownIcon) +
                     "<span class=\"shown\">" + Escape(shown) + "</span><span class=\"arrow\">&#9660;</span>";
   if (draw.dropped) {
+    _droppedLines = std::max(_droppedLines, combo->GetLineCount());
     out += "<ul class=\"list\">";
     for (int i = 0; i < combo->GetLineCount(); ++i)
       out += std::string("<li") + (i == selected ? " class=\"picked\"" : "") + ">" +
@@ -287,12 +288,19 @@ void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KEL
                     "</code></h2><div class=\"body\"><div class=\"toolbar\" role=\"toolbar\">";
   if (rows.empty()) out += "<span class=\"empty\">no control shown</span>";
   bool droppedOne = false;
+  _droppedLines = 0;
+  std::string controls;
   for (const KELSessionRow& row : rows) {
     const bool dropped = !droppedOne && !pickedId.empty() && (row.id == pickedId || row.key == pickedId);
     droppedOne = droppedOne || dropped;
-    out += Control(row, dropped);
+    controls += Control(row, dropped);
   }
-  out += "</div><div class=\"history\">" + List("Undo", action.undo, "undo") + List("Redo", action.redo, "redo") +
+  // Room below the toolbar for a dropped list, so that it covers nothing of the action.
+  if (_droppedLines > 0) {
+    const std::string room = " style=\"margin-bottom:" + std::to_string(_droppedLines * 18 + 4) + "px\"";
+    out.insert(out.size() - std::string(" role=\"toolbar\">").size(), room);
+  }
+  out += controls + "</div><div class=\"history\">" + List("Undo", action.undo, "undo") + List("Redo", action.redo, "redo") +
          "</div></div>";
   if (!action.errors.empty()) {
     out += "<ul class=\"errors\">";
@@ -304,8 +312,6 @@ void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KEL
     for (const std::string& r : action.reports) out += "<pre>" + Escape(r) + "</pre>";
     out += "</div>";
   }
-  // Room below the toolbar for a dropped list.
-  if (droppedOne) out += "<span class=\"dropspace\" style=\"height:1px\"></span>";
   _body += out + "</section>\n";
 }
 

@@ -51,4 +51,5 @@ class KELSessionHtmlWriter {
   std::set<std::string> _icons;    // inlined in the page's style, once each
   std::set<std::string> _missing;  // drawn as placeholders
   std::string _iconStyle;
+  int _droppedLines = 0;  // lines of the list dropped in the action being drawn
 };
