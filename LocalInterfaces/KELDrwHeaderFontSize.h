@@ -31,8 +31,9 @@ class KELDrwHeaderFontSize : public KELDrwComboHeader {
   // Between millimetres and the value the combo holds in its current unit.
   double ToShown(double millimetres) const;
   double ToMillimetres(double shown) const;
-  // Replaces the lines by the values, keeping the selected index.
-  void ReplaceLines(const std::vector<double>& values);
+  // Makes every line again for the current unit from its size read as it was shown with the unit
+  // kind and length unit given, keeping the selected index.
+  void RebuildLines(KELDrwComboHeaderUnit fromUnit, int fromLengthUnit);
 
   double _fontSize;
 };

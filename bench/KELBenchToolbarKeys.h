@@ -17,6 +17,8 @@ struct KELBenchKey {
   // compares equal for equal properties.
   KELIID iid;
   std::uint64_t (*read)(KELBaseUnknown* object);
+  // What the header reads of every object, whatever the values (null when nothing).
+  std::uint64_t (*readEvery)(KELBaseUnknown* object) = nullptr;
 };
 
 namespace kel_bench {
@@ -35,6 +37,32 @@ std::uint64_t Read(KELBaseUnknown* object) {
 template <class T, HRESULT (KELIDrwTextProperties::*Get)(T&)>
 constexpr KELBenchKey Text(const char* key) {
   return {key, KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &Read<KELIDrwTextProperties, T, Get>};
+}
+// The icon boxes of two flags read both of each text (one query, two getters).
+template <HRESULT (KELIDrwTextProperties::*A)(unsigned char&), HRESULT (KELIDrwTextProperties::*B)(unsigned char&)>
+std::uint64_t ReadPair(KELBaseUnknown* object) {
+  KELIDrwTextProperties_var t(object);
+  unsigned char a = 0, b = 0;
+  if (!t || FAILED((t.get()->*B)(b)) || FAILED((t.get()->*A)(a))) return ~0ull;
+  return a | b << 1;
+}
+template <HRESULT (KELIDrwTextProperties::*A)(unsigned char&), HRESULT (KELIDrwTextProperties::*B)(unsigned char&)>
+constexpr KELBenchKey TextPair(const char* key) {
+  return {key, KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &ReadPair<A, B>};
+}
+// The frame header reads the frame type and name, and of every text the frames it supports.
+inline std::uint64_t ReadFrame(KELBaseUnknown* object) {
+  KELIDrwTextProperties_var t(object);
+  int type = 0;
+  KELUnicodeString name;
+  if (!t || FAILED(t->GetFrameType(type)) || FAILED(t->GetFrameName(name))) return ~0ull;
+  return std::hash<std::string>()(name.str()) ^ static_cast<std::uint64_t>(type);
+}
+inline std::uint64_t SupportedFrames(KELBaseUnknown* object) {
+  KELIDrwTextProperties_var t(object);
+  KELListValKELUnicodeString frames;
+  if (!t || FAILED(t->GetOrderedSupportedFrameNames(frames))) return ~0ull;
+  return static_cast<std::uint64_t>(frames.Size());
 }
 // The position headers read both coordinates of an annotation.
 inline std::uint64_t ReadPosition(KELBaseUnknown* object) {
@@ -90,10 +118,11 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifCenter"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustifRight"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
-    kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetFrameName>("DrwTextFrame"),
+    {"DrwTextFrame", KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &kel_bench::ReadFrame,
+     &kel_bench::SupportedFrames},
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
-    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
-    kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
+    kel_bench::TextPair<&KELIDrwTextProperties::GetSuperscript, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
+    kel_bench::TextPair<&KELIDrwTextProperties::GetUnderline, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
     {"DrwXPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
     {"DrwYPosition", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(), &kel_bench::ReadPosition},
     {"DrwOrientation", KELDrwElementKind::Text, KELIDrwAnnotation::ClassId(),

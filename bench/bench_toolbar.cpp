@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,17 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's processor time: the machine is shared, and time spent waiting for a processor is
+// no cost of the code measured.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<Clock, duration>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec));
+  }
+};
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The distinct interfaces the headers read, each key's index among them.
@@ -97,10 +108,13 @@ class BareConsumer : public KELEventSubscriber {
     for (std::size_t k = 0; k < std::size(kKELBenchToolbarKeys); ++k) {
       const auto& list = byInterface_[static_cast<std::size_t>(in.ofKey[k])];
       if (list.empty()) continue;
-      std::uint64_t first = kKELBenchToolbarKeys[k].read(list[0]);
+      const KELBenchKey& key = kKELBenchToolbarKeys[k];
+      if (key.readEvery)
+        for (KELBaseUnknown* o : list) sum += key.readEvery(o);
+      std::uint64_t first = key.read(list[0]);
       sum += first;
       for (std::size_t i = 1; i < list.size(); ++i)
-        if (kKELBenchToolbarKeys[k].read(list[i]) != first) break;
+        if (key.read(list[i]) != first) break;
     }
     return sum;
   }
@@ -361,8 +375,8 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
   }
 }
 
-// The host's query, getter and release over objects in memory order, against a getter through a
-// held pointer.
+// The host's query, getter and release over the texts in memory order, against a getter through a
+// held pointer: with 10^3 objects in the caches, with 10^6 from memory.
 void QueryGetterRelease(benchmark::State& state, bool held) {
   const int n = static_cast<int>(state.range(0));
   Session& s = TheSession(n, false, false);
@@ -370,8 +384,10 @@ void QueryGetterRelease(benchmark::State& state, bool held) {
   std::vector<KELIDrwTextProperties*> texts;
   for (const KELBaseUnknown_var& p : s.All()) {
     KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
-    objects.push_back(leaf);
-    texts.push_back(KELQuery<KELIDrwTextProperties>(leaf));
+    if (KELIDrwTextProperties* text = KELQuery<KELIDrwTextProperties>(leaf)) {  // the texts of the drawing
+      objects.push_back(leaf);
+      texts.push_back(text);
+    }
   }
   double total = 0;
   for (auto _ : state) {
@@ -397,7 +413,7 @@ void QueryGetterRelease(benchmark::State& state, bool held) {
     state.SetIterationTime(t);
   }
   for (KELIDrwTextProperties* t : texts) t->Release();
-  state.counters["ns_per_obj"] = total / static_cast<double>(state.iterations()) / n * 1e9;
+  state.counters["ns_per_obj"] = total / static_cast<double>(state.iterations()) / static_cast<double>(texts.size()) * 1e9;
 }
 
 void Register() {
@@ -419,6 +435,7 @@ void Register() {
   for (bool held : {false, true})
     benchmark::RegisterBenchmark(held ? "Getter/held" : "Getter/query_get_release",
                                  [held](benchmark::State& st) { QueryGetterRelease(st, held); })
+        ->Arg(1000)
         ->Arg(1000000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

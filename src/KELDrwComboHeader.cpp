@@ -334,8 +334,7 @@ void KELDrwComboHeader::DoSetSensitivity(unsigned long s) {
   if (s != KELSensEnabled && s != KELSensDisabled && s != KELSensNeutral) return;
   _sensitivity = s;
   ForEachCombo([&](KELDlgCombo* c) {
-    // A disabled combo shows no value; the header keeps its selection for later.
-    if (s == KELSensDisabled) c->ClearSelect();
+    // A disabled combo still shows the value it holds (a read-only selection's, say).
     c->SetSensitivity(s);
     if (s == KELSensEnabled && _selected != -1) c->SetSelect(_selected, 0);
   });
@@ -363,6 +362,7 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
   dropDownTextWidth = ReadDropDownTextWidth(dropDownTextWidth);
   visibleTextHeight = ReadVisibleTextHeight(visibleTextHeight);
   precision = ReadPrecision(precision);
+  const int iconDisplay = _iconDisplay;
   _iconDisplay = ReadIconDisplay(_iconDisplay);
 
   combo->SetVisibleTextWidth(visibleTextWidth);
@@ -390,6 +390,8 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
   else
     SetSelect(_selected, 0);
   SetSensitivity(_sensitivity);
+  // The lines were built before the saved icon display was known: build them again with it.
+  if ((_style & IconDisplayStyle) && _iconDisplay != iconDisplay) SetComboList(false);
 }
 
 KELCmdStarterRep* KELDrwComboHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {

@@ -1,6 +1,7 @@
 #include "KELDrwControlHeader.h"
 
 #include "KELApplicationFrame.h"
+#include "KELDfuFrameToolbox.h"
 #include "KELPreferenceRepository.h"
 #include "KELSettingRepository.h"
 
@@ -76,7 +77,14 @@ int KELDrwControlHeader::ReadVisibleTextHeight(int fallback) {
   return ReadIntSetting("_visibleTextHeight", 1, MaxVisibleTextHeight, fallback);
 }
 int KELDrwControlHeader::ReadPrecision(int fallback) { return ReadIntSetting("_precision", 0, MaxPrecision, fallback); }
-double KELDrwControlHeader::ReadStep(double fallback) { return ReadDoubleSetting("_step", MinStep, MaxStep, fallback); }
+// A length step is kept in metres but offered in the setup panel from MinStep millimetres: every
+// step the panel accepts is read back.
+double KELDrwControlHeader::ReadStep(double fallback) {
+  const double min = unit == KELDrwControlHeaderUnit::LengthUnit
+                         ? KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, MinStep)
+                         : MinStep;
+  return ReadDoubleSetting("_step", min, MaxStep, fallback);
+}
 
 void KELDrwControlHeader::WriteVisibleTextWidth(int value) { WriteIntSetting("_visibleTextWidth", value); }
 void KELDrwControlHeader::WriteDropDownTextWidth(int value) { WriteIntSetting("_dropDownTextWidth", value); }

@@ -1,5 +1,6 @@
 #include "KELDrwHeaderFontName.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "KELDrwReport.h"
@@ -45,14 +46,21 @@ KELDrwHeaderFontName::~KELDrwHeaderFontName() = default;
 
 void KELDrwHeaderFontName::SetComboList(unsigned char dropped) {
   const int selected = GetSelect();
-  ClearLine();
   KELListValKELUnicodeString names = KELDrwInitFromStdServices::GetStdFontNameList();
+  std::vector<KELUnicodeString> lines(names.begin(), names.end());
+  // A line the standard does not list (the font of a selected text) keeps its place, so that the
+  // list shows, and the header answers, the same font after the rebuild.
+  for (int i = 0; i < GetLineCount(); ++i) {
+    KELUnicodeString line;
+    GetLine(line, i);
+    if (!names.Locate(line)) lines.insert(lines.begin() + std::min<std::ptrdiff_t>(i, std::ssize(lines)), line);
+  }
+  ClearLine();
   if (!dropped && !GetIconDisplay()) {
-    std::vector<KELUnicodeString> plain(names.begin(), names.end());
-    SetLine(plain.data(), static_cast<int>(plain.size()), -1, InsertLine);
+    SetLine(lines.data(), static_cast<int>(lines.size()), -1, InsertLine);
   } else {
     // The open list (or an icon display) tells the font technologies apart.
-    for (const KELUnicodeString& name : names) SetLine(name, FontIcon(_fontList, name), -1, InsertLine);
+    for (const KELUnicodeString& name : lines) SetLine(name, FontIcon(_fontList, name), -1, InsertLine);
   }
   SetSelect(selected, 0);
 }

@@ -1,5 +1,6 @@
 #include "KELDrwHeaderFontSize.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -45,6 +46,25 @@ bool UnitSwitchingAllowed() {
     record->GetSoftwareRecordLevel(kUnitRecordLevel, level);
   return level != 0;
 }
+// Font sizes are decimal millimetres: a size read back through unit conversions is taken to 12
+// significant digits, so that a round trip of units gives back the size it started from.
+double Decimal(double millimetres) {
+  char buffer[32];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, millimetres, std::chars_format::general, 12);
+  double value = millimetres;
+  if (written.ec == std::errc()) std::from_chars(buffer, written.ptr, value);
+  return value;
+}
+
+// Between millimetres and a value of the combo with that unit kind and drafting length unit.
+double Shown(double millimetres, KELDrwComboHeaderUnit unit, int lengthUnit) {
+  double m = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, millimetres);
+  return unit == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, m) : m;
+}
+double Millimetres(double shown, KELDrwComboHeaderUnit unit, int lengthUnit) {
+  double m = unit == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(lengthUnit, shown) : shown;
+  return Decimal(KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, m));
+}
 }  // namespace
 
 double KELDrwHeaderFontSize::GetStdDefaultFontSize() { return StdDefaultFontSize(); }
@@ -63,20 +83,20 @@ KELDrwHeaderFontSize::~KELDrwHeaderFontSize() = default;
 
 
 double KELDrwHeaderFontSize::ToShown(double millimetres) const {
-  double m = KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, millimetres);
-  return GetUnit() == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertMKSToUnit(GetLastLengthUnit(), m) : m;
+  return Shown(millimetres, GetUnit(), GetLastLengthUnit());
 }
 
 double KELDrwHeaderFontSize::ToMillimetres(double shown) const {
-  double m = GetUnit() == KELDrwComboHeaderUnit::NoUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(GetLastLengthUnit(), shown)
-                                                        : shown;
-  return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, m);
+  return Millimetres(shown, GetUnit(), GetLastLengthUnit());
 }
 
-void KELDrwHeaderFontSize::ReplaceLines(const std::vector<double>& values) {
+// Each line is made again from its size, never converted from one unit to the next, so that no
+// value drifts however often the units change.
+void KELDrwHeaderFontSize::RebuildLines(KELDrwComboHeaderUnit fromUnit, int fromLengthUnit) {
   const int selected = GetSelect();
+  std::vector<double> lines;
+  for (int i = 0; i < GetLineCount(); ++i) lines.push_back(ToShown(Millimetres(GetLine(i), fromUnit, fromLengthUnit)));
   ClearLine();
-  std::vector<double> lines = values;
   SetLine(lines.data(), static_cast<int>(lines.size()), -1, InsertLine);
   SetSelect(selected, 0);
 }
@@ -103,25 +123,15 @@ void KELDrwHeaderFontSize::ResetValue() {
 void KELDrwHeaderFontSize::SetComboList(unsigned char dropped) {
   if (!UnitSwitchingAllowed()) return;
   const KELDrwComboHeaderUnit target = dropped ? KELDrwComboHeaderUnit::LengthUnit : KELDrwComboHeaderUnit::NoUnit;
-  if (GetUnit() == target) return;
+  const KELDrwComboHeaderUnit from = GetUnit();
+  if (from == target) return;
   SetUnit(target);
-  const int lengthUnit = GetLastLengthUnit();
-  std::vector<double> values;
-  for (int i = 0; i < GetLineCount(); ++i) {
-    double v = GetLine(i);
-    values.push_back(target == KELDrwComboHeaderUnit::LengthUnit ? KELDfuFrameToolbox::ConvertUnitToMKS(lengthUnit, v)
-                                                                 : KELDfuFrameToolbox::ConvertMKSToUnit(lengthUnit, v));
-  }
-  ReplaceLines(values);
+  RebuildLines(from, GetLastLengthUnit());
 }
 
 void KELDrwHeaderFontSize::ResetComboList(int& previousUnit) {
   if (GetUnit() != KELDrwComboHeaderUnit::NoUnit) return;
-  std::vector<double> values;
-  for (int i = 0; i < GetLineCount(); ++i)
-    values.push_back(KELDfuFrameToolbox::ConvertMKSToUnit(
-        GetLastLengthUnit(), KELDfuFrameToolbox::ConvertUnitToMKS(previousUnit, GetLine(i))));
-  ReplaceLines(values);
+  RebuildLines(KELDrwComboHeaderUnit::NoUnit, previousUnit);
 }
 
 void KELDrwHeaderFontSize::UpdateFromWorkList() {
@@ -155,16 +165,18 @@ void KELDrwHeaderFontSize::GetComboModifyNotification(void* widget) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  double typed = 0;
-  if (!KELDlgControl::ParseNumber(combo->GetField(), typed)) {
-    // Not a size: the user is told, nothing is written and the field shows again what the texts
-    // hold.
-    KELDrwError::ThrowOrShow(KELDrwError("FontSizeNotANumber"));
+  // A text that is no size ("abc", "nan", "inf"), or a size larger than the model draws: the user
+  // is told, nothing is written and the field shows again what the texts hold.
+  auto refuse = [this](const char* key, std::vector<KELUnicodeString> parameters = {}) {
+    KELDrwError::ThrowOrShow(KELDrwError(KELString("KELDrwComboHeader.DrwFontSize.") + key, "KELDrwComboHeader", 0,
+                                         std::move(parameters)));
     UpdateFromWorkList();
-    return;
-  }
+  };
+  double typed = 0;
+  if (!KELDlgControl::ParseNumber(combo->GetField(), typed)) return refuse("NotANumber");
   double size = ToMillimetres(typed);
   if (!(size >= DftMinFontSize)) size = DftMinFontSize;
+  if (size > DftMaxFontSize) return refuse("TooLarge", {Number(DftMaxFontSize)});
   if (_workList.IsEmpty()) {
     _fontSize = size;
     if (_values)

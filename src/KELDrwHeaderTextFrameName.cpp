@@ -132,16 +132,22 @@ void KELDrwHeaderTextFrameName::FillCombo() {
 // selection half framed. Objects without text properties, and texts that cannot tell what they
 // support, restrict nothing.
 void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
+  // Texts mostly support the same frames: a list just met leaves nothing more to take out.
+  KELListValKELUnicodeString previous;
+  bool met = false;
   for (void* object : _workList) {
     KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
     KELListValKELUnicodeString supported;
     if (!text || FAILED(text->GetOrderedSupportedFrameNames(supported))) continue;
+    if (met && supported == previous) continue;
     for (int i = _frameNames.Size(); i >= 1; --i) {
       if (supported.Locate(_frameNames[i])) continue;
       _frameNames.RemovePosition(i);
       _texts.RemovePosition(i);
       _icons.RemovePosition(i);
     }
+    previous = std::move(supported);
+    met = true;
   }
 }
 

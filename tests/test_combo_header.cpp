@@ -206,10 +206,11 @@ TEST_F(ComboHeaderTest, SensitivityTakesOnlyTheThreeStatesAndKeepsTheSelection) 
     EXPECT_EQ(h->DoGetSensitivity(), KELSensEnabled);
     EXPECT_EQ(First(h)->GetSensitivity(), KELSensEnabled);
   }
+  // A disabled combo still shows its value, but takes no pick.
   h->DoSetSensitivity(KELSensDisabled);
   EXPECT_EQ(h->GetSelect(), 1);
   for (KELDlgCombo* c : {First(h), Second(h)}) {
-    EXPECT_EQ(c->GetSelect(), -1);
+    EXPECT_EQ(c->GetSelect(), 1);
     EXPECT_EQ(c->GetSensitivity(), KELSensDisabled);
   }
   EXPECT_FALSE(First(h)->PickLine(0));

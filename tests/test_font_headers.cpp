@@ -63,7 +63,7 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
   const Case cases[] = {
       {"one font", {"Arial", "Arial"}, {A::Normal, A::Normal}, 0, KELSensEnabled, "Arial"},
       {"two fonts", {"Arial", "GDT"}, {A::Normal, A::Normal}, KELStatusMixed, KELSensNeutral, ""},
-      {"read-only", {"SSS3"}, {A::ReadOnly}, KELStatusReadOnly, KELSensDisabled, ""},
+      {"read-only", {"SSS3"}, {A::ReadOnly}, KELStatusReadOnly, KELSensDisabled, "SSS3"},
       // The reference of an object without text properties is the standard's default font.
   };
   auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
@@ -83,9 +83,8 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
     editor->GetCSO()->SetElements(paths);
     EXPECT_EQ(name->GetStatus(), c.status);
     EXPECT_EQ(Combo(name)->GetSensitivity(), c.sensitivity);
-    if (c.sensitivity != KELSensDisabled) {
-      EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString(c.field));
-    }
+    // A disabled combo shows the value it holds; only a mixed one shows none.
+    EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString(c.field));
     if (c.status == KELStatusReadOnly) {
       KELUnicodeString shown;
       name->GetSelectedValue(shown);
@@ -144,6 +143,49 @@ TEST_F(FontNameTest, WithNothingSelectedAPickedFontBecomesTheCreationFont) {
   EXPECT_EQ(name->GetStatus(), 0);
 }
 
+TEST_F(FontNameTest, AFontTheStandardDoesNotListStaysShownWhenTheListIsRebuilt) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDlgCombo* combo = Combo(name);
+  KELDrwElement* odd = Text("odd");
+  odd->Text().fontName = "Comic";
+  KELDrwElement* gdt = Text("gdt");
+  gdt->Text().fontName = "GDT";
+  // The unknown font gets a line of its own; then a listed font is shown after it.
+  for (KELDrwElement* t : {odd, gdt}) {
+    SCOPED_TRACE(t->Text().fontName.str());
+    Select({t});
+    ASSERT_EQ(combo->GetField(), t->Text().fontName);
+    ASSERT_TRUE(combo->DropDown());
+    ASSERT_TRUE(combo->CloseUp());
+    EXPECT_EQ(combo->GetField(), t->Text().fontName);
+    KELUnicodeString shown;
+    name->GetSelectedValue(shown);
+    EXPECT_EQ(shown, t->Text().fontName);
+    editor->GetCSO()->Empty();
+  }
+  EXPECT_EQ(LineOf(combo, "Comic"), 0);
+}
+
+TEST_F(FontNameTest, ASavedIconDisplayShowsInTheFirstClosedList) {
+  auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
+  KELDlgPushItem* item = MenuItem(Combo(name), "SetIconDisplay");
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->Activate());
+  KELDrwEditionPanel* panel = OpenPanel(Rep(toolbar, name));
+  ASSERT_NE(panel, nullptr);
+  panel->GetCheckButton()->Click();
+  panel->PressOK();
+  // The next session builds the toolbar from the saved setting.
+  toolbar->Hide();
+  RestartHost();
+  KELHostIdle();
+  auto* again = Show<KELDrwHeaderFontName>("DrwFontName");
+  ASSERT_NE(Combo(again), nullptr);
+  EXPECT_EQ(again->GetIconDisplay(), 1);
+  EXPECT_EQ(Combo(again)->GetLineIconName(LineOf(Combo(again), "Arial")), "S_DrwFontTrueType");
+  EXPECT_EQ(Combo(again)->GetField(), KELUnicodeString("SSS1"));
+}
+
 TEST_F(FontNameTest, SetValueSelectsTheNamedFontOrTheDefaultAndKeepsTheLineForAnUnknownOne) {
   auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
   name->SetValue("GDT", 0);
@@ -196,17 +238,79 @@ TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeIsRaisedToTheMini
   EXPECT_DOUBLE_EQ(a->Text().fontSize, DftMinFontSize);
 }
 
-TEST_F(FontSizeTest, TypingSomethingThatIsNoSizeIsShownAsAnErrorAndWritesNothing) {
+TEST_F(FontSizeTest, TypingSomethingThatIsNoDrawableSizeIsShownAsAnErrorAndWritesNothing) {
   auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
   KELDrwElement* a = Text("a");
   a->Text().fontSize = 5;
   Select({a});
-  ASSERT_TRUE(Combo(size)->TypeText("big"));
-  ASSERT_EQ(KELDrwError::GetShownErrors().size(), 1u);
-  EXPECT_EQ(KELDrwError::GetShownErrors()[0].message,
-            KELUnicodeString("The font size must be a number, for example 3.5."));
-  EXPECT_DOUBLE_EQ(a->Text().fontSize, 5);
-  EXPECT_TRUE(UndoNames().empty());
+  const char* notANumber = "The font size must be a number, for example 3.5.";
+  const char* tooLarge = "The font size can be at most 1000 mm.";
+  struct Case {
+    const char* typed;
+    const char* error;  // null: the size is written
+  };
+  for (const Case& c : {Case{"big", notANumber}, Case{"nan", notANumber}, Case{"inf", notANumber},
+                        Case{"-inf", notANumber}, Case{"1e30", tooLarge}, Case{"1e308", tooLarge},
+                        Case{"1000.5", tooLarge}, Case{"1000", nullptr}}) {
+    SCOPED_TRACE(c.typed);
+    KELDrwError::ClearShownErrors();
+    KELUndoStack::Get().Clear();
+    ASSERT_TRUE(Combo(size)->TypeText(c.typed));
+    const double expected = c.error ? 5 : 1000;
+    EXPECT_DOUBLE_EQ(a->Text().fontSize, expected);
+    EXPECT_EQ(UndoNames().empty(), c.error != nullptr);
+    ASSERT_EQ(KELDrwError::GetShownErrors().size(), c.error ? 1u : 0u);
+    if (c.error) {
+      EXPECT_EQ(KELDrwError::GetShownErrors()[0].message, KELUnicodeString(c.error));
+    }
+    double shown = 0;
+    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_DOUBLE_EQ(shown, expected);
+    a->Text().fontSize = 5;
+    size->UpdateFromWorkList();
+  }
+  // A size no typing can give (read from elsewhere) is shown to the digits a double holds.
+  a->Text().fontSize = 1e30;
+  size->UpdateFromWorkList();
+  EXPECT_EQ(Combo(size)->GetField(), KELUnicodeString("1.0e+30"));
+}
+
+TEST_F(FontSizeTest, ARoundTripOfLengthUnitsChangesNoSize) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  a->Text().fontSize = b->Text().fontSize = 1;
+  Select({a});  // the size 1 gets a line of its own
+  std::vector<double> lines;
+  for (int i = 0; i < size->GetLineCount(); ++i) lines.push_back(size->GetLine(i));
+  const int one = LineOf(size, 1.0);
+  ASSERT_GE(one, 0);
+  for (const char* unit : {"INCH", "CM", "MM"}) KELMgnMagnitude::Length()->SetCurrentUnit(unit);
+  ASSERT_TRUE(Combo(size)->DropDown());
+  ASSERT_TRUE(Combo(size)->CloseUp());
+  std::vector<double> after;
+  for (int i = 0; i < size->GetLineCount(); ++i) after.push_back(size->GetLine(i));
+  EXPECT_EQ(after, lines);
+  size->ClearSelect();
+  size->SetValue(1.0, 0);
+  EXPECT_EQ(size->GetSelect(), one);
+  // Picking the line writes exactly its size: both texts agree.
+  Select({a, b});
+  a->Text().fontSize = 3.5;
+  ASSERT_TRUE(Combo(size)->PickLine(one));
+  EXPECT_EQ(a->Text().fontSize, 1.0);
+  size->UpdateFromWorkList();
+  EXPECT_EQ(size->GetStatus(), 0);
+}
+
+TEST_F(FontSizeTest, ReadOnlyTextsShowTheirSizeInTheDisabledCombo) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwElement* a = Text("a");
+  a->Text().fontSize = 5;
+  KELDrwFaults(a).SetAnswer(KELDrwAnswer::ReadOnly);
+  Select({a});
+  EXPECT_EQ(size->GetStatus(), KELStatusReadOnly);
+  EXPECT_EQ(Combo(size)->GetSensitivity(), KELSensDisabled);
   double shown = 0;
   ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
   EXPECT_DOUBLE_EQ(shown, 5);

@@ -105,10 +105,10 @@ TEST_F(HostWidgetsTest, ASpinnerShowsItsValueByAFormatOfOneNumberOnly) {
   wide->SetValue(1e300, 0);
   wide->SetFormat("%.20f");
   EXPECT_EQ(wide->GetText().str().size(), 301u + 21u);
+  // A number is shown to the digits a double holds: beyond them with an exponent.
   numeric->SetMinMaxStep(0, 1e63, 1, 0);
   numeric->SetValue(1e63, 0);
-  EXPECT_EQ(numeric->GetText().str().substr(0, 4), "1000");
-  EXPECT_EQ(numeric->GetText().str().size(), 64u + 3u);
+  EXPECT_EQ(numeric->GetText(), KELUnicodeString("1.00e+63"));
 }
 
 TEST_F(HostWidgetsTest, AnIconBoxSendsModifyThenSelectWhenItsSelectedCheckIconIsToggled) {

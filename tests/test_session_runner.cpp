@@ -132,3 +132,34 @@ TEST_F(SessionRunnerTest, APanelConfirmedChangesTheControlAndACancelledOneDoesNo
   EXPECT_NE(text.find("> panel DrwFontSize 3 ok\n  DrwFontSize      3.500 "), std::string::npos) << text;
   EXPECT_EQ(err.str(), "");
 }
+
+TEST_F(SessionRunnerTest, AnErrorShownToTheUserFollowsTheActionThatRaisedIt) {
+  Played p = Play({"make text A size=5", "show DrwFontSize", "select A", "type DrwFontSize abc"}, "state");
+  const std::size_t typed = p.out.find("> type DrwFontSize abc\n"), state = p.out.find("> state\n");
+  ASSERT_LT(typed, state) << p.out;
+  const std::string block = p.out.substr(typed, state - typed);
+  EXPECT_NE(block.find("  error: The font size must be a number, for example 3.5.\n"), std::string::npos) << block;
+  EXPECT_EQ(p.out.find("error:", state), std::string::npos) << p.out;
+}
+
+TEST_F(SessionRunnerTest, TheStatusColumnNamesTheStatus) {
+  struct Case {
+    std::string answer;  // of the text A
+    std::string select;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"normal", "select A", "enabled   0"},
+      {"normal", "select A B", "neutral   0x40202 mixed"},
+      {"readonly", "select A", "disabled  0x40201 read-only"},
+      {"fail", "select A", "disabled  0x80004005 failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer + " " + c.select);
+    Played p = Play({"make text A", "make text B size=5", "answer A " + c.answer, "show DrwFontSize"}, c.select);
+    EXPECT_NE(p.out.find("> " + c.select + "\n  DrwFontSize "), std::string::npos) << p.out;
+    const std::size_t row = p.out.rfind("  DrwFontSize ");
+    const std::string line = p.out.substr(row, p.out.find('\n', row) - row);
+    EXPECT_TRUE(line.ends_with(c.status)) << line;
+  }
+}

@@ -326,6 +326,31 @@ TEST_F(SpinnerHeaderTest, StepAndPrecisionSetThroughTheSetupMenuReachTheSpinner)
   h->Release();
 }
 
+TEST_F(SpinnerHeaderTest, ALengthStepBelowAMillimetreTakenByThePanelIsReadBack) {
+  SetWorkshop("Drafting");
+  auto* h = new KELTestSpinnerHeader("DrwXPosition");
+  h->SetUnit(KELDrwSpinnerHeaderUnit::LengthUnit);
+  Show(h);
+  ASSERT_TRUE(MenuItem(First(h), "SetStep")->Activate());
+  KELDrwEditionPanel* panel = OpenPanel(Rep(toolbar, h));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->GetSpinner()->TypeValue(0.0005));  // 0.5 mm
+  ASSERT_TRUE(panel->PressOK());
+  toolbar->Hide();
+  toolbar->RemoveHeader(h);
+  h->Release();
+  KELHostIdle();
+  RestartHost();
+  auto* again = new KELTestSpinnerHeader("DrwXPosition");
+  again->SetUnit(KELDrwSpinnerHeaderUnit::LengthUnit);
+  Show(again);
+  double min = 0, max = 0, step = 0;
+  again->GetMinMaxStep(min, max, step);
+  EXPECT_DOUBLE_EQ(step, 0.0005);
+  toolbar->Hide();
+  again->Release();
+}
+
 TEST_F(SpinnerHeaderTest, ARepresentationThatLostItsSpinnerIsReported) {
   auto* h = new KELTestSpinnerHeader();
   Show(h);

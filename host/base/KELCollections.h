@@ -16,6 +16,7 @@ class KELList {
   int Size() const { return static_cast<int>(v_.size()); }
   bool IsEmpty() const { return v_.empty(); }
   void Append(const T& value) { v_.push_back(value); }
+  void Append(T&& value) { v_.push_back(std::move(value)); }
   void Append(const KELList& other) { v_.insert(v_.end(), other.v_.begin(), other.v_.end()); }
   // Inserts before position i (1 … Size()+1).
   void InsertAt(int i, const T& value) { v_.insert(v_.begin() + (i - 1), value); }

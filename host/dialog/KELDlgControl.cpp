@@ -21,8 +21,15 @@ bool KELDlgControl::AcceptsUser() const {
   return GetSensitivity() != KELSensDisabled && GetVisibility() == KELDlgShow;
 }
 
+// A double holds some 15 significant digits: no more are shown. The decimals never exceed the
+// control's precision, and a number whose whole part alone has more digits takes an exponent.
 KELUnicodeString KELDlgControl::FormatNumber(double value) const {
-  std::string s = KELFormatDouble(("%." + std::to_string(std::min(precision_, 15)) + "f").c_str(), value);
+  constexpr int kDigits = 15;
+  const double magnitude = std::fabs(value);
+  const int whole = std::isfinite(magnitude) && magnitude >= 1 ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
+  const int decimals = std::min(precision_, whole > kDigits ? kDigits - 1 : kDigits - whole);
+  const std::string format = "%." + std::to_string(decimals) + (whole > kDigits ? "e" : "f");
+  std::string s = KELFormatDouble(format.c_str(), value);
   if (char dec = KELSysGetLocalDecimalChar(); dec != '.') std::replace(s.begin(), s.end(), '.', dec);
   return KELUnicodeString(s);
 }

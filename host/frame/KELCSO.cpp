@@ -52,10 +52,17 @@ void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
   KELPointerTable gone(static_cast<std::size_t>(elements.Size()));
   for (const auto& e : elements)
     if (e) gone.Insert(e.get());
-  KELListValKELBaseUnknown_var removed, kept;
-  kept.Reserve(elements_.Size());
-  for (const auto& e : elements_) (gone.Contains(e.get()) ? removed : kept).Append(e);
-  elements_ = std::move(kept);
+  // One pass that moves the handles: no reference is taken or given back for the elements kept.
+  KELListValKELBaseUnknown_var removed;
+  std::vector<KELBaseUnknown_var>& v = elements_.raw();
+  std::size_t kept = 0;
+  for (auto& e : v) {
+    if (gone.Contains(e.get()))
+      removed.Append(std::move(e));
+    else if (&v[kept++] != &e)
+      v[kept - 1] = std::move(e);
+  }
+  v.resize(kept);
   Publish(std::move(removed), {});
 }
 

@@ -240,7 +240,7 @@ HRESULT KELDrwElement::GetDimensionLine(KELIDrwDimDimensionLine** oLine) {
 }
 
 HRESULT KELDrwElement::GetFunnel(KELIDrwDimFunnel** oFunnel) {
-  return HandOut(dimension_.hasFunnel ? AnswerFor("Funnel") : E_FAIL, new KELDrwDimFunnelPart(this, KELDrwDimMainValue),
+  return HandOut(Dimension().hasFunnel ? AnswerFor("Funnel") : E_FAIL, new KELDrwDimFunnelPart(this, KELDrwDimMainValue),
                  oFunnel);
 }
 
@@ -248,32 +248,32 @@ HRESULT KELDrwElement::GetValue(KELIDrwDimValue** oValue) {
   return HandOut(AnswerFor("DimValue"), new KELDrwDimValuePart(this), oValue);
 }
 
-HRESULT KELDrwElement::GetSystemType(int& oType) { return Answer(AnswerFor("DimSystem"), oType, dimension_.systemType); }
+HRESULT KELDrwElement::GetSystemType(int& oType) { return Answer(AnswerFor("DimSystem"), oType, Dimension().systemType); }
 
 HRESULT KELDrwElement::GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual) {
   HRESULT s = AnswerFor("Tolerance");
   if (FAILED(s)) return s;
-  oMain = dimension_.main.present ? dimension_.main.toleranceName : KELUnicodeString();
-  oDual = dimension_.dual.present ? dimension_.dual.toleranceName : KELUnicodeString();
+  oMain = Dimension().main.present ? Dimension().main.toleranceName : KELUnicodeString();
+  oDual = Dimension().dual.present ? Dimension().dual.toleranceName : KELUnicodeString();
   return s;
 }
 
 HRESULT KELDrwElement::GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual) {
   HRESULT s = AnswerFor("NumericalDisplay");
   if (FAILED(s)) return s;
-  oMain = dimension_.main.present ? dimension_.main.displays[0].name : KELUnicodeString();
-  oDual = dimension_.dual.present ? dimension_.dual.displays[0].name : KELUnicodeString();
+  oMain = Dimension().main.present ? Dimension().main.displays[0].name : KELUnicodeString();
+  oDual = Dimension().dual.present ? Dimension().dual.displays[0].name : KELUnicodeString();
   return s;
 }
 
 HRESULT KELDrwElement::GetRepresentation(int& oRepresentation) {
-  return Answer(AnswerFor("Chamfer"), oRepresentation, dimension_.chamferRepresentation);
+  return Answer(AnswerFor("Chamfer"), oRepresentation, Dimension().chamferRepresentation);
 }
 
 HRESULT KELDrwElement::IsCumulated() {
   HRESULT s = AnswerFor("Cumulate");
   if (FAILED(s)) return s;
-  return dimension_.cumulated ? S_OK : S_FALSE;
+  return Dimension().cumulated ? S_OK : S_FALSE;
 }
 
 HRESULT KELDrwElement::GetCoordinates(double& oX, double& oY) { return GetPosition(oX, oY); }
@@ -295,7 +295,7 @@ HRESULT KELDrwElement::GetValue(const KELString& key, KELUnicodeString& oValue) 
   int component = 0;
   std::string field;
   if (!ValueFormatKey(key, component, field) || field != "PrecisionMode") return E_FAIL;
-  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
+  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? Dimension().main : Dimension().dual;
   if (!c.present) return E_FAIL;
   HRESULT s = AnswerFor("Style");
   if (FAILED(s)) return s;
@@ -310,7 +310,7 @@ HRESULT KELDrwElement::GetValue(const KELString& key, double& oValue) {
   int component = 0;
   std::string field;
   if (!ValueFormatKey(key, component, field) || field != "Precision") return E_FAIL;
-  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
+  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? Dimension().main : Dimension().dual;
   if (!c.present) return E_FAIL;
   return Answer(AnswerFor("Style"), oValue, c.displays[0].precision);
 }
@@ -319,13 +319,13 @@ HRESULT KELDrwElement::GetValue(const KELString& key, int& oValue) {
   int component = 0;
   std::string field;
   if (!ValueFormatKey(key, component, field) || field != "DisplayedFactorNumber") return E_FAIL;
-  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? dimension_.main : dimension_.dual;
+  const KELDrwDimComponentData& c = component == KELDrwDimMainValue ? Dimension().main : Dimension().dual;
   if (!c.present) return E_FAIL;
   return Answer(AnswerFor("Style"), oValue, c.displays[0].factorNumber);
 }
 
 HRESULT KELDrwElement::GetHalfDimension(int& oHalf) {
-  return Answer(AnswerFor("DimType"), oHalf, dimension_.halfDimension);
+  return Answer(AnswerFor("DimType"), oHalf, Dimension().halfDimension);
 }
 
 namespace {
@@ -339,13 +339,13 @@ KELDrwDimComponentData* DisplayComponent(KELDrwDimensionData& d, int display) {
 }  // namespace
 
 HRESULT KELDrwElement::GetDisplayPrecision(int display, double& oPrecision) {
-  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c) return E_INVALIDARG;
   return Answer(AnswerFor("Precision"), oPrecision, c->displays[0].precision);
 }
 
 HRESULT KELDrwElement::SetDisplayPrecisionMode(int display, int mode) {
-  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c || (mode != KELDrwDimDecimal && mode != KELDrwDimFractional)) return E_INVALIDARG;
   if (mode == KELDrwDimFractional) {
     // Fractions are for imperial displays only; a display without a known description takes them.
@@ -371,7 +371,7 @@ HRESULT KELDrwElement::SetDisplayPrecisionMode(int display, int mode) {
 }
 
 HRESULT KELDrwElement::SetDisplayPrecision(int display, double precision) {
-  KELDrwDimComponentData* c = DisplayComponent(dimension_, display);
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c || !(precision > 0) || !std::isfinite(precision)) return E_INVALIDARG;
   return WriteJournaled("Precision", c->displays[0].precision, precision);
 }

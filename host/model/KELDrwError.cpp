@@ -10,11 +10,13 @@ std::vector<KELDrwError::Shown>& ShownErrors() {
 }
 }  // namespace
 
-KELDrwError::KELDrwError(const KELString& key, const KELString& catalog, int behaviour)
-    : key_(key), catalog_(catalog), behaviour_(behaviour) {}
+KELDrwError::KELDrwError(const KELString& key, const KELString& catalog, int behaviour,
+                         std::vector<KELUnicodeString> parameters)
+    : key_(key), catalog_(catalog), behaviour_(behaviour), parameters_(std::move(parameters)) {}
 
 KELUnicodeString KELDrwError::GetMessage() const {
-  return KELMsgCatalog::BuildMessage(catalog_, key_, nullptr, 0, KELUnicodeString(key_));
+  return KELMsgCatalog::BuildMessage(catalog_, key_, parameters_.data(), static_cast<int>(parameters_.size()),
+                                     KELUnicodeString(key_));
 }
 
 void KELDrwError::ThrowOrShow(const KELDrwError& error) {

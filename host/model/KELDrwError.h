@@ -9,8 +9,10 @@
 
 class KELDrwError {
  public:
-  // Message key and catalog; the behaviour is the host's (0: an error the user acknowledges).
-  KELDrwError(const KELString& key, const KELString& catalog = "KELDrwError", int behaviour = 0);
+  // Message key and catalog; the behaviour is the host's (0: an error the user acknowledges). The
+  // parameters fill the message's /p1 … /pN.
+  KELDrwError(const KELString& key, const KELString& catalog = "KELDrwError", int behaviour = 0,
+              std::vector<KELUnicodeString> parameters = {});
 
   const KELString& GetKey() const { return key_; }
   const KELString& GetCatalog() const { return catalog_; }
@@ -31,4 +33,5 @@ class KELDrwError {
   KELString key_;
   KELString catalog_;
   int behaviour_;
+  std::vector<KELUnicodeString> parameters_;
 };

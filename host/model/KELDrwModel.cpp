@@ -128,7 +128,7 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : kind_(kind), name_(name), offered_(DefaultInterfaces(kind)) {}
+    : offered_(DefaultInterfaces(kind)), kind_(kind), name_(name) {}
 KELDrwElement::~KELDrwElement() = default;
 
 namespace {
@@ -136,35 +136,44 @@ namespace {
 struct InterfaceBit {
   KELIID iid;
   unsigned bit;
+  void* (*cast)(KELDrwElement*);  // where the interface sits in the element
 };
+// Null where the element does not implement the interface itself (an extension serves it).
+template <class I>
+constexpr InterfaceBit Own(unsigned bit) {
+  if constexpr (std::is_base_of_v<I, KELDrwElement>)
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(e); }};
+  else
+    return {I::ClassId(), bit, nullptr};
+}
 const InterfaceBit kInterfaceBits[] = {
-    {KELIDrwTextProperties::ClassId(), KELDrwOffersText},
-    {KELIVisProperties::ClassId(), KELDrwOffersVis},
-    {KELIDrwDimDimension::ClassId(), KELDrwOffersDimension},
-    {KELIDrwDimSystem::ClassId(), KELDrwOffersDimSystem},
-    {KELIDrwNumericalProperties::ClassId(), KELDrwOffersNumerical},
-    {KELIDrwDimensionProperties::ClassId(), KELDrwOffersDimProperties},
-    {KELIDrawShape::ClassId(), KELDrwOffersShape},
-    {KELIDrwPatternProperties::ClassId(), KELDrwOffersPattern},
-    {KELIDrwAnnotation::ClassId(), KELDrwOffersAnnotation},
-    {KELIDftViewPositioning::ClassId(), KELDrwOffersViewPositioning},
-    {KELIDftViewMakeUp::ClassId(), KELDrwOffersViewMakeUp},
-    {KELIDrwPicture::ClassId(), KELDrwOffersPicture},
-    {KELIDrawing::ClassId(), KELDrwOffersDrawing},
-    {KELILinkableObject::ClassId(), KELDrwOffersLinkable},
-    {KELISpecObject::ClassId(), KELDrwOffersSpec},
-    {KELIDftElementWithStandard::ClassId(), KELDrwOffersStandard},
-    {KELIDftDimCumulate::ClassId(), KELDrwOffersCumulate},
-    {KELIDftCoordDimension::ClassId(), KELDrwOffersCoordDimension},
-    {KELIDftStyle::ClassId(), KELDrwOffersStyle},
-    {KELIDrwText::ClassId(), KELDrwOffersString},
-    {KELIDrwAnnotationFactory::ClassId(), KELDrwOffersAnnotationFactory},
-    {KELIDftTableEditor::ClassId(), KELDrwOffersTableEditor},
-    {KELIDibPicture::ClassId(), KELDrwOffersDibPicture},
-    {KELIDrwProperties::ClassId(), KELDrwOffersProperties},
-    {KELIDrwDrawingView::ClassId(), KELDrwOffersDrawingView},
-    {KELIDbiViewPositioningLink::ClassId(), KELDrwOffersPositioningLink},
-    {KELIHlrView::ClassId(), KELDrwOffersViewMakeUp},
+    Own<KELIDrwTextProperties>(KELDrwOffersText),
+    Own<KELIVisProperties>(KELDrwOffersVis),
+    Own<KELIDrwDimDimension>(KELDrwOffersDimension),
+    Own<KELIDrwDimSystem>(KELDrwOffersDimSystem),
+    Own<KELIDrwNumericalProperties>(KELDrwOffersNumerical),
+    Own<KELIDrwDimensionProperties>(KELDrwOffersDimProperties),
+    Own<KELIDrawShape>(KELDrwOffersShape),
+    Own<KELIDrwPatternProperties>(KELDrwOffersPattern),
+    Own<KELIDrwAnnotation>(KELDrwOffersAnnotation),
+    Own<KELIDftViewPositioning>(KELDrwOffersViewPositioning),
+    Own<KELIDftViewMakeUp>(KELDrwOffersViewMakeUp),
+    Own<KELIDrwPicture>(KELDrwOffersPicture),
+    Own<KELIDrawing>(KELDrwOffersDrawing),
+    Own<KELILinkableObject>(KELDrwOffersLinkable),
+    Own<KELISpecObject>(KELDrwOffersSpec),
+    Own<KELIDftElementWithStandard>(KELDrwOffersStandard),
+    Own<KELIDftDimCumulate>(KELDrwOffersCumulate),
+    Own<KELIDftCoordDimension>(KELDrwOffersCoordDimension),
+    Own<KELIDftStyle>(KELDrwOffersStyle),
+    Own<KELIDrwText>(KELDrwOffersString),
+    Own<KELIDrwAnnotationFactory>(KELDrwOffersAnnotationFactory),
+    Own<KELIDftTableEditor>(KELDrwOffersTableEditor),
+    Own<KELIDibPicture>(KELDrwOffersDibPicture),
+    Own<KELIDrwProperties>(KELDrwOffersProperties),
+    Own<KELIDrwDrawingView>(KELDrwOffersDrawingView),
+    Own<KELIDbiViewPositioningLink>(KELDrwOffersPositioningLink),
+    Own<KELIHlrView>(KELDrwOffersViewMakeUp),
 };
 
 // The bit of an interface (0 for one every element answers), found without a scan: every query
@@ -178,22 +187,46 @@ class InterfaceBits {
       slots_[i] = &e;
     }
   }
-  unsigned Of(const KELIID& iid) const {
+  const InterfaceBit* Find(const KELIID& iid) const {
     for (std::size_t i = Slot(iid); slots_[i]; i = (i + 1) % kSize)
-      if (slots_[i]->iid == iid) return slots_[i]->bit;
-    return 0;
+      if (slots_[i]->iid == iid) return slots_[i];
+    return nullptr;
+  }
+  unsigned Of(const KELIID& iid) const {
+    const InterfaceBit* e = Find(iid);
+    return e ? e->bit : 0;
+  }
+  // True once the interface is in the host's dictionary (a query answers nothing before).
+  bool Registered(const InterfaceBit& e) const {
+    const auto i = static_cast<std::size_t>(&e - kInterfaceBits);
+    if (!registered_[i]) registered_[i] = KELInterfaceDictionary::Find(e.iid) != nullptr;
+    return registered_[i];
   }
 
  private:
   static constexpr std::size_t kSize = 64;
   static std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
   const InterfaceBit* slots_[kSize] = {};
+  mutable bool registered_[std::size(kInterfaceBits)] = {};
 };
 const InterfaceBits& TheInterfaceBits() {
   static const InterfaceBits bits;
   return bits;
 }
 }  // namespace
+
+HRESULT KELDrwElement::QueryInterface(const KELIID& iid, void** out) {
+  // The element's own interfaces are answered from its bits, without the cast cache: every read
+  // of a selected object starts here.
+  const InterfaceBits& bits = TheInterfaceBits();
+  const InterfaceBit* own = out ? bits.Find(iid) : nullptr;
+  if (!own || !own->cast || !bits.Registered(*own)) return KELBaseUnknown::QueryInterface(iid, out);
+  *out = nullptr;
+  if ((Offered() & own->bit) == 0) return E_NOINTERFACE;
+  AddRef();
+  *out = own->cast(this);
+  return S_OK;
+}
 
 bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
   const unsigned offered = Offered();
@@ -207,7 +240,8 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
 
 unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) {
   // Per set, the element bit of each of its interfaces; 0 where the element's bits do not decide
-  // (the chamfer, interfaces every element answers, others), which are asked as a query would be.
+  // (the chamfer, the detail, interfaces every element answers, those extensions serve, others),
+  // which are asked as a query would be.
   static std::vector<std::vector<unsigned>> bitsOfSets;
   const auto id = static_cast<std::size_t>(set.Id());
   if (bitsOfSets.size() <= id) bitsOfSets.resize(id + 1);
@@ -215,8 +249,10 @@ unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) 
   if (bits.empty()) {
     bits.resize(static_cast<std::size_t>(set.Size()) + 1);
     for (int i = 0; i < set.Size(); ++i) {
-      const bool decided = !(set[i] == KELIDftDimChamfer::ClassId()) && KELInterfaceDictionary::Find(set[i]);
-      bits[static_cast<std::size_t>(i)] = decided ? TheInterfaceBits().Of(set[i]) : 0;
+      // Decided by the bits: the element's own interfaces, as its queries answer them.
+      const InterfaceBit* own = TheInterfaceBits().Find(set[i]);
+      const bool decided = own && own->cast && TheInterfaceBits().Registered(*own);
+      bits[static_cast<std::size_t>(i)] = decided ? own->bit : 0;
     }
   }
   const unsigned offered = Offered();
@@ -295,7 +331,7 @@ HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) { return Read(ReadSta
 HRESULT KELDrwElement::SetFontName(const KELUnicodeString& name) { return Write("FontName", text_.fontName, name); }
 HRESULT KELDrwElement::GetFontSize(double& size) { return Read(ReadStatus("FontSize"), size, text_.fontSize); }
 HRESULT KELDrwElement::SetFontSize(double size) {
-  if (!(size > 0)) return E_INVALIDARG;
+  if (!(size > 0 && size <= DftMaxFontSize)) return E_INVALIDARG;
   return Write("FontSize", text_.fontSize, size);
 }
 
@@ -519,11 +555,11 @@ KELDrwElement* KELDrwElement::GetSystem() const {
   return system ? dynamic_cast<KELDrwElement*>(system) : nullptr;
 }
 HRESULT KELDrwElement::GetPrecision(double& p) {
-  return Read(ReadStatus("Precision"), p, dimension_.main.displays[0].precision);
+  return Read(ReadStatus("Precision"), p, Dimension().main.displays[0].precision);
 }
 HRESULT KELDrwElement::SetPrecision(double p) {
   if (!(p > 0)) return E_INVALIDARG;
-  return Write("Precision", dimension_.main.displays[0].precision, p);
+  return Write("Precision", Dimension().main.displays[0].precision, p);
 }
 HRESULT KELDrwElement::GetDimLineRepresentation(int& r) {
   return Read(ReadStatus("DimLine"), r, dimLineRepresentation_);

@@ -72,14 +72,15 @@ enum KELDrwInterfaceBit : unsigned {
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
 
 struct KELDrwTextAttributes {
-  KELUnicodeString string;
-  KELUnicodeString fontName = "SSS1";
-  double fontSize = 3.5;
-  KELRgba color = {0, 0, 0, 255};
+  // The flags and codes first: the toolbars read them of every selected text.
   unsigned char bold = 0, italic = 0, underline = 0, overline = 0, strikeThru = 0, superscript = 0, subscript = 0;
   int justification = 1;
   int anchorPoint = 1;
   int frameType = 0;
+  double fontSize = 3.5;
+  KELUnicodeString string;
+  KELUnicodeString fontName = "SSS1";
+  KELRgba color = {0, 0, 0, 255};
   KELUnicodeString frameName = "NoFrame";
   KELRgba frameColor = {0, 0, 0, 255};
   unsigned int frameThickness = 1;
@@ -166,6 +167,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   int IsNull() const override { return removed_ || (hook_ && hook_->ReportsNull()) ? 1 : 0; }
   // From the element's interface bits, without a query.
   unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
+  // Its own interfaces from its bits, the others as every object answers them.
+  HRESULT QueryInterface(const KELIID& iid, void** out) override;
   // The interface bits it answers: its own, less what its hook withdrew.
   unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
@@ -178,7 +181,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
   KELDrwGraphicAttributes& Graphic() { return graphic_; }
-  KELDrwDimensionData& Dimension() { return dimension_; }
+  KELDrwDimensionData& Dimension() {
+    if (!dimension_) dimension_ = std::make_unique<KELDrwDimensionData>();
+    return *dimension_;
+  }
   KELDrwPlacementData& Placement() { return placement_; }
   // How the view is placed (1: by its x and y); journaled.
   HRESULT SetAlgoPositioning(int on);
@@ -346,20 +352,21 @@ class KELDrwElement : public KELIDrwTextProperties,
   template <class T>
   HRESULT Write(const char* attribute, T& field, const T& value);
 
-  KELDrwElementKind kind_;
-  KELString name_;
+  // What every query and read looks at comes first, next to the text attributes.
   unsigned offered_;
   std::unique_ptr<KELDrwElementHook> hook_;
+  KELDrwTextAttributes text_;
+  KELDrwElementKind kind_;
+  KELString name_;
   bool removed_ = false;
   KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
   bool frameSupportSet_ = false, symbolSupportSet_ = false;
   int textsMade_ = 0;
   bool alignmentLinked_ = true;  // tables only
-  KELDrwTextAttributes text_;
   KELDrwGraphicAttributes graphic_;
   int dimType_ = 0;
   double nominal_ = 10.0;
-  KELDrwDimensionData dimension_;
+  std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
   KELDrwPlacementData placement_;
   KELBaseUnknown_WR system_;
   int dimLineRepresentation_ = 1;

@@ -21,7 +21,7 @@ struct KELSessionDistinct {
 };
 
 struct KELSessionRow {
-  std::string id, value, sensitivity, status, detail;
+  std::string id, value, sensitivity, status, statusName, detail;
   std::string key;                       // the factory key it was shown by
   KELCommandHeader* header = nullptr;    // not owned
   KELDialog* widget = nullptr;           // the dialog of its toolbar representation, or null

@@ -66,6 +66,17 @@ std::string Hex(long status) {
   return buffer;
 }
 
+// The name of a status the user tells apart; empty for a plain value.
+const char* StatusName(long status) {
+  switch (status) {
+    case KELStatusReadOnly: return "read-only";
+    case KELStatusMixed: return "mixed";
+    case KELStatusMixedReadOnly: return "mixed read-only";
+    case E_NOTIMPL: return "no interface";
+    default: return status < 0 ? "failed" : "";
+  }
+}
+
 const char* SensitivityName(unsigned long s) {
   switch (s) {
     case KELSensEnabled: return "enabled";
@@ -186,6 +197,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   Words w = Split(text);
   if (w.empty()) return true;
   const std::string& action = w[0];
+  // The drafting errors shown from now on are this action's.
+  errorsSeen_ = KELDrwError::GetShownErrors().size();
   bool done = false;
   if (action == "make") done = Make(w, number);
   else if (action == "set") {
@@ -587,6 +600,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     unsigned long s = property ? property->GetSensitivity() : 0;
     r.sensitivity = SensitivityName(s);
     r.status = property ? Hex(property->GetStatus()) : "-";
+    r.statusName = property ? StatusName(property->GetStatus()) : "";
     if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
     } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
@@ -625,6 +639,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       const Row& r = rows[i];
       out_ << (i ? "," : "") << "{\"id\":" << JsonText(r.id) << ",\"value\":" << JsonText(r.value)
            << ",\"sensitivity\":" << JsonText(r.sensitivity) << ",\"status\":" << JsonText(r.status);
+      if (!r.statusName.empty()) out_ << ",\"statusName\":" << JsonText(r.statusName);
       if (!r.detail.empty()) out_ << ",\"detail\":" << JsonText(r.detail);
       if (options_.full && !r.distinct.Empty()) out_ << r.distinct.Json();
       out_ << "}";
@@ -647,9 +662,10 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
   }
   out_ << "> " << action << "\n";
   for (const Row& r : rows) {
+    const std::string status = r.statusName.empty() ? r.status : r.status + " " + r.statusName;
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, "  %-16s %-12s %-9s %s", r.id.c_str(), r.value.empty() ? "-" : r.value.c_str(),
-                  r.sensitivity.c_str(), r.status.c_str());
+                  r.sensitivity.c_str(), status.c_str());
     out_ << buffer << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
     if (options_.full && !r.distinct.Empty()) out_ << "    holds: " << r.distinct.Text() << "\n";
   }

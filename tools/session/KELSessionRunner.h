@@ -92,7 +92,7 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
-  std::size_t errorsSeen_ = 0;
+  std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
   std::unique_ptr<KELSessionHtmlWriter> html_;
   std::string playing_;  // the line being played, for the page's refusals
   std::size_t pageReportsSeen_ = 0;
