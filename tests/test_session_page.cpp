@@ -59,13 +59,13 @@ const std::vector<std::string> kMixed = {
 
 TEST_F(SessionPageTest, FullOutputsTellWhatANeutralControlsObjectsHold) {
   const std::string text = Play(kMixed, Options(true, false));
-  EXPECT_NE(text.find("  DrwFontName      -            neutral   0x40202  (6 lines, edition, 3 objects)\n"
+  EXPECT_NE(text.find("  DrwFontName      -            neutral   0x40202 mixed  (6 lines, edition, 3 objects)\n"
                       "    holds: SSS1 \u00d72, SSS2 \u00d71\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("    holds: on \u00d71, off \u00d72\n"), std::string::npos) << text;
   const std::string json = Play(kMixed, Options(true, true));
-  EXPECT_NE(json.find("\"sensitivity\":\"neutral\",\"status\":\"0x40202\",\"detail\":\"6 lines, edition, 3 objects\","
+  EXPECT_NE(json.find("\"sensitivity\":\"neutral\",\"status\":\"0x40202\",\"statusName\":\"mixed\",\"detail\":\"6 lines, edition, 3 objects\","
                       "\"values\":[{\"value\":\"SSS1\",\"count\":2},{\"value\":\"SSS2\",\"count\":1}],\"others\":0}"),
             std::string::npos)
       << json;
