@@ -14,4 +14,9 @@ class KELDrwToolbarRepServices {
   // Takes the starter's representation out of the list and clears the starter's; answers it (the
   // caller has it destroyed), or null when the starter has none.
   static KELCmdStarterRep* TakeRep(KELCmdStarter* starter, KELListPtrKELCommand& reps);
+  // An edition panel closes: hidden, then destroyed when the host is idle.
+  static void ClosePanel(KELDialog* panel);
+  // After a confirmed setup panel: the current workshop is set again, so that its toolbars are
+  // built anew with the values just saved.
+  static void ResetCurrentWorkshop();
 };

@@ -120,6 +120,7 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
     {"DrwTextFrame", KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &kel_bench::ReadFrame,
      &kel_bench::SupportedFrames},
+    kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetSymbol>("DrwTextSymbol"),
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
     kel_bench::TextPair<&KELIDrwTextProperties::GetSuperscript, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
     kel_bench::TextPair<&KELIDrwTextProperties::GetUnderline, &KELIDrwTextProperties::GetOverline>("DrwXLine"),
@@ -153,6 +154,7 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        e.Placement().x = e.Placement().y = e.Placement().degrees = odd;
        t.frameName = odd ? "Variable_Circle" : "Variable_Rectangle";
        t.frameType = odd ? 3 : 1;
+       t.symbol = odd ? "<DEGREE>" : "<SQUARE>";
      }},
     {KELDrwElementKind::Dimension,
      [](KELDrwElement& e, int i) {

@@ -13,6 +13,7 @@ class KELDrwComboHeader;
 class KELDrwComboLineTypeHeader;
 class KELDrwComboSymbolHeader;
 class KELDrwComboThicknessHeader;
+class KELDrwHeaderEngineeringSymbols;
 class KELDrwIconBoxHeader;
 class KELDrwSpinnerHeader;
 
@@ -40,6 +41,10 @@ KEL_PROPTB_EXPORT void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const 
                        const int& notify);
 KEL_PROPTB_EXPORT void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status, const unsigned int& thickness,
                           const int& notify);
+// The engineering symbols: the symbol is selected in every box; a mixed status leaves the
+// selection as it was.
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwHeaderEngineeringSymbols* header, const long& status,
+                                   const KELUnicodeString& symbol, const int& notify);
 
 class KEL_PROPTB_EXPORT KELDrwMacroPropTb {
  public:
@@ -65,4 +70,6 @@ class KEL_PROPTB_EXPORT KELDrwMacroPropTb {
                                 const int& notify);
   static void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status,
                                    const unsigned int& thickness, const int& notify);
+  static void ValueSelect(KELDrwHeaderEngineeringSymbols* header, const long& status, const KELUnicodeString& symbol,
+                          const int& notify);
 };

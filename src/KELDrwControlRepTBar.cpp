@@ -9,6 +9,7 @@
 #include "KELDlgMenu.h"
 #include "KELDrwComboHeader.h"
 #include "KELDrwEditionPanel.h"
+#include "KELDrwToolbarRepServices.h"
 #include "KELDrwError.h"
 #include "KELDrwSpinnerHeaderHooks.h"
 #include "KELFrmEditor.h"
@@ -248,20 +249,12 @@ void KELDrwControlRepTBar::OnEditionPanelOK(const KELCallbackEvent& event) {
   if (const SetupItem* item = FindSetupItem(panel->GetItemName()); item && item->apply)
     item->apply(Targets{AsControl(_header), AsCombo(_header), AsSpinner(_header)}, *panel);
 
-  panel->SetVisibility(KELDlgHide);
-  panel->RequestDelayedDestruction();
-  // The workshop is set again so that its toolbars are built anew with the values just saved.
-  KELApplicationFrame* frame = KELApplicationFrame::GetFrame();
-  KELString workshop = frame->GetCurrentWorkshop();
-  frame->UnsetCurrentWorkshop();
-  KELDftEditorToolbox::SetCurrentWorkshop(workshop, nullptr, 0);
+  KELDrwToolbarRepServices::ClosePanel(panel);
+  KELDrwToolbarRepServices::ResetCurrentWorkshop();
 }
 
 void KELDrwControlRepTBar::OnEditionPanelClose(const KELCallbackEvent& event) {
-  auto* panel = dynamic_cast<KELFrmDialog*>(event.sender);
-  if (!panel) return;
-  panel->SetVisibility(KELDlgHide);
-  panel->RequestDelayedDestruction();
+  KELDrwToolbarRepServices::ClosePanel(dynamic_cast<KELFrmDialog*>(event.sender));
 }
 
 // ---- reset of the style toolbar ----

@@ -6,6 +6,7 @@
 #include "KELDrwComboLineTypeHeader.h"
 #include "KELDrwComboSymbolHeader.h"
 #include "KELDrwComboThicknessHeader.h"
+#include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwIconBoxHeader.h"
 #include "KELDrwSpinnerHeader.h"
 #include "KELTypes.h"
@@ -114,6 +115,11 @@ void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status
   ShowValue(header, status, [&](KELDrwComboThicknessHeader* h) { h->SetSelectedThickness(thickness); });
 }
 
+void ValueSelect(KELDrwHeaderEngineeringSymbols* header, const long& status, const KELUnicodeString& symbol,
+                 const int& notify) {
+  ShowValue(header, status, [&](KELDrwHeaderEngineeringSymbols* h) { h->SelectSymbol(symbol, notify); });
+}
+
 // The members are the free functions under the class's name.
 void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status,
                                    const unsigned long& state, const int& notify) {
@@ -160,4 +166,8 @@ void KELDrwMacroPropTb::ValueSelectSymbol(KELDrwComboSymbolHeader* header, const
 void KELDrwMacroPropTb::ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status,
                                              const unsigned int& thickness, const int& notify) {
   ::ValueSelectThickness(header, status, thickness, notify);
+}
+void KELDrwMacroPropTb::ValueSelect(KELDrwHeaderEngineeringSymbols* header, const long& status,
+                                    const KELUnicodeString& symbol, const int& notify) {
+  ::ValueSelect(header, status, symbol, notify);
 }

@@ -1,6 +1,7 @@
 #include "KELDrwPropTbManagerTextPropExt.h"
 
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
@@ -174,5 +175,5 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetFrameLineType(unsigned int& type) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetSymbol(KELUnicodeString& symbol) {
   symbol = "NoSymbol";
-  return NotShown("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol");
+  return Selected<KELDrwHeaderEngineeringSymbols>("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol", symbol);
 }

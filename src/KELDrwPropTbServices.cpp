@@ -5,6 +5,7 @@
 #include "KELDrwReport.h"
 #include "KELDrwHdrDefines.h"
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
@@ -64,6 +65,7 @@ constexpr Entry kHeaders[] = {
     {"DrwOrientation", &MakeWithoutValues<KELDrwHeaderOrientation>},
     {"DrwTextAnchor", &Make<KELDrwHeaderTextAnchorPoint>},
     {"DrwTextFrame", &Make<KELDrwHeaderTextFrameName>},
+    {"DrwTextSymbol", &Make<KELDrwHeaderEngineeringSymbols>},
     // The dimension toolbar.
     {"DrwTolDescrip", &Make<KELDrwHeaderToleranceDescription>},
     {"DrwTolerance", &Make<KELDrwHeaderTolerance>},

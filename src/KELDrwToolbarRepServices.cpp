@@ -2,6 +2,9 @@
 
 #include "KELApplicationFrame.h"
 #include "KELCatalogs.h"
+#include "KELDftEditorToolbox.h"
+#include "KELDialog.h"
+#include "KELDrwReport.h"
 
 KELString KELDrwToolbarRepServices::SetHeaderTexts(KELCommandHeader* header) {
   if (!header) return {};
@@ -22,4 +25,21 @@ KELCmdStarterRep* KELDrwToolbarRepServices::TakeRep(KELCmdStarter* starter, KELL
   reps.RemoveValue(rep);
   starter->SetRep(nullptr);
   return rep;
+}
+
+void KELDrwToolbarRepServices::ClosePanel(KELDialog* panel) {
+  if (!panel) return;
+  panel->SetVisibility(KELDlgHide);
+  panel->RequestDelayedDestruction();
+}
+
+void KELDrwToolbarRepServices::ResetCurrentWorkshop() {
+  KELApplicationFrame* frame = KELApplicationFrame::GetFrame();
+  if (!frame) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  KELString workshop = frame->GetCurrentWorkshop();
+  frame->UnsetCurrentWorkshop();
+  KELDftEditorToolbox::SetCurrentWorkshop(workshop, nullptr, 0);
 }

@@ -36,6 +36,13 @@ class KELList {
     return i;
   }
   void RemoveAll() { v_.clear(); }
+  // The values of a that b also holds, each once, into result (emptied first). The host builds
+  // the result by putting each common value in front: it comes out in the reverse order of a.
+  static void Intersection(const KELList& a, const KELList& b, KELList& result) {
+    result.RemoveAll();
+    for (const T& value : a)
+      if (b.Locate(value) && !result.Locate(value)) result.v_.insert(result.v_.begin(), value);
+  }
   void Reserve(int n) { v_.reserve(static_cast<std::size_t>(n)); }
 
   auto begin() { return v_.begin(); }

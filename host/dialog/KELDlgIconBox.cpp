@@ -29,14 +29,14 @@ int KELDlgIconBox::GetIconCount() const {
 }
 
 KELDialog* KELDlgIconBox::GetIcon(int index) const {
-  int i = 0;
-  for (KELCommand* c : GetChildren())
-    if (IsIcon(c) && i++ == index) return static_cast<KELDialog*>(c);
-  return nullptr;
+  const auto& children = GetChildren();
+  if (index < 0 || index >= children.Size()) return nullptr;
+  KELCommand* c = children[index + 1];
+  return IsIcon(c) ? static_cast<KELDialog*>(c) : nullptr;
 }
 
 void KELDlgIconBox::SetSelect(int index, int notify) {
-  if (index < -1 || index >= GetIconCount()) return;
+  if (index < -1 || (index >= 0 && !GetIcon(index))) return;
   selected_ = index;
   if (notify) {
     KELDlgIBoxSelectNotification n;

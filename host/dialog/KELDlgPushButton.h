@@ -1,5 +1,8 @@
 // A push button of the dialog toolkit: a click publishes its activate notification.
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "KELDialog.h"
 
 class KELDlgPushButton : public KELDialog {
@@ -11,6 +14,20 @@ class KELDlgPushButton : public KELDialog {
   static const char* GetPushBActivateNotification();
   // Acts as the user; false when the button is disabled or hidden and nothing happened.
   bool Click();
+
+  // A monochrome picture drawn in place of an icon: rows top down, each padded to whole bytes,
+  // leftmost pixel in the high bit; set pixels in the foreground colour.
+  struct Bitmap {
+    std::vector<unsigned char> bits;
+    int width = 0, height = 0;
+    unsigned char background[3] = {255, 255, 255};
+    unsigned char foreground[3] = {0, 0, 0};
+  };
+  void SetBitmap(Bitmap bitmap) { bitmap_ = std::move(bitmap); }
+  const Bitmap& GetBitmap() const { return bitmap_; }
+
+ private:
+  Bitmap bitmap_;
 };
 
 class KELDlgPushBActivateNotification : public KELNotification {

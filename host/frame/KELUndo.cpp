@@ -1,6 +1,7 @@
 #include "KELUndo.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "KELDiagnostics.h"
 #include "KELFrmLayout.h"
@@ -32,11 +33,16 @@ void KELUndoStack::ReportUnnamed(const KELGPToolbarUndoRequest* request) const {
   const std::string why =
       request ? " was changed in the undo step \"" + request->undoName_.str() + "\", which does not name it"
               : " was changed outside any undo step";
-  std::vector<std::string> told;
+  // What the request names, gathered once: a step over many objects is checked in one pass.
+  KELPointerSet named;
+  if (request) request->AddNamed(named);
+  std::unordered_set<std::string> told;
   for (const Record& r : pending_) {
-    if ((request && request->Names(r.object.get())) || std::find(told.begin(), told.end(), r.what) != told.end())
-      continue;
-    told.push_back(r.what);
+    if (request && r.object) {
+      auto identity = KELBaseUnknown_var::Adopt(KELGetIdentity(r.object.get()));
+      if (named.Contains(identity.get())) continue;
+    }
+    if (!told.insert(r.what).second) continue;
     KELErrorLog((r.what + why).c_str());
   }
 }
@@ -129,13 +135,13 @@ KELGPToolbarUndoRequest::~KELGPToolbarUndoRequest() {
 
 int KELGPToolbarUndoRequest::GetRegisteredCount() { return Registered(); }
 
-bool KELGPToolbarUndoRequest::Names(KELBaseUnknown* object) const {
-  if (!paths_ || !object) return false;
-  auto identity = KELBaseUnknown_var::Adopt(KELGetIdentity(object));
+void KELGPToolbarUndoRequest::AddNamed(KELPointerSet& named) const {
+  if (!paths_) return;
+  named.Reserve(static_cast<std::size_t>(paths_->Size()));
   for (KELPathElement* p : *paths_) {
     if (!p || !p->GetLeaf()) continue;
     auto leaf = KELBaseUnknown_var::Adopt(KELGetIdentity(p->GetLeaf()));
-    if (leaf.get() == identity.get()) return true;
+    if (leaf) named.Insert(leaf.get());
   }
-  return false;
 }
+

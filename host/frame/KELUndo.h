@@ -13,6 +13,7 @@
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELPathElement.h"
+#include "KELPointerSet.h"
 
 class KELGPToolbarUndoRequest;
 
@@ -77,8 +78,8 @@ class KELGPToolbarUndoRequest : public KELBaseUnknown {
   ~KELGPToolbarUndoRequest() override;
   const KELUnicodeString& GetUndoName() const { return undoName_; }
   const KELUnicodeString& GetRedoName() const { return redoName_; }
-  // Whether one of the request's paths ends at the object (compared by identity).
-  bool Names(KELBaseUnknown* object) const;
+  // Adds the identities of the leaves of its paths, as the objects it names (no reference kept).
+  void AddNamed(KELPointerSet& named) const;
   // Number of requests pushed onto the undo stack since start (diagnostics).
   static int GetRegisteredCount();
 

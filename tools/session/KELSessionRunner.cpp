@@ -197,8 +197,6 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   Words w = Split(text);
   if (w.empty()) return true;
   const std::string& action = w[0];
-  // The drafting errors shown from now on are this action's.
-  errorsSeen_ = KELDrwError::GetShownErrors().size();
   bool done = false;
   if (action == "make") done = Make(w, number);
   else if (action == "set") {
@@ -245,6 +243,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (!done) return false;
   Idle();
   PrintState(text, number);
+  if (!note_.empty()) {
+    if (options_.json) out_ << "{\"note\":" << JsonText(note_) << "}\n";
+    else out_ << "  " << note_ << "\n";
+    note_.clear();
+  }
   return true;
 }
 
@@ -522,6 +525,7 @@ bool KELSessionRunner::Menu(const Words& w, int number) {
   if (!header) return false;
   KELDialog* widget = WidgetOf(toolbar_, header);
   auto* menu = widget ? dynamic_cast<KELDlgContextualMenu*>(widget->FindChild("DrwHeaderSetupMenu")) : nullptr;
+  if (!menu) menu = FindWidget<KELDlgContextualMenu>(widget);  // a control's own menu
   if (!menu) return Fail(number, "'" + w[1] + "' has no setup menu");
   auto* item = dynamic_cast<KELDlgPushItem*>(menu->FindChild(w[2].c_str()));
   if (!item) {
@@ -603,6 +607,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     r.statusName = property ? StatusName(property->GetStatus()) : "";
     if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
+      if (options_.full) r.detail = KELSessionIconBoxDetail(box);
     } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
       r.value = button->GetState() == KELDlgChkOn ? "on" : "off";
     } else if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
@@ -817,17 +822,17 @@ bool KELSessionRunner::Create(const Words& w, int number) {
   KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
   if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
   // What the new object holds, as the toolbar gave it.
-  out_ << "created " << w[1] << " " << w[2];
+  std::ostringstream note;
+  note << "created " << w[1] << " " << w[2];
   if (kind->kind == KELDrwElementKind::Text) {
     const KELDrwTextAttributes& t = r.element->Text();
-    char size[32];
-    std::snprintf(size, sizeof size, "%g", t.fontSize);
-    out_ << ": font " << t.fontName.str() << ", size " << size << ", bold " << int(t.bold) << ", italic "
-         << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
+    note << ": font " << t.fontName.str() << ", size " << KELFormatDouble("%g", t.fontSize) << ", bold " << int(t.bold)
+         << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
          << ", justification " << t.justification << ", anchor " << t.anchorPoint;
   }
-  out_ << (FAILED(r.applied) ? " (some values not applied)" : "") << "\n";
+  note << (FAILED(r.applied) ? " (some values not applied)" : "");
+  note_ = note.str();
   return true;
 }
 

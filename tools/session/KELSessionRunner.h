@@ -84,6 +84,8 @@ class KELSessionRunner {
   std::ostream& out_;
   std::ostream& err_;
   KELSessionOptions options_;
+  // What an action tells beyond the toolbars' state, printed after it.
+  std::string note_;
   int errors_ = 0;
   KELFrmLayout* layout_ = nullptr;
   KELDocument* document_ = nullptr;

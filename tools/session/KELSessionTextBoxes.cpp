@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "KELDlgIconBox.h"
+#include "KELDlgPushButton.h"
+#include "KELDrwEngineeringSymbolsIconBox.h"
 #include "KELDrwModel.h"
 #include "KELIDrwTextProperties.h"
 
@@ -45,6 +48,10 @@ KELDlgIconBox* KELSessionIconBox(KELDialog* widget) {
 }
 
 std::string KELSessionIconBoxValue(KELDlgIconBox* box) {
+  if (auto* symbols = dynamic_cast<KELDrwEngineeringSymbolsIconBox*>(box)) {
+    const std::string name = symbols->GetSelect().str();
+    return name.empty() ? "-" : name;
+  }
   KELDialog* icon = box->GetIcon(box->GetSelect());
   if (!icon) return "-";
   std::string value = IconLabel(icon);
@@ -53,15 +60,42 @@ std::string KELSessionIconBoxValue(KELDlgIconBox* box) {
 }
 
 int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token) {
+  // The icons by child index, in order (a menu in front of them takes an index of its own).
+  std::vector<int> icons;
+  for (int i = 0; i < box->GetChildren().Size(); ++i)
+    if (box->GetIcon(i)) icons.push_back(i);
   if (token.size() > 1 && token[0] == '#') {
     int n = -1;
-    if (!ParseInt(token.substr(1), n) || n < 0 || n >= box->GetIconCount()) return -1;
-    return n;
+    if (!ParseInt(token.substr(1), n) || n < 0 || n >= static_cast<int>(icons.size())) return -1;
+    return icons[static_cast<std::size_t>(n)];
+  }
+  if (auto* symbols = dynamic_cast<KELDrwEngineeringSymbolsIconBox*>(box)) {
+    const int position = symbols->GetSymbolNames().Locate(KELUnicodeString(token));
+    return position >= 1 && position <= static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(position - 1)] : -1;
   }
   const std::string bare = token.rfind("I_", 0) == 0 ? token.substr(2) : token;
-  for (int i = 0; i < box->GetIconCount(); ++i)
+  for (int i : icons)
     if (IconLabel(box->GetIcon(i)) == bare) return i;
   return -1;
+}
+
+std::string KELSessionIconBoxDetail(KELDlgIconBox* box) {
+  std::string detail = std::to_string(box->GetIconCount()) + " icons, " + std::to_string(box->GetNumIconPerRow()) +
+                       " per row";
+  if (auto* symbols = dynamic_cast<KELDrwEngineeringSymbolsIconBox*>(box)) {
+    // Each button by its symbol name, with its picture's size or its icon.
+    detail += ":";
+    int k = 1;
+    for (int i = 0; i < box->GetChildren().Size(); ++i) {
+      auto* button = dynamic_cast<KELDlgPushButton*>(box->GetIcon(i));
+      if (!button || k > symbols->GetSymbolNames().Size()) continue;
+      const auto& bitmap = button->GetBitmap();
+      detail += " " + symbols->GetSymbolNames()[k++].str() + "=" +
+                (bitmap.width ? std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height)
+                              : IconLabel(button));
+    }
+  }
+  return detail;
 }
 
 void KELSessionElementSettings::ApplyTo(KELDrwElement& element) const {

@@ -21,6 +21,9 @@ std::string KELSessionIconBoxValue(KELDlgIconBox* box);
 // The icon a session names: "#N" (from 0), an icon name with or without "I_", or a symbol name.
 // -1 when the box has none of that name.
 int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token);
+// For --full: the number of icons and per row, and in a symbol box every button by its symbol
+// name with its picture ("<DIAMETER>=22x22") or its icon.
+std::string KELSessionIconBoxDetail(KELDlgIconBox* box);
 
 // What a line sets on the element itself, applied once the whole line was found good.
 struct KELSessionElementSettings {

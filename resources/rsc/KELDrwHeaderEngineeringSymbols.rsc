@@ -1,0 +1,2 @@
+# Long-help identifier of the engineering symbols header.
+DrwDimSymbol.LongHelpId = "KELDrwHeaderEngineeringSymbols.DrwDimSymbol";

@@ -1,0 +1,285 @@
+#include "KELDrwHeaderEngineeringSymbols.h"
+
+#include "KELDrwEngineeringSymbolsIconBox.h"
+#include "KELDrwEngineeringSymbolsRepTBar.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwReport.h"
+#include "KELDrwTextApply.h"
+#include "KELDrwToolbarRepServices.h"
+#include "KELIAnnotationStandard.h"
+#include "KELIDftDocument.h"
+#include "KELPreferenceRepository.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderEngineeringSymbols, KELDrwPropertiesHeader);
+
+namespace {
+constexpr int kMaxIconsPerRow = 40;
+
+KELSysPreferenceRepository* Preferences() {
+  return KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+}
+}  // namespace
+
+KELDrwHeaderEngineeringSymbols::KELDrwHeaderEngineeringSymbols(KELDrwPropTbValues* values)
+    : KELDrwPropertiesHeader("DrwDimSymbol", values) {
+  _status = KELStatusOK;
+  ValueSelect(this, _status, _current, 0);
+  ReadIconsPerRow();
+}
+
+KELDrwHeaderEngineeringSymbols::~KELDrwHeaderEngineeringSymbols() = default;
+
+KELString KELDrwHeaderEngineeringSymbols::GetResourceFile(int level) const {
+  return level <= 0 ? KELString("KELDrwHeaderEngineeringSymbols") : KELDrwPropertiesHeader::GetResourceFile(level - 1);
+}
+
+// A count that no panel could have given (a damaged file) leaves the count as it was.
+void KELDrwHeaderEngineeringSymbols::ReadIconsPerRow() {
+  KELSysPreferenceRepository* preferences = Preferences();
+  if (!preferences) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  int count = 0;
+  if (preferences->ReadAttr(IconsPerRowKey, &count, 1) == 1 && count >= 1 && count <= kMaxIconsPerRow)
+    _iconsPerRow = count;
+}
+
+// ---- representations ----
+
+KELCmdStarterRep* KELDrwHeaderEngineeringSymbols::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
+  if (!starter || !parent) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return nullptr;
+  }
+  auto* rep = new KELDrwEngineeringSymbolsRepTBar(starter, parent, this, _iconsPerRow);
+  KELDrwEngineeringSymbolsIconBox* box = rep->GetIconBox();
+  if (!box) {
+    rep->ForgetHeader();
+    rep->RequestDelayedDestruction();
+    return nullptr;
+  }
+  box->UpdateWithSymbolList(nullptr, KELListValKELUnicodeString(), 1, 0);
+  _reps.Add(starter, rep);
+  const KELString longHelpId = KELDrwToolbarRepServices::SetHeaderTexts(this);
+  _reps.SetHelpText<KELDrwEngineeringSymbolsIconBox>(KELDrwHelpText::LongHelpId, KELUnicodeString(longHelpId));
+  box->SetSelect(_current, 0);
+  Register();
+  return rep;
+}
+
+void KELDrwHeaderEngineeringSymbols::DestroyToolbarRep(KELCmdStarter* starter) {
+  if (!starter || !starter->GetRep()) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  _reps.Drop(starter);
+  Unregister();
+}
+
+void KELDrwHeaderEngineeringSymbols::SetHelp(const KELUnicodeString& text) {
+  _reps.SetHelpText<KELDrwEngineeringSymbolsIconBox>(KELDrwHelpText::Help, text);
+}
+void KELDrwHeaderEngineeringSymbols::SetShortHelp(const KELUnicodeString& text) {
+  _reps.SetHelpText<KELDrwEngineeringSymbolsIconBox>(KELDrwHelpText::ShortHelp, text);
+}
+void KELDrwHeaderEngineeringSymbols::SetLongHelp(const KELUnicodeString& text) {
+  _reps.SetHelpText<KELDrwEngineeringSymbolsIconBox>(KELDrwHelpText::LongHelp, text);
+}
+
+unsigned long KELDrwHeaderEngineeringSymbols::DoGetSensitivity() {
+  auto* box = _reps.FirstWidget<KELDrwEngineeringSymbolsIconBox>();
+  return box ? box->GetSensitivity() : KELSensDisabled;
+}
+
+void KELDrwHeaderEngineeringSymbols::DoSetSensitivity(unsigned long sensitivity) {
+  _reps.ForEachWidget<KELDrwEngineeringSymbolsIconBox>(
+      [&](KELDrwEngineeringSymbolsIconBox* box) { box->SetSensitivity(sensitivity); });
+}
+
+// ---- the boxes ----
+
+long KELDrwHeaderEngineeringSymbols::UpdateSymbolList(KELIDftStandard* standard,
+                                                      const KELListValKELUnicodeString& symbols) {
+  bool reached = false;
+  _reps.ForEachWidget<KELDrwEngineeringSymbolsIconBox>([&](KELDrwEngineeringSymbolsIconBox* box) {
+    box->UpdateWithSymbolList(standard, symbols, 1, 0);
+    reached = true;
+  });
+  return reached ? S_OK : E_FAIL;
+}
+
+void KELDrwHeaderEngineeringSymbols::SelectSymbol(const KELUnicodeString& symbol, int notify) {
+  _reps.ForEachWidget<KELDrwEngineeringSymbolsIconBox>(
+      [&](KELDrwEngineeringSymbolsIconBox* box) { box->SetSelect(symbol, notify); });
+}
+
+KELUnicodeString KELDrwHeaderEngineeringSymbols::GetShownSymbol() {
+  for (KELCmdStarterRep* r : _reps) {
+    auto* rep = dynamic_cast<KELDrwEngineeringSymbolsRepTBar*>(r);
+    if (KELDrwEngineeringSymbolsIconBox* box = rep ? rep->GetIconBox() : nullptr) return box->GetSelect();
+    if (!rep) KELDrwReport(KELDrwReportKind::OnPointer);
+  }
+  return NoSymbol;
+}
+
+void KELDrwHeaderEngineeringSymbols::SetIconsPerRow(int count) {
+  _iconsPerRow = count;
+  if (KELSysPreferenceRepository* preferences = Preferences()) {
+    preferences->WriteAttr(IconsPerRowKey, &count, 1);
+    preferences->SaveRepository();
+  } else {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+  }
+  _reps.ForEachWidget<KELDrwEngineeringSymbolsIconBox>(
+      [&](KELDrwEngineeringSymbolsIconBox* box) { box->SetNumIconPerRow(count); });
+}
+
+// ---- values ----
+
+long KELDrwHeaderEngineeringSymbols::GetSelectedValue(KELUnicodeString& symbol) {
+  symbol = GetShownSymbol();
+  return _status;
+}
+
+long KELDrwHeaderEngineeringSymbols::GetStoredValue(KELUnicodeString& symbol) {
+  symbol = _current;
+  return _status;
+}
+
+int KELDrwHeaderEngineeringSymbols::SetValue(const KELUnicodeString& symbol, int applyNow) {
+  SelectSymbol(symbol, 0);
+  _current = GetShownSymbol();
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    ApplyToWorkList(1);
+  }
+  return 0;
+}
+
+void KELDrwHeaderEngineeringSymbols::ResetValue() {
+  _current = NoSymbol;
+  _status = KELStatusOK;
+  ValueSelect(this, _status, _current, 0);
+  ReadIconsPerRow();
+}
+
+void KELDrwHeaderEngineeringSymbols::OnSymbolChosen(const KELUnicodeString& symbol) {
+  SelectSymbol(symbol, 0);
+  if (_workList.IsEmpty()) {
+    _current = symbol;
+    if (_values)
+      _values->RememberSymbol(_current);
+    else
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+  }
+  SetSensitivity(KELSensEnabled);
+  ApplyToWorkList(1);
+}
+
+void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
+  KELListValKELUnicodeString collected, ordered;
+  KELIDftStandard_var standard;
+  for (int k = 1; k <= _workList.Size(); ++k) {
+    auto* object = static_cast<KELBaseUnknown*>(_workList[k]);
+    KELIDrwTextProperties_var text(object);
+    if (!text) {
+      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
+      collected.RemoveAll();
+      break;
+    }
+    KELListValKELUnicodeString supported;
+    const HRESULT answer = text->GetSupportedSymbols(supported);
+    if (FAILED(answer)) {
+      if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None, "Failed to GetSupportedSymbols");
+      continue;
+    }
+    collected.Append(supported);
+    if (k != 1) continue;
+    KELIDftElementWithStandard_var element(object);
+    if (!element) {
+      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDftElementWithStandard");
+      collected.RemoveAll();
+      break;
+    }
+    KELIDftStandard* found = nullptr;
+    element->GetStandard(&found);
+    standard = KELIDftStandard_var::Adopt(found);
+    KELIDftAnnDataFromStd_var annotation(standard.get());
+    if (!annotation) {
+      KELDrwReport(KELDrwReportKind::None, "hAnnStd is NULL_var");
+      break;
+    }
+    if (FAILED(annotation->GetListOfOrderedEngSymbols(ordered))) {
+      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDftAnnDataFromStd::GetListOfOrderedEngSymbols");
+      collected.RemoveAll();
+      break;
+    }
+  }
+  KELListValKELUnicodeString common;
+  KELListValKELUnicodeString::Intersection(ordered, collected, common);
+  collected.RemoveAll();
+  for (int i = common.Size(); i >= 1; --i) collected.Append(common[i]);
+  if (standard) UpdateSymbolList(standard.get(), collected);
+}
+
+void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueSelect(this, _status, _current, 0);
+    return;
+  }
+  OfferSupportedSymbols();
+
+  // The common symbol: like the common-value rule, but a symbol read that answers S_FALSE or
+  // mixed counts as no symbol, and a failed read is not compared.
+  KELUnicodeString reference = NoSymbol;
+  int readOnly = 0, failed = 0;
+  long status = KELStatusOK;
+  bool differ = false;
+  for (int k = 1; k <= _workList.Size() && !differ; ++k) {
+    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(_workList[k]));
+    if (!text) {
+      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
+      continue;
+    }
+    KELUnicodeString name;
+    const HRESULT answer = text->GetSymbol(name);
+    if (answer == KELStatusMixed || answer == S_FALSE) {
+      name = NoSymbol;
+    } else if (answer == KELStatusReadOnly) {
+      ++readOnly;
+    } else if (FAILED(answer)) {
+      ++failed;
+      if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None);
+      continue;
+    }
+    if (k == 1)
+      reference = name;
+    else if (!(name == reference))
+      differ = true;
+  }
+  if (differ)
+    status = KELStatusMixed;
+  else if (readOnly == _workList.Size())
+    status = KELStatusReadOnly;
+  else if (failed == _workList.Size())
+    status = E_FAIL;
+  _status = status;
+  ValueSelect(this, _status, reference, 0);
+}
+
+void KELDrwHeaderEngineeringSymbols::ApplyToWorkList(const int&) {
+  for (void* object : _workList)
+    if (!KELIDrwTextProperties_var(static_cast<KELBaseUnknown*>(object)))
+      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
+  const KELUnicodeString symbol = GetShownSymbol();
+  const bool allRefused =
+      KELDrwTextWriteAll(_workList, [&](KELIDrwTextProperties& text) { return text.SetSymbol(symbol); });
+  if (allRefused) {
+    if (!_workList.IsEmpty()) KELDrwReport(KELDrwReportKind::None, "Failed to Apply");
+    UpdateFromWorkList();
+  }
+  ToDoAfterApply();
+}
