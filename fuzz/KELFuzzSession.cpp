@@ -1,5 +1,6 @@
-// The session runner on any script. Besides the runner's own actions, a line "null NAME" makes
-// the object report itself null, as an object deleted while selected does. After every line:
+// The session runner on any script. Besides the runner's own actions, a line "null NAME" deletes
+// the object as far as the toolbars can tell: it reports itself null from then on, and the host
+// announces that objects changed, as it does after a deletion. After every line:
 // a table of the toolbars lists each control once; a control refused as disabled is not shown
 // enabled; no action but undo and redo changes an object that reports null; the host's logs stay
 // bounded however long the session.
@@ -7,6 +8,7 @@
 
 #include "KELDiagnostics.h"
 #include "KELDrwFaults.h"
+#include "KELFrmLayout.h"
 #include "KELFuzzSnapshot.h"
 #include "KELFuzzSupport.h"
 #include "KELSessionRunner.h"
@@ -53,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (KELDrwElement* e = document->FindElement(w[1].c_str())) {
           KELDrwFaults(e).SetReportsNull(true);
           nulled.push_back(e);
+          if (KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout()) layout->PropertiesModified();
         }
         continue;
       }
