@@ -107,8 +107,13 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
     KELDrwObjectList added;                      // appended since (references held)
     std::vector<void*> removed;                  // to take out of objects
     bool stale = true;                           // to be sorted again from the work list
+    bool cleared = false;                        // objects are gone: the list is what was added
+    // For several type lists: how many objects each list put in, in the list's order (empty when
+    // not known since a removal).
+    std::vector<int> segments;
   };
   SharedList& ListFor(unsigned lists);
+  static bool AppendsInOrder(const SharedList& list, unsigned objectLists);
   // Appends to the work list, taking over the reference of the identity.
   void AppendObject(KELBaseUnknown* identity);
   // Removes the first occurrence of each (a stranger is ignored); the caller keeps its references.

@@ -58,6 +58,13 @@ inline std::uint64_t ReadFrame(KELBaseUnknown* object) {
   if (!t || FAILED(t->GetFrameType(type)) || FAILED(t->GetFrameName(name))) return ~0ull;
   return std::hash<std::string>()(name.str()) ^ static_cast<std::uint64_t>(type);
 }
+// The symbol header reads of every text the symbols it supports.
+inline std::uint64_t SupportedSymbols(KELBaseUnknown* object) {
+  KELIDrwTextProperties_var t(object);
+  KELListValKELUnicodeString symbols;
+  if (!t || FAILED(t->GetSupportedSymbols(symbols))) return ~0ull;
+  return static_cast<std::uint64_t>(symbols.Size());
+}
 inline std::uint64_t SupportedFrames(KELBaseUnknown* object) {
   KELIDrwTextProperties_var t(object);
   KELListValKELUnicodeString frames;
@@ -70,6 +77,15 @@ inline std::uint64_t ReadPosition(KELBaseUnknown* object) {
   double x = 0, y = 0;
   if (!a || FAILED(a->GetPosition(x, y))) return ~0ull;
   return std::bit_cast<std::uint64_t>(x) ^ (std::bit_cast<std::uint64_t>(y) << 1);
+}
+// The style combo reads the style types each selected object takes.
+inline std::uint64_t ReadStyleTypes(KELBaseUnknown* object) {
+  KELVar<KELIDftElementWithStyle> styled(object);
+  KELListValKELUnicodeString types;
+  if (!styled || FAILED(styled->GetStyleTypes(types))) return ~0ull;
+  std::uint64_t h = 0;
+  for (const KELUnicodeString& t : types) h = h * 31 + std::hash<std::string>()(t.str());
+  return h;
 }
 // The tolerance of a dimension's main value, as the tolerance headers reach it.
 inline KELIDrwDimTolerance_var MainTolerance(KELBaseUnknown* object) {
@@ -105,6 +121,7 @@ inline std::uint64_t Precision(KELBaseUnknown* object) {
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
+    {"DrwStyle", KELDrwElementKind::Text, KELIDftElementWithStyle::ClassId(), &kel_bench::ReadStyleTypes},
     kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetFontName>("DrwFontName"),
     kel_bench::Text<double, &KELIDrwTextProperties::GetFontSize>("DrwFontSize"),
     kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetBold>("DrwBold"),
@@ -120,7 +137,9 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Text<int, &KELIDrwTextProperties::GetAnchorPoint>("DrwTextAnchor"),
     {"DrwTextFrame", KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(), &kel_bench::ReadFrame,
      &kel_bench::SupportedFrames},
-    kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetSymbol>("DrwTextSymbol"),
+    {"DrwTextSymbol", KELDrwElementKind::Text, KELIDrwTextProperties::ClassId(),
+     &kel_bench::Read<KELIDrwTextProperties, KELUnicodeString, &KELIDrwTextProperties::GetSymbol>,
+     &kel_bench::SupportedSymbols},
     kel_bench::Text<int, &KELIDrwTextProperties::GetJustification>("DrwJustification"),
     kel_bench::TextPair<&KELIDrwTextProperties::GetSuperscript, &KELIDrwTextProperties::GetSubscript>("DrwXScript"),
     kel_bench::TextPair<&KELIDrwTextProperties::GetUnderline, &KELIDrwTextProperties::GetOverline>("DrwXLine"),

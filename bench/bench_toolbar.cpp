@@ -250,8 +250,13 @@ class Session {
 };
 
 // One session at a time: the cases of one size and drawing run one after the other.
-Session& TheSession(int n, bool mixed, bool toolbar) {
+// Destroyed before the program ends: the host's own statics go first at exit.
+std::unique_ptr<Session>& SessionSlot() {
   static std::unique_ptr<Session> session;
+  return session;
+}
+Session& TheSession(int n, bool mixed, bool toolbar) {
+  std::unique_ptr<Session>& session = SessionSlot();
   static std::pair<int, bool> key{-1, false};
   if (!session || key != std::pair{n, mixed}) {
     session.reset();
@@ -449,6 +454,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  SessionSlot().reset();
   benchmark::Shutdown();
   return 0;
 }

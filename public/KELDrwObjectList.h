@@ -48,6 +48,11 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   // Gives every reference back.
   void Clear();
   void Reserve(int n) { _objects.Reserve(n); }
+  // Gives back the room of a list that grew by doubling (more than an eighth unused).
+  void Compact() {
+    std::vector<void*>& v = _objects.raw();
+    if (v.capacity() > v.size() + v.size() / 8) v.shrink_to_fit();
+  }
 
   int Size() const { return _objects.Size(); }
   bool IsEmpty() const { return _objects.IsEmpty(); }

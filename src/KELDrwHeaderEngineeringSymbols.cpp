@@ -195,7 +195,10 @@ void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
       if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None, "Failed to GetSupportedSymbols");
       continue;
     }
-    collected.Append(supported);
+    // Each name once: only whether some text supports a symbol matters, and a long selection
+    // would otherwise collect every text's list.
+    for (const KELUnicodeString& name : supported)
+      if (!collected.Locate(name)) collected.Append(name);
     if (k != 1) continue;
     KELIDftElementWithStandard_var element(object);
     if (!element) {

@@ -140,8 +140,17 @@ void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
     KELListValKELUnicodeString supported;
     if (!text || FAILED(text->GetOrderedSupportedFrameNames(supported))) continue;
     if (met && supported == previous) continue;
-    for (int i = _frameNames.Size(); i >= 1; --i) {
-      if (supported.Locate(_frameNames[i])) continue;
+    // A text lists its frames in the combo's order: each name is looked for after the last one
+    // found first, so that a long selection costs one pass over each text's list.
+    int next = 1;
+    for (int i = 1; i <= _frameNames.Size();) {
+      const KELUnicodeString& name = _frameNames[i];
+      const int at = next <= supported.Size() && supported[next] == name ? next : supported.Locate(name);
+      if (at) {
+        next = at + 1;
+        ++i;
+        continue;
+      }
       _frameNames.RemovePosition(i);
       _texts.RemovePosition(i);
       _icons.RemovePosition(i);

@@ -9,6 +9,7 @@
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderTextFrameName.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderXLine.h"
@@ -135,6 +136,12 @@ const TextRow kTextRows[] = {
        if (FAILED(t.GetAnchorPoint(own))) return;
        t.SetAnchorPoint(v.code + (own / 10) * 10);
      }},
+    {"DrwTextFrame", "KELDrwHeaderTextFrameName",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& f = As<KELDrwHeaderTextFrameName>(h);
+       return stored ? f.GetStoredValue(v.name) : f.GetSelectedValue(v.name);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFrameName(v.name); }},
 };
 
 // Writes the toolbar's text values into a text; answers 0, or E_FAIL when a row could not be

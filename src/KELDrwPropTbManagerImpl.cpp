@@ -210,6 +210,13 @@ void RemoveFirstOccurrences(KELDrwObjectList& list, const std::vector<void*>& ob
   list.RemoveIf([&removals](KELBaseUnknown* o) { return removals.Take(o); });
 }
 
+// The place in a list of several type lists of an object of those type lists: the first of them,
+// counted in the list's order.
+std::size_t SegmentOf(unsigned setLists, unsigned objectLists) {
+  const unsigned first = setLists & objectLists & (0u - (setLists & objectLists));
+  return static_cast<std::size_t>(std::popcount(setLists & (first - 1)));
+}
+
 }  // namespace
 
 // ---- single instance ----
@@ -336,6 +343,15 @@ void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
 
 // ---- the work list ----
 
+// An object goes at the end of a list of several type lists when no later type list of it has
+// put objects in (a system's dimensions are other objects: the list is sorted again).
+bool KELDrwPropTbManagerImpl::AppendsInOrder(const SharedList& list, unsigned objectLists) {
+  if (list.segments.empty() || (list.lists & objectLists & In(kSystemDimensions))) return false;
+  for (std::size_t i = SegmentOf(list.lists, objectLists) + 1; i < list.segments.size(); ++i)
+    if (list.segments[i] != 0) return false;
+  return true;
+}
+
 void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity) {
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
@@ -349,12 +365,15 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity) {
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
       if (!sorted) lists = TypeListsOf(identity), sorted = true;
       if (!(lists & l.lists)) continue;
-      if (!FollowsObjectByObject(l.lists)) {
+      if (!FollowsObjectByObject(l.lists) && !AppendsInOrder(l, lists)) {
         l.stale = true;
         continue;
       }
     }
-    if (isLive()) l.added.Append(identity);
+    if (isLive()) {
+      l.added.Append(identity);
+      if (!FollowsObjectByObject(l.lists)) ++l.segments[SegmentOf(l.lists, lists)];
+    }
   }
 }
 
@@ -390,13 +409,14 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
   if (gone.empty()) return;
   for (SharedList& l : _shared) {
     if (l.stale) continue;
+    l.segments.clear();  // which list each removed object came from is not known
     if (l.added.IsEmpty()) {
-      l.removed.insert(l.removed.end(), gone.begin(), gone.end());
+      if (!l.cleared) l.removed.insert(l.removed.end(), gone.begin(), gone.end());
       continue;
     }
     // Objects appended since the headers had the list are taken from what was appended.
     for (void* o : gone)
-      if (!l.added.RemoveFirst(static_cast<KELBaseUnknown*>(o))) l.removed.push_back(o);
+      if (!l.added.RemoveFirst(static_cast<KELBaseUnknown*>(o)) && !l.cleared) l.removed.push_back(o);
   }
 }
 
@@ -404,13 +424,22 @@ void KELDrwPropTbManagerImpl::ReleaseWorkList() {
   _workList.Clear();
   _present.Clear();
   _repeats.clear();
-  for (SharedList& l : _shared) l.stale = true;
+  // Every list is empty now, and follows what comes next object by object.
+  for (SharedList& l : _shared) {
+    l.added.Clear();
+    l.removed.clear();
+    l.cleared = true;
+    l.stale = false;
+    l.segments.assign(static_cast<std::size_t>(std::popcount(l.lists)), 0);
+  }
 }
 
 KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
   for (SharedList& l : _shared)
     if (l.lists == lists) return l;
-  _shared.push_back(SharedList{lists, nullptr, {}, {}, true});
+  SharedList list;
+  list.lists = lists;
+  _shared.push_back(std::move(list));
   return _shared.back();
 }
 
@@ -435,8 +464,10 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
       if (list.lists == kWholeOnce) {
         for (KELBaseUnknown* o : _workList) take(o);
       } else {
+        list.segments.clear();
         for (int n = 1; n <= TypeListCount; ++n) {
           if (!(list.lists & In(n))) continue;
+          const int before = objects->Size();
           for (int i = 1; i <= _workList.Size(); ++i) {
             if (!(sorted[static_cast<std::size_t>(i - 1)] & In(n))) continue;
             if (n == kSystemDimensions)
@@ -444,14 +475,23 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
             else
               take(_workList[i]);
           }
+          list.segments.push_back(objects->Size() - before);
         }
       }
     }
+    objects->Compact();
     list.objects = std::move(objects);
     list.added.Clear();
     list.removed.clear();
     list.stale = false;
+    list.cleared = false;
     return;
+  }
+  if (list.cleared) {
+    // The objects the headers had are all gone: the list starts again from what was added.
+    list.objects = std::make_shared<KELDrwObjectList>();
+    list.removed.clear();
+    list.cleared = false;
   }
   if (list.objects && list.added.IsEmpty() && list.removed.empty()) return;
   // Changed in place when no header holds it any more; otherwise the holders keep theirs.
@@ -462,6 +502,7 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   RemoveFirstOccurrences(*list.objects, list.removed);
   list.removed.clear();
   list.objects->AdoptAll(list.added);
+  list.objects->Compact();
 }
 
 // ---- work-list control ----

@@ -17,6 +17,7 @@
 #include "KELDrwHeaderOverline.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderStyleR11.h"
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
@@ -48,6 +49,7 @@ struct Entry {
 // The keys in the order they are tested. The keys of headers not built yet are missing and are
 // answered as unknown.
 constexpr Entry kHeaders[] = {
+    {"DrwStyle", &Make<KELDrwHeaderStyleR11>},
     {"DrwFontName", &Make<KELDrwHeaderFontName>},
     {"DrwFontSize", &Make<KELDrwHeaderFontSize>},
     {"DrwBold", &Make<KELDrwHeaderBold>},

@@ -46,6 +46,9 @@ KEL_REGISTER_INTERFACE(KELIDrwDrawingView);
 KEL_REGISTER_INTERFACE(KELIDbiViewPositioningLink);
 KEL_REGISTER_INTERFACE(KELIDetail);
 KEL_REGISTER_INTERFACE(KELIHlrView);
+KEL_REGISTER_INTERFACE(KELIDftElementWithStyle);
+KEL_REGISTER_INTERFACE(KELIView);
+KEL_REGISTER_INTERFACE(KELIDrwDefaultContainer);
 
 // ---- graphic value sets ----
 
@@ -107,22 +110,25 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
     case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning | KELDrwOffersPositioningLink;
     case KELDrwElementKind::Text:
       return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard | KELDrwOffersString |
-             KELDrwOffersProperties;
+             KELDrwOffersProperties | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Dimension:
       return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
              KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard |
-             KELDrwOffersProperties;
-    case KELDrwElementKind::DimensionSystem: return common | KELDrwOffersDimSystem | KELDrwOffersStandard;
-    case KELDrwElementKind::CoordDimension: return common | KELDrwOffersCoordDimension | KELDrwOffersStandard;
+             KELDrwOffersProperties | KELDrwOffersStyleTypes;
+    case KELDrwElementKind::DimensionSystem:
+      return common | KELDrwOffersDimSystem | KELDrwOffersStandard | KELDrwOffersStyleTypes;
+    case KELDrwElementKind::CoordDimension:
+      return common | KELDrwOffersCoordDimension | KELDrwOffersStandard | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Curve:
-    case KELDrwElementKind::Point:
+    case KELDrwElementKind::Point: return common | KELDrwOffersVis | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Composite: return common | KELDrwOffersVis;
-    case KELDrwElementKind::Shape: return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersVis;
-    case KELDrwElementKind::Area: return common | KELDrwOffersPattern;
+    case KELDrwElementKind::Shape:
+      return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersVis | KELDrwOffersStyleTypes;
+    case KELDrwElementKind::Area: return common | KELDrwOffersPattern | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Picture:
       return common | KELDrwOffersPicture | KELDrwOffersDibPicture | KELDrwOffersProperties;
     case KELDrwElementKind::Table:
-      return common | KELDrwOffersText | KELDrwOffersStandard | KELDrwOffersTableEditor;
+      return common | KELDrwOffersText | KELDrwOffersStandard | KELDrwOffersTableEditor | KELDrwOffersStyleTypes;
   }
   return common;
 }
@@ -174,6 +180,8 @@ const InterfaceBit kInterfaceBits[] = {
     Own<KELIDrwDrawingView>(KELDrwOffersDrawingView),
     Own<KELIDbiViewPositioningLink>(KELDrwOffersPositioningLink),
     Own<KELIHlrView>(KELDrwOffersViewMakeUp),
+    Own<KELIDftElementWithStyle>(KELDrwOffersStyleTypes),
+    Own<KELIView>(KELDrwOffersViewMakeUp),
 };
 
 // The bit of an interface (0 for one every element answers), found without a scan: every query
@@ -270,7 +278,8 @@ void KELDrwElement::Offer(unsigned interfaces) {
 }
 
 HRESULT KELDrwElement::ReadStatus(const char* attribute) const {
-  return hook_ ? hook_->ReadStatus(attribute) : KELStatusOK;
+  HRESULT s = hook_ ? hook_->ReadStatus(attribute) : KELStatusOK;
+  return FAILED(s) ? s : s | PartsStatus(attribute);
 }
 
 HRESULT KELDrwElement::WriteStatus(const char* attribute) const {

@@ -62,6 +62,7 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersString = 1u << 20,             // the string of a text
   KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
   KELDrwOffersTableEditor = 1u << 22,        // a table's editor (KELIDftTableEditor)
+  KELDrwOffersStyleTypes = 1u << 25,         // takes styles (KELIDftElementWithStyle)
   // Placement (views, pictures, annotations).
   KELDrwOffersDrawingView = 1u << 27,      // a view's automation side (x, y, angle)
   KELDrwOffersPositioningLink = 1u << 28,  // views and positionings
@@ -173,6 +174,12 @@ class KELDrwElement : public KELIDrwTextProperties,
   unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
+  // The style types the element takes (KELIDftElementWithStyle), by its kind unless they were set.
+  void SetStyleTypes(const KELListValKELUnicodeString& types) {
+    styleTypes_ = types;
+    styleTypesSet_ = true;
+  }
+  KELListValKELUnicodeString GetStyleTypes() const;
   // Writes a stored attribute as the setters do: by the element's answer for that attribute,
   // with its journal record (double, int, bool and text fields).
   template <class T>
@@ -343,6 +350,12 @@ class KELDrwElement : public KELIDrwTextProperties,
   ~KELDrwElement() override;
   bool DeclinesInterface(const KELIID& iid) const override;
   void Decline(unsigned interfaces) { offered_ &= ~interfaces; }
+  // What the element's own parts make of a read (a style whose parts disagree answers mixed);
+  // combined with the hook's answer.
+  virtual HRESULT PartsStatus(const char* attribute) const {
+    (void)attribute;
+    return KELStatusOK;
+  }
 
  private:
   friend class KELDocument;
@@ -360,6 +373,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELString name_;
   bool removed_ = false;
   KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
+  KELListValKELUnicodeString styleTypes_;
+  bool styleTypesSet_ = false;
   bool frameSupportSet_ = false, symbolSupportSet_ = false;
   int textsMade_ = 0;
   bool alignmentLinked_ = true;  // tables only

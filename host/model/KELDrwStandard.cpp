@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "KELDrwVariableFrames.h"
+#include "KELDrwStyle.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDescription, KELBaseUnknown);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwNumDispDescr, KELDrwDescription);
@@ -11,6 +12,7 @@ KEL_IMPLEMENT_HOST_CLASS(KELDrwTolerDescr, KELDrwDescription);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwAnnotationStandard, KELBaseUnknown);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwStdContainer, KELBaseUnknown);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwStandard, KELBaseUnknown);
+KEL_IMPLEMENT_HOST_CLASS(KELDrwDefaultContainer, KELBaseUnknown);
 
 KEL_REGISTER_INTERFACE(KELIAnnotationStandard);
 KEL_REGISTER_INTERFACE(KELIDftAnnDataFromStd);
@@ -152,8 +154,16 @@ KELDrwStandard::KELDrwStandard(const KELString& name) : KELDrwStandard(EmptyDefi
 KELDrwStandard::KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> definition)
     : definition_(definition ? std::move(definition) : EmptyDefinition("")),
       container_(KELVar<KELDrwStdContainer>::Adopt(new KELDrwStdContainer())),
-      annotation_(KELVar<KELDrwAnnotationStandard>::Adopt(new KELDrwAnnotationStandard(definition_))) {
+      annotation_(KELVar<KELDrwAnnotationStandard>::Adopt(new KELDrwAnnotationStandard(definition_))),
+      defaults_(KELVar<KELDrwDefaultContainer>::Adopt(new KELDrwDefaultContainer())) {
   container_->AddMember(annotation_.get());
+  container_->AddMember(defaults_.get());
+  // Each drawing gets styles of its own: which one is current is the drawing's.
+  for (const KELDrwStdStyle& d : definition_->styles) {
+    auto style = KELVar<KELDrwStyle>::Adopt(KELDrwStyle::FromDefinition(d));
+    AddStyle(style.get());
+    if (d.current) current_[d.type] = d.name;
+  }
 }
 
 KELDrwStandard::~KELDrwStandard() = default;
@@ -165,7 +175,33 @@ bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
   return false;
 }
 
-void KELDrwStandard::AddStyle(const KELUnicodeString& name) { styles_.Append(name); }
+void KELDrwStandard::AddStyle(KELDrwStyle* style) {
+  if (!style) return;
+  styles_.emplace_back(style);
+  style->SetStyleManager(this);
+  KELUnicodeString name, type;
+  style->GetStyleName(name);
+  style->GetObjectType(type);
+  current_.emplace(type.str(), name.str());
+}
+
+KELDrwStyle* KELDrwStandard::Find(const std::string& name, const std::string& type) const {
+  for (const auto& style : styles_) {
+    KELUnicodeString n, t;
+    style->GetStyleName(n);
+    style->GetObjectType(t);
+    if (n.str() == name && t.str() == type) return style.get();
+  }
+  return nullptr;
+}
+
+KELDrwDefaultContainer::KELDrwDefaultContainer() = default;
+KELDrwDefaultContainer::~KELDrwDefaultContainer() = default;
+
+HRESULT KELDrwDefaultContainer::SetUserDefault(bool on) {
+  userDefault_ = on;
+  return S_OK;
+}
 
 HRESULT KELDrwStandard::GetStandardName(KELString& name) {
   name = KELString(definition_->name);
@@ -216,7 +252,50 @@ HRESULT KELDrwStandard::GetSettingValue(const KELString& key, int index, int& oV
 }
 
 HRESULT KELDrwStandard::GetStyleCount(int& count) {
-  count = styles_.Size();
+  count = static_cast<int>(styles_.size());
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetStyles(const KELUnicodeString& type, const KELUnicodeString& name,
+                                  KELListValKELBaseUnknown_var& oStyles) {
+  oStyles.RemoveAll();
+  for (const auto& style : styles_) {
+    KELUnicodeString n, t;
+    style->GetStyleName(n);
+    style->GetObjectType(t);
+    if ((type.IsEmpty() || t == type) && (name.IsEmpty() || n == name))
+      oStyles.Append(KELBaseUnknown_var(style->AsUnknown()));
+  }
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetStyle(const KELUnicodeString& name, const KELUnicodeString& type, KELIDftStyle** oStyle) {
+  if (!oStyle) return E_INVALIDARG;
+  *oStyle = nullptr;
+  KELDrwStyle* style = Find(name.str(), type.str());
+  if (!style) return E_FAIL;
+  style->AddRef();
+  *oStyle = style;
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::GetCurrentStyleName(const KELUnicodeString& type, const KELUnicodeString& filter,
+                                            KELUnicodeString& oName) {
+  oName = KELUnicodeString();
+  if (!filter.IsEmpty()) {
+    if (!Find(filter.str(), type.str())) return E_FAIL;
+    oName = filter;
+    return S_OK;
+  }
+  auto it = current_.find(type.str());
+  if (it == current_.end()) return E_FAIL;
+  oName = KELUnicodeString(it->second);
+  return S_OK;
+}
+
+HRESULT KELDrwStandard::SetCurrentStyle(const KELUnicodeString& name, const KELUnicodeString& type) {
+  if (!Find(name.str(), type.str())) return E_FAIL;
+  current_[type.str()] = name.str();
   return S_OK;
 }
 

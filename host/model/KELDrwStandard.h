@@ -2,7 +2,10 @@
 // the container of standard features that holds its annotation standard. A drawing gets its own
 // standard object; the content read from the standard's file is shared.
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
@@ -45,7 +48,24 @@ class KELDrwStdContainer : public KELIDrwAccessContainer {
   KELListValKELBaseUnknown_var members_;
 };
 
-// Interfaces a standard offers besides KELIDftStandard.
+class KELDrwStyle;
+
+// The drawing's container of defaults, a member of its standard's container of features.
+class KELDrwDefaultContainer : public KELIDrwDefaultContainer {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwDefaultContainer();
+  HRESULT SetUserDefault(bool on) override;
+  bool GetUserDefault() override { return userDefault_; }
+
+ protected:
+  ~KELDrwDefaultContainer() override;
+
+ private:
+  bool userDefault_ = false;
+};
+
+// Interfaces a standard can be made to lack (tests, sessions).
 enum KELDrwStdInterfaceBit : unsigned {
   KELDrwStdOffersStyleManager = 1u << 0,
   KELDrwStdOffersAnnotationData = 1u << 1,
@@ -76,8 +96,10 @@ class KELDrwStandard : public KELIDftStandard,
   // The standard owns its hook; null takes it away.
   void SetHook(std::unique_ptr<KELDrwStandardHook> hook) { hook_ = std::move(hook); }
   KELDrwStandardHook* GetHook() const { return hook_.get(); }
-  // The drawing's styles, by name.
-  void AddStyle(const KELUnicodeString& name);
+  // A style beyond those of the standard's file (one reference taken); the first style of a type
+  // becomes its current one.
+  void AddStyle(KELDrwStyle* style);
+  KELDrwDefaultContainer* GetDefaultContainer() const { return defaults_.get(); }
 
   // KELIDftStandard
   HRESULT GetStandardName(KELString& name) override;
@@ -87,6 +109,12 @@ class KELDrwStandard : public KELIDftStandard,
   HRESULT GetSettingValue(const KELString& key, int index, int& oValue) override;
   // KELIDftStyleManager
   HRESULT GetStyleCount(int& count) override;
+  HRESULT GetStyles(const KELUnicodeString& type, const KELUnicodeString& name,
+                    KELListValKELBaseUnknown_var& oStyles) override;
+  HRESULT GetStyle(const KELUnicodeString& name, const KELUnicodeString& type, KELIDftStyle** oStyle) override;
+  HRESULT GetCurrentStyleName(const KELUnicodeString& type, const KELUnicodeString& filter,
+                              KELUnicodeString& oName) override;
+  HRESULT SetCurrentStyle(const KELUnicodeString& name, const KELUnicodeString& type) override;
   // KELISpecObject: the standard lives in its container of standard features.
   KELBaseUnknown* GetFeatContainer() override;
   // KELIDftAnnDataFromStd
@@ -109,6 +137,10 @@ class KELDrwStandard : public KELIDftStandard,
   std::shared_ptr<const KELDrwStandardDefinition> definition_;
   KELVar<KELDrwStdContainer> container_;
   KELVar<KELDrwAnnotationStandard> annotation_;
-  KELListValKELUnicodeString styles_;
+  KELDrwStyle* Find(const std::string& name, const std::string& type) const;
+
+  std::vector<KELVar<KELDrwStyle>> styles_;
+  std::map<std::string, std::string> current_;  // object type -> current style name
+  KELVar<KELDrwDefaultContainer> defaults_;
   std::unique_ptr<KELDrwStandardHook> hook_;
 };

@@ -162,6 +162,7 @@ class Reader {
     else if (word == "symbol") Symbol(t, line);
     else if (word == "symbols") Order(t, line);
     else if (word == "parameter") Parameter(t, line);
+    else if (word == "style") Style(t, line);
     else Refuse(line, "unknown keyword \"" + word + "\"");
   }
 
@@ -311,12 +312,104 @@ class Reader {
     out_.parameters.emplace(name, std::move(values));
   }
 
+  void Style(const std::vector<Token>& t, int line) {
+    KELDrwStdStyle style;
+    style.name = Name(t, line, "style");
+    std::set<std::string> seen;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+      const Token& f = t[i];
+      if (f.key.empty() && !f.quoted && f.value == "current") {
+        style.current = true;
+        continue;
+      }
+      if (f.key.empty()) Refuse(line, "style fields are written field=value (or the word current)");
+      if (!seen.insert(f.key).second) Refuse(line, "style field \"" + f.key + "\" is given twice");
+      if (f.key == "type") {
+        if (f.value.empty() || f.value.find(' ') != std::string::npos)
+          Refuse(line, "a style type is one word, not \"" + f.value + "\"");
+        style.type = f.value;
+        continue;
+      }
+      std::vector<double> numbers;
+      std::string error;
+      if (!KELDrwParseStyleField(f.key, f.value, f.quoted, numbers, error)) Refuse(line, error);
+      style.fields.emplace_back(f.key, f.value);
+    }
+    if (style.type.empty()) Refuse(line, "style \"" + style.name + "\" has no type=");
+    for (const auto& other : out_.styles)
+      if (other.name == style.name && other.type == style.type)
+        Refuse(line, "style \"" + style.name + "\" of type " + style.type + " is given twice");
+    out_.styles.push_back(std::move(style));
+  }
+
   KELDrwStandardDefinition& out_;
   bool named_ = false;
   int orderLine_ = 0;
 };
 
 }  // namespace
+
+bool KELDrwParseStyleField(const std::string& key, const std::string& value, bool quoted, std::vector<double>& numbers,
+                           std::string& error) {
+  enum Kind { Text, Flag, Integer, Size, Real, Rgb, Pair };
+  struct Field {
+    const char* key;
+    Kind kind;
+    int min, max;
+  };
+  // A "part." field gives the value of the style's second part (the value text of a dimension
+  // beside its lines, ...): where it differs, the style answers that its parts disagree.
+  static const Field fields[] = {
+      {"font", Text, 0, 0},        {"size", Size, 0, 0},          {"bold", Flag, 0, 1},
+      {"italic", Flag, 0, 1},      {"underline", Flag, 0, 1},     {"overline", Flag, 0, 1},
+      {"strike", Flag, 0, 1},      {"justify", Integer, 1, 3},    {"anchor", Integer, 1, 9},
+      {"frame", Text, 0, 0},       {"symbol", Text, 0, 0},        {"color", Rgb, 0, 255},
+      {"thickness", Integer, 1, 63}, {"linetype", Integer, 1, 63}, {"point", Integer, 1, 31},
+      {"dimline", Integer, 0, 20}, {"precision", Real, 0, 0},     {"numdisp", Text, 0, 0},
+      {"tolerance", Text, 0, 0},   {"tolvalues", Pair, 0, 0},     {"hatch", Pair, 0, 0},
+      {"part.font", Text, 0, 0},   {"part.size", Size, 0, 0},     {"part.justify", Integer, 1, 3},
+      {"part.color", Rgb, 0, 255}, {"part.thickness", Integer, 1, 63}, {"part.linetype", Integer, 1, 63},
+  };
+  numbers.clear();
+  const Field* field = nullptr;
+  for (const Field& f : fields)
+    if (key == f.key) field = &f;
+  if (!field) {
+    error = "unknown style field \"" + key + "\"";
+    return false;
+  }
+  auto bad = [&](const std::string& what) {
+    error = "style field \"" + key + "\" " + what + ", not \"" + value + "\"";
+    return false;
+  };
+  if (field->kind == Text) {
+    if (!quoted || value.empty()) return bad("must be a quoted, non-empty text");
+    return true;
+  }
+  if (quoted) return bad("takes a number");
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = value.find(',', start);
+    parts.push_back(value.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  const std::size_t expected = field->kind == Rgb ? 3 : field->kind == Pair ? 2 : 1;
+  if (parts.size() != expected)
+    return bad(field->kind == Rgb ? "is written R,G,B" : field->kind == Pair ? "is written A,B" : "takes one number");
+  for (const std::string& part : parts) {
+    double v = 0;
+    if (!ParseReal(part, v)) return bad("takes numbers");
+    const bool whole = field->kind == Flag || field->kind == Integer || field->kind == Rgb;
+    if (whole && (v != std::floor(v) || v < field->min || v > field->max))
+      return bad("takes a whole number from " + std::to_string(field->min) + " to " + std::to_string(field->max));
+    if (field->kind == Size && !(v > 0 && v <= DftMaxFontSize)) return bad("is not a font size");
+    if (field->kind == Real && !(v > 0)) return bad("must be above 0");
+    numbers.push_back(v);
+  }
+  return true;
+}
 
 bool KELDrwStandardFile::Parse(const std::string& text, const std::string& fileName, KELDrwStandardDefinition& out,
                                std::string& error) {

@@ -31,6 +31,15 @@ struct KELDrwStdSymbol {
   std::string small, large;
 };
 
+// A style: a named set of values for one object type. Fields hold the file's texts, checked by
+// KELDrwParseStyleField.
+struct KELDrwStdStyle {
+  std::string name;
+  std::string type;
+  bool current = false;  // the type's current style when the drawing opens
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
 struct KELDrwStandardDefinition {
   std::string name;
   std::string file;
@@ -40,6 +49,7 @@ struct KELDrwStandardDefinition {
   std::vector<KELDrwStdSymbol> symbols;
   std::vector<std::string> symbolOrder;
   std::map<std::string, std::vector<int>> parameters;
+  std::vector<KELDrwStdStyle> styles;  // in the file's order
 };
 
 class KELDrwStandardFile {
@@ -51,6 +61,11 @@ class KELDrwStandardFile {
   static bool Parse(const std::string& text, const std::string& fileName, KELDrwStandardDefinition& out,
                     std::string& error);
 };
+
+// Checks one field of a style statement: false, with the reason, for an unknown field or a bad
+// value. numbers receives the field's numbers (none for a text field).
+bool KELDrwParseStyleField(const std::string& key, const std::string& value, bool quoted, std::vector<double>& numbers,
+                           std::string& error);
 
 // A description name as the standard keeps it: cut or blank-padded to 16 characters.
 std::string KELDrwPadDescriptionName(const std::string& name);

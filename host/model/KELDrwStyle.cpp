@@ -1,5 +1,9 @@
 #include "KELDrwStyle.h"
 
+#include <vector>
+
+#include "KELDrwStandardFile.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELDrwStyle, KELDrwElement);
 
 // Graphic values of a style cover lines and points alike, hence the composite kind.
@@ -9,12 +13,96 @@ KELDrwStyle::KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& o
 }
 KELDrwStyle::~KELDrwStyle() = default;
 
+namespace {
+unsigned int Whole(double v) { return static_cast<unsigned int>(v); }
+unsigned char Flag(double v) { return v != 0 ? 1 : 0; }
+}  // namespace
+
+KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
+  auto* style = new KELDrwStyle(KELUnicodeString(definition.name), KELUnicodeString(definition.type));
+  KELDrwTextAttributes& text = style->Text();
+  KELDrwGraphicAttributes& graphic = style->Graphic();
+  // The second part starts as the first: only the part fields given can make them disagree.
+  KELDrwTextAttributes partText;
+  KELDrwGraphicAttributes partGraphic;
+  std::vector<std::pair<std::string, std::string>> partFields;
+  for (const auto& [key, value] : definition.fields) {
+    std::vector<double> n;
+    std::string error;
+    if (!KELDrwParseStyleField(key, value, false, n, error) && !KELDrwParseStyleField(key, value, true, n, error))
+      continue;  // the reader refused such a file already
+    if (key.rfind("part.", 0) == 0) {
+      partFields.emplace_back(key.substr(5), value);
+      continue;
+    }
+    if (key == "font") text.fontName = KELUnicodeString(value);
+    else if (key == "size") text.fontSize = n[0];
+    else if (key == "bold") text.bold = Flag(n[0]);
+    else if (key == "italic") text.italic = Flag(n[0]);
+    else if (key == "underline") text.underline = Flag(n[0]);
+    else if (key == "overline") text.overline = Flag(n[0]);
+    else if (key == "strike") text.strikeThru = Flag(n[0]);
+    else if (key == "justify") text.justification = static_cast<int>(n[0]);
+    else if (key == "anchor") text.anchorPoint = static_cast<int>(n[0]);
+    else if (key == "frame") text.frameName = KELUnicodeString(value);
+    else if (key == "symbol") text.symbol = KELUnicodeString(value);
+    else if (key == "color") graphic.color = {Whole(n[0]), Whole(n[1]), Whole(n[2]), 255};
+    else if (key == "thickness") graphic.width = Whole(n[0]);
+    else if (key == "linetype") graphic.lineType = Whole(n[0]);
+    else if (key == "point") graphic.symbol = Whole(n[0]);
+    else if (key == "dimline") style->SetDimLine(static_cast<int>(n[0]));
+    else if (key == "precision") style->SetPrecisionValue(n[0]);
+    else if (key == "numdisp") style->SetNumericalDisplayName(KELUnicodeString(KELDrwPadDescriptionName(value)));
+    else if (key == "tolerance") style->SetToleranceDescription(KELUnicodeString(KELDrwPadDescriptionName(value)));
+    else if (key == "tolvalues") style->SetToleranceValues(n[0], n[1]);
+    else if (key == "hatch") {
+      KELHatchingPattern hatching(0);
+      hatching.InitHatch(1);
+      hatching.GetHatching(1).angle = static_cast<float>(n[0]);
+      hatching.GetHatching(1).pitch = static_cast<float>(n[1]);
+      style->SetPattern(&hatching, 1);
+    }
+  }
+  partText = text;
+  partGraphic = graphic;
+  for (const auto& [key, value] : partFields) {
+    std::vector<double> n;
+    std::string error;
+    KELDrwParseStyleField("part." + key, value, key == "font", n, error);
+    if (key == "font") partText.fontName = KELUnicodeString(value);
+    else if (key == "size") partText.fontSize = n[0];
+    else if (key == "justify") partText.justification = static_cast<int>(n[0]);
+    else if (key == "color") partGraphic.color = {Whole(n[0]), Whole(n[1]), Whole(n[2]), 255};
+    else if (key == "thickness") partGraphic.width = Whole(n[0]);
+    else if (key == "linetype") partGraphic.lineType = Whole(n[0]);
+  }
+  if (!(partText.fontName == text.fontName)) style->SetPartsDisagree("FontName");
+  if (partText.fontSize != text.fontSize) style->SetPartsDisagree("FontSize");
+  if (partText.justification != text.justification) style->SetPartsDisagree("Justification");
+  if (!(partGraphic == graphic)) style->SetPartsDisagree("Graphic");
+  return style;
+}
+
+HRESULT KELDrwStyle::PartsStatus(const char* attribute) const {
+  return attribute && disagreeing_.count(attribute) ? KELStatusMixed : KELStatusOK;
+}
+
 HRESULT KELDrwStyle::GetStyleName(KELUnicodeString& name) {
   name = name_;
   return S_OK;
 }
 HRESULT KELDrwStyle::GetObjectType(KELUnicodeString& type) {
   type = objectType_;
+  return S_OK;
+}
+
+HRESULT KELDrwStyle::GetStyleManager(KELIDftStyleManager** oManager) {
+  if (!oManager) return E_INVALIDARG;
+  *oManager = nullptr;
+  KELBaseUnknown* manager = manager_.Get();
+  void* out = nullptr;
+  if (!manager || FAILED(manager->QueryInterface(KELIDftStyleManager::ClassId(), &out)) || !out) return E_FAIL;
+  *oManager = static_cast<KELIDftStyleManager*>(out);
   return S_OK;
 }
 
@@ -40,6 +128,12 @@ HRESULT KELDrwStyle::GetToleranceValues(double& a, double& b) {
 HRESULT KELDrwStyle::GetNumericalDisplayName(KELUnicodeString& name) {
   HRESULT s = AnswerFor("NumericalDisplay");
   if (SUCCEEDED(s)) name = numDisp_;
+  return s;
+}
+
+HRESULT KELDrwStyle::GetDimLineRepresentation(int& representation) {
+  HRESULT s = AnswerFor("DimLine");
+  if (SUCCEEDED(s)) representation = dimLine_;
   return s;
 }
 

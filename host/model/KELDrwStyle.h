@@ -1,51 +1,71 @@
 // A style of the reference drafting standard: a named set of values for one object type. It
 // offers every facet a style can have: text values, dimension values (line, tolerance, numerical
 // display, precision), graphic values for lines and points, and an area-fill pattern. Its values
-// obey the answer rules of drawing elements (a test can make a facet read-only, mixed or fail).
+// obey the answer rules of drawing elements (a test can make a facet read-only, mixed or fail),
+// and a style whose parts disagree on a value (the value text of a dimension style against its
+// lines) answers that value as mixed.
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 
 #include "KELDrwModel.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELPatternVisu.h"
 
+struct KELDrwStdStyle;
+
 class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   KEL_DECLARE_CLASS
  public:
   KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType);
+  // A style as a standard file describes it (its fields were checked when the file was read).
+  static KELDrwStyle* FromDefinition(const KELDrwStdStyle& definition);
 
   // KELIDftStyle
   HRESULT GetStyleName(KELUnicodeString& name) override;
   HRESULT GetObjectType(KELUnicodeString& type) override;
+  HRESULT GetStyleManager(KELIDftStyleManager** oManager) override;
+  // The manager that holds the style (not counted: it holds the style).
+  void SetStyleManager(KELIDftStyleManager* manager) { manager_ = KELBaseUnknown_WR(manager); }
 
   // Dimension facet (attributes "ToleranceDescription", "ToleranceValues", "NumericalDisplay",
-  // "Precision" for the answer rules).
+  // "Precision", "DimLine" for the answer rules).
   HRESULT GetToleranceDescription(KELUnicodeString& name, KELUnicodeString& second, KELUnicodeString& third,
                                   KELUnicodeString& fourth) override;
   HRESULT GetToleranceValues(double& a, double& b) override;
   HRESULT GetNumericalDisplayName(KELUnicodeString& name) override;
+  HRESULT GetDimLineRepresentation(int& representation) override;
 
   // Pattern facet (attribute "Pattern").
   HRESULT GetIndex(unsigned int& index) override;
   HRESULT GetPatternVisu(KELPatternVisu** out) override;
 
-  // The standard's values of the style.
+  // The standard's values of the style (text and graphic values go to Text() and Graphic()).
   void SetToleranceDescription(const KELUnicodeString& name, const KELUnicodeString& second = "",
                                const KELUnicodeString& third = "", const KELUnicodeString& fourth = "");
   void SetToleranceValues(double a, double b) { tolerance_[0] = a, tolerance_[1] = b; }
   void SetNumericalDisplayName(const KELUnicodeString& name) { numDisp_ = name; }
+  void SetDimLine(int representation) { dimLine_ = representation; }
+  void SetPrecisionValue(double precision) { Dimension().main.displays[0].precision = precision; }
   // Keeps a copy of the pattern (none when null).
   void SetPattern(const KELPatternVisu* pattern, unsigned int index = 1);
+  // The style's parts disagree on the attribute ("Graphic", "FontName", ...): reads answer mixed.
+  void SetPartsDisagree(const char* attribute) { disagreeing_.insert(attribute); }
 
  protected:
   ~KELDrwStyle() override;
+  HRESULT PartsStatus(const char* attribute) const override;
 
  private:
   KELUnicodeString name_, objectType_;
   KELUnicodeString toleranceParts_[4];
   double tolerance_[2] = {0, 0};
   KELUnicodeString numDisp_;
+  int dimLine_ = 1;
   std::unique_ptr<KELPatternVisu> pattern_;
   unsigned int patternIndex_ = 0;
+  std::set<std::string, std::less<>> disagreeing_;
+  KELBaseUnknown_WR manager_;
 };

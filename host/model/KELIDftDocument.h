@@ -2,6 +2,7 @@
 // and the observation of its changes, compound containers and the style manager.
 #pragma once
 #include "KELBaseUnknown.h"
+#include "KELCollections.h"
 #include "KELString.h"
 
 class KELDocument;
@@ -114,6 +115,8 @@ class KELIDrwAccessContainer : public virtual KELBaseUnknown {
 };
 KEL_DECLARE_VAR(KELIDrwAccessContainer);
 
+class KELIDftStyleManager;
+
 // Reading an object's values by style key ("ValueDisplayFormat.MainValue.Precision", ...). A style
 // of the drafting standard (a named set of values for one kind of object, read through the facets
 // it offers: text, dimension, graphic and pattern interfaces) also gives its name and object type;
@@ -128,12 +131,64 @@ class KELIDftStyle : public virtual KELBaseUnknown {
   virtual HRESULT GetStyleName(KELUnicodeString&) { return E_NOTIMPL; }
   // The type of the objects the style is for ("DistanceLengthDimension", "Text", ...).
   virtual HRESULT GetObjectType(KELUnicodeString&) { return E_NOTIMPL; }
+  // The style manager holding the style, one reference added; E_FAIL and null when none does.
+  virtual HRESULT GetStyleManager(KELIDftStyleManager** oManager) {
+    if (oManager) *oManager = nullptr;
+    return E_NOTIMPL;
+  }
 };
 KEL_DECLARE_VAR(KELIDftStyle);
 
+// The styles of a drawing's standard, and the current style of each object type (the one objects
+// created next take).
 class KELIDftStyleManager : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDftStyleManager, 0xD18EA6F0, 0xA51D, 0x43DF, 0x9B, 0x2D, 0xB7, 0xEB, 0x68, 0xF8, 0xE3, 0x4D)
  public:
   virtual HRESULT GetStyleCount(int& count) = 0;
+  // The styles of an object type (of every type when type is empty), only those of that name when
+  // name is not empty, in the standard's order; each element offers KELIDftStyle. S_OK, also when
+  // none fits.
+  virtual HRESULT GetStyles(const KELUnicodeString& type, const KELUnicodeString& name,
+                            KELListValKELBaseUnknown_var& oStyles) = 0;
+  // The style of that name and type, one reference added; E_FAIL and null when there is none.
+  virtual HRESULT GetStyle(const KELUnicodeString& name, const KELUnicodeString& type, KELIDftStyle** oStyle) = 0;
+  // The name of the type's current style; with a name filter, the filter's name when the type has
+  // a style of that name. E_FAIL and an empty name when the type has no (such) style.
+  virtual HRESULT GetCurrentStyleName(const KELUnicodeString& type, const KELUnicodeString& filter,
+                                      KELUnicodeString& oName) = 0;
+  // Makes the style the current one of its type; E_FAIL when the type has no style of that name.
+  virtual HRESULT SetCurrentStyle(const KELUnicodeString& name, const KELUnicodeString& type) = 0;
 };
 KEL_DECLARE_VAR(KELIDftStyleManager);
+
+// A drawing element that takes styles: the style types it accepts (a balloon is a text and a
+// balloon), and the application of a style, which writes the style's values into it.
+class KELIDftElementWithStyle : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDftElementWithStyle, 0x4D0B8E31, 0x6A2F, 0x4E77, 0x8C, 0x15, 0x2B, 0x93, 0xD4, 0x70, 0xA1,
+                        0x5E)
+ public:
+  virtual HRESULT GetStyleTypes(KELListValKELUnicodeString& oTypes) = 0;
+  // E_INVALIDARG for a null style or one of a type the element does not accept; E_FAIL when a
+  // value was refused (the values written before it stay, each journaled).
+  virtual HRESULT ApplyStyle(KELIDftStyle* style) = 0;
+  // The name of the style last applied; empty when none was.
+  virtual HRESULT GetStyleName(KELUnicodeString& oName) = 0;
+};
+KEL_DECLARE_VAR(KELIDftElementWithStyle);
+
+// A view of a drawing.
+class KELIView : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIView, 0x91C4F2A7, 0x3B08, 0x4D6E, 0xB5, 0x5A, 0x0E, 0x7C, 0x29, 0xF1, 0x84, 0x3D)
+};
+KEL_DECLARE_VAR(KELIView);
+
+// The drawing's container of defaults: whether objects created next take the user's defaults
+// rather than the standard's (the mode of a drawing without styles).
+class KELIDrwDefaultContainer : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwDefaultContainer, 0x2E6A9D14, 0xC7B3, 0x4F02, 0x9E, 0x48, 0x71, 0x0D, 0xBA, 0x36, 0x5C,
+                        0xE9)
+ public:
+  virtual HRESULT SetUserDefault(bool on) = 0;
+  virtual bool GetUserDefault() = 0;
+};
+KEL_DECLARE_VAR(KELIDrwDefaultContainer);

@@ -34,6 +34,7 @@
 #include "KELSessionDistinctValues.h"
 #include "KELSessionHtml.h"
 #include "KELSessionRow.h"
+#include "KELSessionStyles.h"
 #include "KELSessionTextBoxes.h"
 
 namespace {
@@ -216,7 +217,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   else if (action == "type") done = Type(w, number);
   else if (action == "menu") done = Menu(w, number);
   else if (action == "panel") done = Panel(w, number);
-  else if (action == "undo" || action == "redo") {
+  else if (action == "style" || action == "setting") {
+    std::string error;
+    done = action == "style" ? KELSessionAddStyle(w, standard_, error) : KELSessionWriteSetting(w, error);
+    if (!done) return Fail(number, error);
+  } else if (action == "undo" || action == "redo") {
     if (w.size() != 1) return Fail(number, action + " takes no argument");
     bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
     if (!ok) return Fail(number, "nothing to " + action);
@@ -302,6 +307,19 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       double mm = 0;
       if (!ParseNumber(value, mm) || mm <= 0) return Fail(number, "bad value '" + value + "' for size");
       text.fontSize = mm;
+    } else if (name == "styles") {
+      // The style types the object takes, comma-separated ("Text,Balloon").
+      KELListValKELUnicodeString types;
+      std::size_t start = 0;
+      while (start <= value.size()) {
+        std::size_t comma = value.find(',', start);
+        std::string type = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (type.empty()) return Fail(number, "bad value '" + value + "' for styles");
+        types.Append(KELUnicodeString(type));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      settings.styleTypes = types;
     } else if (name == "justify") {
       if (value == "left") text.justification = 1;
       else if (value == "center") text.justification = 2;
@@ -578,14 +596,20 @@ bool KELSessionRunner::Creation(int number) {
   std::string a1 = answer(props->GetFontName(font)), a2 = answer(props->GetFontSize(size)),
               a3 = answer(props->GetBold(bold)), a4 = answer(props->GetItalic(italic)),
               a5 = answer(props->GetJustification(justification));
+  const std::vector<KELSessionCreationValue> boxes = KELSessionCreationBoxes(*props);
   if (options_.json) {
     out_ << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
-         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification
-         << KELSessionCreationBoxes(*props, true) << "}}\n";
+         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
+    for (const KELSessionCreationValue& b : boxes)
+      out_ << ",\"" << b.name << "\":" << (b.text ? JsonText(b.value) : b.value);
+    out_ << "}}\n";
   } else {
     out_ << "creation values: font " << font << a1 << ", size " << size << a2 << ", bold " << int(bold) << a3
-         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n"
-         << "  " << KELSessionCreationBoxes(*props, false) << "\n";
+         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n ";
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      out_ << (i ? ", " : " ") << boxes[i].name << " " << (boxes[i].value.empty() ? "-" : boxes[i].value)
+           << (boxes[i].answered ? "" : " (no value)");
+    out_ << "\n";
   }
   return true;
 }
@@ -829,7 +853,8 @@ bool KELSessionRunner::Create(const Words& w, int number) {
     note << ": font " << t.fontName.str() << ", size " << KELFormatDouble("%g", t.fontSize) << ", bold " << int(t.bold)
          << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
-         << ", justification " << t.justification << ", anchor " << t.anchorPoint;
+         << ", justification " << t.justification << ", anchor " << t.anchorPoint << ", frame "
+         << t.frameName.str();
   }
   note << (FAILED(r.applied) ? " (some values not applied)" : "");
   note_ = note.str();

@@ -102,6 +102,7 @@ void KELSessionElementSettings::ApplyTo(KELDrwElement& element) const {
   if (frames) element.SetSupportedFrameNames(*frames);
   if (symbols) element.SetSupportedSymbols(*symbols);
   if (linked) element.SetAlignmentLinked(*linked);
+  if (styleTypes) element.SetStyleTypes(*styleTypes);
 }
 
 int KELSessionTextBoxAttribute(const std::string& name, const std::string& value, const KELDrwElement& element,
@@ -145,33 +146,18 @@ int KELSessionTextBoxAttribute(const std::string& name, const std::string& value
   return 1;
 }
 
-std::string KELSessionCreationBoxes(KELIDrwTextProperties& props, bool json) {
+std::vector<KELSessionCreationValue> KELSessionCreationBoxes(KELIDrwTextProperties& props) {
   int anchor = 0, frameType = 0;
   unsigned char under = 0, over = 0, super = 0, sub = 0;
   KELUnicodeString frame, symbol;
-  struct Field {
-    const char* name;
-    HRESULT answer;
-    std::string value;
-    bool text;
+  const bool a[8] = {SUCCEEDED(props.GetAnchorPoint(anchor)), SUCCEEDED(props.GetUnderline(under)),
+                     SUCCEEDED(props.GetOverline(over)),      SUCCEEDED(props.GetSuperscript(super)),
+                     SUCCEEDED(props.GetSubscript(sub)),      SUCCEEDED(props.GetFrameName(frame)),
+                     SUCCEEDED(props.GetFrameType(frameType)), SUCCEEDED(props.GetSymbol(symbol))};
+  return {
+      {"anchor", std::to_string(anchor), false, a[0]},       {"underline", std::to_string(under), false, a[1]},
+      {"overline", std::to_string(over), false, a[2]},       {"superscript", std::to_string(super), false, a[3]},
+      {"subscript", std::to_string(sub), false, a[4]},       {"frame", frame.str(), true, a[5]},
+      {"frametype", std::to_string(frameType), false, a[6]}, {"symbol", symbol.str(), true, a[7]},
   };
-  HRESULT a[8] = {props.GetAnchorPoint(anchor), props.GetUnderline(under), props.GetOverline(over),
-                  props.GetSuperscript(super),  props.GetSubscript(sub),   props.GetFrameName(frame),
-                  props.GetFrameType(frameType), props.GetSymbol(symbol)};
-  const Field fields[] = {
-      {"anchor", a[0], std::to_string(anchor), false},     {"underline", a[1], std::to_string(under), false},
-      {"overline", a[2], std::to_string(over), false},      {"superscript", a[3], std::to_string(super), false},
-      {"subscript", a[4], std::to_string(sub), false},      {"frame", a[5], frame.str(), true},
-      {"frametype", a[6], std::to_string(frameType), false}, {"symbol", a[7], symbol.str(), true},
-  };
-  std::string out;
-  for (const Field& f : fields) {
-    if (json) {
-      out += std::string(",\"") + f.name + "\":" + (f.text ? "\"" + f.value + "\"" : f.value);
-    } else {
-      out += (out.empty() ? "" : ", ") + std::string(f.name) + " " + (f.value.empty() ? "-" : f.value) +
-             (SUCCEEDED(f.answer) ? "" : " (no value)");
-    }
-  }
-  return out;
 }

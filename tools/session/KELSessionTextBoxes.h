@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "KELCollections.h"
 
@@ -29,6 +30,7 @@ std::string KELSessionIconBoxDetail(KELDlgIconBox* box);
 struct KELSessionElementSettings {
   std::optional<KELListValKELUnicodeString> frames, symbols;
   std::optional<bool> linked;
+  std::optional<KELListValKELUnicodeString> styleTypes;
   void ApplyTo(KELDrwElement& element) const;
 };
 
@@ -39,6 +41,10 @@ int KELSessionTextBoxAttribute(const std::string& name, const std::string& value
                                KELDrwTextAttributes& text, KELSessionElementSettings& settings,
                                KELDrwStandard* standard, std::string& error);
 
-// The creation values of the icon boxes, frame and symbol, as "anchor 1, underline 0, …" or as
-// JSON members (",\"anchor\":1,…"); "(no value)" follows a getter that answered none.
-std::string KELSessionCreationBoxes(KELIDrwTextProperties& props, bool json);
+// The creation values of the icon boxes, frame and symbol as the text properties of the manager
+// answer them: name, value, whether it is a text (quoted in JSON), whether the getter answered.
+struct KELSessionCreationValue {
+  std::string name, value;
+  bool text, answered;
+};
+std::vector<KELSessionCreationValue> KELSessionCreationBoxes(KELIDrwTextProperties& props);

@@ -1,0 +1,178 @@
+// The styles side of drawing elements: the style types an element takes and the application of
+// a style, which writes each of the style's facets that the element offers too. Every value goes
+// through the element's journaled setters, so one undo step puts the element back.
+#include <string>
+
+#include "KELDrwModel.h"
+#include "KELIDrwPropTBManager.h"
+#include "KELUndo.h"
+
+KELListValKELUnicodeString KELDrwElement::GetStyleTypes() const {
+  if (styleTypesSet_) return styleTypes_;
+  KELListValKELUnicodeString types;
+  auto add = [&](const char* t) { types.Append(KELUnicodeString(t)); };
+  switch (kind_) {
+    case KELDrwElementKind::Text: add("Text"); break;
+    case KELDrwElementKind::Table: add("Table"); break;
+    case KELDrwElementKind::Curve: add("Curve"); break;
+    case KELDrwElementKind::Point: add("Point"); break;
+    case KELDrwElementKind::Shape:
+    case KELDrwElementKind::Area: add("AreaFill"); break;
+    case KELDrwElementKind::DimensionSystem: add("DimensionsSystem"); break;
+    case KELDrwElementKind::CoordDimension: add("CoordinateDimension"); break;
+    case KELDrwElementKind::Dimension:
+      // By the dimension's type code, as the dimension tests group them.
+      switch (dimType_) {
+        case 4: case 21: add("AngleDimension"); break;
+        case 5: case 6: case 7: case 8: case 23: case 24: add("RadiusDimension"); break;
+        case 9: case 10: case 11: case 12: case 13: case 25: add("DiameterDimension"); break;
+        case 14: add("ChamferDimension"); break;
+        default: add("DistanceLengthDimension"); break;
+      }
+      break;
+    default: break;
+  }
+  return types;
+}
+
+namespace {
+
+template <class I>
+KELVar<I> As(KELBaseUnknown* object) {
+  void* out = nullptr;
+  if (!object || FAILED(object->QueryInterface(I::ClassId(), &out)) || !out) return {};
+  return KELVar<I>::Adopt(static_cast<I*>(out));
+}
+
+// Copies one value: read from the style, written to the element when the style could give it.
+template <class T, class Read, class Write>
+void Copy(int& refused, Read read, Write write) {
+  T value{};
+  if (FAILED(read(value))) return;
+  if (FAILED(write(value))) ++refused;
+}
+
+void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refused) {
+  using S = KELUnicodeString;
+  using U = unsigned char;
+  Copy<S>(refused, [&](S& v) { return from->GetFontName(v); }, [&](const S& v) { return to->SetFontName(v); });
+  Copy<double>(refused, [&](double& v) { return from->GetFontSize(v); }, [&](double v) { return to->SetFontSize(v); });
+  Copy<U>(refused, [&](U& v) { return from->GetBold(v); }, [&](U v) { return to->SetBold(v); });
+  Copy<U>(refused, [&](U& v) { return from->GetItalic(v); }, [&](U v) { return to->SetItalic(v); });
+  Copy<U>(refused, [&](U& v) { return from->GetUnderline(v); }, [&](U v) { return to->SetUnderline(v); });
+  Copy<U>(refused, [&](U& v) { return from->GetOverline(v); }, [&](U v) { return to->SetOverline(v); });
+  Copy<U>(refused, [&](U& v) { return from->GetStrikeThru(v); }, [&](U v) { return to->SetStrikeThru(v); });
+  Copy<int>(refused, [&](int& v) { return from->GetJustification(v); },
+            [&](const int& v) { return to->SetJustification(v); });
+  Copy<int>(refused, [&](int& v) { return from->GetAnchorPoint(v); }, [&](int v) { return to->SetAnchorPoint(v); });
+  Copy<S>(refused, [&](S& v) { return from->GetFrameName(v); }, [&](const S& v) { return to->SetFrameName(v); });
+  Copy<S>(refused, [&](S& v) { return from->GetSymbol(v); }, [&](const S& v) { return to->SetSymbol(v); });
+}
+
+void CopyGraphic(KELIVisProperties* from, KELIVisProperties* to, int& refused) {
+  int geometry = KELVisGeomLine;
+  int defined = 0;
+  // A point takes the style's point values; lines and composites their line values.
+  if (FAILED(to->IsGeomTypeDefined(defined))) return;
+  if (defined == KELVisGeomPoint) geometry = KELVisGeomPoint;
+  for (int property : {KELVisPropertyColor, KELVisPropertyWidth, KELVisPropertyLineType, KELVisPropertySymbol}) {
+    if (geometry == KELVisGeomPoint && (property == KELVisPropertyWidth || property == KELVisPropertyLineType)) continue;
+    if (geometry == KELVisGeomLine && property == KELVisPropertySymbol) continue;
+    KELVisPropertiesValues values;
+    if (FAILED(from->GetPropertiesAtt(values, property, geometry))) continue;
+    if (FAILED(to->SetPropertiesAtt(values, property, geometry))) ++refused;
+  }
+}
+
+}  // namespace
+
+// The element side of styles: a data extension, so that it remembers the style last applied.
+class KELDrwElementWithStyle : public KELIDftElementWithStyle {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwElementWithStyle() = default;
+
+  HRESULT GetStyleTypes(KELListValKELUnicodeString& oTypes) override {
+    auto* element = Element();
+    if (!element) return E_FAIL;
+    oTypes = element->GetStyleTypes();
+    return S_OK;
+  }
+
+  HRESULT GetStyleName(KELUnicodeString& oName) override {
+    oName = KELUnicodeString(applied_);
+    return S_OK;
+  }
+
+  HRESULT ApplyStyle(KELIDftStyle* style) override {
+    KELDrwElement* element = Element();
+    if (!style || !element) return E_INVALIDARG;
+    KELUnicodeString type, name;
+    style->GetObjectType(type);
+    style->GetStyleName(name);
+    bool accepted = false;
+    for (const KELUnicodeString& t : element->GetStyleTypes()) accepted = accepted || t == type;
+    if (!accepted) return E_INVALIDARG;
+    int refused = 0;
+    KELBaseUnknown* self = element->AsUnknown();
+    if (auto from = As<KELIDrwTextProperties>(style))
+      if (auto to = As<KELIDrwTextProperties>(self)) CopyText(from.get(), to.get(), refused);
+    if (auto from = As<KELIDrwDimensionProperties>(style))
+      if (auto to = As<KELIDrwDimensionProperties>(self))
+        Copy<int>(refused, [&](int& v) { return from->GetDimLineRepresentation(v); },
+                  [&](int v) { return to->SetDimLineRepresentation(v); });
+    if (auto from = As<KELIDrwNumericalProperties>(style))
+      if (auto to = As<KELIDrwNumericalProperties>(self))
+        Copy<double>(refused, [&](double& v) { return from->GetPrecision(v); },
+                     [&](double v) { return to->SetPrecision(v); });
+    if (auto from = As<KELIVisProperties>(style))
+      if (auto to = As<KELIVisProperties>(self)) CopyGraphic(from.get(), to.get(), refused);
+    if (auto from = As<KELIDrwPattern>(style))
+      if (auto to = As<KELIDrwPatternProperties>(self)) {
+        unsigned int index = 0;
+        if (SUCCEEDED(from->GetIndex(index)) && index > 0 && FAILED(to->SetPatternIndex(index))) ++refused;
+      }
+    SetApplied(element, name.str());
+    return refused ? E_FAIL : S_OK;
+  }
+
+ protected:
+  ~KELDrwElementWithStyle() override = default;
+
+ private:
+  KELDrwElement* Element() { return dynamic_cast<KELDrwElement*>(GetImpl()); }
+
+  // The name is part of what an undo puts back.
+  void SetApplied(KELDrwElement* element, const std::string& name) {
+    if (applied_ == name) return;
+    std::string old = applied_;
+    applied_ = name;
+    KELVar<KELDrwElementWithStyle> self(this);
+    KELUndoStack::Get().Journal(
+        element->AsUnknown(), (element->GetName().str() + " Style"), [self, old] { self->applied_ = old; },
+        [self, name] { self->applied_ = name; });
+  }
+
+  std::string applied_;
+};
+
+KEL_IMPLEMENT_CLASS_FW(KELDrwElementWithStyle, KELBaseUnknown, KELClassKind::DataExtension, "KELHost", "KELDrwElement");
+static const KELExtensionRegistration kel_extension_KELDrwElementWithStyle(
+    KELDrwElementWithStyle::MetaObject(), &KELMakeExtension<KELDrwElementWithStyle>,
+    {KELIDftElementWithStyle::ClassId()});
+
+// What makes a view a view for those who ask (views alone offer it: the element declines it
+// otherwise).
+class KELDrwViewMarker : public KELIView {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwViewMarker() = default;
+
+ protected:
+  ~KELDrwViewMarker() override = default;
+};
+
+KEL_IMPLEMENT_CLASS_FW(KELDrwViewMarker, KELBaseUnknown, KELClassKind::CodeExtension, "KELHost", "KELDrwElement");
+static const KELExtensionRegistration kel_extension_KELDrwViewMarker(KELDrwViewMarker::MetaObject(),
+                                                                     &KELMakeExtension<KELDrwViewMarker>,
+                                                                     {KELIView::ClassId()});

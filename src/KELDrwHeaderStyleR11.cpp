@@ -1,0 +1,568 @@
+#include "KELDrwHeaderStyleR11.h"
+
+#include <string>
+
+#include "KELCatalogs.h"
+#include "KELComponents.h"
+#include "KELDfsVisuEventsToolbox.h"
+#include "KELDrwDraftingSettingCtrl.h"
+#include "KELDrwHeaderStyleTextProperties.h"
+#include "KELDrwInitFromStdServices.h"
+#include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwReport.h"
+#include "KELFrmEditor.h"
+#include "KELIDftDocument.h"
+#include "KELIDrwPlacement.h"
+#include "KELIDrwTextProperties.h"
+#include "KELKindCast.h"
+#include "KELSettingRepository.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderStyleR11, KELDrwComboHeader);
+
+namespace {
+constexpr unsigned long long kStyle = 0x1040000;
+using S = KELUnicodeString;
+using Names = KELListValKELUnicodeString;
+
+KELListValKELUnicodeString Build(std::initializer_list<const char*> names) {
+  KELListValKELUnicodeString list;
+  for (const char* n : names) list.Append(S(n));
+  return list;
+}
+
+bool Contains(const Names& list, const S& name) {
+  for (const S& s : list)
+    if (s == name) return true;
+  return false;
+}
+
+// Styles of these types belong to sheets and bills of material, which their own editors style.
+bool Unlisted(const S& type) { return type == "Sheet" || type == "BomStyle" || type == "BillOfMaterial"; }
+
+const char* RepositoryOf(int context) {
+  switch (context) {
+    case 1: return "KEL2DLToolsOptions";
+    case 2: return "KELTPSEditor";
+    default: return "DraftingOptions";
+  }
+}
+}  // namespace
+
+const KELListValKELUnicodeString& KELDrwHeaderStyleR11::TypeOrder() {
+  static const Names order = Build(
+      {"Point", "Curve", "ConstructionPoint", "ConstructionCurve", "DistanceLengthDimension",
+       "CurvilinearLengthDimension", "AngleDimension", "RadiusDimension", "DiameterDimension", "ChamferDimension",
+       "CoordinateDimension", "DimensionsSystem", "Text", "Table", "DatumFeature", "DatumTarget", "Tolerance",
+       "Balloon", "RoughnessSymbol", "IndicatorEdge", "WeldingSymbol", "TransitionSurface", "AreaFill", "AxisLine",
+       "CenterLine", "Thread", "Arrow", "ProjectionCallout", "SectionCallout", "DetailCallout", "Sheet", "BomStyle",
+       "BillOfMaterial"});
+  return order;
+}
+
+const KELListValKELString& KELDrwHeaderStyleR11::ManagedHeaders() {
+  static const KELListValKELString ids = [] {
+    KELListValKELString l;
+    for (const char* id :
+         {"DrwFontName", "DrwFontSize", "DrwBold", "DrwItalic", "KELDrwXLineHdr", "DrwStrikeThru", "KELDrwXScriptHdr",
+          "DrwTextFrame", "KELDrwJustificationHdr", "DrwTextAnchor", "DrwDimLine", "DrwTolerance", "DrwNumDisp",
+          "DrwTolDescrip", "DrwPrecision", "DrwDimSymbol", "DrwColor", "DrwThickness", "DrwLineType",
+          "KELDrwPointTypeHdr", "DrwPattern", "DrwOrientation", "DrwXPosition", "DrwYPosition", "TPSZPosition"})
+      l.Append(KELString(id));
+    return l;
+  }();
+  return ids;
+}
+
+KELDrwHeaderStyleR11::KELDrwHeaderStyleR11(KELDrwPropTbValues* values)
+    : KELDrwComboHeader("DrwStyle", kStyle, values) {
+  visibleTextWidth = 6;
+  dropDownTextWidth = 16;
+  visibleTextHeight = 30;
+  _settingsRepository = KELSettingRepository::GetRepository(RepositoryOf(_values ? _values->GetWksType() : 0));
+  if (_settingsRepository)
+    _settingsCallback = static_cast<int>(AddCallback(_settingsRepository, KELSettingRepository::Repository_Modified(),
+                                                     [this](const KELCallbackEvent& e) { OnSettingsModified(e); }));
+  ResetValue();
+  SelectCurrentStyle();
+}
+
+KELDrwHeaderStyleR11::~KELDrwHeaderStyleR11() {
+  // Removed from the repository it was made on, whatever the context is now.
+  if (_settingsCallback != -1 && _settingsRepository)
+    _settingsRepository->GetCallbackManager()->RemoveCallback(static_cast<KELCallback>(_settingsCallback));
+}
+
+// ---- host look-ups ----
+
+KELVar<KELIDftStyleManager> KELDrwHeaderStyleR11::StyleManager() {
+  KELFrmEditor* editor = GetEditor();
+  if (!editor) editor = KELFrmEditor::GetCurrentEditor();
+  KELIDftStyleManager* manager = nullptr;
+  if (!editor || KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &manager) != S_OK || !manager) {
+    if (manager) manager->Release();
+    return {};
+  }
+  return KELVar<KELIDftStyleManager>::Adopt(manager);
+}
+
+bool KELDrwHeaderStyleR11::ReadDraftingSetting(bool lockUserDefault) {
+  void* out = nullptr;
+  if (FAILED(KELInstantiateComponent("KELDrwDraftingSettingCtrl", KELIDrwDraftingSettingAtt::ClassId(), &out)) || !out)
+    return false;
+  auto settings = KELIDrwDraftingSettingAtt_var::Adopt(static_cast<KELIDrwDraftingSettingAtt*>(out));
+  bool on = false;
+  if (lockUserDefault)
+    settings->GetLockUserDefault(on);
+  else
+    settings->GetUseStyleCreateObjects(on);
+  return on;
+}
+
+long KELDrwHeaderStyleR11::GetStyleList(const Names& types, Names& names, Names& typesOut, const Names& nameFilter) {
+  names.RemoveAll();
+  typesOut.RemoveAll();
+  long result = E_FAIL;
+  auto manager = StyleManager();
+  if (!manager) return result;
+  Names asked = types;
+  const bool all = asked.IsEmpty();
+  if (all) asked.Append(S());
+  // A name filter means something for one type only.
+  Names filter = asked.Size() <= 1 ? nameFilter : Names();
+  if (filter.IsEmpty()) filter.Append(S());
+  for (const S& name : filter)
+    for (const S& type : asked) {
+      KELListValKELBaseUnknown_var styles;
+      if (FAILED(manager->GetStyles(type, name, styles))) continue;
+      result = S_OK;
+      for (const KELBaseUnknown_var& element : styles) {
+        KELIDftStyle_var style(element.get());
+        if (!style) continue;
+        S styleName, styleType;
+        style->GetStyleName(styleName);
+        style->GetObjectType(styleType);
+        if (Unlisted(styleType)) continue;
+        names.Append(styleName);
+        typesOut.Append(styleType);
+      }
+    }
+  if (all && names.Size() == typesOut.Size()) {
+    // Each type of the order in turn moves its entries to the end: types outside it stay first.
+    for (const S& type : TypeOrder()) {
+      Names keptNames, keptTypes, movedNames, movedTypes;
+      for (int i = 1; i <= names.Size(); ++i) {
+        bool move = typesOut[i] == type;
+        (move ? movedNames : keptNames).Append(names[i]);
+        (move ? movedTypes : keptTypes).Append(typesOut[i]);
+      }
+      for (int i = 1; i <= movedNames.Size(); ++i) {
+        keptNames.Append(movedNames[i]);
+        keptTypes.Append(movedTypes[i]);
+      }
+      names = keptNames;
+      typesOut = keptTypes;
+    }
+  }
+  return result;
+}
+
+bool KELDrwHeaderStyleR11::SelectedLine(S& name, S& type) {
+  Names names, types;
+  GetStyleList(_listedTypes, names, types, _nameFilter);
+  const int line = GetSelect() + 1;
+  if (GetSelect() < 0 || line > names.Size() || line > types.Size()) return false;
+  name = names[line];
+  type = types[line];
+  return true;
+}
+
+// ---- the list ----
+
+void KELDrwHeaderStyleR11::SetComboList(unsigned char dropped) {
+  if (!_styleMode) return;
+  const int selected = GetSelect();
+  ClearLine();
+  Names names, types;
+  GetStyleList(_listedTypes, names, types, _nameFilter);
+  const bool icons = dropped || GetIconDisplay();
+  for (int i = 1; i <= names.Size(); ++i) {
+    KELString icon;
+    if (icons) icon = KELRscCatalog::GetResource("KELStd_drafting", "Styles." + KELString(types[i].str()) + ".Icon");
+    SetLine(names[i], icon, -1, InsertLine);
+  }
+  if (dropped) SetVisibleTextHeight(visibleTextHeight);
+  SetSelect(selected, 0);
+}
+
+void KELDrwHeaderStyleR11::ResetValue() {
+  ClearLine();
+  unsigned long sensitivity = GetSensitivity();
+  if (auto manager = StyleManager()) {
+    int count = 0;
+    manager->GetStyleCount(count);
+    if (!_styleMode && count > 0) sensitivity = KELSensEnabled;
+    _styleMode = count > 0;
+    if (_values) _values->SetStylesInUse(_styleMode);
+    KELIDftStandard_var standard(manager.get());
+    _standardValue = 0;
+    if (standard) standard->GetSettingValue("General.StandardValue", 1, _standardValue);
+    _creationWithoutStyle = !ReadDraftingSetting(false);
+  }
+  if (_styleMode) {
+    BecomeAvailable();
+    SetComboList(0);
+  } else {
+    _userDefault = GetSelect() != 0;
+    DoSetSensitivity(KELSensEnabled);
+    SetLine(KELMsgCatalog::BuildMessage("KELDrwComboHeader", "NORMAL"), -1, InsertLine);
+    SetLine(KELMsgCatalog::BuildMessage("KELDrwComboHeader", "USER_DEFAULT"), -1, InsertLine);
+    SetSelect(_userDefault ? 1 : 0, 0);
+  }
+  SetSensitivity(sensitivity);
+}
+
+void KELDrwHeaderStyleR11::SelectCurrentStyle() {
+  // Without styles the two lines show the user-default flag: line 0 would contradict it.
+  if (_styleMode) SetSelect(0, 0);
+  Names names, types;
+  GetStyleList(Names(), names, types, Names());
+  S type = types.IsEmpty() ? S() : types[1];
+  S name;
+  GetCurrentStyleName(type, S(), name);
+  SelectStyle(name, type);
+  _currentStyleName = name;
+  _currentStyleType = type;
+}
+
+void KELDrwHeaderStyleR11::ShowCurrentStyle() {
+  SelectCurrentStyle();
+  PropagateStyle(_currentStyleName, _currentStyleType, 1);
+}
+
+long KELDrwHeaderStyleR11::SelectStyle(const S& name, const S& type) {
+  if (name.IsEmpty() || type.IsEmpty()) return E_INVALIDARG;
+  Names names, types;
+  GetStyleList(_listedTypes, names, types, _nameFilter);
+  for (int i = 1; i <= names.Size() && i <= types.Size(); ++i)
+    if (names[i] == name && types[i] == type) {
+      SetSelect(i - 1, 0);
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+long KELDrwHeaderStyleR11::GetCurrentStyleName(const S& type, const S& nameFilter, S& name) {
+  name = S();
+  auto manager = StyleManager();
+  if (!manager) return E_FAIL;
+  if (FAILED(manager->GetCurrentStyleName(type, nameFilter, name))) {
+    name = S();
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+long KELDrwHeaderStyleR11::GetSelectedStyle(S& type, S& name) {
+  type = S();
+  name = S();
+  Names names, types;
+  long result = GetStyleList(_listedTypes, names, types, _nameFilter);
+  const int line = GetSelect() + 1;
+  if (GetSelect() >= 0 && line <= names.Size() && line <= types.Size()) {
+    type = types[line];
+    name = names[line];
+    return result;
+  }
+  if (_listedTypes.IsEmpty()) return KELStatusMixed;
+  type = _listedTypes[1];
+  return GetCurrentStyleName(type, _nameFilter.IsEmpty() ? S() : _nameFilter[1], name);
+}
+
+// ---- sensitivity ----
+
+void KELDrwHeaderStyleR11::DoSetSensitivity(unsigned long sensitivity) {
+  // In style mode the combo keeps its sensitivity: it is the way to the styles.
+  if (_styleMode) return;
+  const bool locked = ReadDraftingSetting(true);
+  KELDrwComboHeader::DoSetSensitivity(sensitivity);
+  if (locked) SetSelect(1, 0);
+}
+
+void KELDrwHeaderStyleR11::SetManagedHeadersSensitivity(unsigned long sensitivity, bool spareFilled) {
+  if (sensitivity != KELSensEnabled && sensitivity != KELSensDisabled) return;
+  for (const KELString& id : ManagedHeaders()) {
+    auto* header = KELKindCast<KELDrwPropertiesHeader>(KELCommandHeader::GetHeaderFromList(id, 0));
+    if (!header || (spareFilled && header->GetWorkListSize() > 0)) continue;
+    header->SetSensitivity(sensitivity);
+  }
+}
+
+void KELDrwHeaderStyleR11::PushUserDefaultFlag() {
+  auto manager = StyleManager();
+  KELISpecObject_var feature(manager.get());
+  if (!feature) return;
+  auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
+  KELIDrwAccessContainer_var access(container.get());
+  if (!access) return;
+  void* out = nullptr;
+  if (FAILED(access->GetMember(KELIDrwDefaultContainer::ClassId(), &out)) || !out) return;
+  auto defaults = KELIDrwDefaultContainer_var::Adopt(static_cast<KELIDrwDefaultContainer*>(out));
+  defaults->SetUserDefault(!_styleMode && _userDefault);
+}
+
+// ---- following the selection ----
+
+void KELDrwHeaderStyleR11::UpdateFromWorkList() {
+  if (!_values) {
+    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    return;
+  }
+  PushUserDefaultFlag();
+  if (_styleMode && GetMode() == 0 && _imposedTypes.IsEmpty()) {
+    if (_workList.IsEmpty()) {
+      Names before = _listedTypes;
+      _listedTypes.RemoveAll();
+      SetComboList(0);
+      SelectStyle(_currentStyleName, _currentStyleType);
+      if (!(_currentStyleType == _values->GetCurrentObjectType()) && !Contains(before, _currentStyleType))
+        PropagateStyle(_currentStyleName, _currentStyleType, 1);
+    } else {
+      Names types;
+      for (void* p : _workList) {
+        auto* object = static_cast<KELBaseUnknown*>(p);
+        if (KELIDftElementWithStyle_var styled{object}) {
+          Names own;
+          styled->GetStyleTypes(own);
+          for (const S& t : own)
+            if (!Contains(types, t)) types.Append(t);
+        } else if (KELOffersInterface(object, KELIDrawing::ClassId())) {
+          if (!Contains(types, S("Drawing"))) types.Append(S("Drawing"));
+        } else if (KELOffersInterface(object, KELIView::ClassId())) {
+          if (!Contains(types, S("View"))) types.Append(S("View"));
+        }
+      }
+      _nameFilter.RemoveAll();
+      _listedTypes = types;
+      SetComboList(0);
+      ClearSelect();
+      _status = KELStatusOK;
+      SetManagedHeadersSensitivity(KELSensDisabled, true);
+      return;
+    }
+  }
+  _status = KELStatusOK;
+  if (!_workList.IsEmpty()) {
+    SetManagedHeadersSensitivity(KELSensDisabled, true);
+  } else if (_creationWithoutStyle) {
+    if (!_styleMode) SetManagedHeadersSensitivity(KELSensEnabled, false);
+  } else {
+    // Objects created next take their values from their style.
+    SetManagedHeadersSensitivity(KELSensDisabled, false);
+  }
+}
+
+// ---- choosing ----
+
+void KELDrwHeaderStyleR11::GetComboSelectNotification() {
+  if (!_styleMode) _userDefault = GetSelect() != 0;
+  if (_styleMode && _workList.IsEmpty() && GetSelect() >= 0) {
+    S name, type;
+    if (SelectedLine(name, type) && !name.IsEmpty() && !type.IsEmpty()) {
+      _currentStyleName = name;
+      _currentStyleType = type;
+    }
+    if (auto manager = StyleManager()) manager->SetCurrentStyle(_currentStyleName, _currentStyleType);
+    PropagateStyle(_currentStyleName, _currentStyleType, 1);
+  }
+  SetSensitivity(KELSensEnabled);
+  ApplyToWorkList(1);
+}
+
+void KELDrwHeaderStyleR11::ApplyToWorkList(const int&) {
+  PushUserDefaultFlag();
+  if (_styleMode) {
+    if (_workList.IsEmpty()) return;
+    S name, type;
+    KELIDftStyle* found = nullptr;
+    auto manager = StyleManager();
+    if (GetSensitivity() == KELSensEnabled && SelectedLine(name, type) && manager &&
+        SUCCEEDED(manager->GetStyle(name, type, &found)) && found) {
+      auto style = KELIDftStyle_var::Adopt(found);
+      int applied = 0, applyFailures = 0, refreshFailures = 0;
+      for (void* p : _workList) {
+        auto* object = static_cast<KELBaseUnknown*>(p);
+        if (!object) {
+          KELDrwReport(KELDrwReportKind::OnPointer);
+          continue;
+        }
+        KELIDftElementWithStyle_var styled(object);
+        if (!styled) continue;
+        Names accepted;
+        styled->GetStyleTypes(accepted);
+        if (!Contains(accepted, type)) continue;
+        ++applied;
+        if (FAILED(styled->ApplyStyle(style.get()))) ++applyFailures;
+        if (KELIDrwProperties_var properties{object}) {
+          if (FAILED(properties->Refresh(0))) ++refreshFailures;
+        } else {
+          KELDfsVisuEventsToolbox::DispatchModify(object);
+        }
+      }
+      // Nothing took the style: show the objects as they are.
+      if (applied > 0 && (applyFailures == applied || refreshFailures == applied)) UpdateFromWorkList();
+      if (KELDrwPropTbManagerImpl* toolbars = KELDrwPropTbManagerImpl::PeekManager()) toolbars->RefreshHeaders(0);
+    }
+  }
+  ToDoAfterApply();
+}
+
+// ---- propagating ----
+
+void KELDrwHeaderStyleR11::PropagateStyle(const S& name, const S& type, const unsigned char& update) {
+  if (!_values) {
+    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    return;
+  }
+  auto manager = StyleManager();
+  KELIDftStyle* found = nullptr;
+  if (!manager || FAILED(manager->GetStyle(name, type, &found)) || !found) return;
+  auto style = KELIDftStyle_var::Adopt(found);
+  _values->SetCurrentObjectType(type);
+  SetManagedHeadersSensitivity(KELSensDisabled, false);
+  if (KELIDrwTextProperties_var text{style.get()}) {
+    KELDrwHeaderStyleTextProperties propagation;
+    propagation.PropagateTextProperties(text, update, _values);
+  }
+  if (!_creationWithoutStyle) SetManagedHeadersSensitivity(KELSensDisabled, false);
+  EnableTablePrecision(type, true);
+}
+
+void KELDrwHeaderStyleR11::EnableTablePrecision(const S& type, bool setValue) {
+  if (!(type == "Table")) return;
+  KELFrmEditor* editor = GetEditor();
+  if (!editor) editor = KELFrmEditor::GetCurrentEditor();
+  if (!editor) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  KELCommand* command = editor->GetCommandSelector()->GetActiveCommand();
+  if (!command) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return;
+  }
+  if (!command->IsAKindOf("KELDrwDimTableCmdExt")) return;
+  // The precision header's value joins when that header is in the library.
+  auto* precisionHeader =
+      KELKindCast<KELDrwPropertiesHeader>(KELCommandHeader::GetHeaderFromList("DrwPrecision", 0), "KELDrwHeaderPrecision");
+  (void)setValue;
+  if (precisionHeader) precisionHeader->SetSensitivity(KELSensEnabled);
+}
+
+// ---- restricting ----
+
+long KELDrwHeaderStyleR11::RestrictStyles(const Names& types, const Names& names, const unsigned char& force) {
+  S rememberedName = _currentStyleName, rememberedType = _currentStyleType;
+  SelectedLine(rememberedName, rememberedType);
+  const Names listedBefore = _listedTypes;
+  _imposedTypes = types;
+  _listedTypes = types;
+  _nameFilter = names;
+  Names foundNames, foundTypes;
+  GetStyleList(_listedTypes, foundNames, foundTypes, _nameFilter);
+  if (foundNames.IsEmpty()) return E_INVALIDARG;
+  SetComboList(0);
+  if (_imposedTypes.IsEmpty()) {
+    if (_workList.IsEmpty()) {
+      SelectStyle(_currentStyleName, _currentStyleType);
+      if (!listedBefore.IsEmpty() && !Contains(listedBefore, _currentStyleType))
+        PropagateStyle(_currentStyleName, _currentStyleType, 1);
+    } else {
+      UpdateFromWorkList();
+    }
+    return S_OK;
+  }
+  if (!Contains(_imposedTypes, rememberedType) || force) {
+    S type = _imposedTypes[1], name;
+    GetCurrentStyleName(type, _nameFilter.IsEmpty() ? S() : _nameFilter[1], name);
+    SelectStyle(name, type);
+    PropagateStyle(name, type, 1);
+  } else {
+    SelectStyle(rememberedName, rememberedType);
+    EnableTablePrecision(rememberedType, false);
+  }
+  return S_OK;
+}
+
+long KELDrwHeaderStyleR11::RestrictStylesToTypes(const Names& types, const S& name, const unsigned char&) {
+  S selectedType, selectedName;
+  GetSelectedStyle(selectedType, selectedName);
+  Names names;
+  if (!name.IsEmpty()) names.Append(name);
+  return RestrictStyles(types, names, Contains(types, selectedType) ? 0 : 1);
+}
+
+long KELDrwHeaderStyleR11::RestrictStylesToType(const S& type, const S& name, const unsigned char&) {
+  Names names;
+  if (!name.IsEmpty()) names.Append(name);
+  return RestrictStylesToTypeAndNames(type, names, 0);
+}
+
+long KELDrwHeaderStyleR11::RestrictStylesToTypeAndNames(const S& type, const Names& names, const unsigned char&) {
+  S selectedType, selectedName;
+  GetSelectedStyle(selectedType, selectedName);
+  Names types;
+  if (!type.IsEmpty()) types.Append(type);
+  const unsigned char force = !type.IsEmpty() && !(type == selectedType) ? 1 : 0;
+  return RestrictStyles(types, names, force);
+}
+
+long KELDrwHeaderStyleR11::ReloadCurrentStyle() {
+  SelectCurrentStyle();
+  if (!_values) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return E_UNEXPECTED;
+  }
+  return _values->ForgetValues();
+}
+
+// ---- settings ----
+
+void KELDrwHeaderStyleR11::OnSettingsModified(const KELCallbackEvent& event) {
+  if (!_values) {
+    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    return;
+  }
+  auto* change = KELKindCast<KELRepositoryModifiedNotification>(event.notification);
+  bool styleSettings = false;
+  if (change)
+    for (const KELString& joined : change->GetAttributeNames()) {
+      const std::string& names = joined.str();
+      std::size_t start = 0;
+      while (start <= names.size()) {
+        std::size_t tab = names.find('\t', start);
+        std::string name = names.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        styleSettings = styleSettings || name == "DrwStyleCreation" || name == "DrwOnlyUserDefault";
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+      }
+    }
+  bool creationChanged = false;
+  if (styleSettings) {
+    _userDefault = ReadDraftingSetting(true);
+    if (!_styleMode) {
+      SetSelect(_userDefault ? 1 : 0, 0);
+      GetComboSelectNotification();
+    }
+    const bool withoutStyle = !ReadDraftingSetting(false);
+    creationChanged = withoutStyle != _creationWithoutStyle;
+    _creationWithoutStyle = withoutStyle;
+  }
+  bool modesChanged = _values->ReadModes();
+  if (modesChanged) _values->SetCurrentObjectType(S());
+  if (styleSettings || modesChanged) UpdateFromWorkList();
+  // The headers the style had disabled for creation from styles are usable again: the current
+  // style gives them their sensitivity anew.
+  if (creationChanged && _creationWithoutStyle && _styleMode && _workList.IsEmpty())
+    PropagateStyle(_currentStyleName, _currentStyleType, 0);
+}

@@ -1,0 +1,300 @@
+// The style combo over a drawing whose standard holds styles: the list it shows for a selection
+// and for creation, applying a style in one undo step, making a style current and pushing its
+// text values, the drawing without styles, the drafting settings; and the text propagation.
+#include <memory>
+
+#include "KELDrwDraftingSettingCtrl.h"
+#include "KELDrwFaults.h"
+#include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderStyleR11.h"
+#include "KELDrwHeaderStyleTextProperties.h"
+#include "KELDrwStandard.h"
+#include "KELDrwStandardFile.h"
+#include "KELDrwStyle.h"
+#include "KELTestTextToolbar.h"
+
+namespace {
+// Types out of the list's order first; sheets and bills of material never listed.
+const char* kStandard = R"(standard "STYLED"
+style "Dim.A"   type=DistanceLengthDimension current dimline=2 precision=0.1 font="SSS2" size=5
+style "Odd.X"   type=Oddity
+style "Text.A"  type=Text font="SSS1" size=5 bold=1 justify=2
+style "Text.B"  type=Text current font="SSS2" size=2.5 italic=1
+style "Sheet.A" type=Sheet
+style "Bom.A"   type=BomStyle
+style "Curve.A" type=Curve current color=255,0,0 thickness=3
+style "Text.Mixed" type=Text font="SSS1" size=3.5 justify=1 part.justify=3
+)";
+
+std::shared_ptr<KELDrwStandardDefinition> Definition(const char* text) {
+  auto d = std::make_shared<KELDrwStandardDefinition>();
+  std::string error;
+  EXPECT_TRUE(KELDrwStandardFile::Parse(text, "styled.std", *d, error)) << error;
+  return d;
+}
+
+class StyleHeaderTest : public KELTestTextToolbar {
+ protected:
+  void SetUp() override {
+    KELTestTextToolbar::SetUp();
+    standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(Definition(kStandard)));
+    document->SetStandard(standard.get());
+  }
+  void TearDown() override {
+    KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr(KELDrwUseStyleCreateObjectsSetting, 0);
+    KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr(KELDrwLockUserDefaultSetting, 0);
+    KELTestTextToolbar::TearDown();
+  }
+  KELDrwHeaderStyleR11* ShowStyle() { return Show<KELDrwHeaderStyleR11>("DrwStyle"); }
+  std::vector<std::string> Lines(KELCommandHeader* h) { return LineTexts(Combo(h)); }
+  std::string Shown(KELCommandHeader* h) {
+    KELDlgCombo* c = Combo(h);
+    return c->GetSelect() < 0 ? std::string() : c->GetLineText(c->GetSelect()).str();
+  }
+  void Pick(KELCommandHeader* h, const char* line) {
+    KELDlgCombo* c = Combo(h);
+    for (int i = 0; i < c->GetLineCount(); ++i)
+      if (c->GetLineText(i).str() == line) {
+        ASSERT_TRUE(c->PickLine(i));
+        return;
+      }
+    FAIL() << "no line " << line;
+  }
+  KELUnicodeString Current(const char* type) {
+    KELUnicodeString name;
+    standard->GetCurrentStyleName(type, "", name);
+    return name;
+  }
+
+  KELVar<KELDrwStandard> standard;
+};
+
+TEST_F(StyleHeaderTest, WithNothingSelectedEveryStyleIsListedInTheTypeOrderAndTheFirstTypesCurrentIsShown) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  ASSERT_TRUE(style);
+  EXPECT_EQ(Lines(style), (std::vector<std::string>{"Odd.X", "Curve.A", "Dim.A", "Text.A", "Text.B", "Text.Mixed"}));
+  // The first entry's type is "Oddity": it has a current style of its own, its only one.
+  EXPECT_EQ(Shown(style), "Odd.X");
+  EXPECT_TRUE(style->HasStyles());
+  EXPECT_EQ(style->GetSensitivity(), KELSensEnabled);
+}
+
+TEST_F(StyleHeaderTest, ASelectionListsTheStylesOfItsTypesAndAStyleChangesOnlyTheObjectsTakingIt) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  KELCommandHeader* size = Show("DrwFontSize");
+  KELDrwElement* text = Text("t");
+  text->Text().fontSize = 7;
+  KELDrwElement* dim = Make(KELDrwElementKind::Dimension, "d");
+  KELDrwElement* view = Make(KELDrwElementKind::View, "v");
+  Select({text, dim, view});
+  EXPECT_EQ(Lines(style), (std::vector<std::string>{"Text.A", "Text.B", "Text.Mixed", "Dim.A"}))
+      << "the element types in selection order; a view lists no style";
+  EXPECT_EQ(Shown(style), "");
+  const int steps = KELUndoStack::Get().GetUndoCount();
+  Pick(style, "Text.A");
+  EXPECT_EQ(text->Text().fontName.str(), "SSS1");
+  EXPECT_EQ(text->Text().fontSize, 5);
+  EXPECT_EQ(text->Text().bold, 1);
+  EXPECT_EQ(text->Text().justification, 2);
+  EXPECT_EQ(dim->Text().fontSize, 3.5) << "a dimension does not take a text style";
+  KELUnicodeString applied;
+  EXPECT_EQ(KELIDftElementWithStyle_var(text->AsUnknown())->GetStyleName(applied), S_OK);
+  EXPECT_EQ(applied.str(), "Text.A");
+  EXPECT_EQ(Combo(size)->GetField().str(), "5.0") << "the toolbars read the selection again";
+  ASSERT_EQ(KELUndoStack::Get().GetUndoCount(), steps + 1);
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(text->Text().fontSize, 7);
+  EXPECT_EQ(text->Text().bold, 0);
+  KELIDftElementWithStyle_var(text->AsUnknown())->GetStyleName(applied);
+  EXPECT_EQ(applied.str(), "");
+  EXPECT_EQ(Current("Text").str(), "Text.B") << "a selection does not change the current style";
+}
+
+TEST_F(StyleHeaderTest, AStyleNoSelectedObjectCanTakeLeavesThemAndTheirStateShown) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  KELDrwElement* text = Text("t");
+  KELDrwFaults(text).SetAnswer(KELDrwAnswer::ReadOnly);
+  Select({text});
+  Pick(style, "Text.A");
+  EXPECT_EQ(text->Text().bold, 0);
+  EXPECT_EQ(text->Text().fontSize, 3.5);
+}
+
+TEST_F(StyleHeaderTest, WithNothingSelectedAPickedStyleBecomesCurrentAndItsTextValuesAreShown) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  KELCommandHeader* size = Show("DrwFontSize");
+  KELCommandHeader* font = Show("DrwFontName");
+  KELCommandHeader* bold = Show("DrwBold");
+  Pick(style, "Text.A");
+  EXPECT_EQ(Current("Text").str(), "Text.A");
+  EXPECT_EQ(style->GetValues()->GetCurrentObjectType().str(), "Text");
+  EXPECT_EQ(Shown(size), "5.0");
+  EXPECT_EQ(Shown(font), "SSS1");
+  EXPECT_EQ(Button(bold)->GetState(), KELDlgChkOn);
+  KELUnicodeString type, name;
+  style->GetSelectedStyle(type, name);
+  EXPECT_EQ(type.str() + "/" + name.str(), "Text/Text.A");
+  EXPECT_EQ(KELUndoStack::Get().GetUndoCount(), 0) << "nothing was changed in the drawing";
+}
+
+TEST_F(StyleHeaderTest, WhenObjectsAreCreatedFromStylesTheManagedHeadersAreDisabledButStillShowTheStyle) {
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr(KELDrwUseStyleCreateObjectsSetting, 1);
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELDrwPropTbManagerImpl::GetManager()->RefreshHeaders(0);
+  EXPECT_FALSE(style->IsCreationWithoutStyle());
+  EXPECT_EQ(size->GetSensitivity(), KELSensDisabled);
+  Pick(style, "Text.A");
+  EXPECT_EQ(size->GetSensitivity(), KELSensDisabled);
+  double shown = 0;
+  size->GetSelectedValue(shown);
+  EXPECT_EQ(shown, 5) << "disabled, the header still takes the style's value";
+  // Turned off again, the setting's change reaches the header at once.
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr(KELDrwUseStyleCreateObjectsSetting, 0);
+  EXPECT_TRUE(style->IsCreationWithoutStyle());
+}
+
+TEST_F(StyleHeaderTest, ADrawingWithoutStylesOffersNormalAndUserDefaultAndWritesTheChoiceIntoItsDefaults) {
+  standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(KELString("BARE")));
+  document->SetStandard(standard.get());
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  EXPECT_FALSE(style->HasStyles());
+  EXPECT_EQ(Lines(style), (std::vector<std::string>{"Normal", "User default"}));
+  EXPECT_EQ(Shown(style), "User default");
+  EXPECT_TRUE(style->IsUserDefaultMode());
+  Pick(style, "Normal");
+  EXPECT_FALSE(style->IsUserDefaultMode());
+  EXPECT_FALSE(standard->GetDefaultContainer()->GetUserDefault());
+  Pick(style, "User default");
+  EXPECT_TRUE(standard->GetDefaultContainer()->GetUserDefault());
+  Pick(style, "Normal");
+  // Locking the user default in the settings selects it again and applies it.
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr(KELDrwLockUserDefaultSetting, 1);
+  EXPECT_EQ(Shown(style), "User default");
+  EXPECT_TRUE(standard->GetDefaultContainer()->GetUserDefault());
+}
+
+TEST_F(StyleHeaderTest, RestrictingToATypeListsItsStylesAndShowsItsCurrentOne) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  EXPECT_EQ(style->RestrictStylesToType("Text", "", 0), S_OK);
+  EXPECT_EQ(Lines(style), (std::vector<std::string>{"Text.A", "Text.B", "Text.Mixed"}));
+  EXPECT_EQ(Shown(style), "Text.B");
+  EXPECT_EQ(style->RestrictStylesToType("Nothing", "", 0), E_INVALIDARG);
+  EXPECT_EQ(style->SelectStyle("", "Text"), E_INVALIDARG);
+  EXPECT_EQ(style->SelectStyle("Text.A", "Curve"), E_FAIL);
+}
+
+// ---- the text propagation ----
+
+struct TextCase {
+  const char* name;
+  unsigned char update;
+  int fontSizeMode;
+  bool mixedJustification;
+  unsigned long fontSizeSensitivity, justificationSensitivity;
+  const char* shownSize;
+};
+
+class TextPropagationTest : public StyleHeaderTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextPropagationTest, EachTextHeaderGetsItsSensitivityAndWhenAskedTheStylesValue) {
+  const TextCase& c = GetParam();
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbFontSizeSetting", c.fontSizeMode);
+  auto* holder = new KELDrwPropTbValues(0);
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  KELCommandHeader* justification = Show("DrwJustification");
+  auto style = KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", "Text"));
+  style->Text().fontSize = 10;
+  style->Text().justification = 3;
+  if (c.mixedJustification) style->SetPartsDisagree("Justification");
+  KELDrwHeaderStyleTextProperties propagation;
+  // No frame or symbol header in this toolbar: the answer says so.
+  EXPECT_EQ(propagation.PropagateTextProperties(KELIDrwTextProperties_var(style.get()), c.update, holder), E_FAIL);
+  EXPECT_EQ(size->GetSensitivity(), c.fontSizeSensitivity);
+  EXPECT_EQ(dynamic_cast<KELDrwPropertiesHeader*>(justification)->GetSensitivity(), c.justificationSensitivity);
+  EXPECT_EQ(Shown(size), c.shownSize);
+  holder->Release();
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbFontSizeSetting", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TextPropagationTest,
+    ::testing::Values(TextCase{"SensitivitiesOnly", 0, 2, false, KELSensEnabled, KELSensEnabled, "3.5"},
+                      TextCase{"Values", 1, 2, false, KELSensEnabled, KELSensEnabled, "10.0"},
+                      TextCase{"LockedSizeStillShowsTheStyle", 1, 3, false, KELSensDisabled, KELSensEnabled, "10.0"},
+                      TextCase{"MixedJustificationIsNeutral", 1, 2, true, KELSensEnabled, KELSensNeutral, "10.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StyleHeaderTest, TheTextPropagationsEarlyStopsAndItsReportsWithoutAStyleManager) {
+  auto* holder = new KELDrwPropTbValues(0);
+  KELDrwHeaderStyleTextProperties propagation;
+  auto style = KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", "Text"));
+  EXPECT_EQ(propagation.PropagateTextProperties(KELIDrwTextProperties_var(), 1, holder), E_INVALIDARG);
+  EXPECT_TRUE(KELDiagnostics::Assertions().empty());
+  EXPECT_EQ(propagation.PropagateTextProperties(KELIDrwTextProperties_var(style.get()), 1, nullptr), E_UNEXPECTED);
+  ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u);
+  KELDiagnostics::Clear();
+  // No toolbar manager: no header is touched, and every value could be read.
+  EXPECT_EQ(propagation.PropagateTextProperties(KELIDrwTextProperties_var(style.get()), 1, holder), S_OK);
+  ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u) << "a style of no manager has no standard";
+  EXPECT_EQ(KELDiagnostics::Assertions()[0].text, "Failed to GetStyleManager");
+  KELDiagnostics::Clear();
+  // A style that cannot list its symbols fails the propagation.
+  KELDrwFaults(style.get()).SetAttributeAnswer("Symbol", KELDrwAnswer::Fail);
+  EXPECT_EQ(propagation.PropagateTextProperties(KELIDrwTextProperties_var(style.get()), 1, holder), E_FAIL);
+  KELDiagnostics::Clear();
+  holder->Release();
+}
+
+// ---- the standard's style statements ----
+
+TEST(StyleStatements, ABadStyleStatementRefusesTheFileNamingTheLine) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"style \"A\" font=\"SSS1\"", "has no type="},
+      {"style \"A\" type=Text size=0", "is not a font size"},
+      {"style \"A\" type=Text color=1,2", "is written R,G,B"},
+      {"style \"A\" type=Text thickness=64", "from 1 to 63"},
+      {"style \"A\" type=Text font=SSS1", "quoted"},
+      {"style \"A\" type=Text colour=1,2,3", "unknown style field"},
+      {"style \"A\" type=Text bold=1 bold=0", "given twice"},
+  };
+  for (const Case& c : cases) {
+    KELDrwStandardDefinition d;
+    std::string error;
+    EXPECT_FALSE(KELDrwStandardFile::Parse(std::string("standard \"S\"\n") + c.line + "\n", "s.std", d, error))
+        << c.line;
+    EXPECT_NE(error.find("s.std:2:"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  KELDrwStandardDefinition d;
+  std::string error;
+  EXPECT_FALSE(KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"A\" type=Text\n", "s.std", d,
+                                         error));
+}
+
+TEST(StyleStatements, AStyleReadsAsTheFileWritesItAndItsDisagreeingPartsAnswerMixed) {
+  auto standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(Definition(kStandard)));
+  KELIDftStyle* found = nullptr;
+  ASSERT_EQ(standard->GetStyle("Text.Mixed", "Text", &found), S_OK);
+  auto style = KELIDftStyle_var::Adopt(found);
+  KELIDrwTextProperties_var text(style.get());
+  int justification = 0;
+  EXPECT_EQ(text->GetJustification(justification), KELStatusMixed);
+  EXPECT_EQ(justification, 1);
+  double size = 0;
+  EXPECT_EQ(text->GetFontSize(size), S_OK);
+  EXPECT_EQ(standard->GetStyle("Text.Mixed", "Curve", &found), E_FAIL);
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(standard->SetCurrentStyle("Nope", "Text"), E_FAIL);
+  KELUnicodeString name;
+  EXPECT_EQ(standard->GetCurrentStyleName("Text", "Text.A", name), S_OK);
+  EXPECT_EQ(name.str(), "Text.A");
+  EXPECT_EQ(standard->GetCurrentStyleName("Nothing", "", name), E_FAIL);
+  EXPECT_EQ(name.str(), "");
+}
+
+}  // namespace
