@@ -112,6 +112,21 @@ inline std::uint64_t Deviations(KELBaseUnknown* object) {
   if (!t || FAILED(t->GetDeviations(upper, lower))) return ~0ull;
   return std::bit_cast<std::uint64_t>(upper) ^ (std::bit_cast<std::uint64_t>(lower) << 1);
 }
+inline std::uint64_t LineShape(KELBaseUnknown* object) {
+  KELIDrwDimDimension_var d(object);
+  KELIDrwDimDimensionLine* line = nullptr;
+  if (!d || FAILED(d->GetDimensionLine(&line)) || !line) return ~0ull;
+  int shape = 0;
+  const HRESULT read = line->GetRepresentation(shape);
+  line->Release();
+  return FAILED(read) ? ~0ull : static_cast<std::uint64_t>(shape);
+}
+inline std::uint64_t DisplayName(KELBaseUnknown* object) {
+  KELIDrwNumericalProperties_var n(object);
+  KELUnicodeString name;
+  if (!n || FAILED(n->GetDisplayDescriptionName(KELDrwDimMainDisplay, name))) return ~0ull;
+  return std::hash<std::string>()(name.str());
+}
 inline std::uint64_t Precision(KELBaseUnknown* object) {
   KELIDrwNumericalProperties_var n(object);
   double p = 0;
@@ -150,6 +165,8 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     // The dimension toolbar: the tolerance pair reads through the tolerance value header.
     {"DrwTolDescrip", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::ToleranceName},
     {"DrwTolerance", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::Deviations},
+    {"DrwDimLine", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::LineShape},
+    {"DrwNumDisp", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::DisplayName},
     {"DrwPrecision", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::Precision},
 };
 
@@ -183,5 +200,7 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        m.upper = odd ? 0.2 : 0.1;
        m.lower = -0.1;
        m.displays[0].precision = odd ? 0.1 : 0.01;
+       m.displays[0].name = odd ? "NUM.CM          " : "NUM.DIMM        ";
+       e.Dimension().lineShape = odd ? 1 : 0;
      }},
 };

@@ -6,7 +6,12 @@
 #include "KELComponents.h"
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwDraftingSettingCtrl.h"
+#include "KELDrwHeaderPrecision.h"
+#include "KELDrwHeaderStyleDimensionProperties.h"
+#include "KELDrwHeaderStylePatternProperties.h"
 #include "KELDrwHeaderStyleTextProperties.h"
+#include "KELDrwHeaderStyleVisProperties.h"
+#include "KELIDrwPropTBManager.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
@@ -430,9 +435,22 @@ void KELDrwHeaderStyleR11::PropagateStyle(const S& name, const S& type, const un
   auto style = KELIDftStyle_var::Adopt(found);
   _values->SetCurrentObjectType(type);
   SetManagedHeadersSensitivity(KELSensDisabled, false);
+  // Each facet the style offers, in this order; each propagation serves the headers it covers.
   if (KELIDrwTextProperties_var text{style.get()}) {
     KELDrwHeaderStyleTextProperties propagation;
     propagation.PropagateTextProperties(text, update, _values);
+  }
+  if (KELIDrwDimensionProperties_var dimension{style.get()}) {
+    KELDrwHeaderStyleDimensionProperties propagation;
+    propagation.PropagateDimensionProperties(dimension, update, _values);
+  }
+  if (KELIVisProperties_var graphic{style.get()}) {
+    KELDrwHeaderStyleVisProperties propagation;
+    propagation.PropagateVisProperties(graphic, update, _standardValue, _values);
+  }
+  if (KELIDrwPattern_var pattern{style.get()}) {
+    KELDrwHeaderStylePatternProperties propagation;
+    propagation.PropagatePatternProperties(pattern.get(), update, _values);
   }
   if (!_creationWithoutStyle) SetManagedHeadersSensitivity(KELSensDisabled, false);
   EnableTablePrecision(type, true);
@@ -452,11 +470,11 @@ void KELDrwHeaderStyleR11::EnableTablePrecision(const S& type, bool setValue) {
     return;
   }
   if (!command->IsAKindOf("KELDrwDimTableCmdExt")) return;
-  // The precision header's value joins when that header is in the library.
-  auto* precisionHeader =
-      KELKindCast<KELDrwPropertiesHeader>(KELCommandHeader::GetHeaderFromList("DrwPrecision", 0), "KELDrwHeaderPrecision");
-  (void)setValue;
-  if (precisionHeader) precisionHeader->SetSensitivity(KELSensEnabled);
+  auto* precisionHeader = KELKindCast<KELDrwHeaderPrecision>(KELCommandHeader::GetHeaderFromList("DrwPrecision", 0));
+  if (!precisionHeader) return;
+  // Table cells are dimensioned to the hundredth.
+  if (setValue) precisionHeader->SetValue(0.01, 0);
+  precisionHeader->SetSensitivity(KELSensEnabled);
 }
 
 // ---- restricting ----

@@ -1,12 +1,14 @@
 #include "KELDrwHeaderStyleTextProperties.h"
 
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
 #include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderTextFrameName.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwStylePropagation.h"
 #include "KELIDftDocument.h"
@@ -73,10 +75,10 @@ long KELDrwHeaderStyleTextProperties::PropagateTextProperties(const KELIDrwTextP
       "KELDrwHeaderTextAnchorPoint", "DrwTextAnchor", h->GetAnchorPointMode(), 1,
       [&](int& v) { return h->ResolveAnchorPoint(f, v); },
       [](KELDrwHeaderTextAnchorPoint* x, int v) { x->SetValue(v, 0); });
-  // The frame header's value joins when that header is in the library.
-  rows.Row<KELDrwPropertiesHeader>(
+  rows.Row<KELDrwHeaderTextFrameName>(
       "KELDrwHeaderTextFrameName", "DrwTextFrame", h->GetFrameNameMode(), S("NoFrame"),
-      [&](S& v) { return h->ResolveFrameName(f, v); }, KELDrwStyleSensitivityOnly);
+      [&](S& v) { return h->ResolveFrameName(f, v); },
+      [](KELDrwHeaderTextFrameName* x, const S& v) { x->SetValue(v, 0); });
 
   // The engineering symbol: the symbols the style's text supports come with the value.
   KELIDftStandard_var standard = StandardOf(f);
@@ -86,9 +88,11 @@ long KELDrwHeaderStyleTextProperties::PropagateTextProperties(const KELIDrwTextP
   S symbol("NoSymbol");
   HRESULT resolved = h->ResolveSymbol(f, symbol);
   if (FAILED(resolved)) rows.CountError();
-  // The symbol header's list and value join when that header is in the library.
   if (listed && SUCCEEDED(resolved))
-    rows.Serve<KELDrwPropertiesHeader>("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol", h->GetSymbolMode(), resolved,
-                                       [](KELDrwPropertiesHeader*) {});
+    rows.Serve<KELDrwHeaderEngineeringSymbols>("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol", h->GetSymbolMode(),
+                                               resolved, [&](KELDrwHeaderEngineeringSymbols* x) {
+                                                 x->UpdateSymbolList(standard.get(), supported);
+                                                 x->SetValue(symbol, 0);
+                                               });
   return rows.Answer();
 }

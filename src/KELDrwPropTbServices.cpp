@@ -8,12 +8,14 @@
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderDimLine.h"
 #include "KELDrwHeaderItalic.h"
 #include "KELDrwHeaderOrientation.h"
 #include "KELDrwHeaderJustifCenter.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwHeaderJustifRight.h"
 #include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderOverline.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
@@ -69,8 +71,10 @@ constexpr Entry kHeaders[] = {
     {"DrwTextFrame", &Make<KELDrwHeaderTextFrameName>},
     {"DrwTextSymbol", &Make<KELDrwHeaderEngineeringSymbols>},
     // The dimension toolbar.
+    {"DrwDimLine", &Make<KELDrwHeaderDimLine>},
     {"DrwTolDescrip", &Make<KELDrwHeaderToleranceDescription>},
     {"DrwTolerance", &Make<KELDrwHeaderTolerance>},
+    {"DrwNumDisp", &Make<KELDrwHeaderNumericalDisplay>},
     {"DrwPrecision", &Make<KELDrwHeaderPrecision>},
     {"DrwJustification", &Make<KELDrwHeaderJustification>},
     {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},

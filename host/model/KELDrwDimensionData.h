@@ -33,6 +33,10 @@ struct KELDrwDimensionData {
   int lineSymbolCount = 2;
   bool lineIsLinear = true;
   int lineTwoParts = 0;
+  int lineShape = 0;            // 0 line in one part, 1 two parts, 2 leader, 3 leader in two parts
+  double valueOffset = 0.0;     // the value moved along its line by the user
+  std::array<double, 2> endX{0.0, 10.0}, endY{0.0, 0.0};  // what the dimension measures
+  int placedFrom = 0;           // the end point the line starts from
   bool hasFunnel = true;
   int funnelFirst = 0, funnelSecond = 0;
   int chamferRepresentation = 2;

@@ -75,6 +75,19 @@ class KELDrwDimLinePart : public KELDrwDimPart, public KELIDrwDimDimensionLine, 
   HRESULT GetTwoPartsFlag(int& oTwoParts) override {
     return Answer(AnswerFor("DimensionLine"), oTwoParts, Data().lineTwoParts);
   }
+  HRESULT GetRepresentation(int& oShape) override {
+    return Answer(AnswerFor("DimensionLine"), oShape, Data().lineShape);
+  }
+  HRESULT SetRepresentation(int shape) override {
+    if (shape < 0 || shape > 3) return E_INVALIDARG;
+    return Dimension()->WriteJournaled("DimensionLine", Data().lineShape, shape);
+  }
+  HRESULT ResetSymbols(int) override {
+    return Dimension()->WriteJournaled("DimensionLine", Data().lineSymbolCount, 2);
+  }
+  HRESULT ResetValuePosition(int) override {
+    return Dimension()->WriteJournaled("DimensionLine", Data().valueOffset, 0.0);
+  }
 
  protected:
   ~KELDrwDimLinePart() override = default;
@@ -374,4 +387,29 @@ HRESULT KELDrwElement::SetDisplayPrecision(int display, double precision) {
   KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c || !(precision > 0) || !std::isfinite(precision)) return E_INVALIDARG;
   return WriteJournaled("Precision", c->displays[0].precision, precision);
+}
+
+HRESULT KELDrwElement::GetEndPoint(int number, double& oX, double& oY) {
+  if (number != 0 && number != 1) return E_INVALIDARG;
+  HRESULT s = AnswerFor("DimensionLine");
+  if (SUCCEEDED(s))
+    oX = Dimension().endX[static_cast<std::size_t>(number)], oY = Dimension().endY[static_cast<std::size_t>(number)];
+  return s;
+}
+
+HRESULT KELDrwElement::PlaceFromPoint(int number) {
+  if (number != 0 && number != 1) return E_INVALIDARG;
+  return WriteJournaled("DimensionLine", Dimension().placedFrom, number);
+}
+
+HRESULT KELDrwElement::GetDisplayDescriptionName(int display, KELUnicodeString& oName) {
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
+  if (!c) return E_INVALIDARG;
+  return Answer(AnswerFor("NumericalDisplay"), oName, c->displays[0].name);
+}
+
+HRESULT KELDrwElement::SetDisplayDescriptionName(int display, const KELUnicodeString& name) {
+  KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
+  if (!c || name.IsEmpty()) return E_INVALIDARG;
+  return WriteJournaled("NumericalDisplay", c->displays[0].name, KELUnicodeString(KELDrwPadDescriptionName(name.str())));
 }

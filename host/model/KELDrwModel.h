@@ -292,6 +292,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT IsCumulated() override;
   HRESULT GetCoordinates(double& oX, double& oY) override;
   HRESULT GetHalfDimension(int& oHalf) override;
+  HRESULT GetEndPoint(int number, double& oX, double& oY) override;
+  HRESULT PlaceFromPoint(int number) override;
+  HRESULT GetDisplayDescriptionName(int display, KELUnicodeString& oName) override;
+  HRESULT SetDisplayDescriptionName(int display, const KELUnicodeString& name) override;
   HRESULT GetDisplayPrecision(int display, double& oPrecision) override;
   HRESULT SetDisplayPrecisionMode(int display, int mode) override;
   HRESULT SetDisplayPrecision(int display, double precision) override;

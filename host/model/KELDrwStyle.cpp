@@ -18,8 +18,26 @@ unsigned int Whole(double v) { return static_cast<unsigned int>(v); }
 unsigned char Flag(double v) { return v != 0 ? 1 : 0; }
 }  // namespace
 
+bool KELDrwStyle::DeclinesInterface(const KELIID& iid) const {
+  if (iid == KELIDrwPattern::ClassId()) return !patternFacet_;
+  return KELDrwElement::DeclinesInterface(iid);
+}
+
 KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
   auto* style = new KELDrwStyle(KELUnicodeString(definition.name), KELUnicodeString(definition.type));
+  // The facets of the type: dimensions have text, dimension and graphic values, geometry graphic
+  // values, area fills a pattern too, annotations (texts, tables, balloons, ...) text values.
+  const std::string& type = definition.type;
+  static const std::set<std::string> geometry = {
+      "Point", "Curve", "ConstructionPoint", "ConstructionCurve", "AxisLine", "CenterLine", "Thread", "Arrow",
+      "TransitionSurface", "ProjectionCallout", "SectionCallout", "DetailCallout", "Sheet", "AreaFill"};
+  const bool dimension = type.find("Dimension") != std::string::npos;
+  if (!dimension) style->Decline(KELDrwOffersDimProperties | KELDrwOffersNumerical);
+  if (geometry.count(type))
+    style->Decline(KELDrwOffersText);
+  else if (!dimension)
+    style->Decline(KELDrwOffersVis);
+  style->patternFacet_ = type == "AreaFill";
   KELDrwTextAttributes& text = style->Text();
   KELDrwGraphicAttributes& graphic = style->Graphic();
   // The second part starts as the first: only the part fields given can make them disagree.

@@ -20,7 +20,8 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   KEL_DECLARE_CLASS
  public:
   KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType);
-  // A style as a standard file describes it (its fields were checked when the file was read).
+  // A style as a standard file describes it (its fields were checked when the file was read),
+  // with the facets of its object type only: a text style has no dimension values.
   static KELDrwStyle* FromDefinition(const KELDrwStdStyle& definition);
 
   // KELIDftStyle
@@ -57,6 +58,7 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
  protected:
   ~KELDrwStyle() override;
   HRESULT PartsStatus(const char* attribute) const override;
+  bool DeclinesInterface(const KELIID& iid) const override;
 
  private:
   KELUnicodeString name_, objectType_;
@@ -68,4 +70,5 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   unsigned int patternIndex_ = 0;
   std::set<std::string, std::less<>> disagreeing_;
   KELBaseUnknown_WR manager_;
+  bool patternFacet_ = true;
 };

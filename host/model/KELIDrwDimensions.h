@@ -26,6 +26,13 @@ class KELIDrwDimDimensionLine : public virtual KELBaseUnknown {
  public:
   // The number of end symbols (arrows) the line draws.
   virtual HRESULT GetSymbolCount(int& oCount) = 0;
+  // Its shape: 0 a line in one part, 1 in two parts, 2 a leader in one part, 3 in two parts.
+  virtual HRESULT GetRepresentation(int& oShape) = 0;
+  virtual HRESULT SetRepresentation(int shape) = 0;
+  // After a change of shape: the end symbols back to the two of the standard, and the value back
+  // to its place on the line (the argument is the host's and 0 here).
+  virtual HRESULT ResetSymbols(int mode) = 0;
+  virtual HRESULT ResetValuePosition(int mode) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimDimensionLine);
 
@@ -132,6 +139,10 @@ class KELIDrwDimDimension : public virtual KELBaseUnknown {
   virtual HRESULT GetDimensionLine(KELIDrwDimDimensionLine** oLine) = 0;
   virtual HRESULT GetFunnel(KELIDrwDimFunnel** oFunnel) = 0;
   virtual HRESULT GetValue(KELIDrwDimValue** oValue) = 0;
+  // End point 0 or 1 of what the dimension measures, in millimetres.
+  virtual HRESULT GetEndPoint(int number, double& oX, double& oY) = 0;
+  // Lays the dimension out again from that end point (its line starts there).
+  virtual HRESULT PlaceFromPoint(int number) = 0;
   // 1 when the dimension is a half dimension (drawn to the axis of a symmetric part: the size it
   // stands for is twice the measured value), else 0.
   virtual HRESULT GetHalfDimension(int& oHalf) = 0;
@@ -164,6 +175,9 @@ class KELIDrwNumericalProperties : public virtual KELBaseUnknown {
   virtual HRESULT SetDisplayPrecisionMode(int display, int mode) = 0;
   // Above 0.
   virtual HRESULT SetDisplayPrecision(int display, double precision) = 0;
+  // The name of the display's "NUMERICAL_DISPLAY" description (kept blank-padded to 16).
+  virtual HRESULT GetDisplayDescriptionName(int display, KELUnicodeString& oName) = 0;
+  virtual HRESULT SetDisplayDescriptionName(int display, const KELUnicodeString& name) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwNumericalProperties);
 

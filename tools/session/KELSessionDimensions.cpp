@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "KELDrwInitFromStdServices.h"
 #include "KELDrwModel.h"
 #include "KELDrwStandard.h"
 #include "KELDrwStandardFile.h"
@@ -60,6 +61,18 @@ bool KELSessionDimensionEdit::Read(const std::string& name, const std::string& v
     data.halfDimension = value == "1" ? 1 : 0;
     return true;
   }
+  if (name == "display") {
+    KELDrwDescription* found = nullptr;
+    if (value.empty() || !standard ||
+        FAILED(standard->GetAnnotationStandard()->GetDescription(KELDrwNumericalDisplayType, value.c_str(), &found))) {
+      message = "unknown numerical display '" + value + "'";
+      return false;
+    }
+    found->Release();
+    data.main.displays[0].name = KELUnicodeString(KELDrwPadDescriptionName(value));
+    _displayGiven = true;
+    return true;
+  }
   if (name == "precision") {
     double p = 0;
     if (!Number(value, p) || p <= 0) {
@@ -76,7 +89,7 @@ bool KELSessionDimensionEdit::Read(const std::string& name, const std::string& v
       data.main.toleranceName = KELUnicodeString();
       data.main.upper = data.main.lower = 0;
       data.main.firstFit = data.main.secondFit = KELUnicodeString();
-      toleranceGiven_ = false;
+      _toleranceGiven = false;
       return true;
     }
     const std::size_t colon = value.find(':');
@@ -89,11 +102,11 @@ bool KELSessionDimensionEdit::Read(const std::string& name, const std::string& v
     }
     found->Release();
     data.main.toleranceName = KELUnicodeString(KELDrwPadDescriptionName(description));
-    tolerance_ = colon == std::string::npos ? std::string() : value.substr(colon + 1);
-    toleranceGiven_ = !tolerance_.empty();
-    if (!toleranceGiven_) return true;
+    _tolerance = colon == std::string::npos ? std::string() : value.substr(colon + 1);
+    _toleranceGiven = !_tolerance.empty();
+    if (!_toleranceGiven) return true;
     // Checked here, applied with the size once every attribute is read.
-    const std::string& t = tolerance_;
+    const std::string& t = _tolerance;
     double a = 0, b = 0;
     if (t.rfind("+-", 0) == 0) {
       if (!Number(t.substr(2), a)) {
@@ -121,8 +134,17 @@ void KELSessionDimensionEdit::Apply(KELDrwElement* dimension) const {
   if (type >= 0) dimension->SetDimType(type);
   if (nominal > 0) dimension->SetNominalValue(nominal);
   KELDrwDimensionData d = data;
-  if (toleranceGiven_) {
-    const std::string& t = tolerance_;
+  if (!_displayGiven && d.main.displays[0].name.IsEmpty()) {
+    // A new dimension writes its value as the standard's default of its kind.
+    int code = 0;
+    dimension->GetDimType(code);
+    using Std = KELDrwInitFromStdServices;
+    const bool angle = code == 4 || code == 21;
+    d.main.displays[0].name = Std::GetStdNumDispDescr(Std::GetStdNumDispDescrList(angle ? Std::Angle : Std::Length),
+                                                     angle ? Std::Angle : Std::Length);
+  }
+  if (_toleranceGiven) {
+    const std::string& t = _tolerance;
     KELDrwDimComponentData& c = d.main;
     c.firstFit = c.secondFit = KELUnicodeString();
     if (t.rfind("+-", 0) == 0) {
@@ -168,5 +190,7 @@ std::string KELSessionInspect(KELDrwElement* e) {
   out += ", precision " + Num(main.precision) + (main.precisionMode == 2 ? " fractional" : " decimal");
   const KELDrwDimDisplayData& dual = d.dual.displays[0];
   out += ", dual precision " + Num(dual.precision) + (dual.precisionMode == 2 ? " fractional" : " decimal");
+  out += ", display " + (main.name.IsEmpty() ? std::string("none") : Trimmed(main.name.str())) + ", line shape " +
+         std::to_string(d.lineShape);
   return out;
 }

@@ -1,5 +1,5 @@
 // The dimension side of the session runner: the attributes a dimension takes on a make or set
-// line (type, value, half, tolerance, precision) and what the inspect action prints of it.
+// line (type, value, half, display, tolerance, precision) and what the inspect action prints of it.
 #pragma once
 #include <string>
 
@@ -22,8 +22,9 @@ struct KELSessionDimensionEdit {
   void Apply(KELDrwElement* dimension) const;
 
  private:
-  std::string tolerance_;  // the value part of tolerance=, applied once the size is known
-  bool toleranceGiven_ = false;
+  std::string _tolerance;  // the value part of tolerance=, applied once the size is known
+  bool _toleranceGiven = false;
+  bool _displayGiven = false;
 };
 
 // One line describing a dimension's tolerance and precision, or its lack of them.

@@ -1,0 +1,31 @@
+// The dimension line box of the dimension toolbar: a line in one part, in two parts, a leader in
+// one part, in two parts. Only the shapes every selected dimension can take are enabled; a
+// chosen shape goes to each dimension that can take it, or becomes the creation shape.
+#pragma once
+#include "KELDrwIconBoxHeader.h"
+
+class KELDrwHeaderDimLine : public KELDrwIconBoxHeader {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDrwHeaderDimLine(KELDrwPropTbValues* values);
+  ~KELDrwHeaderDimLine() override;
+
+  void ResetValue() override;
+  void UpdateFromWorkList() override;
+  void ApplyToWorkList(const int& flag) override;
+  void GetIBoxSelectNotification(int index) override;
+  void GetShortHelpMessages(KELListValKELUnicodeString& messages) override;
+
+  // Selects the shape (0 to 3) without notification and makes it the creation shape; applyNow
+  // also applies it. Answers 0.
+  int SetValue(int shape, int applyNow);
+  // The selected shape (-1 for none); answers the status.
+  long GetSelectedValue(int& shape);
+  // The shape of the dimensions created next; answers the status.
+  long GetStoredValue(int& shape);
+
+ private:
+  // Buttons in the neutral state take the enabled one again.
+  void EnableNeutralButtons();
+  int _shape = 0;
+};

@@ -1,0 +1,152 @@
+#include "KELDrwHeaderDimLine.h"
+
+#include "KELCatalogs.h"
+#include "KELDrwPropTbValues.h"
+#include "KELDrwPropertiesServices.h"
+#include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwReport.h"
+#include "KELIDrwDimensions.h"
+#include "KELIDrwPlacement.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderDimLine, KELDrwIconBoxHeader);
+
+namespace {
+constexpr int kShapes = 4;
+constexpr int kTwoParts = 1;  // the shapes from 2 on are leaders
+
+KELListValKELString Icons() {
+  KELListValKELString icons;
+  for (const char* icon :
+       {"I_DimensionLine1part", "I_DimensionLine2parts", "I_DimensionLeader1part", "I_DimensionLeader2parts"})
+    icons.Append(KELString(icon));
+  return icons;
+}
+
+bool Allowed(long answer) { return answer == 0; }
+}  // namespace
+
+KELDrwHeaderDimLine::KELDrwHeaderDimLine(KELDrwPropTbValues* values)
+    : KELDrwIconBoxHeader("DrwDimLine", 1, KELListValKELString(), 1, values) {
+  SetIconList(Icons());
+  _shape = 0;
+  SetSelect(0, 0);
+}
+
+KELDrwHeaderDimLine::~KELDrwHeaderDimLine() = default;
+
+void KELDrwHeaderDimLine::GetShortHelpMessages(KELListValKELUnicodeString& messages) {
+  messages.RemoveAll();
+  for (const char* key : {"KELDrwHeaderDimLine1", "KELDrwHeaderDimLine2", "KELDrwHeaderDimLine3", "KELDrwHeaderDimLine4"})
+    messages.Append(KELMsgCatalog::BuildMessage("KELDrwHeaderDimLine", key));
+}
+
+void KELDrwHeaderDimLine::ResetValue() {
+  _shape = 0;
+  SetSelect(0, 0);
+}
+
+void KELDrwHeaderDimLine::UpdateFromWorkList() {
+  _status = KELStatusOK;
+  if (_workList.IsEmpty()) {
+    // Every shape can be chosen for the dimensions created next, whatever was selected before.
+    SetSensitivityPriv(0, KELSensEnabled);
+    SetSensitivity(KELSensEnabled);
+    SetSelect(_shape, 0);
+    return;
+  }
+  bool twoParts = false, leaders = false, first = true, same = true;
+  int shape = 0;
+  for (void* object : _workList) {
+    KELIDrwDimDimension_var dimension(static_cast<KELBaseUnknown*>(object));
+    if (!dimension) continue;
+    if (!twoParts) twoParts = Allowed(KELDrwPropertiesServices::DimLine2Parts(dimension.get()));
+    if (!leaders) leaders = Allowed(KELDrwPropertiesServices::DimLineLeader2Parts(dimension.get()));
+    KELIDrwDimDimensionLine* line = nullptr;
+    int s = 0;
+    if (SUCCEEDED(dimension->GetDimensionLine(&line)) && line) {
+      if (FAILED(line->GetRepresentation(s))) s = 0;
+      line->Release();
+    }
+    if (first) shape = s, first = false;
+    else if (s != shape) same = false;
+  }
+  SetSensitivityPriv(2, twoParts ? KELSensEnabled : KELSensDisabled);
+  SetSensitivityPriv(3, leaders ? KELSensEnabled : KELSensDisabled);
+  SetSensitivityPriv(4, leaders ? KELSensEnabled : KELSensDisabled);
+  if (!same) {
+    // Dimensions of different shapes: neutral, as every header shows a mixed selection.
+    _status = KELStatusMixed;
+    SetSensitivity(KELSensNeutral);
+    SetSelect(-1, 0);
+    return;
+  }
+  SetSensitivity(KELSensEnabled);
+  SetSelect(shape, 0);
+}
+
+void KELDrwHeaderDimLine::EnableNeutralButtons() {
+  for (int i = 1; i <= kShapes; ++i)
+    if (GetSensitivityPriv(i) == KELSensNeutral) SetSensitivityPriv(i, KELSensEnabled);
+}
+
+void KELDrwHeaderDimLine::GetIBoxSelectNotification(int index) {
+  EnableNeutralButtons();
+  if (_workList.IsEmpty()) {
+    _shape = index;
+    if (_values)
+      _values->RememberDimLine(_shape);
+    else
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+  }
+  SetSensitivity(KELSensEnabled);
+  _status = KELStatusOK;
+  ApplyToWorkList(1);
+}
+
+void KELDrwHeaderDimLine::ApplyToWorkList(const int&) {
+  const int shape = GetSelect();
+  const bool usable = shape >= 0 && shape < kShapes && GetSensitivityPriv(shape + 1) == KELSensEnabled;
+  for (void* object : _workList) {
+    KELIDrwDimDimension_var dimension(static_cast<KELBaseUnknown*>(object));
+    if (!dimension || !usable) continue;
+    KELIDrwDimDimensionLine* found = nullptr;
+    if (FAILED(dimension->GetDimensionLine(&found)) || !found) continue;
+    auto line = KELIDrwDimDimensionLine_var::Adopt(found);
+    // A dimension that cannot take the shape keeps its own.
+    bool takes = shape == 0;
+    if (shape == kTwoParts) takes = Allowed(KELDrwPropertiesServices::DimLine2Parts(dimension.get()));
+    if (shape > kTwoParts) takes = Allowed(KELDrwPropertiesServices::DimLineLeader2Parts(dimension.get()));
+    if (!takes || FAILED(line->SetRepresentation(shape))) continue;
+    line->ResetSymbols(0);
+    line->ResetValuePosition(0);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (SUCCEEDED(dimension->GetEndPoint(0, x0, y0)) && SUCCEEDED(dimension->GetEndPoint(1, x1, y1)) &&
+        (x0 != x1 || y0 != y1))
+      dimension->PlaceFromPoint(1);
+    if (KELIDrwProperties_var properties(static_cast<KELBaseUnknown*>(object)); properties) properties->Refresh(0);
+    KELDrwDimDimensionTBEvent event(0);
+    SendPropEvent(&event);
+  }
+  ToDoAfterApply();
+}
+
+int KELDrwHeaderDimLine::SetValue(int shape, int applyNow) {
+  SetSelect(shape, 0);
+  _shape = GetSelect();
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    EnableNeutralButtons();
+    ApplyToWorkList(1);
+  }
+  return 0;
+}
+
+long KELDrwHeaderDimLine::GetSelectedValue(int& shape) {
+  shape = GetSelect();
+  return _status;
+}
+
+long KELDrwHeaderDimLine::GetStoredValue(int& shape) {
+  shape = _shape;
+  return _status;
+}

@@ -1,0 +1,176 @@
+// The dimension, graphic and pattern propagations of a style, and the bridge to the host's own
+// graphic-properties toolbar.
+#include "KELDrwFaults.h"
+#include "KELDrwGraphPropTbToolbox.h"
+#include "KELDrwHeaderPrecision.h"
+#include "KELDrwHeaderStyleDimensionProperties.h"
+#include "KELDrwHeaderStylePatternProperties.h"
+#include "KELDrwHeaderStyleVisProperties.h"
+#include "KELDrwHeaderToleranceDescription.h"
+#include "KELDrwStyle.h"
+#include "KELGraphicPropertiesToolbarManager.h"
+#include "KELTestHeaders.h"
+#include "KELTestTextToolbar.h"
+
+namespace {
+class StylePropagationTest : public KELTestTextToolbar {
+ protected:
+  void TearDown() override {
+    KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbPrecisionSetting", 2);
+    KELGraphicPropertiesToolbarManager::GetManager()->Reset();
+    KELTestTextToolbar::TearDown();
+  }
+  KELVar<KELDrwStyle> Style(const char* type) {
+    return KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", type));
+  }
+  static KELGraphicPropertiesToolbarManager* HostToolbar() { return KELGraphicPropertiesToolbarManager::GetManager(); }
+};
+
+struct PrecisionCase {
+  const char* name;
+  unsigned char apply;
+  int mode;
+  unsigned long sensitivity;
+  double shown;
+};
+class DimensionPropagationTest : public StylePropagationTest, public ::testing::WithParamInterface<PrecisionCase> {};
+
+TEST_P(DimensionPropagationTest, ThePrecisionHeaderFollowsItsModeAndShowsTheStylesValueWhenAsked) {
+  const PrecisionCase& c = GetParam();
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbPrecisionSetting", c.mode);
+  auto* holder = new KELDrwPropTbValues(0);
+  auto* precision = Show<KELDrwHeaderPrecision>("DrwPrecision");
+  ASSERT_TRUE(precision);
+  double before = 0;
+  precision->GetSelectedValue(before);
+  auto style = Style("DistanceLengthDimension");
+  style->SetPrecisionValue(0.1);
+  KELDrwHeaderStyleDimensionProperties propagation;
+  // The other dimension headers are not in this toolbar: reported, and the answer says so.
+  EXPECT_EQ(propagation.PropagateDimensionProperties(KELIDrwDimensionProperties_var(style.get()), c.apply, holder),
+            E_FAIL);
+  EXPECT_FALSE(KELDiagnostics::Assertions().empty());
+  EXPECT_EQ(precision->GetSensitivity(), c.sensitivity);
+  double shown = 0;
+  precision->GetSelectedValue(shown);
+  EXPECT_DOUBLE_EQ(shown, c.apply ? c.shown : before);
+  holder->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DimensionPropagationTest,
+                         ::testing::Values(PrecisionCase{"SensitivityOnly", 0, 2, KELSensEnabled, 0.1},
+                                           PrecisionCase{"FollowingTheStyle", 1, 2, KELSensEnabled, 0.1},
+                                           PrecisionCase{"LockedToTheStyle", 1, 3, KELSensDisabled, 0.1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StylePropagationTest, AStyleWithoutToleranceShowsNoToleranceAndAFailedNameLeavesBothHeaders) {
+  auto* holder = new KELDrwPropTbValues(0);
+  auto* description = Show<KELDrwHeaderToleranceDescription>("DrwTolDescrip");
+  Show("DrwTolerance");
+  auto style = Style("DistanceLengthDimension");
+  style->SetToleranceValues(-0.1, 0.2);
+  KELDrwHeaderStyleDimensionProperties propagation;
+  propagation.PropagateDimensionProperties(KELIDrwDimensionProperties_var(style.get()), 1, holder);
+  KELUnicodeString name("unchanged");
+  description->GetSelectedValue(name);
+  EXPECT_TRUE(name.IsEmpty() || name.str().find("TOL") == std::string::npos) << name.str();
+  EXPECT_EQ(propagation.PropagateDimensionProperties(KELIDrwDimensionProperties_var(), 1, holder), E_INVALIDARG);
+  KELDiagnostics::Clear();
+  // No toolbar manager: nothing is touched; the answer tells the values were read.
+  toolbar->Hide();
+  KELDrwPropTbManagerImpl::ReleaseManager();
+  EXPECT_EQ(propagation.PropagateDimensionProperties(KELIDrwDimensionProperties_var(style.get()), 1, holder), S_OK);
+  KELDrwFaults(style.get()).SetAttributeAnswer("ToleranceDescription", KELDrwAnswer::Fail);
+  KELDrwFaults(style.get()).SetAttributeAnswer("ToleranceValues", KELDrwAnswer::Fail);
+  EXPECT_EQ(propagation.PropagateDimensionProperties(KELIDrwDimensionProperties_var(style.get()), 1, holder), E_FAIL);
+  EXPECT_TRUE(KELDiagnostics::Assertions().empty());
+  holder->Release();
+}
+
+struct HostColorCase {
+  const char* name;
+  int standardValue;
+  bool mixed;
+  unsigned int shownRed;
+  int state;
+};
+class HostToolbarPropagationTest : public StylePropagationTest, public ::testing::WithParamInterface<HostColorCase> {};
+
+TEST_P(HostToolbarPropagationTest, OutsideDraftingWorkshopsTheStylesGraphicValuesGoToTheHostToolbar) {
+  const HostColorCase& c = GetParam();
+  auto* holder = new KELDrwPropTbValues(2);
+  auto style = Style("Curve");
+  style->Graphic().color = {0, 0, 0, 255};
+  style->Graphic().lineType = 4;
+  if (c.mixed) style->SetPartsDisagree("Graphic");
+  KELDrwHeaderStyleVisProperties propagation;
+  EXPECT_EQ(propagation.PropagateVisProperties(KELIVisProperties_var(style.get()), 1, c.standardValue, holder), S_OK);
+  unsigned int r = 7, g = 7, b = 7, line = 0;
+  int state = 0, flag = 0;
+  HostToolbar()->GetColor(r, g, b, state, 1);
+  EXPECT_EQ(r, c.shownRed);
+  EXPECT_EQ(state, c.state);
+  HostToolbar()->GetDefaultCreationColor(r, g, b, flag);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(r, c.shownRed);
+  HostToolbar()->GetDefaultCreationLineType(line, flag);
+  EXPECT_EQ(line, 4u);
+  holder->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, HostToolbarPropagationTest,
+                         ::testing::Values(HostColorCase{"OldStandardBlackIsWhite", 50, false, 255, 8},
+                                           HostColorCase{"NewStandardBlackStays", 100, false, 0, 8},
+                                           HostColorCase{"MixedColourIsNeutral", 100, true, 0, 32}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StylePropagationTest, WithTheDraftingColourHeaderShownTheHostToolbarIsLeftAlone) {
+  auto* color = new KELTestHeader("DrwColor");
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::GetManager(), nullptr);
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::Empty(), E_FAIL);
+  KELVisPropertiesValues values;
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::GetToolbarValues(values, 11), E_FAIL);
+  color->Release();
+  EXPECT_NE(KELDrwGraphPropTbToolbox::GetManager(), nullptr);
+}
+
+TEST_F(StylePropagationTest, TheHostToolbarsFlaggedValidValuesGoIntoNewObjects) {
+  KELGraphicPropertiesToolbarManager* host = HostToolbar();
+  host->SetColor(255, 0, 0, 8, -1);
+  host->SetDefaultCreationColor(255, 0, 0, 1, 1);
+  host->SetWidth(5, 8, -1);  // shown, but no creation default
+  host->SetLineType(3, 32, -1);
+  host->SetDefaultCreationLineType(3, 1, 1);  // a default, but the toolbar is neutral
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "c");
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::ApplyToolbarValues(KELIVisProperties_var(curve->AsUnknown()), KELVisGeomLine,
+                                                         11, false),
+            S_OK);
+  EXPECT_EQ(curve->Graphic().color[0], 255u);
+  EXPECT_EQ(curve->Graphic().color[1], 0u);
+  EXPECT_EQ(curve->Graphic().width, 1u);
+  EXPECT_EQ(curve->Graphic().lineType, 1u);
+  KELUndoStack::Get().Clear();
+  // The toolbar's line type 0 reads as the solid line.
+  KELVisPropertiesValues values;
+  values.SetLineType(7);
+  EXPECT_EQ(host->SetLineType(1, 8, -1), S_OK);
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::GetToolbarValues(values, 3), S_OK);
+  unsigned int line = 0;
+  values.GetLineType(line);
+  EXPECT_EQ(line, 1u);
+}
+
+TEST_F(StylePropagationTest, APatternPropagationWithoutItsHeaderAnswersZeroAndANullFacetIsReported) {
+  auto* holder = new KELDrwPropTbValues(0);
+  auto style = Style("AreaFill");
+  KELHatchingPattern hatch(0);
+  hatch.InitHatch(1);
+  style->SetPattern(&hatch, 1);
+  KELDrwHeaderStylePatternProperties propagation;
+  EXPECT_EQ(propagation.PropagatePatternProperties(style.get(), 1, holder), S_OK);
+  EXPECT_EQ(propagation.PropagatePatternProperties(nullptr, 1, holder), E_UNEXPECTED);
+  EXPECT_EQ(KELDiagnostics::Assertions().size(), 1u);
+  KELDiagnostics::Clear();
+  holder->Release();
+}
+}  // namespace
