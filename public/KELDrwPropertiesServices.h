@@ -3,6 +3,7 @@
 // values, displayed values and units; and tests of what a dimension is and accepts.
 #pragma once
 #include <source_location>
+#include <vector>
 
 #include "KELCollections.h"
 #include "KELDlgControl.h"
@@ -13,6 +14,20 @@
 
 class KELCSO;
 class KELCmdWorkbench;
+
+// What a mixed selection holds: the distinct values of one property over a list of objects, each
+// with the number of objects holding it, as read by the property status services.
+template <class T>
+struct KEL_PROPTB_EXPORT KELDrwDistinctValues {
+  static constexpr int MaxValues = 16;
+  struct Entry {
+    T value{};
+    int count = 0;
+  };
+  std::vector<Entry> values;  // in first-seen order, at most MaxValues
+  int others = 0;             // objects that answered a value beyond the first MaxValues
+  long status = 0;            // what the status service answers for the same objects
+};
 
 class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
  public:
@@ -53,6 +68,33 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
                                      const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsString(KELCSO* objects, const KELIID& iid, StringGetter getter,
                                         KELUnicodeString& oValue,
+                                        const std::source_location& where = std::source_location::current());
+
+  // ---- what a mixed selection holds, only on request ----
+  // The distinct values (first-seen order, MaxValues at most, then the count of the objects
+  // holding others) of the objects that answer, with the same interface, getter answers,
+  // comparison and reports as the status service of that type; oValues.status is its status.
+  // Two NaN values count as one. Answers that status.
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                        BooleanGetter getter, KELDrwDistinctValues<unsigned char>& oValues,
+                                        const std::source_location& where = std::source_location::current());
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid, DoubleGetter getter,
+                                        KELDrwDistinctValues<double>& oValues,
+                                        const std::source_location& where = std::source_location::current());
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                        IntegerGetter getter, KELDrwDistinctValues<int>& oValues,
+                                        const std::source_location& where = std::source_location::current());
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                        UnsignedIntGetter getter, KELDrwDistinctValues<unsigned int>& oValues,
+                                        const std::source_location& where = std::source_location::current());
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid, StringGetter getter,
+                                        KELDrwDistinctValues<KELUnicodeString>& oValues,
+                                        const std::source_location& where = std::source_location::current());
+  static long GetPropertyDistinctValues(KELCSO* objects, const KELIID& iid, IntegerGetter getter,
+                                        KELDrwDistinctValues<int>& oValues,
+                                        const std::source_location& where = std::source_location::current());
+  static long GetPropertyDistinctValues(KELCSO* objects, const KELIID& iid, StringGetter getter,
+                                        KELDrwDistinctValues<KELUnicodeString>& oValues,
                                         const std::source_location& where = std::source_location::current());
 
   // ---- one value written to every modifiable object that does not hold it yet ----

@@ -2,6 +2,7 @@
 
 #include "KELCommandHeader.h"
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
@@ -146,7 +147,7 @@ const TextRow kTextRows[] = {
 
 // Writes the toolbar's text values into a text; answers 0, or E_FAIL when a row could not be
 // applied (its header missing, its value unreadable, or neutral while styles decide).
-HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, bool stored) {
+HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, unsigned char withSymbol, bool stored) {
   if (Refused()) return E_ACCESSDENIED;
   if (!text || text->IsNull()) return E_INVALIDARG;
   KELDrwPropTbManagerImpl* manager = Manager();
@@ -166,6 +167,17 @@ HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, bool store
       continue;
     }
     row.write(*text, value);
+  }
+  if (withSymbol) {
+    // The engineering symbol follows the same rule; an empty symbol or "None" writes nothing.
+    auto* symbols = KELKindCast<KELDrwHeaderEngineeringSymbols>(
+        manager->FindHeader("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol"));
+    KELUnicodeString symbol;
+    long status = !symbols ? E_FAIL : stored ? symbols->GetStoredValue(symbol) : symbols->GetSelectedValue(symbol);
+    if (!symbols || FAILED(status) || (styleMode && symbols->GetSensitivity() != KELSensEnabled))
+      result = E_FAIL;
+    else if (!symbol.IsEmpty() && !(symbol == "None"))
+      text->SetSymbol(symbol);
   }
   if (refresh) result = text->Refresh(0);
   return result;
@@ -380,16 +392,16 @@ unsigned char KELDrwPropTbManagerExt::UsesStyleForCreation() {
 // ---- values applied to new objects: they need the value headers, which are served later ----
 
 HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
-                                                      unsigned char) {
-  return ApplyText(text, refresh, false);
+                                                      unsigned char withSymbol) {
+  return ApplyText(text, refresh, withSymbol, false);
 }
 HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown* object, unsigned char refresh,
                                                     unsigned char withSymbol) {
   return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
 }
 HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
-                                                            unsigned char) {
-  return ApplyText(text, refresh, true);
+                                                            unsigned char withSymbol) {
+  return ApplyText(text, refresh, withSymbol, true);
 }
 HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown* object, unsigned char refresh,
                                                           unsigned char withSymbol) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "KELAnnStandardDescriptionServices.h"
 #include "KELCSO.h"
@@ -38,8 +39,9 @@ class Aggregate {
   void WithoutInterface() { ++_withoutInterface; }
 
   // Asks one object (its reference is given back) and takes its answer.
-  template <class Getter, class Differs>
-  void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs, const std::source_location& where) {
+  template <class Getter, class Differs, class Tally>
+  void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs, Tally& tally,
+           const std::source_location& where) {
     T value{}, fallback{};
     const long answer = getter(object, value, fallback);
     object->Release();
@@ -50,6 +52,7 @@ class Aggregate {
     }
     if (++_answered == 1) oValue = value;
     else if (differs(value, oValue)) _differ = true;
+    tally(value);
     if (answer == KELStatusOK) {
       if (_modifiable++ == 0) _modifiableFallback = fallback;
     } else if (_readOnly++ == 0) {
@@ -73,9 +76,15 @@ class Aggregate {
   T _modifiableFallback{}, _readOnlyFallback{};
 };
 
-template <class T, class Getter, class Differs>
+// Counts nothing: the status services themselves.
+struct NoTally {
+  template <class T>
+  void operator()(const T&) {}
+};
+
+template <class T, class Getter, class Differs, class Tally = NoTally>
 long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, T& oValue,
-                  Differs differs, const std::source_location& where) {
+                  Differs differs, const std::source_location& where, Tally&& tally = Tally()) {
   if (!getter) {
     KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
@@ -91,15 +100,15 @@ long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Gett
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs, where);
+    if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs, tally, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
 }
 
-template <class T, class Getter, class Differs>
+template <class T, class Getter, class Differs, class Tally = NoTally>
 long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oValue, Differs differs,
-                       const std::source_location& where) {
+                       const std::source_location& where, Tally&& tally = Tally()) {
   if (!getter || !objects) {
     KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
@@ -115,7 +124,7 @@ long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oVa
       KELDrwReport(KELDrwReportKind::OnPointer, "", where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs, where);
+    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs, tally, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
@@ -168,6 +177,62 @@ long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter 
 template <class T>
 bool Differs(const T& a, const T& b) {
   return a != b;  // a NaN differs from everything
+}
+
+// Tallies the values answered into the first MaxValues distinct ones. Neighbours in a selection
+// often agree, so the entry matched last is tried first.
+template <class T>
+class DistinctTally {
+ public:
+  explicit DistinctTally(KELDrwDistinctValues<T>& out) : _out(out) {
+    _out.values.clear();
+    _out.others = 0;
+  }
+  void operator()(const T& value) {
+    auto& values = _out.values;
+    if (_last < values.size() && Same(values[_last].value, value)) {
+      ++values[_last].count;
+      return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if (Same(values[i].value, value)) {
+        ++values[i].count;
+        _last = i;
+        return;
+      }
+    if (values.size() < static_cast<std::size_t>(KELDrwDistinctValues<T>::MaxValues)) {
+      values.push_back({value, 1});
+      _last = values.size() - 1;
+    } else {
+      ++_out.others;
+    }
+  }
+
+ private:
+  // As the status services compare, except that NaNs make one value rather than one each.
+  static bool Same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>)
+      if (std::isnan(a) && std::isnan(b)) return true;
+    return !Differs(a, b);
+  }
+  KELDrwDistinctValues<T>& _out;
+  std::size_t _last = 0;
+};
+
+template <class T, class Getter>
+long DistinctOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter,
+                    KELDrwDistinctValues<T>& oValues, const std::source_location& where) {
+  T shown{};
+  oValues.status = StatusOfList(objects, iid, getter, shown, Differs<T>, where, DistinctTally<T>(oValues));
+  return oValues.status;
+}
+
+template <class T, class Getter>
+long DistinctOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, KELDrwDistinctValues<T>& oValues,
+                         const std::source_location& where) {
+  T shown{};
+  oValues.status = StatusOfSelection(objects, iid, getter, shown, Differs<T>, where, DistinctTally<T>(oValues));
+  return oValues.status;
 }
 template <class T>
 bool Equal(const T& a, const T& b) {
@@ -306,6 +371,51 @@ long KELDrwPropertiesServices::GetPropertyStatusAsInt(KELCSO* objects, const KEL
 long KELDrwPropertiesServices::GetPropertyStatusAsString(KELCSO* objects, const KELIID& iid, StringGetter getter,
                                                          KELUnicodeString& oValue, const std::source_location& where) {
   return StatusOfSelection(objects, iid, getter, oValue, Differs<KELUnicodeString>, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                         BooleanGetter getter,
+                                                         KELDrwDistinctValues<unsigned char>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfList(objects, iid, getter, oValues, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                         DoubleGetter getter, KELDrwDistinctValues<double>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfList(objects, iid, getter, oValues, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                         IntegerGetter getter, KELDrwDistinctValues<int>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfList(objects, iid, getter, oValues, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                         UnsignedIntGetter getter,
+                                                         KELDrwDistinctValues<unsigned int>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfList(objects, iid, getter, oValues, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                         StringGetter getter,
+                                                         KELDrwDistinctValues<KELUnicodeString>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfList(objects, iid, getter, oValues, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELCSO* objects, const KELIID& iid, IntegerGetter getter,
+                                                         KELDrwDistinctValues<int>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfSelection(objects, iid, getter, oValues, where);
+}
+
+long KELDrwPropertiesServices::GetPropertyDistinctValues(KELCSO* objects, const KELIID& iid, StringGetter getter,
+                                                         KELDrwDistinctValues<KELUnicodeString>& oValues,
+                                                         const std::source_location& where) {
+  return DistinctOfSelection(objects, iid, getter, oValues, where);
 }
 
 long KELDrwPropertiesServices::SetBooleanProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,

@@ -24,6 +24,7 @@ TEST_F(CreationTest, ANewTextCarriesTheToolbarsCreationValuesAndUndoTakesItAway)
   auto* font = Show<KELDrwHeaderFontName>("DrwFontName");
   auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
   auto* script = Show<KELDrwHeaderXScript>("DrwXScript");
+  ASSERT_TRUE(Show("DrwTextFrame") && Show("DrwTextSymbol"));
   ASSERT_TRUE(bold && font && size && script);
   Button(bold)->Click();
   font->SetValue(KELUnicodeString("SSS2"), 0);

@@ -330,3 +330,20 @@ TEST_F(EngineeringSymbolsTest, DestroyingARepresentationTheStarterLacksIsReporte
   EXPECT_EQ(manager->GetHeaderCount(), registered);
   starter->Release();
 }
+
+TEST_F(EngineeringSymbolsTest, TheSelectAfterAModifyIsIgnoredOnce) {
+  auto* h = ShowSymbols();
+  KELDrwElement* a = Text("a");
+  Select({a});
+  KELDrwEngineeringSymbolsIconBox* box = Box(h);
+  box->SetSelect(KELUnicodeString("<SQUARE>"), 0);
+  KELDlgIBoxModifyNotification modify;
+  KELDlgIBoxSelectNotification select;
+  box->DispatchCallbacks(&modify);
+  box->DispatchCallbacks(&select);
+  EXPECT_EQ(a->Text().symbol.str(), "NoSymbol");
+  EXPECT_TRUE(UndoNames().empty());
+  box->DispatchCallbacks(&select);
+  EXPECT_EQ(a->Text().symbol.str(), "<SQUARE>");
+  EXPECT_EQ(UndoNames().size(), 1u);
+}

@@ -195,6 +195,103 @@ TEST_F(PropertyStatus, TheSelectedPathsAreSearchedFromTheirLeaf) {
   EXPECT_EQ(Reports(), (std::vector<std::string>{"ON POINTER |"}));
 }
 
+TEST_F(PropertyStatus, DistinctValuesCountTheObjectsHoldingEach) {
+  using Entries = std::vector<std::pair<int, int>>;  // value, count
+  struct Case {
+    std::vector<Obj> objects;
+    Entries values;
+    int others;
+    int reports;
+  };
+  std::vector<Obj> many;  // 20 values, the first two held twice: 16 kept, 4 objects beyond
+  for (int v = 1; v <= 20; ++v) many.push_back({N, v});
+  many.push_back({N, 1});
+  many.push_back({RO, 2});
+  Entries first16;
+  for (int v = 1; v <= 16; ++v) first16.emplace_back(v, v <= 2 ? 2 : 1);
+  const Case cases[] = {
+      {{{N, 5}, {N, 5}, {N, 5}}, {{5, 3}}, 0, 0},
+      {{{N, 5}, {RO, 7}, {N, 5}, {N, 7}}, {{5, 2}, {7, 2}}, 0, 0},  // read-only ones count too
+      {{{F, 9}, {N, 3, false}, {N, 4}}, {{4, 1}}, 0, 0},            // failed and lacking: not counted
+      {{{MX, 1}, {N, 3}}, {{3, 1}}, 0, 1},                          // "mixed" from a getter: reported
+      {{{N, 1, false}}, {}, 0, 0},
+      {many, first16, 4, 0},
+  };
+  for (const Case& c : cases) {
+    KELListValKELBaseUnknown_var list = Texts(c.objects);
+    KELDrwDistinctValues<int> distinct;
+    distinct.values.push_back({42, 42});  // what a reused result held before is dropped
+    distinct.others = 42;
+    const long status = Svc::GetPropertyDistinctValues(list, TextIID(), AnchorGetter, distinct);
+    Entries got;
+    for (const auto& e : distinct.values) got.emplace_back(e.value, e.count);
+    EXPECT_EQ(got, c.values) << &c - cases;
+    EXPECT_EQ(distinct.others, c.others) << &c - cases;
+    EXPECT_EQ(Reports().size(), static_cast<std::size_t>(c.reports)) << &c - cases;
+    int value = 0;
+    EXPECT_EQ(status, Svc::GetPropertyStatusAsInteger(list, TextIID(), AnchorGetter, value)) << &c - cases;
+    EXPECT_EQ(distinct.status, status) << &c - cases;
+    Reports();
+  }
+  KELListValKELBaseUnknown_var empty;
+  KELDrwDistinctValues<int> none;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(empty, TextIID(), AnchorGetter, none), E_UNEXPECTED);
+  KELListValKELBaseUnknown_var one = Texts({{N, 3}});
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(one, TextIID(), static_cast<Svc::IntegerGetter>(nullptr), none),
+            E_UNEXPECTED);
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(static_cast<KELCSO*>(nullptr), TextIID(), AnchorGetter, none),
+            E_UNEXPECTED);
+  EXPECT_TRUE(none.values.empty());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"BOOL IS FALSE|", "ON POINTER |", "ON POINTER |"}));
+}
+
+TEST_F(PropertyStatus, DistinctValuesOfEachTypeAndOfTheSelection) {
+  KELListValKELBaseUnknown_var list = Texts({{N, 1}, {N, 1}, {N, 1}});
+  auto text = [&](int i) { return dynamic_cast<KELDrwElement*>(list[i].get()); };
+  text(1)->Text().fontSize = std::numeric_limits<double>::quiet_NaN();
+  text(2)->Text().fontSize = 3.5;
+  text(3)->Text().fontSize = std::numeric_limits<double>::quiet_NaN();
+  KELDrwDistinctValues<double> sizes;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(list, TextIID(), FontSizeGetter, sizes), KELStatusMixed);
+  ASSERT_EQ(sizes.values.size(), 2u);
+  EXPECT_TRUE(std::isnan(sizes.values[0].value));
+  EXPECT_EQ(sizes.values[0].count, 2) << "NaNs make one value";
+  EXPECT_EQ(sizes.values[1].value, 3.5);
+
+  text(2)->Text().bold = 1;
+  KELDrwDistinctValues<unsigned char> bold;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(list, TextIID(), BoldGetter, bold), KELStatusMixed);
+  ASSERT_EQ(bold.values.size(), 2u);
+  EXPECT_EQ(bold.values[0].value, 0);
+  EXPECT_EQ(bold.values[0].count, 2);
+  EXPECT_EQ(bold.values[1].value, 1);
+  KELDrwDistinctValues<unsigned int> thickness;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(list, TextIID(), ThicknessGetter, thickness), 0);
+  ASSERT_EQ(thickness.values.size(), 1u);
+  EXPECT_EQ(thickness.values[0].count, 3);
+
+  text(1)->Text().fontName = "SSS1";
+  text(2)->Text().fontName = "SSS2";
+  text(3)->Text().fontName = "SSS1";
+  KELDrwDistinctValues<KELUnicodeString> names;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(list, TextIID(), FontNameGetter, names), KELStatusMixed);
+  ASSERT_EQ(names.values.size(), 2u);
+  EXPECT_EQ(names.values[0].value, KELUnicodeString("SSS1"));
+  EXPECT_EQ(names.values[0].count, 2);
+  EXPECT_EQ(names.values[1].value, KELUnicodeString("SSS2"));
+
+  // Over the selected paths, as the status services of the selection read them.
+  Select({text(1), text(2), text(3)});
+  KELDrwDistinctValues<KELUnicodeString> selected;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(editor->GetCSO(), TextIID(), FontNameGetter, selected), KELStatusMixed);
+  ASSERT_EQ(selected.values.size(), 2u);
+  EXPECT_EQ(selected.values[0].count, 2);
+  KELDrwDistinctValues<int> anchors;
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(editor->GetCSO(), TextIID(), AnchorGetter, anchors), 0);
+  ASSERT_EQ(anchors.values.size(), 1u);
+  EXPECT_EQ(anchors.values[0].count, 3);
+}
+
 TEST_F(PropertyStatus, SettersRankWhatTheyDid) {
   struct Case {
     std::vector<Obj> objects;

@@ -1,6 +1,7 @@
 #include "KELCatalogs.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,6 +14,7 @@ using Catalog = std::map<std::string, std::string>;
 struct Catalogs {
   std::string folder = KELDefaultResourceFolder();
   std::map<std::string, Catalog> messages, resources;
+  std::map<std::string, std::string> icons;  // a missing icon is remembered as empty
 };
 Catalogs& TheCatalogs() {
   static Catalogs catalogs;
@@ -101,6 +103,7 @@ void KELSetResourceFolder(const char* folder) {
   c.folder = folder && *folder ? std::string(folder) : KELDefaultResourceFolder();
   c.messages.clear();
   c.resources.clear();
+  c.icons.clear();
 }
 
 KELUnicodeString KELMsgCatalog::BuildMessage(const KELString& catalog, const KELString& key,
@@ -135,4 +138,19 @@ KELString KELRscCatalog::GetResource(const KELString& catalog, const KELString& 
   const std::string* text =
       Lookup(Find(TheCatalogs().resources, "rsc", ".rsc", catalog.str()), catalog.str(), key.str());
   return text ? KELString(*text) : defaultValue;
+}
+
+bool KELRscCatalog::GetIcon(const KELString& iconName, std::string& svg) {
+  svg.clear();
+  const std::string name = iconName.str();
+  if (!ValidName(name)) return false;
+  Catalogs& c = TheCatalogs();
+  auto it = c.icons.find(name);
+  if (it == c.icons.end()) {
+    std::ifstream in(c.folder + "/icons/" + name + ".svg", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    it = c.icons.emplace(name, std::move(text)).first;
+  }
+  svg = it->second;
+  return !svg.empty();
 }

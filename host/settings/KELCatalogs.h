@@ -23,6 +23,9 @@ class KELRscCatalog {
   // The resource of key in catalog, or the default.
   static KELString GetResource(const KELString& catalog, const KELString& key,
                                const KELString& defaultValue = KELString());
+  // The picture of an icon name ("I_Bold"): the SVG document resources/icons/<name>.svg. False
+  // (svg emptied) when there is none or the name is not a plain file name.
+  static bool GetIcon(const KELString& iconName, std::string& svg);
 };
 
 // The folder the catalogs are read from: the build's resource folder unless changed (a host

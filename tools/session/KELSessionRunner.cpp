@@ -31,6 +31,9 @@
 #include "KELIDrwPropTBManager.h"
 #include "KELSessionDimensions.h"
 #include "KELUndo.h"
+#include "KELSessionDistinctValues.h"
+#include "KELSessionHtml.h"
+#include "KELSessionRow.h"
 #include "KELSessionStyles.h"
 #include "KELSessionTextBoxes.h"
 
@@ -84,20 +87,7 @@ const char* SensitivityName(unsigned long s) {
   }
 }
 
-std::string JsonText(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string JsonText(const std::string& s) { return KELSessionJsonText(s); }
 
 bool ParseNumber(const std::string& text, double& value) {
   if (text.empty()) return false;
@@ -155,6 +145,10 @@ KELSessionRunner::KELSessionRunner(std::ostream& out, std::ostream& err, KELSess
   KELDftEditorToolbox::SetCurrentWorkshop("Drafting", editor_);
   toolbar_ = new KELFrmToolbar("Properties");
   toolbar_->Show();
+  if (!options_.html.empty()) {
+    html_ = std::make_unique<KELSessionHtmlWriter>();
+    pageReportsSeen_ = KELDiagnostics::AssertionCount();
+  }
 }
 
 KELSessionRunner::~KELSessionRunner() {
@@ -176,7 +170,14 @@ void KELSessionRunner::Idle() { KELHostIdle(); }
 bool KELSessionRunner::Fail(int number, const std::string& message) {
   ++errors_;
   err_ << "line " << number << ": " << message << "\n";
+  if (html_) html_->AddRefusal(number, playing_, message);
   return false;
+}
+
+bool KELSessionRunner::WriteHtml(std::string& error, std::vector<std::string>* missingIcons) const {
+  if (!html_) return true;
+  if (missingIcons) missingIcons->assign(html_->GetMissingIcons().begin(), html_->GetMissingIcons().end());
+  return html_->Write(options_.html, error);
 }
 
 int KELSessionRunner::Play(std::istream& script) {
@@ -191,6 +192,7 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   // A comment is a line whose first character after blanks is '#' ("#3" elsewhere is an index).
   if (auto first = text.find_first_not_of(" \t"); first == std::string::npos || text[first] == '#') return true;
   if (!text.empty() && text.back() == '\r') text.pop_back();
+  playing_ = text;
   // Names go on as C strings: a NUL inside a word would make two words name one thing.
   if (text.find('\0') != std::string::npos) return Fail(number, "a line cannot hold a NUL character");
   Words w = Split(text);
@@ -613,15 +615,16 @@ bool KELSessionRunner::Creation(int number) {
 }
 
 void KELSessionRunner::PrintState(const std::string& action, int number) {
-  struct Row {
-    std::string id, value, sensitivity, status, statusName, detail;
-  };
+  using Row = KELSessionRow;
   std::vector<Row> rows;
   for (auto& [key, header] : headers_) {
     auto* property = dynamic_cast<KELDrwPropertiesHeader*>(header);
     KELDialog* widget = WidgetOf(toolbar_, header);
     Row r;
     r.id = header->GetID().str();
+    r.key = key;
+    r.header = header;
+    r.widget = widget;
     unsigned long s = property ? property->GetSensitivity() : 0;
     r.sensitivity = SensitivityName(s);
     r.status = property ? Hex(property->GetStatus()) : "-";
@@ -648,6 +651,8 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       r.detail += (r.detail.empty() ? "" : ", ") + std::string(property->GetMode() ? "creation" : "edition") + ", " +
                   std::to_string(property->GetWorkListSize()) + " objects";
     }
+    // What the objects of a neutral control hold is read only when it is printed or drawn.
+    if (s == KELSensNeutral && (options_.full || html_)) KELSessionDistinctValues(header, r.distinct);
     rows.push_back(r);
   }
   std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
@@ -656,6 +661,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
   const auto& errors = KELDrwError::GetShownErrors();
   for (std::size_t i = errorsSeen_; i < errors.size(); ++i) shown.push_back(errors[i].message.str());
   errorsSeen_ = errors.size();
+  if (html_) AddPageAction(action, number, rows, undo, redo, shown);
   if (options_.json) {
     out_ << "{\"line\":" << number << ",\"action\":" << JsonText(action) << ",\"controls\":[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -664,6 +670,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
            << ",\"sensitivity\":" << JsonText(r.sensitivity) << ",\"status\":" << JsonText(r.status);
       if (!r.statusName.empty()) out_ << ",\"statusName\":" << JsonText(r.statusName);
       if (!r.detail.empty()) out_ << ",\"detail\":" << JsonText(r.detail);
+      if (options_.full && !r.distinct.Empty()) out_ << r.distinct.Json();
       out_ << "}";
     }
     auto list = [&](const std::vector<std::string>& names) {
@@ -689,6 +696,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     std::snprintf(buffer, sizeof buffer, "  %-16s %-12s %-9s %s", r.id.c_str(), r.value.empty() ? "-" : r.value.c_str(),
                   r.sensitivity.c_str(), status.c_str());
     out_ << buffer << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
+    if (options_.full && !r.distinct.Empty()) out_ << "    holds: " << r.distinct.Text() << "\n";
   }
   auto join = [](const std::vector<std::string>& names) {
     std::string s;
@@ -846,7 +854,7 @@ bool KELSessionRunner::Create(const Words& w, int number) {
          << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
          << ", justification " << t.justification << ", anchor " << t.anchorPoint << ", frame "
-         << t.frameName.str();
+         << t.frameName.str() << ", symbol " << t.symbol.str();
   }
   note << (FAILED(r.applied) ? " (some values not applied)" : "");
   note_ = note.str();

@@ -3,6 +3,7 @@
 #pragma once
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,14 @@ class KELFrmLayout;
 class KELFrmToolbar;
 class KELCommandHeader;
 class KELDrwStandard;
+class KELSessionHtmlWriter;
+struct KELSessionRow;
 struct KELDrwPlacementData;
 
 struct KELSessionOptions {
   bool full = false;  // also work-list sizes, modes and list contents
   bool json = false;  // one JSON object per action instead of text
+  std::string html;   // also draws the session as a page written to this file (see WriteHtml)
 };
 
 class KELSessionRunner {
@@ -32,6 +36,9 @@ class KELSessionRunner {
   // Plays one line (number for the messages); false when it could not be played.
   bool PlayLine(const std::string& line, int number);
   int GetErrorCount() const { return errors_; }
+  // Writes the page of the session when options.html names a file; false (error says why) when
+  // it cannot be written. Icons the page lacks are in missingIcons.
+  bool WriteHtml(std::string& error, std::vector<std::string>* missingIcons = nullptr) const;
   // The drawing the session plays on, for programs that check what the actions did to it.
   KELDocument* GetDocument() const { return document_; }
 
@@ -68,6 +75,10 @@ class KELSessionRunner {
   KELCommandHeader* Shown(const std::string& id, int number);
   void PrintState(const std::string& action, int number);
   void PrintReports();
+  // Draws the action on the page with what it showed, raised and reported.
+  void AddPageAction(const std::string& action, int number, const std::vector<KELSessionRow>& rows,
+                     const std::vector<std::string>& undo, const std::vector<std::string>& redo,
+                     const std::vector<std::string>& errors);
   void Idle();
 
   std::ostream& out_;
@@ -83,5 +94,8 @@ class KELSessionRunner {
   KELFrmToolbar* toolbar_ = nullptr;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
-  std::size_t errorsSeen_ = 0;
+  std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
+  std::unique_ptr<KELSessionHtmlWriter> html_;
+  std::string playing_;  // the line being played, for the page's refusals
+  std::size_t pageReportsSeen_ = 0;
 };

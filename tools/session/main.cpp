@@ -9,8 +9,9 @@
 
 namespace {
 int Usage() {
-  std::cerr << "usage: kel-session [--compact|--full] [--json] [SCRIPT|-]\n"
-               "  with no script, plays the built-in tour; '-' reads actions from standard input\n";
+  std::cerr << "usage: kel-session [--compact|--full] [--json] [--html FILE] [SCRIPT|-]\n"
+               "  with no script, plays the built-in tour; '-' reads actions from standard input\n"
+               "  --html FILE also draws the session as a self-contained HTML page\n";
   return 2;
 }
 }  // namespace
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--full")) options.full = true;
     else if (!std::strcmp(argv[i], "--compact")) options.full = false;
     else if (!std::strcmp(argv[i], "--json")) options.json = true;
+    else if (!std::strcmp(argv[i], "--html") && i + 1 < argc && *argv[i + 1]) options.html = argv[++i];
     else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return Usage(), 0;
     else if (!script && (argv[i][0] != '-' || !std::strcmp(argv[i], "-"))) script = argv[i];
     else return Usage();
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
         return 2;
       }
       errors = runner.Play(in);
+    }
+    std::string error;
+    if (!runner.WriteHtml(error)) {
+      std::cerr << "kel-session: " << error << "\n";
+      return 2;
     }
   }
   if (errors) std::cerr << errors << (errors == 1 ? " line" : " lines") << " could not be played\n";

@@ -1,0 +1,241 @@
+// The tour's page opened in a real browser: headless Chromium loads it and dumps the document it
+// built, and every action's toolbar must be there with the states the runner's JSON lines give.
+// A screenshot of the page stays in the build tree. Without Chromium the test is skipped.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+#include "KELSessionHtml.h"
+#include "KELSessionRunner.h"
+#include "KELTestToolbars.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a command printed on standard output, and its exit status.
+int RunCommand(const std::string& command, std::string& out) {
+  out.clear();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  return pclose(pipe);
+}
+
+std::string Quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string FindChromium() {
+  std::string out;
+  for (const char* name : {"chromium", "chromium-browser"})
+    if (RunCommand(std::string("command -v ") + name + " 2>/dev/null", out) == 0 && !out.empty()) {
+      while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+      return out;
+    }
+  return {};
+}
+
+// The value of a JSON string member after `"name":` at or after from; from moves past it.
+std::string JsonMember(const std::string& json, const std::string& name, std::size_t& from) {
+  const std::string key = "\"" + name + "\":\"";
+  std::size_t at = json.find(key, from);
+  if (at == std::string::npos) return "\x01missing";
+  std::string value;
+  std::size_t i = at + key.size();
+  for (; i < json.size() && json[i] != '"'; ++i) {
+    if (json[i] == '\\' && i + 1 < json.size()) {
+      char e = json[++i];
+      if (e == 'u' && i + 4 < json.size()) {
+        value += static_cast<char>(std::stoi(json.substr(i + 1, 4), nullptr, 16));
+        i += 4;
+      } else {
+        value += e;
+      }
+    } else {
+      value += json[i];
+    }
+  }
+  from = i + 1;
+  return value;
+}
+
+// The attribute of an element's start tag, as the browser serialised it, unescaped.
+std::string Attribute(const std::string& tag, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  std::size_t at = tag.find(key);
+  if (at == std::string::npos) return "\x01missing";
+  std::size_t end = tag.find('"', at + key.size());
+  std::string raw = tag.substr(at + key.size(), end - at - key.size()), out;
+  const std::pair<const char*, char> entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'},
+                                                   {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    bool replaced = false;
+    if (raw[i] == '&')
+      for (const auto& [entity, c] : entities)
+        if (raw.compare(i, std::strlen(entity), entity) == 0) {
+          out += c;
+          i += std::strlen(entity) - 1;
+          replaced = true;
+          break;
+        }
+    if (!replaced) out += raw[i];
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& html) { return Attribute(" x=\"" + html + "\"", "x"); }
+
+struct Control {
+  std::string id, value, sensitivity, status;
+  std::string body;  // the control's inner document
+};
+
+// The controls drawn in the section of each action line, in order.
+std::map<int, std::vector<Control>> DrawnControls(const std::string& dom) {
+  std::map<int, std::vector<Control>> out;
+  const std::string section = "<section class=\"action\"";
+  for (std::size_t at = dom.find(section); at != std::string::npos;) {
+    std::size_t next = dom.find(section, at + 1);
+    std::string part = dom.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    const int line = std::atoi(Attribute(part.substr(0, part.find('>')), "data-line").c_str());
+    auto& controls = out[line];
+    const std::string control = "<div class=\"control ";
+    for (std::size_t c = part.find(control); c != std::string::npos;) {
+      std::size_t cn = part.find(control, c + 1);
+      std::string piece = part.substr(c, cn == std::string::npos ? std::string::npos : cn - c);
+      const std::string tag = piece.substr(0, piece.find('>'));
+      controls.push_back({Attribute(tag, "data-id"), Attribute(tag, "data-value"), Attribute(tag, "data-sensitivity"),
+                          Attribute(tag, "data-status"), piece});
+      c = cn;
+    }
+    at = next;
+  }
+  return out;
+}
+
+// The text a widget shows in its field, or a marker when the control draws no field.
+std::string ShownText(const std::string& body) {
+  const std::string key = "<span class=\"shown\">";
+  std::size_t at = body.find(key);
+  if (at == std::string::npos) return "\x01none";
+  std::size_t end = body.find("</span>", at);
+  std::string text = Unescape(body.substr(at + key.size(), end - at - key.size()));
+  const std::string unit = "<span class=\"unit\">";
+  if (std::size_t u = body.find(unit, end); u != std::string::npos) {
+    std::size_t ue = body.find("</span>", u);
+    std::string symbol = Unescape(body.substr(u + unit.size(), ue - u - unit.size()));
+    if (!symbol.empty()) text += " " + symbol;
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutput) {
+  const std::string chromium = FindChromium();
+  if (chromium.empty()) GTEST_SKIP() << "no Chromium (tools/install-chromium installs it as root)";
+
+  KELTestSettingsFolder settings;
+  const fs::path out = fs::path(KEL_TEST_BINARY_DIR) / "session-page";
+  fs::remove_all(out);
+  fs::create_directories(out);
+  const fs::path page = out / "tour.html";
+  std::ostringstream json, err;
+  {
+    KELSessionOptions options;
+    options.json = true;
+    options.html = page.string();
+    KELSessionRunner runner(json, err, options);
+    std::istringstream tour(KELSessionRunner::Tour());
+    runner.Play(tour);
+    std::string error;
+    std::vector<std::string> missing;
+    ASSERT_TRUE(runner.WriteHtml(error, &missing)) << error;
+    EXPECT_TRUE(missing.empty()) << "the tour's icons all exist: " << missing.front();
+  }
+  KELTestResetHostState();
+
+  // A fresh profile, nothing fetched, no sandbox only where it cannot work (as root).
+  const fs::path profile = out / "profile";
+  std::string flags = " --headless --disable-gpu --no-first-run --disable-background-networking"
+                      " --disable-component-update --disable-sync --hide-scrollbars --user-data-dir=" +
+                      Quoted(profile.string());
+  if (geteuid() == 0) flags += " --no-sandbox";
+  const std::string url = Quoted("file://" + page.string());
+  std::string dom, ignored;
+  ASSERT_EQ(RunCommand(Quoted(chromium) + flags + " --dump-dom " + url + " 2>/dev/null", dom), 0);
+  ASSERT_NE(dom.find("<h1>Drafting session</h1>"), std::string::npos) << dom.substr(0, 500);
+  const fs::path shot = out / "tour.png";
+  RunCommand(Quoted(chromium) + flags + " --window-size=1200,2400 --screenshot=" + Quoted(shot.string()) + " " + url +
+          " >/dev/null 2>&1",
+      ignored);
+  EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << "the screenshot " << shot;
+
+  // Each JSON line of an action against the section the browser built for it.
+  const auto drawn = DrawnControls(dom);
+  std::istringstream lines(json.str());
+  std::string line;
+  int actions = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("{\"line\":", 0) != 0) continue;  // creation values are not an action's state
+    ++actions;
+    const int number = std::atoi(line.c_str() + 8);
+    auto it = drawn.find(number);
+    ASSERT_NE(it, drawn.end()) << "no section for line " << number;
+    std::vector<Control> expected;
+    std::size_t from = line.find("\"controls\":[");
+    const std::size_t end = line.find("],\"undo\":");
+    while (true) {
+      std::size_t at = line.find("{\"id\":", from);
+      if (at == std::string::npos || at > end) break;
+      Control c;
+      c.id = JsonMember(line, "id", at);
+      c.value = JsonMember(line, "value", at);
+      c.sensitivity = JsonMember(line, "sensitivity", at);
+      c.status = JsonMember(line, "status", at);
+      expected.push_back(c);
+      from = at;
+    }
+    ASSERT_EQ(it->second.size(), expected.size()) << "line " << number;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const Control& e = expected[i];
+      const Control& d = it->second[i];
+      const std::string where = "line " + std::to_string(number) + " " + e.id;
+      EXPECT_EQ(d.id, e.id) << where;
+      EXPECT_EQ(d.value, e.value) << where;
+      EXPECT_EQ(d.sensitivity, e.sensitivity) << where;
+      EXPECT_EQ(d.status, e.status) << where;
+      // What the widget draws: a field shows the value; a lone check button is pressed when on.
+      const std::string shown = ShownText(d.body);
+      if (shown != "\x01none") {
+        EXPECT_EQ(shown, e.value) << where;
+      }
+      const bool check = d.body.find("data-widget=\"KELDlgCheckButton\"") != std::string::npos &&
+                         d.body.find("class=\"iconbox") == std::string::npos;
+      if (check) {
+        EXPECT_EQ(d.body.find("data-pressed=\"true\"") != std::string::npos, e.value == "on") << where;
+      }
+      if (e.sensitivity == "disabled") {
+        EXPECT_NE(d.body.find("sens-disabled"), std::string::npos) << where;
+      }
+      if (e.sensitivity == "neutral") {
+        EXPECT_EQ(d.body.find("data-pressed=\"true\""), std::string::npos) << where;
+      }
+    }
+  }
+  EXPECT_EQ(static_cast<std::size_t>(actions), drawn.size()) << "one section per action";
+  EXPECT_GT(actions, 10);
+}

@@ -1,0 +1,143 @@
+// The session drawn as a page, and what the runner prints of a mixed selection with --full.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "KELDlgCombo.h"
+#include "KELDlgIconBox.h"
+#include "KELSessionHtml.h"
+#include "KELSessionRunner.h"
+#include "KELTestToolbars.h"
+
+namespace {
+
+KELSessionOptions Options(bool full, bool json) {
+  KELSessionOptions options;
+  options.full = full;
+  options.json = json;
+  return options;
+}
+
+class SessionPageTest : public ::testing::Test {
+ protected:
+  void TearDown() override { KELTestResetHostState(); }
+
+  // Plays the lines with the options; the page (when asked for) comes back in page.
+  std::string Play(const std::vector<std::string>& lines, KELSessionOptions options, std::string* page = nullptr) {
+    std::ostringstream out, err;
+    if (page) options.html = settings.Path().string() + "/page.html";
+    {
+      KELSessionRunner runner(out, err, options);
+      int n = 0;
+      for (const std::string& line : lines) runner.PlayLine(line, ++n);
+      std::string error;
+      EXPECT_TRUE(runner.WriteHtml(error)) << error;
+    }
+    if (page) {
+      std::ifstream in(options.html);
+      *page = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return out.str();
+  }
+
+  static std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+
+  KELTestSettingsFolder settings;
+};
+
+const std::vector<std::string> kMixed = {
+    "make text A font=SSS1 bold", "make text B font=SSS1", "make text C font=SSS2",
+    "show DrwFontName DrwBold DrwTextAnchor", "select A B C",
+};
+
+}  // namespace
+
+TEST_F(SessionPageTest, FullOutputsTellWhatANeutralControlsObjectsHold) {
+  const std::string text = Play(kMixed, Options(true, false));
+  EXPECT_NE(text.find("  DrwFontName      -            neutral   0x40202 mixed  (6 lines, edition, 3 objects)\n"
+                      "    holds: SSS1 \u00d72, SSS2 \u00d71\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("    holds: on \u00d71, off \u00d72\n"), std::string::npos) << text;
+  const std::string json = Play(kMixed, Options(true, true));
+  EXPECT_NE(json.find("\"sensitivity\":\"neutral\",\"status\":\"0x40202\",\"statusName\":\"mixed\",\"detail\":\"6 lines, edition, 3 objects\","
+                      "\"values\":[{\"value\":\"SSS1\",\"count\":2},{\"value\":\"SSS2\",\"count\":1}],\"others\":0}"),
+            std::string::npos)
+      << json;
+  // Without --full nothing is read nor printed.
+  EXPECT_EQ(Play(kMixed, KELSessionOptions{}).find("holds"), std::string::npos);
+  EXPECT_EQ(Play(kMixed, Options(false, true)).find("\"values\""), std::string::npos);
+}
+
+TEST_F(SessionPageTest, ThePageDrawsEachActionsToolbarAsTheUserSeesIt) {
+  std::string page;
+  std::vector<std::string> lines = kMixed;
+  lines.insert(lines.end(), {"select A", "pick DrwFontName SSS3", "answer B readonly", "select B", "nonsense"});
+  Play(lines, KELSessionOptions{}, &page);
+  // One section per action, the refused line among them with its message.
+  EXPECT_EQ(Count(page, "<section class=\"action\""), 9u);
+  EXPECT_NE(page.find("<code class=\"text\">nonsense</code> <span class=\"message\">unknown action &#39;nonsense&#39;</span>"),
+            std::string::npos);
+  // Neutral: enabled look, no value, what the objects hold on hover.
+  EXPECT_NE(page.find("data-id=\"DrwFontName\" data-key=\"DrwFontName\" data-value=\"\" data-sensitivity=\"neutral\" "
+                      "data-status=\"0x40202\" data-hover=\"SSS1 \u00d72, SSS2 \u00d71\""),
+            std::string::npos);
+  // A pressed check button, the dropped list of the pick with the picked line, a read-only control
+  // greyed.
+  EXPECT_NE(page.find("<span class=\"button check pressed sens-enabled\""), std::string::npos);
+  EXPECT_EQ(Count(page, "<ul class=\"list\">"), 1u);
+  EXPECT_NE(page.find("<li class=\"picked\">SSS3</li>"), std::string::npos);
+  EXPECT_NE(page.find("data-id=\"DrwBold\" data-key=\"DrwBold\" data-value=\"off\" data-sensitivity=\"disabled\""),
+            std::string::npos);
+  EXPECT_NE(page.find("<span class=\"iconbox"), std::string::npos);
+  // Self-contained: nothing fetched, no script.
+  for (const char* outside : {"http:", "https:", "<script", "<link", " src=", "@import"})
+    EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+}
+
+TEST_F(SessionPageTest, EveryTextOfTheScriptIsEscaped) {
+  std::string page;
+  Play({"make text <img/src=x/onerror=alert(1)> font=\"<b>&'\"", "show DrwFontName",
+        "select <img/src=x/onerror=alert(1)>", "pick DrwFontName <script>"},
+       KELSessionOptions{}, &page);
+  EXPECT_EQ(page.find("<img"), std::string::npos);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_EQ(page.find("<b>"), std::string::npos);
+  EXPECT_NE(page.find("select &lt;img/src=x/onerror=alert(1)&gt;"), std::string::npos);
+  EXPECT_NE(page.find("&lt;b&gt;&amp;&#39;"), std::string::npos) << "the font's name as the combo shows it";
+}
+
+TEST_F(SessionPageTest, AMissingIconIsALabelledPlaceholderListedAtTheEnd) {
+  auto* root = new KELDialog(nullptr, "root");
+  auto* known = new KELDlgCheckButton(root, "known");
+  known->SetIconName("I_Bold");
+  auto* unknown = new KELDlgCheckButton(root, "unknown");
+  unknown->SetIconName("I_NoSuchIcon");
+  KELSessionHtmlWriter writer;
+  KELSessionRow row;
+  row.id = "DrwTwoButtons";
+  row.sensitivity = "enabled";
+  row.status = "0";
+  row.widget = root;
+  KELSessionHtmlWriter::Action action;
+  action.number = 1;
+  action.text = "state";
+  writer.AddAction(action, {row});
+  const std::string page = writer.Page();
+  EXPECT_EQ(writer.GetMissingIcons(), (std::set<std::string>{"I_NoSuchIcon"}));
+  EXPECT_NE(page.find("<span class=\"icon missing\" data-icon=\"I_NoSuchIcon\" title=\"I_NoSuchIcon\">NoSuchIcon</span>"),
+            std::string::npos);
+  EXPECT_NE(page.find("Icons missing (drawn as placeholders):<ul><li>I_NoSuchIcon</li></ul>"), std::string::npos);
+  // A found icon is inlined once, as data.
+  EXPECT_EQ(Count(page, ".i-I_Bold{background-image:url(\"data:image/svg+xml;base64,"), 1u);
+  std::string error;
+  EXPECT_FALSE(writer.Write(settings.Path().string() + "/no/such/folder/page.html", error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos);
+  root->RequestDelayedDestruction();
+  KELHostIdle();
+}

@@ -1,0 +1,9 @@
+// What the objects of a neutral control hold, read by the library's distinct-values service for
+// the property of the control: the session runner asks for it only when it prints it.
+#pragma once
+#include "KELSessionRow.h"
+
+class KELCommandHeader;
+
+// Fills out for a property header whose property the runner knows; false otherwise (nothing read).
+bool KELSessionDistinctValues(KELCommandHeader* header, KELSessionDistinct& out);

@@ -1,0 +1,357 @@
+#include "KELSessionHtml.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "KELCatalogs.h"
+#include "KELCodePage.h"
+#include "KELComboColor.h"
+#include "KELDlgCombo.h"
+#include "KELDlgIconBox.h"
+#include "KELDlgLabel.h"
+#include "KELDlgMenu.h"
+#include "KELDlgPushButton.h"
+#include "KELDlgQuantity.h"
+#include "KELDlgSpinner.h"
+#include "KELFrmDialog.h"
+
+namespace {
+
+const char* kStyle = R"(
+body{font:13px/1.4 system-ui,sans-serif;margin:16px;color:#222;background:#f4f4f4}
+h1{font-size:18px;margin:0 0 12px}
+.action{background:#fff;border:1px solid #ccc;border-radius:4px;margin:0 0 10px;padding:8px 10px}
+.action h2{font-size:13px;margin:0 0 6px;font-weight:normal}
+.action h2 .line{display:inline-block;min-width:2.5em;color:#777}
+.action h2 code{background:#eef;padding:1px 4px;border-radius:3px}
+.refusal{border-color:#d88;background:#fff4f4}
+.refusal .message{color:#a00}
+.body{display:flex;gap:16px;align-items:flex-start}
+.toolbar{display:flex;flex-wrap:wrap;gap:2px;align-items:flex-start;background:linear-gradient(#f8f8f8,#e4e4e4);
+ border:1px solid #aaa;border-radius:3px;padding:3px;min-height:26px}
+.toolbar .empty{color:#888;padding:3px 6px}
+.control{position:relative;display:inline-flex;align-items:flex-start;gap:1px;padding:1px}
+.control.sens-neutral{outline:1px dotted #99a;outline-offset:-1px}
+.control[data-hover]:hover::after{content:attr(data-hover);position:absolute;left:0;top:100%;z-index:5;
+ background:#ffe;border:1px solid #996;padding:2px 5px;white-space:nowrap;font-size:12px}
+.frame{display:inline-flex;gap:1px;align-items:flex-start}
+.button{display:inline-flex;align-items:center;justify-content:center;min-width:22px;height:22px;box-sizing:border-box;
+ border:1px solid transparent;border-radius:2px;padding:0 2px}
+.button.pressed{border-color:#668;background:#cdd6ee;box-shadow:inset 1px 1px 2px #889}
+.iconbox{display:inline-grid;gap:1px}
+.combo,.spinner{display:inline-flex;align-items:center;height:22px;box-sizing:border-box;border:1px solid #999;
+ background:#fff;border-radius:2px;position:relative}
+.combo .shown,.spinner .shown{padding:0 4px;min-width:5em;white-space:nowrap;overflow:hidden}
+.combo .arrow,.spinner .arrows{border-left:1px solid #bbb;padding:0 3px;color:#555;font-size:10px}
+.spinner .unit{color:#555;padding-right:3px}
+.swatch{display:inline-block;width:14px;height:14px;border:1px solid #555;margin-left:3px}
+.list{position:absolute;left:-1px;top:21px;z-index:4;margin:0;padding:1px 0;list-style:none;background:#fff;
+ border:1px solid #777;box-shadow:2px 2px 4px #aaa;min-width:100%;max-height:none}
+.combo.dropped{z-index:4}
+.list li{padding:0 6px;white-space:nowrap;display:flex;align-items:center;gap:4px}
+.list li.picked{background:#36c;color:#fff}
+.label{padding:0 3px;line-height:22px}
+.widget-other{border:1px dashed #999;padding:0 3px;line-height:20px;color:#666;font-size:11px}
+.icon{display:inline-block;width:16px;height:16px;background-size:contain;background-repeat:no-repeat;background-position:center}
+.icon.missing{width:auto;min-width:16px;height:16px;border:1px dashed #c33;color:#c33;font-size:8px;line-height:14px;
+ padding:0 1px;background:repeating-linear-gradient(45deg,#fee,#fee 3px,#fff 3px,#fff 6px)}
+.sens-disabled{color:#999}
+.sens-disabled .icon{opacity:.35;filter:grayscale(1)}
+.sens-disabled.combo,.sens-disabled.spinner,.sens-disabled .combo,.sens-disabled .spinner{background:#eee;border-color:#bbb}
+.history{font-size:12px;min-width:14em}
+.history h3{font-size:12px;margin:0;color:#555}
+.history ol{margin:0 0 4px;padding-left:18px}
+.history .none{color:#999}
+.errors,.reports{margin:6px 0 0;font-size:12px}
+.errors li{color:#a00}
+.reports pre{margin:0;white-space:pre-wrap;color:#850;font-size:11px}
+.missing-icons{margin-top:12px}
+)";
+
+std::string Attribute(const char* name, const std::string& value) {
+  return std::string(" ") + name + "=\"" + KELSessionHtmlWriter::Escape(value) + "\"";
+}
+
+std::string SensitivityClass(unsigned long s) {
+  switch (s) {
+    case KELSensDisabled: return "sens-disabled";
+    case KELSensNeutral: return "sens-neutral";
+    default: return "sens-enabled";
+  }
+}
+
+std::string List(const char* title, const std::vector<std::string>& names, const char* cls) {
+  std::string out = std::string("<div class=\"") + cls + "\"><h3>" + title + "</h3>";
+  if (names.empty()) return out + "<span class=\"none\">-</span></div>";
+  out += "<ol>";
+  for (const std::string& n : names) out += "<li>" + KELSessionHtmlWriter::Escape(n) + "</li>";
+  return out + "</ol></div>";
+}
+
+// The CSS class of an icon; icon names are plain file names, anything else is spelled out.
+std::string IconClass(const std::string& name) {
+  std::string out = "i-";
+  for (char c : name) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-') {
+      out += c;
+    } else {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "_%02x", static_cast<unsigned char>(c));
+      out += buffer;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string KELSessionHtmlWriter::Escape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default:
+        // Control characters have no business in a page (a NUL would end it for some readers).
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') out += "&#xfffd;";
+        else out += c;
+    }
+  }
+  return out;
+}
+
+std::string KELSessionHtmlWriter::Icon(const std::string& name) {
+  if (name.empty()) return {};
+  if (!_icons.count(name) && !_missing.count(name)) {
+    std::string svg;
+    if (KELRscCatalog::GetIcon(KELString(name), svg)) {
+      _icons.insert(name);
+      const KELUnicodeString data =
+          KELCodePage::ConvertToBase64(reinterpret_cast<const unsigned char*>(svg.data()),
+                                       static_cast<unsigned int>(svg.size()));
+      _iconStyle += "." + IconClass(name) + "{background-image:url(\"data:image/svg+xml;base64," + data.str() +
+                    "\")}\n";
+    } else {
+      _missing.insert(name);
+    }
+  }
+  if (_missing.count(name))
+    return "<span class=\"icon missing\"" + Attribute("data-icon", name) + Attribute("title", name) + ">" +
+           Escape(name.rfind("I_", 0) == 0 ? name.substr(2) : name) + "</span>";
+  return "<span class=\"icon " + IconClass(name) + "\"" + Attribute("data-icon", name) + Attribute("title", name) +
+         "></span>";
+}
+
+std::string KELSessionHtmlWriter::Button(KELDialog* button, bool pressed, const std::string& kind) {
+  std::string inner = Icon(button->GetIconName().str());
+  if (inner.empty()) inner = "<span class=\"label\">" + Escape(button->GetTitle().str()) + "</span>";
+  return "<span class=\"button " + kind + (pressed ? " pressed" : "") + " " +
+         SensitivityClass(button->GetSensitivity()) + "\"" + Attribute("data-widget", button->IsA()) +
+         Attribute("data-pressed", pressed ? "true" : "false") + Attribute("title", button->GetShortHelp().str()) +
+         ">" + inner + "</span>";
+}
+
+std::string KELSessionHtmlWriter::Combo(KELDialog* widget, const Draw& draw) {
+  KELDlgCombo* combo = nullptr;
+  std::string swatch;
+  KELUnicodeString colourName;
+  bool colour = false;
+  if (auto* c = dynamic_cast<KELComboColor*>(widget)) {
+    combo = c->GetCombo();
+    unsigned int r = 0, g = 0, b = 0;
+    if (!draw.neutral && c->GetSelectedColor(&r, &g, &b, &colourName)) {
+      char css[16];
+      std::snprintf(css, sizeof css, "#%02x%02x%02x", r & 255u, g & 255u, b & 255u);
+      swatch = std::string("<span class=\"swatch\" style=\"background:") + css + "\"" + Attribute("data-color", css) +
+               "></span>";
+      colour = true;
+    }
+  } else if (auto* a = dynamic_cast<KELComboAttribute*>(widget)) {
+    combo = a->GetCombo();
+  } else {
+    combo = dynamic_cast<KELDlgCombo*>(widget);
+  }
+  if (!combo) return {};
+  const int selected = combo->GetSelect();
+  std::string shown;
+  std::string shownIcon;
+  if (!draw.neutral) {
+    if (selected >= 0) {
+      shown = combo->GetLineText(selected).str();
+      shownIcon = combo->GetLineIconName(selected).str();
+    } else {
+      shown = combo->GetField().str();
+    }
+    if (colour && shown.empty()) shown = colourName.str();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();  // blank-padded description names
+  }
+  const unsigned long s = widget->GetSensitivity() == KELSensDisabled ? KELSensDisabled : combo->GetSensitivity();
+  std::string out = "<span class=\"combo " + SensitivityClass(s) + (draw.dropped ? " dropped" : "") + "\"" +
+                    Attribute("data-widget", widget->IsA()) + ">" + swatch + Icon(shownIcon) +
+                    "<span class=\"shown\">" + Escape(shown) + "</span><span class=\"arrow\">&#9660;</span>";
+  if (draw.dropped) {
+    _droppedLines = std::max(_droppedLines, combo->GetLineCount());
+    out += "<ul class=\"list\">";
+    for (int i = 0; i < combo->GetLineCount(); ++i)
+      out += std::string("<li") + (i == selected ? " class=\"picked\"" : "") + ">" +
+             Icon(combo->GetLineIconName(i).str()) + Escape(combo->GetLineText(i).str()) + "</li>";
+    out += "</ul>";
+  }
+  return out + "</span>";
+}
+
+std::string KELSessionHtmlWriter::Children(KELDialog* widget, const Draw& draw) {
+  std::string out;
+  for (KELCommand* c : widget->GetChildren())
+    if (auto* child = dynamic_cast<KELDialog*>(c)) out += Widget(child, draw);
+  return out;
+}
+
+std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
+  if (!widget || widget->GetVisibility() == KELDlgHide || widget->IsDestructionRequested()) return {};
+  // Menus and panels open only on request: they are not part of the toolbar's look.
+  if (dynamic_cast<KELDlgContextualMenu*>(widget) || dynamic_cast<KELFrmDialog*>(widget)) return {};
+  if (dynamic_cast<KELComboAttribute*>(widget) || dynamic_cast<KELDlgCombo*>(widget)) return Combo(widget, draw);
+  if (auto* box = dynamic_cast<KELDlgIconBox*>(widget)) {
+    const int perRow = box->GetNumIconPerRow() > 0 ? box->GetNumIconPerRow() : box->GetIconCount();
+    std::string out = "<span class=\"iconbox " + SensitivityClass(box->GetSensitivity()) + "\"" +
+                      Attribute("data-widget", box->IsA()) + " style=\"grid-template-columns:repeat(" +
+                      std::to_string(perRow > 0 ? perRow : 1) + ",auto)\">";
+    for (int i = 0; i < box->GetIconCount(); ++i) {
+      KELDialog* icon = box->GetIcon(i);
+      if (!icon) continue;
+      bool pressed = !draw.neutral && i == box->GetSelect();
+      if (auto* check = dynamic_cast<KELDlgCheckButton*>(icon)) pressed = pressed && check->GetState() == KELDlgChkOn;
+      out += Button(icon, pressed, i == box->GetSelect() && !draw.neutral ? "selected" : "");
+    }
+    return out + "</span>";
+  }
+  if (auto* check = dynamic_cast<KELDlgCheckButton*>(widget))
+    return Button(check, !draw.neutral && check->GetState() == KELDlgChkOn, "check");
+  if (auto* push = dynamic_cast<KELDlgPushButton*>(widget)) return Button(push, false, "push");
+  if (auto* spinner = dynamic_cast<KELDlgSpinner*>(widget)) {
+    // As the user reads it: in the display unit, with the spinner's decimals.
+    const KELDlgUnitInfo unit = KELDlgGetUnitInfo(spinner->GetUnit());
+    const std::string shown = draw.neutral ? "" : spinner->FormatNumber(spinner->GetValue() / unit.toMKS).str();
+    return "<span class=\"spinner " + SensitivityClass(spinner->GetSensitivity()) + "\"" +
+           Attribute("data-widget", spinner->IsA()) + "><span class=\"shown\">" + Escape(shown) +
+           "</span><span class=\"unit\">" + Escape(draw.neutral ? "" : unit.symbol) +
+           "</span><span class=\"arrows\">&#9650;&#9660;</span></span>";
+  }
+  if (dynamic_cast<KELDlgLabel*>(widget)) {
+    std::string inner = Icon(widget->GetIconName().str());
+    if (inner.empty()) inner = Escape(widget->GetTitle().str());
+    return "<span class=\"label " + SensitivityClass(widget->GetSensitivity()) + "\"" +
+           Attribute("data-widget", widget->IsA()) + ">" + inner + "</span>";
+  }
+  std::string inner = Children(widget, draw);
+  if (!inner.empty() || !widget->GetChildren().IsEmpty())
+    return "<span class=\"frame " + SensitivityClass(widget->GetSensitivity()) + "\"" +
+           Attribute("data-widget", widget->IsA()) + ">" + inner + "</span>";
+  // A widget of a kind not drawn here yet: its icon, or its class, so that it is seen.
+  std::string icon = Icon(widget->GetIconName().str());
+  return "<span class=\"widget-other " + SensitivityClass(widget->GetSensitivity()) + "\"" +
+         Attribute("data-widget", widget->IsA()) + ">" + (icon.empty() ? Escape(widget->IsA()) : icon) + "</span>";
+}
+
+std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped) {
+  Draw draw;
+  draw.neutral = row.sensitivity == "neutral";
+  draw.dropped = dropped;
+  const std::string hover = row.distinct.Text();
+  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" + Attribute("data-id", row.id) +
+                    Attribute("data-key", row.key) + Attribute("data-value", row.value) +
+                    Attribute("data-sensitivity", row.sensitivity) + Attribute("data-status", row.status);
+  if (!hover.empty()) out += Attribute("data-hover", hover) + Attribute("title", hover);
+  out += ">";
+  std::string drawn = Widget(row.widget, draw);
+  if (drawn.empty()) drawn = "<span class=\"widget-other\">" + Escape(row.id) + "</span>";
+  return out + drawn + "</div>";
+}
+
+void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KELSessionRow>& rows) {
+  // A pick drops the list of the control it names.
+  std::string pickedId;
+  if (action.text.rfind("pick ", 0) == 0) {
+    std::size_t from = action.text.find_first_not_of(' ', 5);
+    std::size_t to = from == std::string::npos ? from : action.text.find(' ', from);
+    if (from != std::string::npos) pickedId = action.text.substr(from, to == std::string::npos ? to : to - from);
+  }
+  std::string out = "<section class=\"action\"" + Attribute("id", "line-" + std::to_string(action.number)) +
+                    Attribute("data-line", std::to_string(action.number)) + "><h2><span class=\"line\">" +
+                    std::to_string(action.number) + "</span><code class=\"text\">" + Escape(action.text) +
+                    "</code></h2><div class=\"body\"><div class=\"toolbar\" role=\"toolbar\">";
+  if (rows.empty()) out += "<span class=\"empty\">no control shown</span>";
+  bool droppedOne = false;
+  _droppedLines = 0;
+  std::string controls;
+  for (const KELSessionRow& row : rows) {
+    const bool dropped = !droppedOne && !pickedId.empty() && (row.id == pickedId || row.key == pickedId);
+    droppedOne = droppedOne || dropped;
+    controls += Control(row, dropped);
+  }
+  // Room below the toolbar for a dropped list, so that it covers nothing of the action.
+  if (_droppedLines > 0) {
+    const std::string room = " style=\"margin-bottom:" + std::to_string(_droppedLines * 18 + 4) + "px\"";
+    out.insert(out.size() - std::string(" role=\"toolbar\">").size(), room);
+  }
+  out += controls + "</div><div class=\"history\">" + List("Undo", action.undo, "undo") + List("Redo", action.redo, "redo") +
+         "</div></div>";
+  if (!action.errors.empty()) {
+    out += "<ul class=\"errors\">";
+    for (const std::string& e : action.errors) out += "<li>" + Escape(e) + "</li>";
+    out += "</ul>";
+  }
+  if (!action.reports.empty()) {
+    out += "<div class=\"reports\">";
+    for (const std::string& r : action.reports) out += "<pre>" + Escape(r) + "</pre>";
+    out += "</div>";
+  }
+  _body += out + "</section>\n";
+}
+
+void KELSessionHtmlWriter::AddRefusal(int number, const std::string& line, const std::string& message) {
+  _body += "<section class=\"action refusal\"" + Attribute("data-refused", std::to_string(number)) +
+           "><h2><span class=\"line\">" + std::to_string(number) + "</span><code class=\"text\">" + Escape(line) +
+           "</code> <span class=\"message\">" + Escape(message) + "</span></h2></section>\n";
+}
+
+std::string KELSessionHtmlWriter::Page() const {
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
+      "img-src data:\"><title>Drafting session</title><style>";
+  page += kStyle;
+  page += _iconStyle;
+  page += "</style></head><body><h1>Drafting session</h1>\n";
+  page += _body;
+  page += "<div class=\"missing-icons\" id=\"missing-icons\">";
+  if (_missing.empty()) {
+    page += "Every icon was found.";
+  } else {
+    page += "Icons missing (drawn as placeholders):<ul>";
+    for (const std::string& name : _missing) page += "<li>" + Escape(name) + "</li>";
+    page += "</ul>";
+  }
+  return page + "</div></body></html>\n";
+}
+
+bool KELSessionHtmlWriter::Write(const std::string& path, std::string& error) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write '" + path + "'";
+    return false;
+  }
+  out << Page();
+  out.close();
+  if (!out) {
+    error = "cannot write '" + path + "'";
+    return false;
+  }
+  return true;
+}
