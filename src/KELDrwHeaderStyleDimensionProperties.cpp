@@ -1,5 +1,7 @@
 #include "KELDrwHeaderStyleDimensionProperties.h"
 
+#include "KELDrwHeaderDimLine.h"
+#include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwHeaderToleranceDescription.h"
@@ -20,10 +22,9 @@ long KELDrwHeaderStyleDimensionProperties::PropagateDimensionProperties(const KE
   KELIDrwDimensionProperties* f = facet.get();
   auto* h = holder;
 
-  // The dimension line header's value joins when that header is in the library.
-  rows.Row<KELDrwPropertiesHeader>(
+  rows.Row<KELDrwHeaderDimLine>(
       "KELDrwHeaderDimLine", "DrwDimLine", h->GetDimLineMode(), 0, [&](int& v) { return h->ResolveDimLine(f, v); },
-      KELDrwStyleSensitivityOnly);
+      [](KELDrwHeaderDimLine* x, int v) { x->SetValue(v, 0); });
 
   // The tolerance name is resolved first: a style without tolerance shows no tolerance value.
   S name, text;
@@ -41,10 +42,10 @@ long KELDrwHeaderStyleDimensionProperties::PropagateDimensionProperties(const KE
         [&](KELDrwHeaderToleranceDescription* x) { x->SetValue(name, 0); });
   }
 
-  // The numerical display header's value joins when that header is in the library.
-  rows.Row<KELDrwPropertiesHeader>(
+  rows.Row<KELDrwHeaderNumericalDisplay>(
       "KELDrwHeaderNumericalDisplay", "DrwNumDisp", h->GetNumDispNameMode(), S(),
-      [&](S& v) { return h->ResolveNumDispName(f, v); }, KELDrwStyleSensitivityOnly);
+      [&](S& v) { return h->ResolveNumDispName(f, v); },
+      [](KELDrwHeaderNumericalDisplay* x, const S& v) { x->SetValue(v, 0); });
   rows.Row<KELDrwHeaderPrecision>(
       "KELDrwHeaderPrecision", "DrwPrecision", h->GetPrecisionMode(), 0.0,
       [&](double& v) { return h->ResolvePrecision(f, v); }, [](KELDrwHeaderPrecision* x, double v) { x->SetValue(v, 0); });

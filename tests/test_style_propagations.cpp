@@ -2,6 +2,7 @@
 // graphic-properties toolbar.
 #include "KELDrwFaults.h"
 #include "KELDrwGraphPropTbToolbox.h"
+#include "KELDrwHeaderDimLine.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStyleDimensionProperties.h"
 #include "KELDrwHeaderStylePatternProperties.h"
@@ -171,6 +172,30 @@ TEST_F(StylePropagationTest, APatternPropagationWithoutItsHeaderAnswersZeroAndAN
   EXPECT_EQ(propagation.PropagatePatternProperties(nullptr, 1, holder), E_UNEXPECTED);
   EXPECT_EQ(KELDiagnostics::Assertions().size(), 1u);
   KELDiagnostics::Clear();
+  holder->Release();
+}
+
+TEST_F(StylePropagationTest, AFullDimensionToolbarTakesEveryValueOfTheStyleWithoutAReport) {
+  auto* holder = new KELDrwPropTbValues(0);
+  auto* line = Show<KELDrwHeaderDimLine>("DrwDimLine");
+  Show("DrwNumDisp");
+  Show("DrwTolerance");
+  Show("DrwTolDescrip");
+  auto* precision = Show<KELDrwHeaderPrecision>("DrwPrecision");
+  ASSERT_TRUE(line && precision);
+  auto style = Style("DistanceLengthDimension");
+  style->SetDimLine(2);
+  style->SetPrecisionValue(0.1);
+  KELDiagnostics::Clear();
+  KELDrwHeaderStyleDimensionProperties propagation;
+  EXPECT_EQ(propagation.PropagateDimensionProperties(KELIDrwDimensionProperties_var(style.get()), 1, holder), S_OK);
+  EXPECT_TRUE(KELDiagnostics::Assertions().empty());
+  int shape = 0;
+  line->GetSelectedValue(shape);
+  EXPECT_EQ(shape, 2);
+  double shown = 0;
+  precision->GetSelectedValue(shown);
+  EXPECT_DOUBLE_EQ(shown, 0.1);
   holder->Release();
 }
 }  // namespace

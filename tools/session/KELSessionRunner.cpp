@@ -470,6 +470,9 @@ bool KELSessionRunner::Click(const Words& w, int number) {
   if (w.size() != 2) return Fail(number, "click needs one control");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
+  // An icon box's buttons are reached through the box, so that it hears the click.
+  if (KELSessionIconBox(WidgetOf(toolbar_, header)))
+    return Fail(number, "'" + w[1] + "' is an icon box: choose one of its icons");
   auto* button = FindWidget<KELDlgCheckButton>(WidgetOf(toolbar_, header));
   if (!button) return Fail(number, "'" + w[1] + "' is not a button");
   if (!button->Click()) return Fail(number, "'" + w[1] + "' is disabled");
