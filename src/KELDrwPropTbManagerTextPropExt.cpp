@@ -81,13 +81,6 @@ HRESULT XScriptFlag(int code, unsigned char& on) {
     return status;
   });
 }
-
-// The headers of these getters are not in the library yet: the look-up finds none, and the
-// getter answers E_FAIL with its default.
-HRESULT NotShown(const char* className, const char* id) {
-  EnabledHeader(className, id);
-  return E_FAIL;
-}
 }  // namespace
 
 KELDrwPropTbManagerTextPropExt::KELDrwPropTbManagerTextPropExt() = default;
