@@ -1,7 +1,12 @@
 #include "KELDrwPropTbManagerExt.h"
 
 #include "KELCommandHeader.h"
+#include "KELDrwGraphPropTbToolbox.h"
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderColorR11.h"
+#include "KELDrwHeaderLineTypeR11.h"
+#include "KELDrwHeaderSymbol.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderDimLine.h"
 #include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
@@ -19,6 +24,7 @@
 #include "KELDrwHeaderXScript.h"
 #include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDrwPlacement.h"
@@ -354,6 +360,91 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
   return result;
 }
 
+// ---- the graphic values a creation command takes from the toolbar ----
+
+// One graphic property of the toolbar: the property types it answers to, where its value goes in
+// a value set, and its header's value when the header is enabled and answers 0.
+struct GraphicRow {
+  int propertyType;
+  bool (*value)(KELDrwPropTbManagerImpl& manager, bool stored, KELVisPropertiesValues& v, HRESULT& set);
+};
+
+template <class H>
+H* EnabledGraphicHeader(KELDrwPropTbManagerImpl& manager, const char* className, const char* id) {
+  auto* header = KELKindCast<H>(manager.FindHeader(className, id));
+  return header && header->GetSensitivity() == KELSensEnabled ? header : nullptr;
+}
+
+const GraphicRow kGraphicRows[] = {
+    {0,
+     [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
+       auto* h = EnabledGraphicHeader<KELDrwHeaderColorR11>(m, "KELDrwHeaderColorR11", "DrwColor");
+       unsigned int r = 255, g = 255, b = 255, a = 255;
+       if (!h || (stored ? h->GetStoredValue(&r, &g, &b, &a) : h->GetSelectedValue(&r, &g, &b, &a)) != 0) return false;
+       set = v.SetColor(r, g, b, 0);
+       return true;
+     }},
+    {4,
+     [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
+       auto* h = EnabledGraphicHeader<KELDrwHeaderThicknessR11>(m, "KELDrwHeaderThicknessR11", "DrwThickness");
+       unsigned int index = 0;
+       if (!h || (stored ? h->GetStoredValue(&index) : h->GetSelectedValue(&index)) != 0) return false;
+       set = v.SetWidth(index, 0);
+       return true;
+     }},
+    {3,
+     [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
+       auto* h = EnabledGraphicHeader<KELDrwHeaderLineTypeR11>(m, "KELDrwHeaderLineTypeR11", "DrwLineType");
+       unsigned int type = 0;
+       if (!h || (stored ? h->GetStoredValue(&type) : h->GetSelectedValue(&type)) != 0) return false;
+       set = v.SetLineType(type, 0);
+       return true;
+     }},
+    {2,
+     [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
+       auto* h = EnabledGraphicHeader<KELDrwHeaderSymbol>(m, "KELDrwHeaderSymbol", "KELDrwPointTypeHdr");
+       unsigned int type = 0;
+       if (!h || (stored ? h->GetStoredValue(&type) : h->GetSelectedValue(&type)) != 0) return false;
+       set = v.SetSymbol(type);
+       return true;
+     }},
+};
+
+bool Covers(int asked, int row) { return asked == row || asked == 11; }
+
+HRESULT FillGraphic(KELVisPropertiesValues& values, int propertyType, bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  const HRESULT toolbox = KELDrwGraphPropTbToolbox::GetToolbarValues(values, static_cast<unsigned>(propertyType));
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return toolbox;
+  for (const GraphicRow& row : kGraphicRows) {
+    HRESULT set = S_OK;
+    if (Covers(propertyType, row.propertyType) && row.value(*manager, stored, values, set) && FAILED(set)) return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT ApplyGraphic(KELIVisProperties* object, unsigned int geomType, unsigned int propertyType, unsigned char dispatch,
+                     bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!object || object->IsNull()) return E_INVALIDARG;
+  HRESULT result = KELDrwGraphPropTbToolbox::ApplyToolbarValues(object, geomType, propertyType, false);
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return result;
+  result = S_OK;
+  KELVisPropertiesValues values;
+  for (const GraphicRow& row : kGraphicRows) {
+    HRESULT set = S_OK;
+    if (!Covers(static_cast<int>(propertyType), row.propertyType) || !row.value(*manager, stored, values, set)) continue;
+    if (FAILED(set) || FAILED(object->SetPropertiesAtt(values, row.propertyType, static_cast<int>(geomType), 0, 0)))
+      result = E_FAIL;
+  }
+  if (dispatch)
+    result = KELDfsVisuEventsToolbox::DispatchModifyVisProperties(object, static_cast<int>(geomType),
+                                                                  static_cast<int>(propertyType), values);
+  return result;
+}
+
 // The object's interface for the Apply... operations that take any object.
 template <class I, class F>
 HRESULT WithInterface(KELBaseUnknown* object, F apply) {
@@ -479,24 +570,29 @@ HRESULT KELDrwPropTbManagerExt::ApplyStoredPatternTo(KELIDrwPattern*, unsigned c
 HRESULT KELDrwPropTbManagerExt::ApplyStoredPattern(KELBaseUnknown*, unsigned char) {
   return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
 }
-HRESULT KELDrwPropTbManagerExt::ApplyVisPropertiesTo(KELIVisProperties*, unsigned int, unsigned int, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyVisPropertiesTo(KELIVisProperties* object, unsigned int geomType,
+                                                     unsigned int propertyType, unsigned char dispatch) {
+  return ApplyGraphic(object, geomType, propertyType, dispatch, false);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyVisProperties(KELBaseUnknown*, unsigned int, unsigned int, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyVisProperties(KELBaseUnknown* object, unsigned int geomType,
+                                                   unsigned int propertyType, unsigned char dispatch) {
+  return WithInterface<KELIVisProperties>(
+      object, [&](KELIVisProperties* v) { return ApplyVisPropertiesTo(v, geomType, propertyType, dispatch); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredVisPropertiesTo(KELIVisProperties*, unsigned int, unsigned int,
-                                                           unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredVisPropertiesTo(KELIVisProperties* object, unsigned int geomType,
+                                                           unsigned int propertyType, unsigned char dispatch) {
+  return ApplyGraphic(object, geomType, propertyType, dispatch, true);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredVisProperties(KELBaseUnknown*, unsigned int, unsigned int, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredVisProperties(KELBaseUnknown* object, unsigned int geomType,
+                                                         unsigned int propertyType, unsigned char dispatch) {
+  return WithInterface<KELIVisProperties>(
+      object, [&](KELIVisProperties* v) { return ApplyStoredVisPropertiesTo(v, geomType, propertyType, dispatch); });
 }
-HRESULT KELDrwPropTbManagerExt::FillVisPropertiesValues(KELVisPropertiesValues&, int) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::FillVisPropertiesValues(KELVisPropertiesValues& values, int propertyType) {
+  return FillGraphic(values, propertyType, false);
 }
-HRESULT KELDrwPropTbManagerExt::FillStoredVisPropertiesValues(KELVisPropertiesValues&, int) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::FillStoredVisPropertiesValues(KELVisPropertiesValues& values, int propertyType) {
+  return FillGraphic(values, propertyType, true);
 }
 HRESULT KELDrwPropTbManagerExt::GetPrecision(double& precision) {
   precision = 0;

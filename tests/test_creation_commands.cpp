@@ -3,6 +3,8 @@
 #include "KELDlgIconBox.h"
 #include "KELDrwCreationCommands.h"
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderColorR11.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
@@ -92,4 +94,25 @@ TEST_F(CreationTest, ACommandMayDriveTheToolbarsWithItsOwnObject) {
   EXPECT_EQ(Objects(bold->GetWorkList()), Ids({selected}));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(CreationTest, ANewCurveTakesTheGraphicToolbarsValues) {
+  auto* colour = Show<KELDrwHeaderColorR11>("DrwColor");
+  auto* thickness = Show<KELDrwHeaderThicknessR11>("DrwThickness");
+  ASSERT_TRUE(colour && thickness);
+  colour->SetValue(200, 10, 20, 255, 0);
+  thickness->SetValue(3, 0);
+  auto r = KELDrwCreationCommands::Create(editor, KELDrwElementKind::Curve, "C1");
+  ASSERT_NE(r.element, nullptr);
+  EXPECT_EQ(r.element->Graphic().color, (KELRgba{200, 10, 20, 255}));
+  EXPECT_EQ(r.element->Graphic().width, 3u);
+  KELVisPropertiesValues values;
+  EXPECT_EQ(Automation()->FillStoredVisPropertiesValues(values, 11), S_OK);
+  unsigned int width = 0;
+  values.GetWidth(width);
+  EXPECT_EQ(width, 3u);
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_FALSE(document->Holds(r.element));
+}
 }  // namespace
