@@ -73,7 +73,9 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   static int SlotOf(const KELString& id);
   // The object a selected path stands for, as its identity with one reference, or null. A graphic
   // header (colour, thickness, line type, point type) makes every path a graphic context.
-  static KELBaseUnknown* ObjectOfPath(KELPathElement* path, KELDrwPathRule rule, bool graphicHeaders);
+  // leafOffers, when given, gets the interfaces of the leaf (the classifying ones).
+  static KELBaseUnknown* ObjectOfPath(KELPathElement* path, KELDrwPathRule rule, bool graphicHeaders,
+                                      unsigned long long* leafOffers = nullptr);
 
  private:
   KELDrwPropTbManagerImpl();
@@ -115,7 +117,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   SharedList& ListFor(unsigned lists);
   static bool AppendsInOrder(const SharedList& list, unsigned objectLists);
   // Appends to the work list, taking over the reference of the identity.
-  void AppendObject(KELBaseUnknown* identity);
+  // offered, when given, is what the object offers of the classifying interfaces.
+  void AppendObject(KELBaseUnknown* identity, const unsigned long long* offered = nullptr);
   // Removes the first occurrence of each (a stranger is ignored); the caller keeps its references.
   void RemoveObjects(const std::vector<KELBaseUnknown*>& identities);
   // Brings the list up to what the work list holds; sorted caches the type lists of every

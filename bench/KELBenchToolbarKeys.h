@@ -133,6 +133,24 @@ inline std::uint64_t Precision(KELBaseUnknown* object) {
   if (!n || FAILED(n->GetDisplayPrecision(KELDrwDimMainDisplay, p))) return ~0ull;
   return std::bit_cast<std::uint64_t>(p);
 }
+// A graphic attribute read through the visualisation properties, as one value.
+template <int Property, int Geom>
+std::uint64_t Vis(KELBaseUnknown* object) {
+  KELIVisProperties_var vis(object);
+  KELVisPropertiesValues values;
+  if (!vis || FAILED(vis->GetPropertiesAtt(values, Property, Geom))) return ~0ull;
+  unsigned int a = 0, b = 0, c = 0;
+  if (Property == KELVisPropertyColor) values.GetColor(a, b, c);
+  if (Property == KELVisPropertyWidth) values.GetWidth(a);
+  if (Property == KELVisPropertyLineType) values.GetLineType(a);
+  if (Property == KELVisPropertySymbol) values.GetSymbol(a);
+  return (std::uint64_t{a} << 32) | (b << 16) | c;
+}
+template <int Property, int Geom>
+constexpr KELBenchKey Graphic(const char* key) {
+  return {key, Geom == KELVisGeomPoint ? KELDrwElementKind::Point : KELDrwElementKind::Curve,
+          KELIVisProperties::ClassId(), &Vis<Property, Geom>};
+}
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
@@ -168,6 +186,10 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     {"DrwDimLine", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::LineShape},
     {"DrwNumDisp", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::DisplayName},
     {"DrwPrecision", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::Precision},
+    kel_bench::Graphic<KELVisPropertyColor, KELVisGeomLine>("DrwColor"),
+    kel_bench::Graphic<KELVisPropertyWidth, KELVisGeomLine>("DrwThickness"),
+    kel_bench::Graphic<KELVisPropertyLineType, KELVisGeomLine>("DrwLineType"),
+    kel_bench::Graphic<KELVisPropertySymbol, KELVisGeomPoint>("DrwPointType"),
 };
 
 // How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
@@ -202,5 +224,19 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        m.displays[0].precision = odd ? 0.1 : 0.01;
        m.displays[0].name = odd ? "NUM.CM          " : "NUM.DIMM        ";
        e.Dimension().lineShape = odd ? 1 : 0;
+     }},
+    {KELDrwElementKind::Curve,
+     [](KELDrwElement& e, int i) {
+       const unsigned int odd = static_cast<unsigned int>(i & 1);
+       KELDrwGraphicAttributes& g = e.Graphic();
+       g.color = {255 * odd, 0, 0, 255};
+       g.width = 1 + odd;
+       g.lineType = 1 + odd;
+     }},
+    {KELDrwElementKind::Point,
+     [](KELDrwElement& e, int i) {
+       const unsigned int odd = static_cast<unsigned int>(i & 1);
+       e.Graphic().color = {255 * odd, 0, 0, 255};
+       e.Graphic().symbol = 3 + odd;
      }},
 };

@@ -287,6 +287,7 @@ void ClickBold(Session& s) {
 void BareClick(const std::vector<KELBaseUnknown*>& texts) {
   for (KELBaseUnknown* o : texts) {
     KELIDrwTextProperties_var t(o);
+    if (!t) continue;
     t->SetBold(1);
     t->Refresh(0);
   }
@@ -301,7 +302,10 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
   KELCSO* bareCso = toolbar ? nullptr : new KELCSO();
   BareConsumer* bare = bareCso ? new BareConsumer(bareCso) : nullptr;
   KELCSO* cso = toolbar ? s.Cso() : bareCso;
-  const int textIndex = TheInterfaces().ofKey[0];  // the texts, as the bold header reads them
+  // The texts, as the bold header reads them.
+  int textIndex = 0;
+  for (std::size_t i = 0; i < TheInterfaces().iids.size(); ++i)
+    if (TheInterfaces().iids[i] == KELIDrwTextProperties::ClassId()) textIndex = static_cast<int>(i);
   double total = 0;
   long long bytes = 0;
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 
 #include "KELCommandHeader.h"
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderDimLine.h"
+#include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
@@ -255,6 +257,42 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     return ok;
   };
   DimensionParts parts(*dimension);
+
+  if (auto* line = KELKindCast<KELDrwHeaderDimLine>(manager->FindHeader("KELDrwHeaderDimLine", "DrwDimLine"))) {
+    int shape = 0;
+    long status = stored ? line->GetStoredValue(shape) : line->GetSelectedValue(shape);
+    KELIDrwDimDimensionLine* found = nullptr;
+    if (accepted(line, status) && SUCCEEDED(dimension->GetDimensionLine(&found)) && found)
+      KELIDrwDimDimensionLine_var::Adopt(found)->SetRepresentation(shape);
+  } else {
+    result = E_FAIL;
+  }
+
+  if (auto* display = KELKindCast<KELDrwHeaderNumericalDisplay>(
+          manager->FindHeader("KELDrwHeaderNumericalDisplay", "DrwNumDisp"))) {
+    auto name = [&](bool angle, KELUnicodeString& out) {
+      long status = angle ? (stored ? display->GetStoredAngleValue(out) : display->GetSelectedAngleValue(out))
+                          : (stored ? display->GetStoredLengthValue(out) : display->GetSelectedLengthValue(out));
+      if (FAILED(status)) result = E_FAIL;
+      return !FAILED(status);
+    };
+    auto numerical = QueryOf<KELIDrwNumericalProperties>(dimension);
+    auto write = [&](int which, bool angle) {
+      KELUnicodeString n;
+      if (numerical && name(angle, n)) numerical->SetDisplayDescriptionName(which, n);
+    };
+    int code = 0;
+    dimension->GetDimType(code);
+    if (code == 14) {
+      // A chamfer shows a length and an angle in the order of its representation.
+      int representation = 2;
+      if (auto chamfer = QueryOf<KELIDftDimChamfer>(dimension)) chamfer->GetRepresentation(representation);
+      write(1, representation == 4);
+      write(2, representation == 3);
+    } else {
+      write(1, code == 4 || code == 15);
+    }
+  }
 
   if (auto* precision =
           KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))) {

@@ -151,8 +151,7 @@ bool DefinesGeometry(KELIVisProperties* vis, int type) {
 }
 
 // The type lists an object of the work list goes to (list 2 stands for the dimensions of a system).
-unsigned TypeListsOf(KELBaseUnknown* object) {
-  const unsigned long long offered = object->OfferedInterfaces(Classifying());
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered) {
   unsigned lists = 0;
   if (offered & kOffersDimension) lists |= In(kDimensions);
   if (offered & kOffersSystem) lists |= In(kSystemDimensions);
@@ -172,6 +171,14 @@ unsigned TypeListsOf(KELBaseUnknown* object) {
   if (offered & (kOffersViewMakeUp | kOffersViewPositioning)) lists |= In(kViews);
   if (offered & kOffersPicture) lists |= In(kPictures);
   return lists;
+}
+unsigned TypeListsOf(KELBaseUnknown* object) { return TypeListsOf(object, object->OfferedInterfaces(Classifying())); }
+
+// The selected paths are the host's own path elements: told by their meta-class before the
+// class test by name.
+KELPathElement* AsPath(KELBaseUnknown* element) {
+  if (element && element->GetMetaObject() == &KELPathElement::MetaObject()) return static_cast<KELPathElement*>(element);
+  return KELKindCast<KELPathElement>(element);
 }
 
 // The dimensions of a system, as their implementation objects (no reference added).
@@ -352,7 +359,7 @@ bool KELDrwPropTbManagerImpl::AppendsInOrder(const SharedList& list, unsigned ob
   return true;
 }
 
-void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity) {
+void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsigned long long* offered) {
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
   _workList.Adopt(identity);
@@ -363,7 +370,7 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity) {
   for (SharedList& l : _shared) {
     if (l.stale || (!first && l.lists != kWholeAsListed)) continue;  // listed once already
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
-      if (!sorted) lists = TypeListsOf(identity), sorted = true;
+      if (!sorted) lists = offered ? TypeListsOf(identity, *offered) : TypeListsOf(identity), sorted = true;
       if (!(lists & l.lists)) continue;
       if (!FollowsObjectByObject(l.lists) && !AppendsInOrder(l, lists)) {
         l.stale = true;
@@ -534,7 +541,7 @@ void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
   }
   const bool graphicHeaders = GraphicHeadersExist();
   for (int i = 1; i <= _selection->GetSize(); ++i) {
-    auto* path = KELKindCast<KELPathElement>(_selection->Get(i));
+    auto* path = AsPath(_selection->Get(i));
     if (!path || !path->GetLeaf()) {
       KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
@@ -697,11 +704,12 @@ bool KELDrwPropTbManagerImpl::GraphicHeadersExist() {
 }
 
 KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, KELDrwPathRule rule,
-                                                      bool graphicHeaders) {
+                                                      bool graphicHeaders, unsigned long long* leafOffers) {
   path->InitToLeafElement();
   KELBaseUnknown* leaf = path->NextFatherElement();
   if (!leaf) return nullptr;
   const unsigned long long offered = leaf->OfferedInterfaces(Classifying());
+  if (leafOffers) *leafOffers = offered;
   // A positioning element stands for the view it positions, when its father is one.
   auto view = [&] {
     KELBaseUnknown* father = path->NextFatherElement();
@@ -749,7 +757,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
     std::vector<KELBaseUnknown*> objects;  // one reference each, given back below
     objects.reserve(static_cast<std::size_t>(removed.Size()));
     for (const KELBaseUnknown_var& element : removed) {
-      auto* path = KELKindCast<KELPathElement>(element.get());
+      auto* path = AsPath(element.get());
       if (!path) {
         KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
@@ -762,9 +770,12 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   }
   _workList.Reserve(_workList.Size() + added.Size());
   for (const KELBaseUnknown_var& element : added) {
-    auto* path = KELKindCast<KELPathElement>(element.get());
+    auto* path = AsPath(element.get());
     if (!path) continue;
-    if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders)) AppendObject(object);
+    // The interfaces of the leaf, asked once: most objects are their leaf.
+    unsigned long long offered = 0;
+    if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders, &offered))
+      AppendObject(object, object == path->GetLeaf() ? &offered : nullptr);
   }
   if (n == 0) ReleaseWorkList();
 

@@ -1,14 +1,17 @@
 #include "KELDrwPropTbManagerTextPropExt.h"
 
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderColorR11.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
 #include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderLineTypeR11.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderTextFrameName.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwHeaderXScript.h"
 #include "KELDrwPropTbManagerImpl.h"
@@ -50,6 +53,15 @@ HRESULT Selected(const char* className, const char* id, T& out) {
   });
 }
 
+// The graphic headers' accessors answer through a pointer; out changes only on success.
+template <class H>
+long Through(H& header, unsigned int& out) {
+  unsigned int value = out;
+  long status = header.GetSelectedValue(&value);
+  if (!FAILED(status)) out = value;
+  return status;
+}
+
 // Under- and overline: one of the pair the under/overline box shows.
 HRESULT XLineFlag(bool overline, unsigned char& on) {
   return Read<KELDrwHeaderXLine>("KELDrwHeaderXLine", "KELDrwXLineHdr", [&](KELDrwHeaderXLine& header) {
@@ -69,13 +81,6 @@ HRESULT XScriptFlag(int code, unsigned char& on) {
     return status;
   });
 }
-
-// The headers of these getters are not in the library yet: the look-up finds none, and the
-// getter answers E_FAIL with its default.
-HRESULT NotShown(const char* className, const char* id) {
-  EnabledHeader(className, id);
-  return E_FAIL;
-}
 }  // namespace
 
 KELDrwPropTbManagerTextPropExt::KELDrwPropTbManagerTextPropExt() = default;
@@ -94,7 +99,12 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetFontSize(double& size) {
 HRESULT KELDrwPropTbManagerTextPropExt::GetFontColor(unsigned int& r, unsigned int& g, unsigned int& b,
                                                      unsigned int& a) {
   r = g = b = a = 255;
-  return NotShown("KELDrwHeaderColorR11", "DrwColor");
+  return Read<KELDrwHeaderColorR11>("KELDrwHeaderColorR11", "DrwColor", [&](KELDrwHeaderColorR11& header) {
+    unsigned int v[4] = {r, g, b, a};
+    long status = header.GetSelectedValue(&v[0], &v[1], &v[2], &v[3]);
+    if (!FAILED(status)) r = v[0], g = v[1], b = v[2], a = v[3];
+    return status;
+  });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetBold(unsigned char& on) {
@@ -165,12 +175,14 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetFrameColor(unsigned int& r, unsigned 
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameThickness(unsigned int& thickness) {
   thickness = 1;
-  return NotShown("KELDrwHeaderThicknessR11", "DrwThickness");
+  return Read<KELDrwHeaderThicknessR11>("KELDrwHeaderThicknessR11", "DrwThickness",
+                                        [&](KELDrwHeaderThicknessR11& header) { return Through(header, thickness); });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameLineType(unsigned int& type) {
   type = 1;
-  return NotShown("KELDrwHeaderLineTypeR11", "DrwLineType");
+  return Read<KELDrwHeaderLineTypeR11>("KELDrwHeaderLineTypeR11", "DrwLineType",
+                                       [&](KELDrwHeaderLineTypeR11& header) { return Through(header, type); });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetSymbol(KELUnicodeString& symbol) {

@@ -5,6 +5,7 @@
 #include "KELDrwReport.h"
 #include "KELDrwHdrDefines.h"
 #include "KELDrwHeaderBold.h"
+#include "KELDrwHeaderColorR11.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
@@ -15,6 +16,7 @@
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwHeaderJustifRight.h"
 #include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderLineTypeR11.h"
 #include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderOverline.h"
 #include "KELDrwHeaderPrecision.h"
@@ -23,7 +25,9 @@
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderSymbol.h"
 #include "KELDrwHeaderTextFrameName.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderUnderline.h"
@@ -76,6 +80,11 @@ constexpr Entry kHeaders[] = {
     {"DrwTolerance", &Make<KELDrwHeaderTolerance>},
     {"DrwNumDisp", &Make<KELDrwHeaderNumericalDisplay>},
     {"DrwPrecision", &Make<KELDrwHeaderPrecision>},
+    // The graphic properties.
+    {"DrwColor", &Make<KELDrwHeaderColorR11>},
+    {"DrwLineType", &Make<KELDrwHeaderLineTypeR11>},
+    {"DrwThickness", &Make<KELDrwHeaderThicknessR11>},
+    {"DrwPointType", &Make<KELDrwHeaderSymbol>},
     {"DrwJustification", &Make<KELDrwHeaderJustification>},
     {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
     {"DrwXLine", &Make<KELDrwHeaderXLine>},

@@ -47,7 +47,7 @@ TEST_F(HeaderFactoryTest, StaticHeadersHaveHoldersOfTheirOwnAndContextHeadersSha
 }
 
 TEST_F(HeaderFactoryTest, AnUnknownKeyIsReportedAndAnsweredWithNull) {
-  for (const char* key : {"DrwNoSuchHeader", "drwbold", "DrwColor"}) {
+  for (const char* key : {"DrwNoSuchHeader", "drwbold", "DrwColour"}) {
     SCOPED_TRACE(key);
     KELDiagnostics::Clear();
     EXPECT_EQ(KELDrwPropTbServices::CreatePropHeader(key, 0), nullptr);

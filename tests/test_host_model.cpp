@@ -428,8 +428,8 @@ TEST_F(ModelTest, GeometryTypeFollowsTheKind) {
       EXPECT_EQ(SUCCEEDED(e->IsGeomTypeDefined(g)), defined);
       EXPECT_EQ(g, geom);
       KELVisPropertiesValues values;
-      // A composite answers for each of its geometries; the others only for theirs.
-      bool readable = defined || c.kind == K::Composite;
+      // A composite answers for each of its parts and for both; the others only for theirs.
+      bool readable = defined || (c.kind == K::Composite && geom != 0);
       EXPECT_EQ(SUCCEEDED(e->GetPropertiesAtt(values, KELVisPropertyColor, geom)), readable);
     }
   }
@@ -462,6 +462,51 @@ TEST_F(ModelTest, GraphicAttributesRoundTrip) {
   EXPECT_EQ(curve->SetPropertiesAtt(in, 99, KELVisGeomLine), E_INVALIDARG);
 }
 
+TEST_F(ModelTest, CompositePartsAndTheWholeSet) {
+  KELDrwElement* composite = Make(KELDrwElementKind::Composite);
+  KELDrwElement* point = Make(KELDrwElementKind::Point);
+  composite->Part(1).color = {1, 1, 1, 255};
+  composite->Part(2).color = {2, 2, 2, 255};
+  composite->Part(1).width = composite->Part(2).width = 3;
+  KELDrwFaults faults(composite);
+
+  // The geometry through which each carries a property.
+  int geom = -1, sub = -1;
+  EXPECT_EQ(composite->GetTypeToUse(nullptr, KELVisPropertyWidth, geom, sub), S_OK);
+  EXPECT_EQ(geom, KELVisGeomBoth);
+  EXPECT_EQ(sub, 0);
+  EXPECT_EQ(point->GetTypeToUse(nullptr, KELVisPropertySymbol, geom, sub), S_OK);
+  EXPECT_EQ(geom, KELVisGeomPoint);
+  geom = -1;
+  EXPECT_EQ(point->GetTypeToUse(nullptr, KELVisPropertyLineType, geom, sub), E_FAIL);
+  EXPECT_EQ(geom, -1);
+  auto other = KELVar<KELPathElement>::Adopt(new KELPathElement(point->AsUnknown()));
+  EXPECT_EQ(composite->GetTypeToUse(other.get(), KELVisPropertyColor, geom, sub), E_INVALIDARG);
+
+  // Parts that differ read as mixed; the whole set tells which properties they share.
+  KELVisPropertiesValues v;
+  EXPECT_EQ(composite->GetPropertiesAtt(v, KELVisPropertyColor, KELVisGeomBoth), KELStatusMixed);
+  EXPECT_EQ(composite->GetPropertiesAtt(v, KELVisPropertyColor, KELVisGeomPoint), S_OK);
+  EXPECT_EQ(composite->GetPropertiesAtt(v, KELVisPropertyColor, KELVisGeomBoth, 1, 0), E_INVALIDARG);
+  KELVisPropertiesValues whole;
+  ASSERT_EQ(composite->GetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, 0, 1), S_OK);
+  int colorShared = -1, widthShared = -1;
+  whole.GetInheritance(KELVisPropertyColor, colorShared);
+  whole.GetInheritance(KELVisPropertyWidth, widthShared);
+  EXPECT_EQ(colorShared, 0);
+  EXPECT_EQ(widthShared, 1);
+  EXPECT_EQ(whole.SetInheritance(KELVisPropertyAll, 1), E_INVALIDARG);
+
+  // Written back with the colour marked shared, every part takes the set's colour, journaled.
+  whole.SetInheritance(KELVisPropertyColor, 1);
+  EXPECT_EQ(composite->SetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, 0, 1), S_OK);
+  EXPECT_EQ(composite->Part(2).color, (KELRgba{1, 1, 1, 255}));
+  EXPECT_EQ(faults.GetRefreshCount(), 1);
+  KELUndoStack::Get().CloseStep("shared", "shared");
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(composite->Part(2).color, (KELRgba{2, 2, 2, 255}));
+}
+
 TEST_F(ModelTest, GraphicValueRanges) {
   struct Case {
     const char* what;
@@ -472,10 +517,11 @@ TEST_F(ModelTest, GraphicValueRanges) {
       {"colour 255", [](KELVisPropertiesValues& v) { return v.SetColor(255, 255, 255); }, S_OK},
       {"colour 256", [](KELVisPropertiesValues& v) { return v.SetColor(0, 0, 256); }, E_INVALIDARG},
       {"opacity 256", [](KELVisPropertiesValues& v) { return v.SetOpacity(256); }, E_INVALIDARG},
-      {"width 0", [](KELVisPropertiesValues& v) { return v.SetWidth(0); }, E_INVALIDARG},
+      // Width 0 is the line-weight combo's first step, line type 0 the break line.
+      {"width 0", [](KELVisPropertiesValues& v) { return v.SetWidth(0); }, S_OK},
       {"width 63", [](KELVisPropertiesValues& v) { return v.SetWidth(63); }, S_OK},
       {"width 64", [](KELVisPropertiesValues& v) { return v.SetWidth(64); }, E_INVALIDARG},
-      {"line type 0", [](KELVisPropertiesValues& v) { return v.SetLineType(0); }, E_INVALIDARG},
+      {"line type 0", [](KELVisPropertiesValues& v) { return v.SetLineType(0); }, S_OK},
       {"line type 64", [](KELVisPropertiesValues& v) { return v.SetLineType(64); }, E_INVALIDARG},
       {"symbol 31", [](KELVisPropertiesValues& v) { return v.SetSymbol(31); }, S_OK},
       {"symbol 32", [](KELVisPropertiesValues& v) { return v.SetSymbol(32); }, E_INVALIDARG},

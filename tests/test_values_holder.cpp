@@ -353,7 +353,7 @@ TEST_F(ValuesHolderTest, EveryValueResolvesFromItsFacet) {
   s->Text().symbol = "Diameter";
   s->Graphic().width = 4;
   s->Graphic().lineType = 3;
-  s->Graphic().symbol = 7;
+  s->Part(2).symbol = 7;  // a style carries its point type on its points
   s->SetNumericalDisplayName("NUM.DISP.1");
   s->SetToleranceDescription("TOL_1.0");
   double size = 0, precision = 0;

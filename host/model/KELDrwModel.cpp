@@ -50,54 +50,6 @@ KEL_REGISTER_INTERFACE(KELIDftElementWithStyle);
 KEL_REGISTER_INTERFACE(KELIView);
 KEL_REGISTER_INTERFACE(KELIDrwDefaultContainer);
 
-// ---- graphic value sets ----
-
-HRESULT KELVisPropertiesValues::SetColor(unsigned int r, unsigned int g, unsigned int b, int) {
-  if (r > 255 || g > 255 || b > 255) return E_INVALIDARG;
-  r_ = r, g_ = g, b_ = b;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const {
-  r = r_, g = g_, b = b_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetOpacity(unsigned int a) {
-  if (a > 255) return E_INVALIDARG;
-  a_ = a;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetOpacity(unsigned int& a) const {
-  a = a_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetWidth(unsigned int index, int) {
-  if (index < 1 || index > 63) return E_INVALIDARG;
-  width_ = index;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetWidth(unsigned int& index) const {
-  index = width_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetLineType(unsigned int type, int) {
-  if (type < 1 || type > 63) return E_INVALIDARG;
-  lineType_ = type;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetLineType(unsigned int& type) const {
-  type = lineType_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetSymbol(unsigned int type) {
-  if (type < 1 || type > 31) return E_INVALIDARG;
-  symbol_ = type;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetSymbol(unsigned int& type) const {
-  type = symbol_;
-  return S_OK;
-}
-
 // ---- elements ----
 
 unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
@@ -304,6 +256,9 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
 // The placement setters live in their own file.
 template HRESULT KELDrwElement::Write<double>(const char*, double&, const double&);
 template HRESULT KELDrwElement::Write<int>(const char*, int&, const int&);
+// The graphic attributes are written from KELDrwElementGraphics.cpp.
+template HRESULT KELDrwElement::Write<unsigned int>(const char*, unsigned int&, const unsigned int&);
+template HRESULT KELDrwElement::Write<KELRgba>(const char*, KELRgba&, const KELRgba&);
 
 template <class T>
 HRESULT KELDrwElement::WriteJournaled(const char* attribute, T& field, const T& value) {
@@ -485,65 +440,6 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   text->AddRef();
   *oText = text;
   return S_OK;
-}
-
-// ---- graphic attributes ----
-
-HRESULT KELDrwElement::IsGeomTypeDefined(int& geomType) {
-  switch (kind_) {
-    case KELDrwElementKind::Curve:
-    case KELDrwElementKind::Shape: return geomType == KELVisGeomLine ? S_OK : E_FAIL;
-    case KELDrwElementKind::Point: return geomType == KELVisGeomPoint ? S_OK : E_FAIL;
-    case KELDrwElementKind::Composite: return geomType == KELVisGeomBoth ? S_OK : E_FAIL;
-    default: return E_FAIL;
-  }
-}
-
-HRESULT KELDrwElement::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) {
-  int g = geomType;
-  if (FAILED(IsGeomTypeDefined(g)) && kind_ != KELDrwElementKind::Composite) return E_FAIL;
-  HRESULT s = ReadStatus("Graphic");
-  if (FAILED(s)) return s;
-  switch (propertyType) {
-    case KELVisPropertyColor:
-      values.SetColor(graphic_.color[0], graphic_.color[1], graphic_.color[2]);
-      values.SetOpacity(graphic_.color[3]);
-      break;
-    case KELVisPropertyWidth: values.SetWidth(graphic_.width); break;
-    case KELVisPropertyLineType: values.SetLineType(graphic_.lineType); break;
-    case KELVisPropertySymbol: values.SetSymbol(graphic_.symbol); break;
-    default: return E_INVALIDARG;
-  }
-  return s;
-}
-
-HRESULT KELDrwElement::SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType) {
-  int g = geomType;
-  if (FAILED(IsGeomTypeDefined(g)) && kind_ != KELDrwElementKind::Composite) return E_FAIL;
-  switch (propertyType) {
-    case KELVisPropertyColor: {
-      unsigned int r, gr, b, a;
-      values.GetColor(r, gr, b);
-      values.GetOpacity(a);
-      return Write("Graphic", graphic_.color, KELRgba{r, gr, b, a});
-    }
-    case KELVisPropertyWidth: {
-      unsigned int w;
-      values.GetWidth(w);
-      return Write("Graphic", graphic_.width, w);
-    }
-    case KELVisPropertyLineType: {
-      unsigned int t;
-      values.GetLineType(t);
-      return Write("Graphic", graphic_.lineType, t);
-    }
-    case KELVisPropertySymbol: {
-      unsigned int t;
-      values.GetSymbol(t);
-      return Write("Graphic", graphic_.symbol, t);
-    }
-    default: return E_INVALIDARG;
-  }
 }
 
 // ---- dimensions ----

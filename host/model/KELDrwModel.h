@@ -269,10 +269,19 @@ class KELDrwElement : public KELIDrwTextProperties,
   // KELIDrwAnnotationFactory
   HRESULT CreateText(double x, double y, KELIDrwText** oText) override;
 
-  // KELIVisProperties
+  // KELIVisProperties (KELDrwElementGraphics.cpp). Curves and shapes carry lines, points a
+  // point; a composite carries both parts, each with values of its own (Part(1) its lines,
+  // Part(2) its points), addressed together by geometry type 5.
   HRESULT IsGeomTypeDefined(int& geomType) override;
-  HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) override;
-  HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType) override;
+  HRESULT GetTypeToUse(KELPathElement* path, int propertyType, int& geomType, int& subType) override;
+  using KELIVisProperties::GetPropertiesAtt;
+  using KELIVisProperties::SetPropertiesAtt;
+  HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                           int flag) override;
+  HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                           int flag) override;
+  // Part 1 is Graphic(); part 2 is a composite's points.
+  KELDrwGraphicAttributes& Part(int i) { return i == 2 ? pointPart_ : graphic_; }
 
   // Dimensions
   HRESULT GetDimType(int& code) override;
@@ -368,6 +377,9 @@ class KELDrwElement : public KELIDrwTextProperties,
   // Writes a value with its journal record; answers the setter's result.
   template <class T>
   HRESULT Write(const char* attribute, T& field, const T& value);
+  // The graphic parts a geometry type addresses (none when the element has no such geometry).
+  std::vector<KELDrwGraphicAttributes*> PartsOf(int geomType);
+  HRESULT WriteGraphic(KELDrwGraphicAttributes& part, int propertyType, const KELVisPropertiesValues& values);
 
   // What every query and read looks at comes first, next to the text attributes.
   unsigned offered_;
@@ -383,6 +395,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   int textsMade_ = 0;
   bool alignmentLinked_ = true;  // tables only
   KELDrwGraphicAttributes graphic_;
+  KELDrwGraphicAttributes pointPart_;
   int dimType_ = 0;
   double nominal_ = 10.0;
   std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions

@@ -1,33 +1,46 @@
 // Graphic attributes of a drawing element. Property types: 0 colour, 2 symbol (point type),
-// 3 line type, 4 width (thickness index). Geometry types: 3 lines, 4 points, 5 both.
+// 3 line type, 4 width (thickness index), 5 the whole set. Geometry types: 3 lines, 4 points,
+// 5 every part of a composite element (its lines and its points, whose values can differ).
 #pragma once
 #include "KELBaseUnknown.h"
+
+class KELPathElement;
 
 inline constexpr int KELVisPropertyColor = 0;
 inline constexpr int KELVisPropertySymbol = 2;
 inline constexpr int KELVisPropertyLineType = 3;
 inline constexpr int KELVisPropertyWidth = 4;
+inline constexpr int KELVisPropertyAll = 5;
 inline constexpr int KELVisGeomLine = 3;
 inline constexpr int KELVisGeomPoint = 4;
 inline constexpr int KELVisGeomBoth = 5;
 
 // One set of graphic values; each setter answers S_OK, or E_INVALIDARG for a value out of range.
+// A whole set read from a composite element also tells, per property, whether every part of the
+// element has the same value (the property is "inherited" by the parts); a whole set written
+// back gives every part the set's value of each property marked so.
 class KELVisPropertiesValues {
  public:
   HRESULT SetColor(unsigned int r, unsigned int g, unsigned int b, int inherit = 0);
   HRESULT GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const;
   HRESULT SetOpacity(unsigned int a);
   HRESULT GetOpacity(unsigned int& a) const;
-  HRESULT SetWidth(unsigned int index, int inherit = 0);  // 1 … 63
+  // The thickness indexes of the line-weight combo, 0 (its first step) … 63.
+  HRESULT SetWidth(unsigned int index, int inherit = 0);
   HRESULT GetWidth(unsigned int& index) const;
-  HRESULT SetLineType(unsigned int type, int inherit = 0);  // 1 … 63
+  // 0 the break line, 1 … 63 the dashed types.
+  HRESULT SetLineType(unsigned int type, int inherit = 0);
   HRESULT GetLineType(unsigned int& type) const;
   HRESULT SetSymbol(unsigned int type);  // 1 … 31
   HRESULT GetSymbol(unsigned int& type) const;
+  // Per property type (0, 2, 3, 4); E_INVALIDARG for another type.
+  HRESULT SetInheritance(int propertyType, int inherited);
+  HRESULT GetInheritance(int propertyType, int& inherited) const;
 
  private:
   unsigned int r_ = 255, g_ = 255, b_ = 255, a_ = 255;
   unsigned int width_ = 1, lineType_ = 1, symbol_ = 1;
+  unsigned int inherited_ = 0;  // bit per property type
 };
 
 class KELIVisProperties : public virtual KELBaseUnknown {
@@ -35,8 +48,23 @@ class KELIVisProperties : public virtual KELBaseUnknown {
  public:
   // Non-negative when the element has geometry of that type.
   virtual HRESULT IsGeomTypeDefined(int& geomType) = 0;
-  // Reads one property of one geometry type into values (status vocabulary of the getters).
-  virtual HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) = 0;
-  virtual HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType) = 0;
+  // The geometry type and sub-type through which the element carries a property, for the
+  // sub-element a path names (null or empty: the element itself). E_FAIL, outputs untouched,
+  // when the element carries no such property.
+  virtual HRESULT GetTypeToUse(KELPathElement* path, int propertyType, int& geomType, int& subType) = 0;
+  // Reads one property (or the whole set, property type 5) of one geometry type into values
+  // (status vocabulary of the getters; 0x40202 when the parts addressed differ). Sub-type 0 is
+  // the only one of the reference elements; a write with a non-zero flag also redraws the element.
+  virtual HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                                   int flag) = 0;
+  virtual HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                                   int flag) = 0;
+
+  HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) {
+    return GetPropertiesAtt(values, propertyType, geomType, 0, 0);
+  }
+  HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType) {
+    return SetPropertiesAtt(values, propertyType, geomType, 0, 0);
+  }
 };
 KEL_DECLARE_VAR(KELIVisProperties);

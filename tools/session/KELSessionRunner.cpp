@@ -32,6 +32,7 @@
 #include "KELSessionDimensions.h"
 #include "KELUndo.h"
 #include "KELSessionDistinctValues.h"
+#include "KELSessionGraphics.h"
 #include "KELSessionHtml.h"
 #include "KELSessionRow.h"
 #include "KELSessionStyles.h"
@@ -117,6 +118,7 @@ const KindName kKinds[] = {
     {"picture", KELDrwElementKind::Picture},   {"system", KELDrwElementKind::DimensionSystem},
     {"table", KELDrwElementKind::Table},
     {"positioning", KELDrwElementKind::ViewFrame},
+    {"composite", KELDrwElementKind::Composite},
 };
 
 struct InterfaceName {
@@ -283,6 +285,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   KELSessionElementSettings settings;
   KELDrwPlacementData placement = e->Placement();
   KELSessionDimensionEdit dimension(e);
+  KELDrwGraphicAttributes parts[2] = {e->Part(1), e->Part(2)};
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
     if (auto eq = name.find('='); eq != std::string::npos) {
@@ -328,6 +331,8 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
     } else if (std::string error;
                int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
       if (taken < 0) return Fail(number, error);
+    } else if (std::string error; int taken = KELSessionGraphicAttribute(name, value, *e, parts, error)) {
+      if (taken < 0) return Fail(number, error);
     } else {
       // A dimension's own attributes first ("type" is also a view's).
       bool known = false;
@@ -344,6 +349,8 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   settings.ApplyTo(*e);
   e->Placement() = placement;
   dimension.Apply(e);
+  e->Part(1) = parts[0];
+  e->Part(2) = parts[1];
   return true;
 }
 
@@ -470,6 +477,9 @@ bool KELSessionRunner::Click(const Words& w, int number) {
   if (w.size() != 2) return Fail(number, "click needs one control");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
+  // An icon box's buttons are reached through the box, so that it hears the click.
+  if (KELSessionIconBox(WidgetOf(toolbar_, header)))
+    return Fail(number, "'" + w[1] + "' is an icon box: choose one of its icons");
   auto* button = FindWidget<KELDlgCheckButton>(WidgetOf(toolbar_, header));
   if (!button) return Fail(number, "'" + w[1] + "' is not a button");
   if (!button->Click()) return Fail(number, "'" + w[1] + "' is disabled");
@@ -611,6 +621,10 @@ bool KELSessionRunner::Creation(int number) {
            << (boxes[i].answered ? "" : " (no value)");
     out_ << "\n";
   }
+  // The graphic values, once a graphic control is shown.
+  bool graphic = false;
+  for (auto& [key, header] : headers_) graphic = graphic || KELSessionIsGraphicKey(key);
+  if (graphic) out_ << KELSessionCreationGraphics(*props, options_.json);
   return true;
 }
 
@@ -629,7 +643,9 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     r.sensitivity = SensitivityName(s);
     r.status = property ? Hex(property->GetStatus()) : "-";
     r.statusName = property ? StatusName(property->GetStatus()) : "";
-    if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
+    if (std::string colour; KELSessionColorValue(widget, colour)) {
+      r.value = colour;
+    } else if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
       if (options_.full) r.detail = KELSessionIconBoxDetail(box);
     } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {

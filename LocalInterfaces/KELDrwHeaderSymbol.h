@@ -1,0 +1,24 @@
+// The point-type combo of the graphic properties toolbar: the point type of the selected points,
+// or of those created next.
+#pragma once
+#include "KELDrwComboSymbolHeader.h"
+
+class KELDrwHeaderSymbol : public KELDrwComboSymbolHeader {
+  KEL_DECLARE_CLASS
+ public:
+  explicit KELDrwHeaderSymbol(KELDrwPropTbValues* values);
+  ~KELDrwHeaderSymbol() override;
+
+  // Also writes the width 2 and height 9 again.
+  void ResetValue() override;
+  void UpdateFromWorkList() override;
+  void ApplyToWorkList(const int& flag) override;
+  void GetComboSelectNotification(void* combo) override;
+
+  long GetSelectedValue(unsigned int* pointType);
+  long GetStoredValue(unsigned int* pointType);
+  int SetValue(unsigned int pointType, int applyNow);
+
+ private:
+  unsigned int _creation = 8;
+};

@@ -1,0 +1,227 @@
+// The graphic attributes of drawing elements (KELIVisProperties) and their value sets.
+#include <vector>
+
+#include "KELDrwModel.h"
+#include "KELPathElement.h"
+
+// ---- graphic value sets ----
+
+HRESULT KELVisPropertiesValues::SetColor(unsigned int r, unsigned int g, unsigned int b, int) {
+  if (r > 255 || g > 255 || b > 255) return E_INVALIDARG;
+  r_ = r, g_ = g, b_ = b;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const {
+  r = r_, g = g_, b = b_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetOpacity(unsigned int a) {
+  if (a > 255) return E_INVALIDARG;
+  a_ = a;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetOpacity(unsigned int& a) const {
+  a = a_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetWidth(unsigned int index, int) {
+  if (index > 63) return E_INVALIDARG;
+  width_ = index;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetWidth(unsigned int& index) const {
+  index = width_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetLineType(unsigned int type, int) {
+  if (type > 63) return E_INVALIDARG;
+  lineType_ = type;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetLineType(unsigned int& type) const {
+  type = lineType_;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::SetSymbol(unsigned int type) {
+  if (type < 1 || type > 31) return E_INVALIDARG;
+  symbol_ = type;
+  return S_OK;
+}
+HRESULT KELVisPropertiesValues::GetSymbol(unsigned int& type) const {
+  type = symbol_;
+  return S_OK;
+}
+
+namespace {
+bool IsSingleProperty(int propertyType) {
+  return propertyType == KELVisPropertyColor || propertyType == KELVisPropertySymbol ||
+         propertyType == KELVisPropertyLineType || propertyType == KELVisPropertyWidth;
+}
+}  // namespace
+
+HRESULT KELVisPropertiesValues::SetInheritance(int propertyType, int inherited) {
+  if (!IsSingleProperty(propertyType)) return E_INVALIDARG;
+  const unsigned int bit = 1u << propertyType;
+  inherited_ = inherited ? inherited_ | bit : inherited_ & ~bit;
+  return S_OK;
+}
+
+HRESULT KELVisPropertiesValues::GetInheritance(int propertyType, int& inherited) const {
+  if (!IsSingleProperty(propertyType)) return E_INVALIDARG;
+  inherited = (inherited_ >> propertyType) & 1u ? 1 : 0;
+  return S_OK;
+}
+
+// ---- graphic attributes ----
+
+namespace {
+constexpr int kProperties[] = {KELVisPropertyColor, KELVisPropertySymbol, KELVisPropertyLineType,
+                               KELVisPropertyWidth};
+
+// Fills one property of values from a part.
+void Fill(KELVisPropertiesValues& values, const KELDrwGraphicAttributes& part, int propertyType) {
+  switch (propertyType) {
+    case KELVisPropertyColor:
+      values.SetColor(part.color[0], part.color[1], part.color[2]);
+      values.SetOpacity(part.color[3]);
+      break;
+    case KELVisPropertyWidth: values.SetWidth(part.width); break;
+    case KELVisPropertyLineType: values.SetLineType(part.lineType); break;
+    case KELVisPropertySymbol: values.SetSymbol(part.symbol); break;
+    default: break;
+  }
+}
+
+bool Same(const KELDrwGraphicAttributes& a, const KELDrwGraphicAttributes& b, int propertyType) {
+  switch (propertyType) {
+    case KELVisPropertyColor: return a.color == b.color;
+    case KELVisPropertyWidth: return a.width == b.width;
+    case KELVisPropertyLineType: return a.lineType == b.lineType;
+    case KELVisPropertySymbol: return a.symbol == b.symbol;
+    default: return false;
+  }
+}
+
+bool PathNamesElement(KELPathElement* path, KELBaseUnknown* element) {
+  return !path || path->GetSize() == 0 || path->GetLeaf() == element;
+}
+}  // namespace
+
+HRESULT KELDrwElement::IsGeomTypeDefined(int& geomType) {
+  switch (kind_) {
+    case KELDrwElementKind::Curve:
+    case KELDrwElementKind::Shape: return geomType == KELVisGeomLine ? S_OK : E_FAIL;
+    case KELDrwElementKind::Point: return geomType == KELVisGeomPoint ? S_OK : E_FAIL;
+    case KELDrwElementKind::Composite: return geomType == KELVisGeomBoth ? S_OK : E_FAIL;
+    default: return E_FAIL;
+  }
+}
+
+HRESULT KELDrwElement::GetTypeToUse(KELPathElement* path, int propertyType, int& geomType, int& subType) {
+  if (!PathNamesElement(path, AsUnknown())) return E_INVALIDARG;
+  int type = 0;
+  switch (kind_) {
+    case KELDrwElementKind::Curve:
+    case KELDrwElementKind::Shape:
+      if (propertyType == KELVisPropertyColor || propertyType == KELVisPropertyWidth ||
+          propertyType == KELVisPropertyLineType)
+        type = KELVisGeomLine;
+      break;
+    case KELDrwElementKind::Point:
+      if (propertyType == KELVisPropertyColor || propertyType == KELVisPropertySymbol) type = KELVisGeomPoint;
+      break;
+    case KELDrwElementKind::Composite:
+      if (IsSingleProperty(propertyType) || propertyType == KELVisPropertyAll) type = KELVisGeomBoth;
+      break;
+    default: break;
+  }
+  if (type == 0) return E_FAIL;
+  geomType = type;
+  subType = 0;
+  return S_OK;
+}
+
+std::vector<KELDrwGraphicAttributes*> KELDrwElement::PartsOf(int geomType) {
+  if (kind_ == KELDrwElementKind::Composite) {
+    if (geomType == KELVisGeomLine) return {&graphic_};
+    if (geomType == KELVisGeomPoint) return {&pointPart_};
+    if (geomType == KELVisGeomBoth) return {&graphic_, &pointPart_};
+    return {};
+  }
+  int g = geomType;
+  if (FAILED(IsGeomTypeDefined(g))) return {};
+  return {&graphic_};
+}
+
+HRESULT KELDrwElement::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                                        int) {
+  if (subType != 0) return E_INVALIDARG;
+  std::vector<KELDrwGraphicAttributes*> parts = PartsOf(geomType);
+  if (parts.empty()) return E_FAIL;
+  if (!IsSingleProperty(propertyType) && propertyType != KELVisPropertyAll) return E_INVALIDARG;
+  HRESULT s = ReadStatus("Graphic");
+  if (FAILED(s)) return s;
+  auto agree = [&](int p) {
+    for (const KELDrwGraphicAttributes* part : parts)
+      if (!Same(*part, *parts.front(), p)) return false;
+    return true;
+  };
+  if (propertyType == KELVisPropertyAll) {
+    for (int p : kProperties) {
+      // The points carry the point type of a composite; its lines carry the rest.
+      Fill(values, p == KELVisPropertySymbol ? *parts.back() : *parts.front(), p);
+      values.SetInheritance(p, agree(p) ? 1 : 0);
+    }
+    return s;
+  }
+  Fill(values, *parts.front(), propertyType);
+  return agree(propertyType) ? s : KELStatusMixed;
+}
+
+HRESULT KELDrwElement::WriteGraphic(KELDrwGraphicAttributes& part, int propertyType,
+                                    const KELVisPropertiesValues& values) {
+  switch (propertyType) {
+    case KELVisPropertyColor: {
+      unsigned int r, g, b, a;
+      values.GetColor(r, g, b);
+      values.GetOpacity(a);
+      return Write("Graphic", part.color, KELRgba{r, g, b, a});
+    }
+    case KELVisPropertyWidth: {
+      unsigned int w;
+      values.GetWidth(w);
+      return Write("Graphic", part.width, w);
+    }
+    case KELVisPropertyLineType: {
+      unsigned int t;
+      values.GetLineType(t);
+      return Write("Graphic", part.lineType, t);
+    }
+    case KELVisPropertySymbol: {
+      unsigned int t;
+      values.GetSymbol(t);
+      return Write("Graphic", part.symbol, t);
+    }
+    default: return E_INVALIDARG;
+  }
+}
+
+HRESULT KELDrwElement::SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType,
+                                        int subType, int flag) {
+  if (subType != 0) return E_INVALIDARG;
+  std::vector<KELDrwGraphicAttributes*> parts = PartsOf(geomType);
+  if (parts.empty()) return E_FAIL;
+  if (!IsSingleProperty(propertyType) && propertyType != KELVisPropertyAll) return E_INVALIDARG;
+  HRESULT s = WriteStatus("Graphic");
+  if (FAILED(s)) return s;
+  for (KELDrwGraphicAttributes* part : parts) {
+    for (int p : kProperties) {
+      int inherited = 0;
+      bool writes = propertyType == KELVisPropertyAll ? SUCCEEDED(values.GetInheritance(p, inherited)) && inherited
+                                                      : p == propertyType;
+      if (writes && FAILED(s = WriteGraphic(*part, p, values))) return s;
+    }
+  }
+  // A non-zero flag redraws the element at once.
+  return flag ? Refresh(0) : S_OK;
+}

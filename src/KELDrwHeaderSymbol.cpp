@@ -1,0 +1,76 @@
+#include "KELDrwHeaderSymbol.h"
+
+#include "KELDrwGraphicAttributeAccess.h"
+#include "KELDrwMacroPropTb.h"
+#include "KELDrwPropTbValues.h"
+
+KEL_IMPLEMENT_CLASS(KELDrwHeaderSymbol, KELDrwComboSymbolHeader);
+
+namespace {
+constexpr unsigned long long kStyle = 0x160000;
+constexpr unsigned int kDefault = 8;
+}  // namespace
+
+KELDrwHeaderSymbol::KELDrwHeaderSymbol(KELDrwPropTbValues* values)
+    : KELDrwComboSymbolHeader("KELDrwPointTypeHdr", kStyle, values) {
+  SetVisibleTextWidth(2);
+  SetVisibleTextHeight(9);
+  SetSelectedSymbol(_creation);
+}
+
+KELDrwHeaderSymbol::~KELDrwHeaderSymbol() = default;
+
+void KELDrwHeaderSymbol::ResetValue() {
+  SetVisibleTextWidth(2);
+  SetVisibleTextHeight(9);
+  _creation = kDefault;
+  SetSelectedSymbol(_creation);
+}
+
+void KELDrwHeaderSymbol::UpdateFromWorkList() {
+  long status = _status;
+  if (_workList.IsEmpty()) {
+    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status)) ValueSelectSymbol(this, status, _creation, 0);
+    return;
+  }
+  unsigned int pointType = kDefault;
+  _status = KELDrwGraphicAttributeAccess::ReadPointType(_workList, pointType);
+  ValueSelectSymbol(this, _status, pointType, 0);
+}
+
+void KELDrwHeaderSymbol::ApplyToWorkList(const int&) {
+  if (GetSensitivity() != KELSensEnabled) return;
+  KELVisPropertiesValues values;
+  values.SetSymbol(GetSelectedSymbol());
+  if (KELDrwGraphicAttributeAccess::WritePointType(_workList, values)) UpdateFromWorkList();
+  ToDoAfterApply();
+}
+
+void KELDrwHeaderSymbol::GetComboSelectNotification(void*) {
+  if (_workList.IsEmpty()) {
+    _creation = GetSelectedSymbol();
+    KELDrwGraphicAttributeAccess::Remember(_values, [&](KELDrwPropTbValues& v) { v.RememberPointType(_creation); });
+  }
+  SetSensitivity(KELSensEnabled);
+  ApplyToWorkList(1);
+}
+
+long KELDrwHeaderSymbol::GetSelectedValue(unsigned int* pointType) {
+  if (pointType) *pointType = GetSelectedSymbol();
+  return _status;
+}
+
+long KELDrwHeaderSymbol::GetStoredValue(unsigned int* pointType) {
+  if (pointType) *pointType = _creation;
+  return _status;
+}
+
+int KELDrwHeaderSymbol::SetValue(unsigned int pointType, int applyNow) {
+  SetSelectedSymbol(pointType);
+  _creation = pointType;
+  if (applyNow) {
+    SetSensitivity(KELSensEnabled);
+    ApplyToWorkList(1);
+  }
+  return 0;
+}
