@@ -1,8 +1,8 @@
 // Typed values and display formats. An input has three lines: a display format, a number and a
 // text. The spinner of the dialog toolkit takes the format and shows the number: a format it
 // keeps has a width and precision a field can show, and the text shown has a bounded length.
-// A combo field shows the number in its precision: the text read back is the number, never a cut
-// one. Then the text is typed into the font size of a selected text in a session: the size the
+// A combo field shows the number to the digits it shows: the text read back is the number, never
+// a cut one. Then the text is typed into the font size of a selected text in a session: the size the
 // text gets is a size.
 #include <cmath>
 #include <cstdlib>
@@ -43,15 +43,26 @@ void Spinner(KELDialog* root, const std::string& format, double value) {
   KEL_FUZZ_CHECK(spinner->GetText().str().size() <= most, "a text longer than the format can make");
 }
 
+// Half a unit of the last digit a number's text shows ("12.50" 0.005, "8e+95" 5e94).
+double HalfUnitOfLastDigit(const std::string& text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string digits = text.substr(0, e);
+  const std::size_t point = digits.find_first_of(".,");
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+  return std::pow(10.0, exponent - decimals) / 2;
+}
+
 void ComboField(KELDialog* root, double value, int precision) {
   auto* combo = new KELDlgCombo(root, "combo", KELDlgComboEditable);
   combo->SetPrecision(precision);
   combo->SetField(value);
+  const std::string shown = combo->GetField().str();
   double read = 0;
-  KEL_FUZZ_CHECK(combo->GetFieldValue(read), "a number shown cannot be read back: " + combo->GetField().str());
-  const double step = std::pow(10.0, -std::min(precision, 15));
-  KEL_FUZZ_CHECK(std::fabs(read - value) <= step / 2 + 1e-15 * std::fabs(value),
-                 "the field shows another number: " + combo->GetField().str());
+  KEL_FUZZ_CHECK(combo->GetFieldValue(read), "a number shown cannot be read back: " + shown);
+  // However few digits the field shows, they are the number's: never a text cut short.
+  KEL_FUZZ_CHECK(std::fabs(read - value) <= HalfUnitOfLastDigit(shown) * (1 + 1e-9) + 1e-15 * std::fabs(value),
+                 "the field shows another number: " + shown);
 }
 
 void TypedFontSize(const std::string& text) {

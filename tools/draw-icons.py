@@ -132,6 +132,22 @@ def icons():
     for shape, body in FRAMES.items():
         out[f'I_Frame{shape}'] = svg(body)
         out[f'I_DrwFixFrame{shape}'] = svg(body + PIN)
+    # The lines of the graphic attribute combos: line types, point types, thicknesses.
+    dashes = ['', '4 2', '1 2', '5 2 1 2', '6 2 1 2 1 2', '8 3', '2 1']
+    for i, d in enumerate(dashes, 1):
+        dash = f' stroke-dasharray="{d}"' if d else ''
+        out[f'I_LineType{i}'] = svg(f'<path d="M1 8H15"{dash}/>')
+    marks = ['<path d="M5 5L11 11M11 5L5 11"/>', '<path d="M8 4V12M4 8H12"/>', '<circle cx="8" cy="8" r="3"/>',
+             f'<circle cx="8" cy="8" r="2.5" fill="{INK}"/>', '<rect x="5" y="5" width="6" height="6"/>',
+             f'<rect x="5" y="5" width="6" height="6" fill="{INK}"/>', '<path d="M8 4L12 8L8 12L4 8Z"/>',
+             f'<path d="M8 4L12 8L8 12L4 8Z" fill="{INK}"/>', '<path d="M8 4L12 11H4Z"/>',
+             f'<path d="M8 4L12 11H4Z" fill="{INK}"/>', '<circle cx="8" cy="8" r="3.5"/><path d="M8 4V12M4 8H12"/>',
+             '<circle cx="8" cy="8" r="3.5"/><path d="M5.5 5.5L10.5 10.5M10.5 5.5L5.5 10.5"/>',
+             f'<circle cx="8" cy="8" r="1.2" fill="{INK}"/>']
+    for i, m in enumerate(marks, 1):
+        out[f'I_PointType{i}'] = svg(m)
+    for i, w in enumerate([0.6, 1.0, 1.6, 2.2, 2.8, 3.4, 4.0]):
+        out[f'I_Weight{i}'] = svg(line(1, 8, 15, 8, width=w))
     out['I_DrwFrameParallelogram'] = svg(FRAMES['Parallelogram'])
     out['I_DrwFrameScoredRectangle'] = svg(FRAMES['ScoredRectangle'])
     symbols = {
