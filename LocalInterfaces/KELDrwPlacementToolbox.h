@@ -1,9 +1,12 @@
 // What the position and orientation headers share: whether a view is placed relative to another
 // view, and which placement kind a work-list object is.
 #pragma once
+#include <source_location>
+
 #include "KELBaseUnknown.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPlacement.h"
+#include "KELDrwReport.h"
 
 class KELDrwPlacementToolbox {
  public:
@@ -46,3 +49,16 @@ struct KELDrwPlacementTally {
   // work list was; E_FAIL when every one failed; else 0.
   long Status(bool differed, int workListSize) const;
 };
+
+// Calls visit for each object of a work list, reduced and sorted; a null entry gets the report
+// (at the caller's place) and is skipped. visit answers false to stop.
+template <class List, class F>
+void KELDrwForEachPlaced(const List& list, F visit, const std::source_location& where = std::source_location::current()) {
+  for (void* p : list) {
+    if (!p) {
+      KELDrwReport(KELDrwReportKind::OnPointer, "", where);
+      continue;
+    }
+    if (!visit(KELDrwPlacedObject(static_cast<KELBaseUnknown*>(p)))) return;
+  }
+}

@@ -2,9 +2,6 @@
 
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
-#include "KELKindCast.h"
-#include "KELDlgSpinner.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPlacementToolbox.h"
 
@@ -40,12 +37,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
   KELDrwPlacementTally tally;
   bool first = true, differs = false;
   double a0 = 0;
-  for (void* p : _workList) {
-    if (!p) {
-      KELDrwReport(KELDrwReportKind::OnPointer);
-      continue;
-    }
-    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
     double angle = 0;
     HRESULT answer = S_OK;
     switch (o.kind) {
@@ -53,7 +45,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
         answer = o.IsDimension() ? E_FAIL : o.annotation->GetAngle(angle);
         break;
       case KELDrwPlacedObject::Kind::View: {
-        if (o.IsUnplacedView()) continue;
+        if (o.IsUnplacedView()) return true;
         double radians = 0;
         answer = o.makeUp->GetMakeUpAngle(radians);
         angle = ToDegrees(radians);
@@ -61,7 +53,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
         break;
       }
       case KELDrwPlacedObject::Kind::ViewPositioning: {
-        if (o.IsUnplacedView()) continue;
+        if (o.IsUnplacedView()) return true;
         double radians = 0;
         o.positioning->GetPositioningAngle(radians);
         angle = ToDegrees(radians);
@@ -73,18 +65,19 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
         answer = dib ? dib->GetAngle(angle) : E_FAIL;
         break;
       }
-      case KELDrwPlacedObject::Kind::Other: continue;
+      case KELDrwPlacedObject::Kind::Other: return true;
     }
     tally.Count(answer);
     // An angle that could not be read is no value to compare.
-    if (FAILED(answer)) continue;
+    if (FAILED(answer)) return true;
     if (first) {
       a0 = angle, first = false;
     } else if (angle != a0) {
       differs = true;
-      break;
+      return false;
     }
-  }
+    return true;
+  });
   _status = tally.Status(differs, _workList.Size());
   ValueMKSField(this, _status, ToRadians(a0), 0);
 }
@@ -93,12 +86,7 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
   if ((GetSensitivity() != KELSensEnabled && mode == 0) || _workList.IsEmpty()) return;
   const double A = GetValue();  // radians
   const double step = GetIncrement();
-  for (void* p : _workList) {
-    if (!p) {
-      KELDrwReport(KELDrwReportKind::OnPointer);
-      continue;
-    }
-    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
     switch (o.kind) {
       case KELDrwPlacedObject::Kind::Annotation:
       case KELDrwPlacedObject::Kind::Picture: {
@@ -145,7 +133,8 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
       }
       case KELDrwPlacedObject::Kind::Other: break;
     }
-  }
+    return true;
+  });
   // The spinner shows what the objects hold now: the real angles where a write was refused, and
   // the status of the angle written (a mixed selection turned to one angle is no longer mixed).
   UpdateFromWorkList();

@@ -3,8 +3,6 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDfuFrameToolbox.h"
 #include "KELDftGenerativeModelToolbox.h"
-#include "KELDrwReport.h"
-#include "KELDlgSpinner.h"
 #include "KELDrwHeaderYPosition.h"
 #include "KELKindCast.h"
 #include "KELDrwMacroPropTb.h"
@@ -28,17 +26,14 @@ ViewOffset OffsetOf(KELIDftViewMakeUp* makeUp) {
 }
 
 bool IsDetailView(KELIDftViewMakeUp* makeUp) {
-  void* out = nullptr;
-  if (FAILED(makeUp->QueryInterface(KELIDetail::ClassId(), &out)) || !out) return false;
-  auto detail = KELIDetail_var::Adopt(static_cast<KELIDetail*>(out));
-  return detail->IsDetail() != 0;
+  KELIDetail_var detail(makeUp);
+  return detail && detail->IsDetail() != 0;
 }
 
 ViewOffset ResultCentre(KELIDftViewMakeUp* makeUp) {
-  void* out = nullptr;
+  KELIHlrView_var hlr(makeUp);
   ViewOffset c;
-  if (FAILED(makeUp->QueryInterface(KELIHlrView::ClassId(), &out)) || !out) return c;
-  auto hlr = KELIHlrView_var::Adopt(static_cast<KELIHlrView*>(out));
+  if (!hlr) return c;
   double scale = 1;
   if (FAILED(makeUp->GetScale(scale))) scale = 1;
   hlr->GetResultBoxCentre(c.x, c.y);
@@ -75,12 +70,7 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
   KELDrwPlacementTally tally;
   bool first = true, xDiffers = false, yDiffers = false;
   double x0 = 0, y0 = 0, lastX = 0, lastY = 0;
-  for (void* p : _workList) {
-    if (!p) {
-      KELDrwReport(KELDrwReportKind::OnPointer);
-      continue;
-    }
-    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
     double x = 0, y = 0;
     HRESULT answer = S_OK;
     switch (o.kind) {
@@ -96,7 +86,7 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
         if (!o.HasView()) answer = E_FAIL;
         else if (KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned)
           answer = KELStatusReadOnly;
-        if (o.IsUnplacedView()) continue;
+        if (o.IsUnplacedView()) return true;
         break;
       }
       case KELDrwPlacedObject::Kind::ViewPositioning: {
@@ -107,11 +97,11 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
         break;
       }
       case KELDrwPlacedObject::Kind::Picture: answer = o.picture->GetPosition(x, y); break;
-      case KELDrwPlacedObject::Kind::Other: continue;
+      case KELDrwPlacedObject::Kind::Other: return true;
     }
     tally.Count(answer);
     // A position that could not be read is no value to compare.
-    if (FAILED(answer)) continue;
+    if (FAILED(answer)) return true;
     lastX = x;
     lastY = y;
     if (first) {
@@ -119,9 +109,10 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
     } else {
       xDiffers = xDiffers || x != x0;
       yDiffers = yDiffers || y != y0;
-      if (xDiffers && yDiffers) break;
+      if (xDiffers && yDiffers) return false;
     }
-  }
+    return true;
+  });
   _status = tally.Status(xDiffers, _workList.Size());
   ValueMKSField(this, _status, ToMetres(lastX), 0);
   if (yHeader) {
@@ -147,12 +138,7 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
     else if (xOn) x = X;
     else if (yHeader) y = Y;
   };
-  for (void* p : _workList) {
-    if (!p) {
-      KELDrwReport(KELDrwReportKind::OnPointer);
-      continue;
-    }
-    KELDrwPlacedObject o(static_cast<KELBaseUnknown*>(p));
+  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
     double x = 0, y = 0;
     switch (o.kind) {
       case KELDrwPlacedObject::Kind::Annotation:
@@ -206,7 +192,8 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
       }
       case KELDrwPlacedObject::Kind::Other: break;
     }
-  }
+    return true;
+  });
   // The spinners show what the objects hold now: the real positions where a write was refused,
   // and the status of the values written (a mixed selection moved to one X is no longer mixed).
   UpdateFromWorkList();

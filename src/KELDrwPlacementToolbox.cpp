@@ -3,11 +3,11 @@
 #include "KELDrwReport.h"
 
 namespace {
-template <class I>
-KELVar<I> Query(KELBaseUnknown* object) {
+// The object reduced to its base object, as the host's query of the base identifier gives it.
+KELBaseUnknown_var BaseOf(KELBaseUnknown* object) {
   void* out = nullptr;
-  if (!object || FAILED(object->QueryInterface(I::ClassId(), &out)) || !out) return {};
-  return KELVar<I>::Adopt(static_cast<I*>(out));
+  if (!object || FAILED(object->QueryInterface(KELBaseUnknown::ClassId(), &out)) || !out) return {};
+  return KELBaseUnknown_var::Adopt(static_cast<KELBaseUnknown*>(out));
 }
 }  // namespace
 
@@ -15,15 +15,15 @@ int KELDrwPlacementToolbox::GetViewPositioningLink(const KELBaseUnknown_var& obj
                                                    unsigned char& linkFlag) {
   aligned = 0;
   linkFlag = 0;
-  auto makeUp = Query<KELIDftViewMakeUp>(object.get());
-  auto link = Query<KELIDbiViewPositioningLink>(object.get());
+  auto makeUp = KELVar<KELIDftViewMakeUp>(object.get());
+  auto link = KELVar<KELIDbiViewPositioningLink>(object.get());
   if (makeUp) {
     // A make-up is linked through its view.
     KELBaseUnknown* view = nullptr;
     link = {};
     if (SUCCEEDED(makeUp->GetView(&view)) && view) {
       auto held = KELBaseUnknown_var::Adopt(view);
-      link = Query<KELIDbiViewPositioningLink>(held.get());
+      link = KELVar<KELIDbiViewPositioningLink>(held.get());
     }
   }
   if (!link) {
@@ -41,24 +41,24 @@ int KELDrwPlacementToolbox::GetViewPositioningLink(const KELBaseUnknown_var& obj
 }
 
 KELDrwPlacedObject::KELDrwPlacedObject(KELBaseUnknown* object) {
-  base = Query<KELBaseUnknown>(object);
+  base = BaseOf(object);
   if (!base) return;
-  if ((annotation = Query<KELIDrwAnnotation>(base.get()))) kind = Kind::Annotation;
-  else if ((makeUp = Query<KELIDftViewMakeUp>(base.get()))) kind = Kind::View;
-  else if ((positioning = Query<KELIDftViewPositioning>(base.get()))) kind = Kind::ViewPositioning;
-  else if ((picture = Query<KELIDrwPicture>(base.get()))) kind = Kind::Picture;
+  if ((annotation = KELVar<KELIDrwAnnotation>(base.get()))) kind = Kind::Annotation;
+  else if ((makeUp = KELVar<KELIDftViewMakeUp>(base.get()))) kind = Kind::View;
+  else if ((positioning = KELVar<KELIDftViewPositioning>(base.get()))) kind = Kind::ViewPositioning;
+  else if ((picture = KELVar<KELIDrwPicture>(base.get()))) kind = Kind::Picture;
 }
 
-bool KELDrwPlacedObject::IsDimension() const { return bool(Query<KELIDrwDimDimension>(base.get())); }
+bool KELDrwPlacedObject::IsDimension() const { return bool(KELVar<KELIDrwDimDimension>(base.get())); }
 
 bool KELDrwPlacedObject::IsUnplacedView() const {
-  auto view = makeUp ? makeUp : Query<KELIDftViewMakeUp>(base.get());
+  auto view = makeUp ? makeUp : KELVar<KELIDftViewMakeUp>(base.get());
   int code = -1;
   return view && SUCCEEDED(view->GetViewTypeCode(code)) && KELDrwPlacementToolbox::IsUnplacedViewType(code);
 }
 
 HRESULT KELDrwPlacedObject::Refresh() const {
-  auto properties = Query<KELIDrwProperties>(base.get());
+  auto properties = KELVar<KELIDrwProperties>(base.get());
   return properties ? properties->Refresh(0) : E_NOINTERFACE;
 }
 
@@ -86,7 +86,7 @@ KELIDrwDrawingView_var KELDrwPlacedObject::DrawingView() const {
   KELBaseUnknown* view = nullptr;
   if (!makeUp || FAILED(makeUp->GetView(&view)) || !view) return {};
   auto held = KELBaseUnknown_var::Adopt(view);
-  return Query<KELIDrwDrawingView>(held.get());
+  return KELVar<KELIDrwDrawingView>(held.get());
 }
 
-KELIDibPicture_var KELDrwPlacedObject::Dib() const { return Query<KELIDibPicture>(base.get()); }
+KELIDibPicture_var KELDrwPlacedObject::Dib() const { return KELVar<KELIDibPicture>(base.get()); }

@@ -193,13 +193,6 @@ HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
 
 // ---- the dimension values a creation command takes from the toolbar ----
 
-template <class I, class From>
-KELVar<I> QueryOf(From* object) {
-  void* out = nullptr;
-  if (!object || FAILED(object->QueryInterface(I::ClassId(), &out)) || !out) return {};
-  return KELVar<I>::Adopt(static_cast<I*>(out));
-}
-
 // What the dimension's value holds that the toolbar writes: its main component's tolerance and
 // the numerical format of its first display.
 struct DimensionParts {
@@ -218,7 +211,7 @@ struct DimensionParts {
     KELIDrwDimTolerance* t = nullptr;
     if (SUCCEEDED(component->GetTolerance(&t)) && t) {
       tolerance = KELVar<KELIDrwDimTolerance>::Adopt(t);
-      alpha = QueryOf<KELIDrwDimToleranceAlphaNum>(t);
+      alpha = KELVar<KELIDrwDimToleranceAlphaNum>(t);
     }
     KELIDrwDimNumericalDisplay* d = nullptr;
     if (SUCCEEDED(component->GetNumericalDisplay(1, &d)) && d) format = KELVar<KELIDrwDimNumericalDisplay>::Adopt(d);
@@ -282,7 +275,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
       if (FAILED(status)) result = E_FAIL;
       return !FAILED(status);
     };
-    auto numerical = QueryOf<KELIDrwNumericalProperties>(dimension);
+    auto numerical = KELVar<KELIDrwNumericalProperties>(dimension);
     auto write = [&](int which, bool angle) {
       KELUnicodeString n;
       if (numerical && name(angle, n)) numerical->SetDisplayDescriptionName(which, n);
@@ -292,7 +285,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     if (code == 14) {
       // A chamfer shows a length and an angle in the order of its representation.
       int representation = 2;
-      if (auto chamfer = QueryOf<KELIDftDimChamfer>(dimension)) chamfer->GetRepresentation(representation);
+      if (auto chamfer = KELVar<KELIDftDimChamfer>(dimension)) chamfer->GetRepresentation(representation);
       write(1, representation == 4);
       write(2, representation == 3);
     } else {
@@ -305,7 +298,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     double value = 0.1;
     long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
     if (accepted(precision, status))
-      if (auto numerical = QueryOf<KELIDrwNumericalProperties>(dimension)) {
+      if (auto numerical = KELVar<KELIDrwNumericalProperties>(dimension)) {
         numerical->SetDisplayPrecision(1, value);
         numerical->SetDisplayPrecisionMode(1, value <= 1.0 ? 1 : 2);
       }
@@ -354,7 +347,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
   }
 
   if (refresh) {
-    auto properties = QueryOf<KELIDrwProperties>(dimension);
+    auto properties = KELVar<KELIDrwProperties>(dimension);
     result = properties ? properties->Refresh(0) : E_FAIL;
   }
   return result;
@@ -450,7 +443,7 @@ template <class I, class F>
 HRESULT WithInterface(KELBaseUnknown* object, F apply) {
   if (Refused()) return E_ACCESSDENIED;
   if (!object || object->IsNull()) return E_INVALIDARG;
-  auto typed = QueryOf<I>(object);
+  auto typed = KELVar<I>(object);
   return typed ? apply(typed.get()) : E_FAIL;
 }
 }  // namespace
