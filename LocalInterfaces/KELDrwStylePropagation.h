@@ -41,10 +41,12 @@ class KELDrwStyleRows {
     Serve<H>(className, id, mode, resolved, [&](H* header) { set(header, value); }, where);
   }
 
-  // Serves a header with a value resolved already (rows whose resolve has steps of its own).
+  // Serves a header with a value resolved already (rows whose resolve has steps of its own). A
+  // failed answer leaves the header alone; counting it is the caller's.
   template <class H, class Set>
   void Serve(const char* className, const char* id, int mode, HRESULT resolved, Set set,
              const std::source_location& where = std::source_location::current()) {
+    if (FAILED(resolved)) return;
     KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::PeekManager();
     if (!manager) return;
     auto* header = dynamic_cast<H*>(manager->FindHeader(className, id));

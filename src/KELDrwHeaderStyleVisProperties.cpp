@@ -2,6 +2,10 @@
 
 #include "KELDrwEnvironmentFlags.h"
 #include "KELDrwGraphPropTbToolbox.h"
+#include "KELDrwHeaderColorR11.h"
+#include "KELDrwHeaderLineTypeR11.h"
+#include "KELDrwHeaderSymbol.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwStylePropagation.h"
 #include "KELGraphicPropertiesToolbarManager.h"
 
@@ -24,15 +28,14 @@ long KELDrwHeaderStyleVisProperties::PropagateVisProperties(const KELIVisPropert
   if (context == 0 || context == 1) {
     // A header missing from the toolbar is no failure here; the header takes the style's status.
     KELDrwStyleRows rows(apply, {.mixedIsNeutral = true, .setsStatus = true, .missingCounts = false});
-    // The four headers' values join when those headers are in the library.
-    auto row = [&](const char* className, const char* id, int mode, HRESULT resolved) {
-      if (FAILED(resolved)) return;
-      rows.Serve<KELDrwPropertiesHeader>(className, id, mode, resolved, [](KELDrwPropertiesHeader*) {});
-    };
-    row("KELDrwHeaderColorR11", "DrwColor", h->GetColorMode(), colorResult);
-    row("KELDrwHeaderThicknessR11", "DrwThickness", h->GetThicknessMode(), thicknessResult);
-    row("KELDrwHeaderLineTypeR11", "DrwLineType", h->GetLineTypeMode(), lineResult);
-    row("KELDrwHeaderSymbol", "KELDrwPointTypeHdr", h->GetPointTypeMode(), pointResult);
+    rows.Serve<KELDrwHeaderColorR11>("KELDrwHeaderColorR11", "DrwColor", h->GetColorMode(), colorResult,
+                                     [&](KELDrwHeaderColorR11* x) { x->SetValue(r, g, b, 255, 0); });
+    rows.Serve<KELDrwHeaderThicknessR11>("KELDrwHeaderThicknessR11", "DrwThickness", h->GetThicknessMode(),
+                                         thicknessResult, [&](KELDrwHeaderThicknessR11* x) { x->SetValue(thickness, 0); });
+    rows.Serve<KELDrwHeaderLineTypeR11>("KELDrwHeaderLineTypeR11", "DrwLineType", h->GetLineTypeMode(), lineResult,
+                                        [&](KELDrwHeaderLineTypeR11* x) { x->SetValue(line, 0); });
+    rows.Serve<KELDrwHeaderSymbol>("KELDrwHeaderSymbol", "KELDrwPointTypeHdr", h->GetPointTypeMode(), pointResult,
+                                   [&](KELDrwHeaderSymbol* x) { x->SetValue(point, 0); });
     return S_OK;
   }
   KELGraphicPropertiesToolbarManager* toolbar = KELDrwGraphPropTbToolbox::GetManager();

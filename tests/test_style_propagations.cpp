@@ -2,11 +2,15 @@
 // graphic-properties toolbar.
 #include "KELDrwFaults.h"
 #include "KELDrwGraphPropTbToolbox.h"
+#include "KELDrwHeaderColorR11.h"
 #include "KELDrwHeaderDimLine.h"
+#include "KELDrwHeaderLineTypeR11.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStyleDimensionProperties.h"
 #include "KELDrwHeaderStylePatternProperties.h"
 #include "KELDrwHeaderStyleVisProperties.h"
+#include "KELDrwHeaderSymbol.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwStyle.h"
 #include "KELGraphicPropertiesToolbarManager.h"
@@ -87,6 +91,92 @@ TEST_F(StylePropagationTest, AStyleWithoutToleranceShowsNoToleranceAndAFailedNam
   EXPECT_TRUE(KELDiagnostics::Assertions().empty());
   holder->Release();
 }
+
+// The four graphic headers of a drafting workshop take a style's values row by row.
+struct GraphicRowCase {
+  const char* name;
+  int context;  // the holder's workshop context: 0 drawings, 1 sheets
+  int mode;
+  unsigned char apply;
+  bool mixed;
+  bool readFails;
+  unsigned long sensitivity;
+  long status;
+};
+class GraphicRowsTest : public StylePropagationTest, public ::testing::WithParamInterface<GraphicRowCase> {
+ protected:
+  void TearDown() override {
+    for (const char* name : kGraphicModes) KELSettingRepository::GetRepository(Repository())->WriteAttr(name, 0);
+    StylePropagationTest::TearDown();
+  }
+  const char* Repository() const { return GetParam().context == 1 ? "KEL2DLToolsOptions" : "DraftingOptions"; }
+  static constexpr const char* kGraphicModes[] = {"KELDrwTbColorSetting", "KELDrwTbThicknessSetting",
+                                                  "KELDrwTbLineTypeSetting", "KELDrwTbPointTypeSetting"};
+};
+
+TEST_P(GraphicRowsTest, EachGraphicHeaderTakesTheStylesValueSensitivityAndStatus) {
+  const GraphicRowCase& c = GetParam();
+  for (const char* name : kGraphicModes) KELSettingRepository::GetRepository(Repository())->WriteAttr(name, c.mode);
+  auto* holder = new KELDrwPropTbValues(c.context);
+  auto* color = Show<KELDrwHeaderColorR11>("DrwColor");
+  auto* thickness = Show<KELDrwHeaderThicknessR11>("DrwThickness");
+  auto* line = Show<KELDrwHeaderLineTypeR11>("DrwLineType");
+  auto* point = Show<KELDrwHeaderSymbol>("DrwPointType");
+  ASSERT_TRUE(color && thickness && line && point);
+  KELDrwPropertiesHeader* all[] = {color, thickness, line, point};
+  for (KELDrwPropertiesHeader* h : all) h->SetSensitivity(KELSensNeutral);
+  unsigned int before[6];
+  color->GetStoredValue(&before[0], &before[1], &before[2], nullptr);
+  thickness->GetStoredValue(&before[3]);
+  line->GetStoredValue(&before[4]);
+  point->GetStoredValue(&before[5]);
+  // The host toolbar belongs to other workshops: a drafting propagation leaves it alone.
+  HostToolbar()->SetColor(1, 2, 3, 8, -1);
+
+  auto style = Style("Curve");
+  style->Graphic().color = {10, 20, 30, 255};
+  style->Graphic().width = 5;
+  style->Graphic().lineType = 4;
+  style->Part(2).symbol = 3;
+  if (c.mixed) style->SetPartsDisagree("Graphic");
+  if (c.readFails) KELDrwFaults(style.get()).SetAttributeAnswer("Graphic", KELDrwAnswer::Fail);
+  KELDrwHeaderStyleVisProperties propagation;
+  EXPECT_EQ(propagation.PropagateVisProperties(KELIVisProperties_var(style.get()), c.apply, 100, holder), S_OK);
+
+  for (KELDrwPropertiesHeader* h : all) {
+    EXPECT_EQ(h->GetSensitivity(), c.sensitivity) << h->GetID().str();
+    if (!c.readFails) {
+      EXPECT_EQ(h->GetStatus(), c.status) << h->GetID().str();
+    }
+  }
+  const bool shows = c.apply && !c.readFails;
+  unsigned int shown[6];
+  color->GetStoredValue(&shown[0], &shown[1], &shown[2], nullptr);
+  thickness->GetStoredValue(&shown[3]);
+  line->GetStoredValue(&shown[4]);
+  point->GetStoredValue(&shown[5]);
+  const unsigned int expected[6] = {10, 20, 30, 5, 4, 3};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], shows ? expected[i] : before[i]) << i;
+  unsigned int r = 0, g = 0, b = 0;
+  int state = 0;
+  HostToolbar()->GetColor(r, g, b, state, 1);
+  EXPECT_EQ(r, 1u);
+  holder->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GraphicRowsTest,
+    ::testing::Values(GraphicRowCase{"FollowingTheStyle", 0, 2, 1, false, false, KELSensEnabled, KELStatusOK},
+                      GraphicRowCase{"SensitivityOnly", 0, 2, 0, false, false, KELSensEnabled, KELStatusOK},
+                      GraphicRowCase{"OneValueForEveryStyle", 0, 0, 1, false, false, KELSensEnabled, KELStatusOK},
+                      GraphicRowCase{"LockedToTheStyle", 0, 3, 1, false, false, KELSensDisabled, KELStatusOK},
+                      GraphicRowCase{"LockedWithoutValues", 0, 3, 0, false, false, KELSensDisabled, KELStatusOK},
+                      GraphicRowCase{"MixedPartsAreNeutral", 0, 2, 1, true, false, KELSensNeutral, KELStatusMixed},
+                      GraphicRowCase{"MixedAndLocked", 0, 3, 1, true, false, KELSensDisabled, KELStatusMixed},
+                      GraphicRowCase{"SheetWorkshop", 1, 2, 1, false, false, KELSensEnabled, KELStatusOK},
+                      GraphicRowCase{"SheetWorkshopLocked", 1, 3, 1, true, false, KELSensDisabled, KELStatusMixed},
+                      GraphicRowCase{"AFailedReadLeavesTheHeaders", 0, 3, 1, false, true, KELSensNeutral, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HostColorCase {
   const char* name;
