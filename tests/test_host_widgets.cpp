@@ -1,6 +1,10 @@
 // The reference host's spinner, icon box and frames, acted on as a user would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "KEL2DViewer.h"
 #include "KELDlgFrame.h"
 #include "KELDlgIconBox.h"
 #include "KELDlgPushButton.h"
@@ -164,4 +168,51 @@ TEST_F(HostWidgetsTest, AnIconBoxTakesNoClickWhenItOrTheIconIsDisabledOrThereIsN
   EXPECT_EQ(box->GetSelect(), -1);
   box->SetSelect(1, 1);
   EXPECT_EQ(listen.heard.size(), 1u);
+}
+
+TEST_F(HostWidgetsTest, AViewerShowsEachBagOnceAndDrawsWhatItShowsThroughItsFrame) {
+  auto* viewer = new KEL2DViewer(root, "viewer", 0x80080000, 22, 22, 0);
+  EXPECT_EQ(viewer->GetWidth(), 22);
+  KEL2DBagRep a, b;
+  a.AddLine({{-11, 0}, {11, 0}, {}, 1, 1});
+  b.AddPolygon({{{0, 0}, {1, 0}, {1, 1}}, {}});
+  b.AddLine({{0, 0}, {1, 1}, {}, 1, 1});
+  EXPECT_FALSE(viewer->AddRep(nullptr));
+  EXPECT_TRUE(viewer->AddRep(&a));
+  EXPECT_FALSE(viewer->AddRep(&a));
+  EXPECT_TRUE(viewer->AddRep(&b));
+  viewer->Draw();
+  EXPECT_EQ(viewer->GetDrawCount(), 1);
+  EXPECT_EQ(viewer->GetDrawnBagCount(), 2);
+  EXPECT_EQ(viewer->GetDrawnPrimitiveCount(), 3);
+  EXPECT_FALSE(viewer->RemoveRep(nullptr));
+  EXPECT_TRUE(viewer->RemoveRep(&a));
+  EXPECT_FALSE(viewer->RemoveRep(&a));  // no longer shown
+  EXPECT_EQ(viewer->GetReps(), std::vector<KEL2DBagRep*>{&b});
+  // The picture changes only when it is drawn again.
+  EXPECT_EQ(viewer->GetDrawnBagCount(), 2);
+  viewer->Draw();
+  EXPECT_EQ(viewer->GetDrawnBagCount(), 1);
+  EXPECT_EQ(viewer->GetDrawCount(), 2);
+}
+
+TEST_F(HostWidgetsTest, AViewerMapsItsFrameOntoItsPixelsAndRefusesAFrameWithoutArea) {
+  auto* viewer = new KEL2DViewer(root, "viewer", 0, 16, 16, 0);
+  ASSERT_TRUE(viewer->ReframeOn(-8, 8, -8, 8));
+  KELMathPoint2Df topLeft = viewer->ToPixel({-8, 8}), centre = viewer->ToPixel({0, 0});
+  EXPECT_FLOAT_EQ(topLeft.x, 0);
+  EXPECT_FLOAT_EQ(topLeft.y, 0);
+  EXPECT_FLOAT_EQ(centre.x, 8);
+  EXPECT_FLOAT_EQ(centre.y, 8);
+  const float nan = std::nanf("");
+  struct Case {
+    float xmin, xmax, ymin, ymax;
+  };
+  for (const Case& c : {Case{1, 1, -8, 8}, Case{8, -8, -8, 8}, Case{-8, 8, 3, -3}, Case{nan, 8, -8, 8},
+                        Case{-8, std::numeric_limits<float>::infinity(), -8, 8}}) {
+    EXPECT_FALSE(viewer->ReframeOn(c.xmin, c.xmax, c.ymin, c.ymax)) << c.xmin << " " << c.xmax;
+    EXPECT_EQ(viewer->GetFrame().xmin, -8);
+    EXPECT_EQ(viewer->GetFrame().ymax, 8);
+  }
+  EXPECT_EQ((new KEL2DViewer(root, "tiny", 0, 0, -3, 0))->GetHeight(), 1);
 }

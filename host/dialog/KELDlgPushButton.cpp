@@ -10,7 +10,9 @@ KELDlgPushButton::~KELDlgPushButton() = default;
 const char* KELDlgPushButton::GetPushBActivateNotification() { return "KELDlgPushBActivateNotification"; }
 
 bool KELDlgPushButton::Click() {
-  if (GetSensitivity() == KELSensDisabled || GetVisibility() != KELDlgShow) return false;
+  // A disabled or hidden container takes the presses of the buttons inside it.
+  for (const KELDialog* d = this; d; d = d->GetDialogFather())
+    if (d->GetSensitivity() == KELSensDisabled || d->GetVisibility() != KELDlgShow) return false;
   KELDlgPushBActivateNotification n;
   DispatchCallbacks(&n);
   return true;

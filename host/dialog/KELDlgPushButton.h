@@ -12,7 +12,8 @@ class KELDlgPushButton : public KELDialog {
   ~KELDlgPushButton() override;
 
   static const char* GetPushBActivateNotification();
-  // Acts as the user; false when the button is disabled or hidden and nothing happened.
+  // Acts as the user; false when the button, or a dialog it lies in, is disabled or hidden and
+  // nothing happened.
   bool Click();
 
   // A monochrome picture drawn in place of an icon: rows top down, each padded to whole bytes,

@@ -1,0 +1,48 @@
+// A 2D viewer of the dialog toolkit: a small picture area that shows 2D representations (bags)
+// through a frame (the rectangle of model space mapped onto the viewer's pixels). It points at
+// the bags it shows and never owns them: whoever added a bag removes it before destroying it.
+#pragma once
+#include <vector>
+
+#include "KEL2DBagRep.h"
+#include "KELDialog.h"
+
+class KEL2DViewer : public KELDialog {
+  KEL_DECLARE_CLASS
+ public:
+  // width and height in pixels (a size below 1 counts as 1); the last argument is the toolkit's
+  // and kept as given.
+  KEL2DViewer(KELDialog* father, const KELString& name, unsigned long style, int width, int height, int option = 0);
+  ~KEL2DViewer() override;
+
+  // Shows one more bag, drawn after those already shown. False for null or a bag already shown.
+  bool AddRep(KEL2DBagRep* bag);
+  // Stops showing the bag. False when it is not shown.
+  bool RemoveRep(KEL2DBagRep* bag);
+  // Frames the view on a rectangle of model space. An empty, inverted or non-finite rectangle is
+  // refused (false) and the frame stays as it was.
+  bool ReframeOn(float xmin, float xmax, float ymin, float ymax);
+  // Redraws the picture from the bags shown and the frame.
+  void Draw();
+
+  struct Frame {
+    float xmin = -1, xmax = 1, ymin = -1, ymax = 1;
+  };
+  const std::vector<KEL2DBagRep*>& GetReps() const { return reps_; }
+  const Frame& GetFrame() const { return frame_; }
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+  int GetOption() const { return option_; }
+  // How many times the picture was drawn, and how many bags and primitives the last drawing had.
+  int GetDrawCount() const { return drawCount_; }
+  int GetDrawnBagCount() const { return drawnBags_; }
+  int GetDrawnPrimitiveCount() const { return drawnPrimitives_; }
+  // A point of model space in the viewer's pixels (origin at the top left, y downwards).
+  KELMathPoint2Df ToPixel(const KELMathPoint2Df& p) const;
+
+ private:
+  std::vector<KEL2DBagRep*> reps_;
+  Frame frame_;
+  int width_, height_, option_;
+  int drawCount_ = 0, drawnBags_ = 0, drawnPrimitives_ = 0;
+};
