@@ -4,12 +4,19 @@
 #pragma once
 #include "KELIVisProperties.h"
 
+class KELFrmEditor;
 class KELGraphicPropertiesToolbarManager;
 
 class KELDrwGraphPropTbToolbox {
  public:
   // The host toolbar; null while the drafting toolbar's colour header or a callout edition exists.
   static KELGraphicPropertiesToolbarManager* GetManager();
+  // The toolbar also shows the object, by its path from the editor's path element: 0. No toolbar:
+  // E_FAIL; no editor or object, or no path of the object from that editor: E_UNEXPECTED.
+  static long AddElement(KELFrmEditor* editor, KELBaseUnknown* object, bool refresh);
+  // The toolbar shows the object no more: 0 (also when it did not show it). No toolbar: 1; no
+  // editor, object or path: E_UNEXPECTED.
+  static long RemoveElement(KELFrmEditor* editor, KELBaseUnknown* object, bool refresh);
   // No toolbar: E_FAIL; otherwise the toolbar shows no object any more, 0.
   static long Empty();
   // Writes into the object each covered property (selector 0 colour, 2 point type, 3 line type,

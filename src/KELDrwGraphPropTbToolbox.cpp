@@ -3,7 +3,10 @@
 #include "KELCommandHeader.h"
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwReport.h"
+#include "KELFrmEditor.h"
 #include "KELGraphicPropertiesToolbarManager.h"
+#include "KELIBuildPath.h"
+#include "KELPathElement.h"
 
 namespace {
 constexpr unsigned int kAll = 11;
@@ -11,12 +14,55 @@ bool Covers(unsigned int selector, int property) {
   return selector == kAll || selector == static_cast<unsigned int>(property);
 }
 constexpr int kValid = 8;
+
+// The object's path from the editor's path element; null after the report of what was missing.
+KELVar<KELPathElement> PathFromEditor(KELFrmEditor* editor, KELBaseUnknown* object,
+                                      const std::source_location& where = std::source_location::current()) {
+  if (!editor || !object) {
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
+    return {};
+  }
+  auto start = KELVar<KELPathElement>::Adopt(new KELPathElement(editor->GetPathRootObject()));
+  KELIBuildPath_var builder(object);
+  if (!builder) {
+    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
+    return {};
+  }
+  KELPathElement* path = nullptr;
+  if (FAILED(builder->ExtractPathElement(start.get(), &path)) || !path) {
+    KELDrwReport(KELDrwReportKind::OnPointer, "", where);
+    return {};
+  }
+  return KELVar<KELPathElement>::Adopt(path);
+}
+
+// Hands the toolbar's operation the object's path and answers 0 (what the toolbar answers is its
+// own: an object it did not show is no failure of the caller's); withoutToolbar when the toolbar
+// does not answer.
+using KELDrwToolbarPathOp = HRESULT (KELGraphicPropertiesToolbarManager::*)(KELPathElement*, bool);
+long OnPath(KELFrmEditor* editor, KELBaseUnknown* object, bool refresh, long withoutToolbar, KELDrwToolbarPathOp op,
+            const std::source_location& where = std::source_location::current()) {
+  KELGraphicPropertiesToolbarManager* toolbar = KELDrwGraphPropTbToolbox::GetManager();
+  if (!toolbar) return withoutToolbar;
+  KELVar<KELPathElement> path = PathFromEditor(editor, object, where);
+  if (!path) return E_UNEXPECTED;
+  (toolbar->*op)(path.get(), refresh);
+  return S_OK;
+}
 }  // namespace
 
 KELGraphicPropertiesToolbarManager* KELDrwGraphPropTbToolbox::GetManager() {
   if (KELCommandHeader::GetHeaderFromList("DrwColor", 0)) return nullptr;
   if (KELCommandHeader::GetHeaderFromList("KELDrwCalloutEndEdition", 0)) return nullptr;
   return KELGraphicPropertiesToolbarManager::GetManager();
+}
+
+long KELDrwGraphPropTbToolbox::AddElement(KELFrmEditor* editor, KELBaseUnknown* object, bool refresh) {
+  return OnPath(editor, object, refresh, E_FAIL, &KELGraphicPropertiesToolbarManager::AddElement);
+}
+
+long KELDrwGraphPropTbToolbox::RemoveElement(KELFrmEditor* editor, KELBaseUnknown* object, bool refresh) {
+  return OnPath(editor, object, refresh, S_FALSE, &KELGraphicPropertiesToolbarManager::RemoveElement);
 }
 
 long KELDrwGraphPropTbToolbox::Empty() {

@@ -30,6 +30,7 @@
 #include "KELIDrwPlacement.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
+#include "KELFrmEditor.h"
 #include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerExt, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
@@ -636,20 +637,30 @@ HRESULT KELDrwPropTbManagerExt::GetUndoSuppression(int& suppress) {
   return manager ? manager->GetUndoSuppression(suppress) : E_FAIL;
 }
 
+namespace {
+KELFrmEditor* EditorOf(KELBaseUnknown* extension) { return dynamic_cast<KELFrmEditor*>(extension->GetImpl()); }
+}  // namespace
+
+// The host's graphic-properties toolbar shows a command's objects as well (it answers only while
+// the drafting graphic toolbar is not shown); a null or null-reporting object is handed to neither.
 HRESULT KELDrwPropTbManagerExt::ClearObjects() {
   if (Refused()) return E_ACCESSDENIED;
+  KELDrwGraphPropTbToolbox::Empty();
   KELDrwPropTbManagerImpl* manager = DrivenManager();
   return manager ? manager->ClearObjects() : E_FAIL;
 }
 
 HRESULT KELDrwPropTbManagerExt::AddObject(KELBaseUnknown* object, unsigned char refresh) {
   if (Refused()) return E_ACCESSDENIED;
+  if (object && !object->IsNull()) KELDrwGraphPropTbToolbox::AddElement(EditorOf(this), object, refresh != 0);
   KELDrwPropTbManagerImpl* manager = DrivenManager();
   return manager ? manager->AddObject(object, refresh != 0) : E_FAIL;
 }
 
 HRESULT KELDrwPropTbManagerExt::RemoveObject(KELBaseUnknown* object, unsigned char refresh) {
   if (Refused()) return E_ACCESSDENIED;
+  // Taken back from the host toolbar whatever the manager does, as AddObject handed it over.
+  if (object && !object->IsNull()) KELDrwGraphPropTbToolbox::RemoveElement(EditorOf(this), object, refresh != 0);
   KELDrwPropTbManagerImpl* manager = DrivenManager();
   return manager ? manager->RemoveObject(object, refresh != 0) : E_FAIL;
 }

@@ -16,6 +16,7 @@
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELFrmSettings.h"
+#include "KELGraphicPropertiesToolbarManager.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELUndo.h"
 
@@ -36,6 +37,8 @@ class KELTestDrawing : public ::testing::Test {
     KELHostIdle();
     KELDrwPropTbManagerImpl::ReleaseManager();
     KELUndoStack::Get().Clear();
+    // The host's graphic toolbar holds the paths of the objects commands handed to it.
+    KELGraphicPropertiesToolbarManager::GetManager()->Reset();
     KELFrmLayout::DestroyLayout();
     document->Release();
     KELHostIdle();

@@ -10,6 +10,7 @@
 
 #include "KELDrwFaults.h"
 #include "KELDrwModel.h"
+#include "KELIBuildPath.h"
 #include "KELPathElement.h"
 #include "KELUndo.h"
 
@@ -678,6 +679,30 @@ TEST_F(ModelTest, MakePathRunsFromTheDrawingToTheElement) {
   EXPECT_EQ(text->GetOwnerDocument(), doc.get());
   EXPECT_EQ(doc->FindElement("Frame"), frame);
   EXPECT_EQ(doc->FindElement("KELTestNone"), nullptr);
+}
+
+TEST_F(ModelTest, AnElementBuildsItsPathFromTheStartOfItsOwnDocumentOnly) {
+  KELDrwElement* view = Make(KELDrwElementKind::View, "View");
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "Curve", view);
+  KELIBuildPath_var builder(curve->AsUnknown());
+  ASSERT_TRUE(builder);
+  KELBaseUnknown* root = static_cast<KELBaseUnknown*>(doc.get());
+  auto start = KELVar<KELPathElement>::Adopt(new KELPathElement(root));
+  KELPathElement* path = nullptr;
+  ASSERT_EQ(builder->ExtractPathElement(start.get(), &path), S_OK);
+  auto held = KELVar<KELPathElement>::Adopt(path);
+  const std::vector<KELBaseUnknown*> expected = {root, doc->GetDrawing()->AsUnknown(), view->AsUnknown(),
+                                                 curve->AsUnknown()};
+  ASSERT_EQ(held->GetSize(), 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ((*held)[i], expected[static_cast<std::size_t>(i - 1)]) << i;
+
+  auto other = KELVar<KELDocument>::Adopt(new KELDocument("KELTestOtherDoc"));
+  auto elsewhere = KELVar<KELPathElement>::Adopt(new KELPathElement(static_cast<KELBaseUnknown*>(other.get())));
+  path = start.get();
+  EXPECT_EQ(builder->ExtractPathElement(elsewhere.get(), &path), E_FAIL);
+  EXPECT_EQ(path, nullptr);
+  EXPECT_EQ(builder->ExtractPathElement(nullptr, &path), E_INVALIDARG);
+  EXPECT_EQ(builder->ExtractPathElement(start.get(), nullptr), E_INVALIDARG);
 }
 
 TEST_F(ModelTest, FeatureContainersLeadToTheStandard) {

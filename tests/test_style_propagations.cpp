@@ -14,6 +14,7 @@
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwStyle.h"
 #include "KELGraphicPropertiesToolbarManager.h"
+#include "KELPathElement.h"
 #include "KELTestHeaders.h"
 #include "KELTestTextToolbar.h"
 
@@ -221,8 +222,71 @@ TEST_F(StylePropagationTest, WithTheDraftingColourHeaderShownTheHostToolbarIsLef
   EXPECT_EQ(KELDrwGraphPropTbToolbox::Empty(), E_FAIL);
   KELVisPropertiesValues values;
   EXPECT_EQ(KELDrwGraphPropTbToolbox::GetToolbarValues(values, 11), E_FAIL);
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "c");
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::AddElement(editor, curve->AsUnknown(), true), E_FAIL);
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::RemoveElement(editor, curve->AsUnknown(), true), S_FALSE);
+  EXPECT_EQ(HostToolbar()->GetElementCount(), 0);
   color->Release();
   EXPECT_NE(KELDrwGraphPropTbToolbox::GetManager(), nullptr);
+}
+
+TEST_F(StylePropagationTest, TheHostToolbarShowsTheObjectsHandedToItByTheirPathFromTheEditor) {
+  KELDrwElement* view = Make(KELDrwElementKind::View, "v");
+  KELDrwElement* red = Make(KELDrwElementKind::Curve, "red", view);
+  KELDrwElement* blue = Make(KELDrwElementKind::Curve, "blue", view);
+  red->Graphic().color = {255, 0, 0, 255};
+  blue->Graphic().color = {0, 0, 255, 255};
+  const unsigned long base = red->GetRefCount();
+  ASSERT_EQ(KELDrwGraphPropTbToolbox::AddElement(editor, red->AsUnknown(), true), S_OK);
+  unsigned int r = 0, g = 0, b = 0;
+  int state = 0;
+  HostToolbar()->GetColor(r, g, b, state, 1);
+  EXPECT_EQ(r, 255u);
+  EXPECT_EQ(state, 8);
+  EXPECT_EQ(red->GetRefCount(), base + 1);  // held by the toolbar's path
+  ASSERT_EQ(KELDrwGraphPropTbToolbox::AddElement(editor, blue->AsUnknown(), true), S_OK);
+  HostToolbar()->GetColor(r, g, b, state, 1);
+  EXPECT_EQ(state, 32);
+  // Taken back by the object alone: the toolbar's path was built anew from the editor.
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::RemoveElement(editor, blue->AsUnknown(), true), S_OK);
+  HostToolbar()->GetColor(r, g, b, state, 1);
+  EXPECT_EQ(state, 8);
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::RemoveElement(editor, blue->AsUnknown(), true), S_OK);
+  EXPECT_EQ(HostToolbar()->GetElementCount(), 1);
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::Empty(), S_OK);
+  EXPECT_EQ(HostToolbar()->GetElementCount(), 0);
+  EXPECT_EQ(red->GetRefCount(), base);
+  EXPECT_TRUE(KELDiagnostics::Assertions().empty());
+}
+
+TEST_F(StylePropagationTest, AnObjectWithoutAPathFromTheEditorIsReportedAndNotShown) {
+  auto* other = new KELDocument("Other");
+  KELDrwElement* elsewhere = other->CreateElement(KELDrwElementKind::Curve, "elsewhere");
+  KELDrwElement* undone = document->CreateElementAsUser(KELDrwElementKind::Curve, "undone");
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  auto plain = KELVar<KELPathElement>::Adopt(new KELPathElement(nullptr));
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "c");
+  struct Case {
+    const char* name;
+    KELFrmEditor* editor;
+    KELBaseUnknown* object;
+    const char* text;
+  } cases[] = {
+      {"NoEditor", nullptr, curve->AsUnknown(), ""},
+      {"NoObject", editor, nullptr, ""},
+      {"NoPathBuilding", editor, plain.get(), "NULL handler"},
+      {"AnotherDocument", editor, elsewhere->AsUnknown(), ""},
+      {"CreationUndone", editor, undone->AsUnknown(), ""},
+  };
+  for (const Case& c : cases) {
+    KELDiagnostics::Clear();
+    EXPECT_EQ(KELDrwGraphPropTbToolbox::AddElement(c.editor, c.object, true), E_UNEXPECTED) << c.name;
+    EXPECT_EQ(KELDrwGraphPropTbToolbox::RemoveElement(c.editor, c.object, true), E_UNEXPECTED) << c.name;
+    EXPECT_EQ(Reports("ON POINTER ", c.text), 2) << c.name;
+    EXPECT_EQ(HostToolbar()->GetElementCount(), 0) << c.name;
+  }
+  KELDiagnostics::Clear();
+  other->Release();
 }
 
 TEST_F(StylePropagationTest, TheHostToolbarsFlaggedValidValuesGoIntoNewObjects) {

@@ -340,7 +340,8 @@ TEST_F(ManagerTest, CommandsDriveTheWorkListOnlyOnceFollowingStopped) {
   EXPECT_EQ(bold->GetMode(), 1);
   EXPECT_EQ(bold->calls, (std::vector<std::string>{"mode1", "update"}));
   EXPECT_EQ(bold->boldCount, 1);
-  EXPECT_EQ(created->GetRefCount(), base + 2);  // the manager's and the header's
+  // The manager's, the header's and that of the host graphic toolbar's path (no drafting colour header).
+  EXPECT_EQ(created->GetRefCount(), base + 3);
 
   KELDrwElement* null = Text("null");
   KELDrwFaults(null).SetReportsNull(true);
@@ -363,6 +364,52 @@ TEST_F(ManagerTest, CommandsDriveTheWorkListOnlyOnceFollowingStopped) {
   EXPECT_EQ(automation->FollowSelection(1), S_OK);
   EXPECT_EQ(Manager()->GetWorkList().Size(), 2);
   EXPECT_EQ(bold->GetMode(), 0);
+}
+
+// Where the drafting graphic toolbar is not shown, the host's graphic toolbar shows a command's
+// objects, whether a property toolbar manager runs or not.
+TEST_F(ManagerTest, CommandObjectsReachTheHostGraphicToolbarWhereNoDraftingColourHeaderIsShown) {
+  KELGraphicPropertiesToolbarManager* host = KELGraphicPropertiesToolbarManager::GetManager();
+  KELIDrwPropTBManager_var automation = Automation();
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
+  curve->Graphic().lineType = 4;
+  // No property toolbar at all: the command still gets its object shown and taken back.
+  EXPECT_EQ(automation->AddObject(Id(curve), 1), E_FAIL);
+  ASSERT_EQ(host->GetElementCount(), 1);
+  unsigned int line = 0;
+  int state = 0;
+  host->GetLineType(line, state, 1);
+  EXPECT_EQ(line, 4u);
+  EXPECT_EQ(state, 8);
+  EXPECT_EQ(automation->RemoveObject(Id(curve), 1), E_FAIL);
+  EXPECT_EQ(host->GetElementCount(), 0);
+  EXPECT_EQ(automation->AddObject(Id(curve), 0), E_FAIL);
+  EXPECT_EQ(automation->ClearObjects(), E_FAIL);
+  EXPECT_EQ(host->GetElementCount(), 0);
+
+  // A text toolbar driven by the command: both show the object.
+  Add("DrwBold");
+  toolbar->Show();
+  ASSERT_EQ(automation->FollowSelection(0), S_OK);
+  EXPECT_EQ(automation->AddObject(Id(curve), 1), S_OK);
+  EXPECT_EQ(host->GetElementCount(), 1);
+  EXPECT_EQ(Objects(Manager()->GetWorkList()), Ids({curve}));
+  EXPECT_EQ(automation->ClearObjects(), S_OK);
+  EXPECT_EQ(host->GetElementCount(), 0);
+
+  // Neither a removed object nor a refused script is handed over.
+  KELDrwElement* null = Make(KELDrwElementKind::Curve, "null");
+  KELDrwFaults(null).SetReportsNull(true);
+  EXPECT_EQ(automation->AddObject(Id(null), 1), E_INVALIDARG);
+  KELFrmAutomation::SetMacroPlayerOn(true);
+  EXPECT_EQ(automation->AddObject(Id(curve), 1), E_ACCESSDENIED);
+  KELFrmAutomation::SetMacroPlayerOn(false);
+  EXPECT_EQ(host->GetElementCount(), 0);
+
+  // The drafting colour header shown: the host toolbar is left alone.
+  Add("DrwColor");
+  EXPECT_EQ(automation->AddObject(Id(curve), 1), S_OK);
+  EXPECT_EQ(host->GetElementCount(), 0);
 }
 
 TEST_F(ManagerTest, UIActiveObjectChangeResetsOnceUnlessACommandIsRunning) {

@@ -48,6 +48,9 @@ class KELFrmEditor : public KELEventSubscriber {
   // The editor's selection; it may outlive the editor for whoever holds a reference on it.
   KELCSO* GetCSO() { return cso_.get(); }
   KELBaseUnknown* GetDocument() const { return document_.get(); }
+  // The object the editor's own paths start from, those it hands to toolbars: its document (no
+  // reference added; null for an editor without one).
+  KELBaseUnknown* GetPathRootObject() const { return document_.get(); }
   // The object being edited in place (a drawing, a sheet, a view); no reference added.
   KELBaseUnknown* GetUIActiveObject() const { return uiActive_.get(); }
   // Changes it and publishes UIACTIVEOBJECT_CHANGECOMPLETED.

@@ -1,6 +1,9 @@
 #include "KELPathElement.h"
 
+#include "KELIBuildPath.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELPathElement, KELBaseUnknown);
+KEL_REGISTER_INTERFACE(KELIBuildPath);
 
 KELPathElement::KELPathElement(const KELBaseUnknown* leaf) {
   if (leaf) elements_.Append(KELBaseUnknown_var(const_cast<KELBaseUnknown*>(leaf)));

@@ -584,11 +584,12 @@ void KELDocument::ChangeStandard(KELIDftStandard* standard) {
   NotifyStandardModified();
 }
 
-KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element) const {
+KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element, const KELPathElement* start) const {
   if (!element) return nullptr;
   std::vector<KELDrwElement*> chain;
   for (KELDrwElement* e = element; e; e = e->GetFather()) chain.push_back(e);
   KELListValKELBaseUnknown_var rootToLeaf;
+  for (int i = 1; start && i <= start->GetSize(); ++i) rootToLeaf.Append(KELBaseUnknown_var((*start)[i]));
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     rootToLeaf.Append(KELBaseUnknown_var((*it)->AsUnknown()));
   return new KELPathElement(rootToLeaf);

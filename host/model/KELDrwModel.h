@@ -102,6 +102,7 @@ struct KELDrwGraphicAttributes {
 };
 
 class KELDocument;
+class KELPathElement;
 
 // Changes what an element answers beyond its stored values. An element owns the hook attached
 // to it; elements without one answer every read KELStatusOK and take every valid write.
@@ -438,8 +439,9 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   int GetElementCount() const { return elements_.Size(); }
   KELDrwElement* GetElement(int i) const { return elements_[i].get(); }
   KELDrwElement* FindElement(const KELString& name) const;
-  // The selection path from the drawing down to the element (one reference held by the caller).
-  KELBaseUnknown* MakePath(KELDrwElement* element) const;
+  // The selection path from the drawing down to the element (one reference held by the caller);
+  // with a start, the start's elements come first.
+  KELBaseUnknown* MakePath(KELDrwElement* element, const KELPathElement* start = nullptr) const;
 
   // The compound container and its "KELDrwCont" sub-container carrying the drawing's standard.
   KELBaseUnknown* GetCompoundContainer();
