@@ -3,9 +3,11 @@
 // text values, the drawing without styles, the drafting settings; and the text propagation.
 #include <memory>
 
+#include "KELDrwDimTableCmdExt.h"
 #include "KELDrwDraftingSettingCtrl.h"
 #include "KELDrwFaults.h"
 #include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStyleR11.h"
 #include "KELDrwHeaderStyleTextProperties.h"
 #include "KELDrwStandard.h"
@@ -182,6 +184,49 @@ TEST_F(StyleHeaderTest, RestrictingToATypeListsItsStylesAndShowsItsCurrentOne) {
   EXPECT_EQ(style->RestrictStylesToType("Nothing", "", 0), E_INVALIDARG);
   EXPECT_EQ(style->SelectStyle("", "Text"), E_INVALIDARG);
   EXPECT_EQ(style->SelectStyle("Text.A", "Curve"), E_FAIL);
+}
+
+TEST_F(StyleHeaderTest, WhileATableIsDimensionedItsStyleShowsThePrecisionToTheHundredthAndEnabled) {
+  auto tableStyle = KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("Table.A", "Table"));
+  tableStyle->SetPrecisionValue(0.1);
+  standard->AddStyle(tableStyle.get());
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  auto* precision = Show<KELDrwHeaderPrecision>("DrwPrecision");
+  ASSERT_TRUE(style && precision);
+  // Locked to the style, the precision header is disabled by the propagation.
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbPrecisionSetting", 3);
+  KELDrwElement* table = Make(KELDrwElementKind::Table, "table");
+  auto command = KELVar<KELDrwDimTableCmdExt>::Adopt(new KELDrwDimTableCmdExt(editor, table));
+  auto notTable = KELVar<KELDrwDimTableCmdExt>::Adopt(new KELDrwDimTableCmdExt(editor, Text("t")));
+  EXPECT_EQ(notTable->Begin(), E_FAIL);
+  struct Case {
+    const char* name;
+    bool dimensioningTable;
+    double shown;
+    unsigned long sensitivity;
+  } cases[] = {{"AnyOtherCommand", false, 0.1, KELSensDisabled}, {"TheTableCommand", true, 0.01, KELSensEnabled}};
+  for (const Case& c : cases) {
+    if (c.dimensioningTable) {
+      ASSERT_EQ(command->Begin(), S_OK);
+    }
+    Pick(style, "Curve.A");
+    Pick(style, "Table.A");
+    double shown = 0;
+    precision->GetSelectedValue(shown);
+    EXPECT_DOUBLE_EQ(shown, c.shown) << c.name;
+    EXPECT_EQ(precision->GetSensitivity(), c.sensitivity) << c.name;
+  }
+  // Restricted to tables again, the header is enabled and keeps the value it shows.
+  precision->SetValue(0.5, 0);
+  precision->SetSensitivity(KELSensDisabled);
+  EXPECT_EQ(style->RestrictStylesToType("Table", "", 0), S_OK);
+  double shown = 0;
+  precision->GetSelectedValue(shown);
+  EXPECT_DOUBLE_EQ(shown, 0.5);
+  EXPECT_EQ(precision->GetSensitivity(), KELSensEnabled);
+  command->End();
+  EXPECT_FALSE(editor->GetCommandSelector()->GetActiveCommand()->IsAKindOf("KELDrwDimTableCmdExt"));
+  KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbPrecisionSetting", 2);
 }
 
 // ---- the text propagation ----
