@@ -5,11 +5,15 @@
 KEL_IMPLEMENT_HOST_CLASS(KELDfsModifyNotification, KELNotification);
 
 HRESULT KELDfsVisuEventsToolbox::DispatchModify(KELBaseUnknown* object) {
+  return DispatchModify(object, CLSID_KELBaseUnknown);
+}
+
+HRESULT KELDfsVisuEventsToolbox::DispatchModify(KELBaseUnknown* object, const KELIID& kind) {
   if (!object) return E_INVALIDARG;
   KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
   KELCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
   if (!manager) return S_FALSE;
-  KELDfsModifyNotification n(object);
+  KELDfsModifyNotification n(object, kind);
   manager->DispatchCallbacks(&n, layout);
   return S_OK;
 }

@@ -5,20 +5,29 @@
 #include "KELIVisProperties.h"
 #include "KELNotification.h"
 
+// The class of "any change" in a modify announcement.
+inline constexpr KELIID CLSID_KELBaseUnknown = KELBaseUnknown::ClassId();
+
 class KELDfsModifyNotification : public KELNotification {
   KEL_DECLARE_CLASS
  public:
-  explicit KELDfsModifyNotification(KELBaseUnknown* object) : KELNotification(0), object_(object) {}
+  explicit KELDfsModifyNotification(KELBaseUnknown* object, const KELIID& kind = CLSID_KELBaseUnknown)
+      : KELNotification(0), object_(object), kind_(kind) {}
   KELBaseUnknown* GetObject() const { return object_; }
+  // What changed: the class of the part changed, CLSID_KELBaseUnknown for any change.
+  const KELIID& GetKind() const { return kind_; }
 
  private:
   KELBaseUnknown* object_;
+  KELIID kind_;
 };
 
 class KELDfsVisuEventsToolbox {
  public:
   // E_INVALIDARG for a null object; S_FALSE when no layout listens; S_OK otherwise.
   static HRESULT DispatchModify(KELBaseUnknown* object);
+  // The same, telling what changed (CLSID_KELBaseUnknown: anything).
+  static HRESULT DispatchModify(KELBaseUnknown* object, const KELIID& kind);
   // The same for a change of graphic attributes.
   static HRESULT DispatchModifyVisProperties(KELBaseUnknown* object, int geomType, int propertyType,
                                              const KELVisPropertiesValues& values);

@@ -23,6 +23,16 @@ HRESULT KELDftEditorToolbox::GetActiveWorkingView(const KELIID& iid, void** out,
   return SUCCEEDED(view->QueryInterface(iid, out)) ? S_OK : E_FAIL;
 }
 
+HRESULT KELDftEditorToolbox::GetActiveWorkingForm(const KELIID& iid, void** out, KELFrmEditor* editor) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (!editor) editor = KELFrmEditor::GetCurrentEditor();
+  auto* document = editor ? dynamic_cast<KELDocument*>(editor->GetDocument()) : nullptr;
+  KELDrwElement* drawing = document ? document->GetDrawing() : nullptr;
+  if (!drawing) return E_FAIL;
+  return SUCCEEDED(drawing->QueryInterface(iid, out)) ? S_OK : E_FAIL;
+}
+
 HRESULT KELDftEditorToolbox::SetCurrentWorkshop(const KELString& name, KELFrmEditor*, int) {
   if (name.IsEmpty()) return E_INVALIDARG;
   KELApplicationFrame::GetFrame()->SetCurrentWorkshop(name);

@@ -13,6 +13,9 @@ class KELDftEditorToolbox {
   // The view the user works in, in the drawing of the editor (the current editor when null), as
   // the interface asked for, one reference added. E_FAIL and null without one.
   static HRESULT GetActiveWorkingView(const KELIID& iid, void** out, KELFrmEditor* editor = nullptr);
+  // The form the editor (the current editor when null) works on: its document's drawing, as the
+  // interface asked for (IID_KELIDrawing), one reference added. E_FAIL and null without one.
+  static HRESULT GetActiveWorkingForm(const KELIID& iid, void** out, KELFrmEditor* editor = nullptr);
   // Makes the named workshop the application frame's current one (the host then builds its
   // toolbars). The editor (the current one when null) and the mode are the host's. S_OK, or
   // E_INVALIDARG for an empty name.

@@ -167,6 +167,16 @@ class KELDrwViewMarker : public KELIView {
   KEL_DECLARE_CLASS
  public:
   KELDrwViewMarker() = default;
+  int IsSketched() override {
+    auto* view = dynamic_cast<KELDrwElement*>(GetImpl());
+    return view && view->IsSketchedView() ? 1 : 0;
+  }
+  HRESULT GetGenerationResult(KELBaseUnknown** oResult) override {
+    auto* view = dynamic_cast<KELDrwElement*>(GetImpl());
+    if (view) return view->GetGenerationResult(oResult);
+    if (oResult) *oResult = nullptr;
+    return E_FAIL;
+  }
 
  protected:
   ~KELDrwViewMarker() override = default;

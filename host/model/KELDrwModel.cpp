@@ -46,6 +46,8 @@ KEL_REGISTER_INTERFACE(KELIDrwDrawingView);
 KEL_REGISTER_INTERFACE(KELIDbiViewPositioningLink);
 KEL_REGISTER_INTERFACE(KELIDetail);
 KEL_REGISTER_INTERFACE(KELIHlrView);
+KEL_REGISTER_INTERFACE(KELIDrwResult);
+KEL_REGISTER_INTERFACE(KELISheet);
 KEL_REGISTER_INTERFACE(KELIDftElementWithStyle);
 KEL_REGISTER_INTERFACE(KELIView);
 KEL_REGISTER_INTERFACE(KELIDrwDefaultContainer);
@@ -55,10 +57,12 @@ KEL_REGISTER_INTERFACE(KELIDrwDefaultContainer);
 unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
   const unsigned common = KELDrwOffersLinkable | KELDrwOffersSpec;
   switch (kind) {
-    case KELDrwElementKind::Drawing: return common | KELDrwOffersDrawing;
+    case KELDrwElementKind::Drawing: return common | KELDrwOffersDrawing | KELDrwOffersFactory;
+    case KELDrwElementKind::Sheet: return common | KELDrwOffersSheet | KELDrwOffersFactory;
     case KELDrwElementKind::View:
       return common | KELDrwOffersViewMakeUp | KELDrwOffersViewPositioning | KELDrwOffersStandard |
-             KELDrwOffersAnnotationFactory | KELDrwOffersDrawingView | KELDrwOffersPositioningLink;
+             KELDrwOffersAnnotationFactory | KELDrwOffersDrawingView | KELDrwOffersPositioningLink |
+             KELDrwOffersFactory | KELDrwOffersResult;
     case KELDrwElementKind::ViewFrame: return common | KELDrwOffersViewPositioning | KELDrwOffersPositioningLink;
     case KELDrwElementKind::Text:
       return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard | KELDrwOffersString |
@@ -75,7 +79,8 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
     case KELDrwElementKind::Point: return common | KELDrwOffersVis | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Composite: return common | KELDrwOffersVis;
     case KELDrwElementKind::Shape:
-      return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersVis | KELDrwOffersStyleTypes;
+      return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersPatternHolder | KELDrwOffersVis |
+             KELDrwOffersStyleTypes;
     case KELDrwElementKind::Area: return common | KELDrwOffersPattern | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Picture:
       return common | KELDrwOffersPicture | KELDrwOffersDibPicture | KELDrwOffersProperties;
@@ -134,6 +139,10 @@ const InterfaceBit kInterfaceBits[] = {
     Own<KELIHlrView>(KELDrwOffersViewMakeUp),
     Own<KELIDftElementWithStyle>(KELDrwOffersStyleTypes),
     Own<KELIView>(KELDrwOffersViewMakeUp),
+    Own<KELIDrwResult>(KELDrwOffersResult),
+    Own<KELISheet>(KELDrwOffersSheet),
+    Own<KELIDrwPatternHolder>(KELDrwOffersPatternHolder),
+    Own<KELIDrwFactory>(KELDrwOffersFactory),
 };
 
 // The bit of an interface (0 for one every element answers), found without a scan: every query
@@ -544,6 +553,7 @@ KELDocument::KELDocument(const KELString& name) : name_(name) {
 KELDocument::~KELDocument() {
   // Elements may outlive the document in undo records: they must not point back at it.
   for (auto& e : elements_) e->document_ = nullptr, e->father_ = nullptr;
+  for (auto& p : patterns_) p->document_ = nullptr, p->holder_ = p->lastHolder_ = nullptr;
   drawing_->document_ = nullptr;
   container_->document_ = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELDrwDimensionData.h"
+#include "KELDrwPattern.h"
 #include "KELDrwPlacementData.h"
 #include "KELDrwStandard.h"
 #include "KELIDftDocument.h"
@@ -35,6 +36,7 @@ enum class KELDrwElementKind {
   Picture,          // picture
   CoordDimension,   // coordinate dimension
   Table,            // a drawing table: text properties of its cells, its table editor
+  Sheet,            // a sheet of the drawing: its views
 };
 
 // Interfaces an element can offer.
@@ -62,12 +64,16 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersString = 1u << 20,             // the string of a text
   KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
   KELDrwOffersTableEditor = 1u << 22,        // a table's editor (KELIDftTableEditor)
+  KELDrwOffersPatternHolder = 1u << 23,      // a shape's area fill takes patterns
+  KELDrwOffersFactory = 1u << 24,            // makes patterns (drawing, sheets, views)
   KELDrwOffersStyleTypes = 1u << 25,         // takes styles (KELIDftElementWithStyle)
+  KELDrwOffersSheet = 1u << 26,              // a sheet's views
   // Placement (views, pictures, annotations).
   KELDrwOffersDrawingView = 1u << 27,      // a view's automation side (x, y, angle)
   KELDrwOffersPositioningLink = 1u << 28,  // views and positionings
   KELDrwOffersProperties = 1u << 29,       // refresh after a move
   KELDrwOffersDibPicture = 1u << 30,       // a picture's angle
+  KELDrwOffersResult = 1u << 31,           // a generated view's result
 };
 
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
@@ -149,7 +155,11 @@ class KELDrwElement : public KELIDrwTextProperties,
                       public KELIDrwDrawingView,
                       public KELIDbiViewPositioningLink,
                       public KELIDetail,
-                      public KELIHlrView {
+                      public KELIHlrView,
+                      public KELIDrwResult,
+                      public KELISheet,
+                      public KELIDrwPatternHolder,
+                      public KELIDrwFactory {
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
@@ -322,6 +332,21 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT IsClosed(int& closed) override;
   HRESULT GetPatternIndex(unsigned int& index) override;
   HRESULT SetPatternIndex(unsigned int index) override;
+  // Area fills (KELDrwElementPatterns.cpp): a shape and an area hold one pattern object of their
+  // drawing, read and written as the attribute "Pattern"; the drawing, its sheets and views make
+  // patterns.
+  HRESULT GetPattern(KELIDrwPattern** oPattern) override;   // KELIDrawShape
+  HRESULT GetPatternHolder(KELIDrwPatternHolder** oHolder) override;
+  HRESULT GetPattern(KELBaseUnknown** oPattern) override;   // KELIDrwPatternProperties
+  HRESULT SetPattern(KELIDrwPattern* pattern) override;
+  HRESULT GetFactory(KELBaseUnknown** oFactory) override;
+  HRESULT SetPattern(KELISpecObject* pattern) override;     // KELIDrwPatternHolder
+  HRESULT CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern) override;
+  // The pattern held (no reference added), null when none.
+  KELDrwPattern* GetPatternObject() const { return areaFill_.get(); }
+  // Gives the element a new pattern of that description (none for null), without journal: for
+  // building drawings. E_FAIL for an element in no document.
+  HRESULT FillWith(const KELPatternVisu* description);
   HRESULT GetPosition(double& x, double& y) override;
   HRESULT SetPosition(double x, double y) override;
   HRESULT GetAngle(double& degrees) override;
@@ -351,9 +376,21 @@ class KELDrwElement : public KELIDrwTextProperties,
   // KELIDetail, KELIHlrView
   int IsDetail() override;
   HRESULT GetResultBoxCentre(double& x, double& y) override;
+  // The hidden-line view of a generated view is the view: its elements are those it fathers.
+  HRESULT GetElements(KELListValKELBaseUnknown_var& oElements) override;
+  // KELIDrwResult: a view is its own generation result (KELDrwOffersResult).
+  HRESULT GetHlrView(KELBaseUnknown** oHlrView) override;
+  // KELIView (through its marker extension): whether the view was sketched, and its result.
+  bool IsSketchedView() const { return sketched_; }
+  void SetSketched(bool sketched) { sketched_ = sketched; }
+  HRESULT GetGenerationResult(KELBaseUnknown** oResult);
+  // KELISheet: the views it fathers.
+  HRESULT GetViews(KELListValKELBaseUnknown_var& oViews) override;
 
   // Document level
   HRESULT GetDrawingName(KELString& name) override;
+  // The sheets the drawing fathers.
+  HRESULT GetSheets(KELListValKELBaseUnknown_var& oSheets) override;
   KELDocument* GetDocument() override { return document_; }
   KELBaseUnknown* GetFeatContainer() override;
   // The element's own standard, else its document's.
@@ -381,6 +418,11 @@ class KELDrwElement : public KELIDrwTextProperties,
   // The graphic parts a geometry type addresses (none when the element has no such geometry).
   std::vector<KELDrwGraphicAttributes*> PartsOf(int geomType);
   HRESULT WriteGraphic(KELDrwGraphicAttributes& part, int propertyType, const KELVisPropertiesValues& values);
+  // The elements of that kind this one fathers, in the document's order.
+  void ChildrenOfKind(KELDrwElementKind kind, KELListValKELBaseUnknown_var& out) const;
+  // The element takes the pattern (null: none), journaled; shared by the holder and the pattern
+  // properties.
+  HRESULT TakePattern(KELBaseUnknown* pattern);
 
   // What every query and read looks at comes first, next to the text attributes.
   unsigned offered_;
@@ -404,6 +446,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   KELBaseUnknown_WR system_;
   int dimLineRepresentation_ = 1;
   unsigned int pattern_ = 0;
+  KELVar<KELDrwPattern> areaFill_;
+  bool sketched_ = false;
   KELListValKELBaseUnknown_var dimensions_;
   KELIDftStandard_var standard_;
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
@@ -437,6 +481,10 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   // Whether the element stands in the drawing (an undone creation does not).
   bool Holds(const KELDrwElement* element) const;
   int GetElementCount() const { return elements_.Size(); }
+  // A new free pattern of the drawing (one reference for the caller).
+  KELDrwPattern* CreatePattern(const KELPatternVisu& description);
+  // The patterns standing in the drawing (held by something or not yet deleted), in the order made.
+  std::vector<KELDrwPattern*> GetPatterns() const;
   KELDrwElement* GetElement(int i) const { return elements_[i].get(); }
   KELDrwElement* FindElement(const KELString& name) const;
   // The selection path from the drawing down to the element (one reference held by the caller);
@@ -477,5 +525,6 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   bool containersLoaded_ = true;
   KELDrwElement* activeView_ = nullptr;  // the document holds every element
   KELList<KELVar<KELDrwElement>> elements_;
+  std::vector<KELVar<KELDrwPattern>> patterns_;  // every pattern made, in or out of the drawing
   std::vector<KELIDftStdModifObserver*> observers_;
 };

@@ -51,6 +51,7 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   void SetDimLine(int representation) { dimLine_ = representation; }
   void SetPrecisionValue(double precision) { Dimension().main.displays[0].precision = precision; }
   // Keeps a copy of the pattern (none when null).
+  using KELDrwElement::SetPattern;
   void SetPattern(const KELPatternVisu* pattern, unsigned int index = 1);
   // The style's parts disagree on the attribute ("Graphic", "FontName", ...): reads answer mixed.
   void SetPartsDisagree(const char* attribute) { disagreeing_.insert(attribute); }

@@ -11,7 +11,10 @@ class KELIDrawing : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrawing, 0x9F7DEFA6, 0xFEFB, 0x4BE5, 0xA5, 0x76, 0xC2, 0x0B, 0x1A, 0xFB, 0x4B, 0x03)
  public:
   virtual HRESULT GetDrawingName(KELString& name) = 0;
+  // The drawing's sheets (each offers KELISheet), one handle each, in the drawing's order.
+  virtual HRESULT GetSheets(KELListValKELBaseUnknown_var& oSheets) = 0;
 };
+inline constexpr KELIID IID_KELIDrawing = KELIDrawing::ClassId();
 KEL_DECLARE_VAR(KELIDrawing);
 
 class KELILinkableObject : public virtual KELBaseUnknown {
@@ -27,6 +30,13 @@ class KELISpecObject : public virtual KELBaseUnknown {
  public:
   // The container the feature lives in, one reference added; null when none.
   virtual KELBaseUnknown* GetFeatContainer() = 0;
+  // What owns the spec object (its container, unless the object says otherwise), one reference;
+  // E_FAIL and null when nothing does.
+  virtual HRESULT GetOwner(KELBaseUnknown** oOwner) {
+    if (!oOwner) return E_INVALIDARG;
+    *oOwner = GetFeatContainer();
+    return *oOwner ? S_OK : E_FAIL;
+  }
 };
 KEL_DECLARE_VAR(KELISpecObject);
 
@@ -176,9 +186,16 @@ class KELIDftElementWithStyle : public virtual KELBaseUnknown {
 };
 KEL_DECLARE_VAR(KELIDftElementWithStyle);
 
-// A view of a drawing.
+// A view of a drawing: generated from a model (it has a generation result) or sketched by the
+// user (it has none).
 class KELIView : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIView, 0x91C4F2A7, 0x3B08, 0x4D6E, 0xB5, 0x5A, 0x0E, 0x7C, 0x29, 0xF1, 0x84, 0x3D)
+ public:
+  // 1 for a sketched view, 0 for a generated one.
+  virtual int IsSketched() = 0;
+  // The generation result (offers KELIDrwResult), one reference; E_FAIL and null for a sketched
+  // view or one not generated yet.
+  virtual HRESULT GetGenerationResult(KELBaseUnknown** oResult) = 0;
 };
 KEL_DECLARE_VAR(KELIView);
 

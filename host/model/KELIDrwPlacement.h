@@ -1,12 +1,19 @@
 // Shapes, patterns, annotations, views and pictures of the drafting model.
 #pragma once
 #include "KELBaseUnknown.h"
+#include "KELCollections.h"
+#include "KELIDrwPattern.h"
 #include "KELString.h"
 
 class KELIDrawShape : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIDrawShape, 0x3555C957, 0xBFC0, 0x411E, 0xB2, 0xCA, 0xE6, 0x0C, 0x82, 0x69, 0x55, 0x99)
  public:
   virtual HRESULT IsClosed(int& closed) = 0;
+  // The shape's area-fill pattern, one reference; S_OK and null when it has none.
+  virtual HRESULT GetPattern(KELIDrwPattern** oPattern) = 0;
+  // What holds the shape's pattern (give it another there), one reference; E_FAIL and null for a
+  // shape without one.
+  virtual HRESULT GetPatternHolder(KELIDrwPatternHolder** oHolder) = 0;
 };
 KEL_DECLARE_VAR(KELIDrawShape);
 
@@ -17,6 +24,14 @@ class KELIDrwPatternProperties : public virtual KELBaseUnknown {
   // Index of the area-fill pattern in the standard's list (0: none).
   virtual HRESULT GetPatternIndex(unsigned int& index) = 0;
   virtual HRESULT SetPatternIndex(unsigned int index) = 0;
+  // The pattern object of the area fill, one reference; S_OK and null when there is none.
+  virtual HRESULT GetPattern(KELBaseUnknown** oPattern) = 0;
+  // Takes that pattern of the object's drawing (null: none), journaled. E_INVALIDARG for a
+  // pattern of another drawing; a refusal (read-only) leaves the object unchanged.
+  virtual HRESULT SetPattern(KELIDrwPattern* pattern) = 0;
+  // What makes the object's new patterns (offers KELIDrwFactory), one reference; E_FAIL and null
+  // for an object in no drawing.
+  virtual HRESULT GetFactory(KELBaseUnknown** oFactory) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwPatternProperties);
 
@@ -126,10 +141,31 @@ class KELIDetail : public virtual KELBaseUnknown {
 };
 KEL_DECLARE_VAR(KELIDetail);
 
-// The hidden-line result of a view: the box of what it draws, millimetres in the view.
+// The hidden-line result of a view: the box of what it draws, millimetres in the view, and the
+// elements it drew.
 class KELIHlrView : public virtual KELBaseUnknown {
   KEL_DECLARE_INTERFACE(KELIHlrView, 0x6D28C3F5, 0x90B4, 0x4A6E, 0x83, 0xD1, 0x47, 0xF9, 0x2C, 0x05, 0xBE, 0x18)
  public:
   virtual HRESULT GetResultBoxCentre(double& x, double& y) = 0;
+  // The elements of the result, one handle each, in the drawing's order.
+  virtual HRESULT GetElements(KELListValKELBaseUnknown_var& oElements) = 0;
 };
 KEL_DECLARE_VAR(KELIHlrView);
+
+// What the generation of a view produced.
+class KELIDrwResult : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELIDrwResult, 0x0F8E47B2, 0xC61D, 0x4B35, 0x9A, 0x2E, 0x75, 0xB1, 0x08, 0xD4, 0x63, 0xCA)
+ public:
+  // Its hidden-line view (offers KELIHlrView), one reference; E_FAIL and null when it has none.
+  virtual HRESULT GetHlrView(KELBaseUnknown** oHlrView) = 0;
+};
+KEL_DECLARE_VAR(KELIDrwResult);
+
+// A sheet of a drawing.
+class KELISheet : public virtual KELBaseUnknown {
+  KEL_DECLARE_INTERFACE(KELISheet, 0x5B7C2E90, 0x3DA4, 0x4F61, 0x8B, 0x0C, 0xE9, 0x47, 0x12, 0xA6, 0xD5, 0x3E)
+ public:
+  // The views on the sheet, one handle each, in the drawing's order.
+  virtual HRESULT GetViews(KELListValKELBaseUnknown_var& oViews) = 0;
+};
+KEL_DECLARE_VAR(KELISheet);

@@ -5,20 +5,9 @@
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELIDrwDimensions.h"
+#include "KELIDrwPattern.h"
 #include "KELIDrwTextProperties.h"
 #include "KELIVisProperties.h"
-
-class KELPatternVisu;
-
-// A pattern object that an area-fill description can be set on.
-class KELIDrwPattern : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwPattern, 0xA6CBD02E, 0xA9F9, 0x445A, 0xBD, 0xB0, 0xF9, 0x08, 0x90, 0x6B, 0x20, 0x4C)
- public:
-  virtual HRESULT GetIndex(unsigned int& index) = 0;
-  // A new description of the pattern, owned by the caller; null when the pattern has none.
-  virtual HRESULT GetPatternVisu(KELPatternVisu** out) = 0;
-};
-KEL_DECLARE_VAR(KELIDrwPattern);
 
 // Graphic property sets of line and point geometry (not offered by the property toolbars).
 class KELILineicGraphicProperties : public virtual KELBaseUnknown {

@@ -1,6 +1,10 @@
 // Pattern descriptions: the area-fill patterns as they travel between the toolbars, the styles and
-// the model, independent of any drawing. A description is owned by whoever made or cloned it.
+// the model, independent of any drawing. A description is owned by whoever made or cloned it; an
+// absent pattern is a null description.
 #pragma once
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class KELPatternVisu {
@@ -20,16 +24,19 @@ class KELPatternVisu {
   virtual bool SameAs(const KELPatternVisu& other) const = 0;
 };
 
+// The colour of a hatching's lines travels as one integer, 0xRRGGBB.
+inline constexpr int KELPatternRgb(int r, int g, int b) { return (r & 0xFF) << 16 | (g & 0xFF) << 8 | (b & 0xFF); }
+
 // A hatching: one or several families of parallel lines.
 class KELHatchingPattern : public KELPatternVisu {
  public:
   struct Hatching {
-    float offset = 0;
-    float angle = 0;  // degrees
-    float pitch = 0;
+    float offset = 0;  // of the first line from the origin, across the lines
+    float angle = 0;   // degrees
+    float pitch = 0;   // between two lines
     int thickness = 1;
     int lineType = 1;
-    int color = 0;
+    int color = 112;  // 0xRRGGBB: the host's default ink
   };
 
   explicit KELHatchingPattern(int kind = 0) : kind_(kind) {}
@@ -51,3 +58,27 @@ class KELHatchingPattern : public KELPatternVisu {
   int kind_;
   std::vector<Hatching> hatchings_;
 };
+
+// A solid fill of one colour.
+class KELSolidPattern : public KELPatternVisu {
+ public:
+  KELSolidPattern(unsigned char r, unsigned char g, unsigned char b) : r_(r), g_(g), b_(b) {}
+  KELPatternVisu* Clone() const override { return new KELSolidPattern(*this); }
+  unsigned char GetRed() const { return r_; }
+  unsigned char GetGreen() const { return g_; }
+  unsigned char GetBlue() const { return b_; }
+
+ protected:
+  bool SameAs(const KELPatternVisu& other) const override;
+
+ private:
+  unsigned char r_, g_, b_;
+};
+
+// The short text of a pattern, for people and programs: "hatch 45° pitch 3" (hatchings joined by
+// " + "; offset, thickness, line type and colour only when they are not the defaults),
+// "solid R,G,B", "none" for null.
+std::string KELDescribePattern(const KELPatternVisu* pattern);
+// The inverse: out is the pattern described (null for "none"). On bad input answers false with a
+// text for the user in error and leaves out alone.
+bool KELParsePattern(std::string_view text, std::unique_ptr<KELPatternVisu>& out, std::string& error);

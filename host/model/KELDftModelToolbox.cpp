@@ -1,0 +1,19 @@
+#include "KELDftModelToolbox.h"
+
+#include "KELDrwModel.h"
+#include "KELUndo.h"
+
+HRESULT KELDftModelToolbox::DeleteSpec(KELISpecObject* spec) {
+  if (!spec) return E_INVALIDARG;
+  auto* pattern = dynamic_cast<KELDrwPattern*>(spec->GetImpl());
+  if (!pattern) return E_NOTIMPL;
+  if (!pattern->inModel_ || !pattern->document_ || pattern->holder_) return E_FAIL;
+  pattern->inModel_ = false;
+  // Journaled on its last holder: the step that took the pattern away from it names that object.
+  KELDrwElement* owner = pattern->lastHolder_ ? pattern->lastHolder_ : pattern->document_->GetDrawing();
+  KELVar<KELDrwPattern> kept(pattern);
+  KELUndoStack::Get().Journal(
+      owner ? owner->AsUnknown() : nullptr, (pattern->GetName() + " deleted").c_str(),
+      [kept] { kept->inModel_ = true; }, [kept] { kept->inModel_ = false; });
+  return S_OK;
+}

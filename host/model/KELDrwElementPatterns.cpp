@@ -1,0 +1,169 @@
+// Area fills of the reference model (patterns held by shapes and areas) and the structure the
+// refresh of generated views walks: drawing, sheets, views, their results and elements.
+#include "KELDrwModel.h"
+#include "KELUndo.h"
+
+namespace {
+// The model's pattern behind a handle, or null.
+KELDrwPattern* AsModelPattern(KELBaseUnknown* object) {
+  return object ? dynamic_cast<KELDrwPattern*>(object->GetImpl()) : nullptr;
+}
+
+template <class I, class T>
+HRESULT Hand(T* object, I** out) {
+  *out = nullptr;
+  if (!object) return S_OK;
+  object->AddRef();
+  *out = object;
+  return S_OK;
+}
+}  // namespace
+
+HRESULT KELDrwElement::GetPattern(KELIDrwPattern** oPattern) {
+  if (!oPattern) return E_INVALIDARG;
+  *oPattern = nullptr;
+  HRESULT s = ReadStatus("Pattern");
+  if (FAILED(s)) return s;
+  Hand<KELIDrwPattern>(areaFill_.get(), oPattern);
+  return s;
+}
+
+HRESULT KELDrwElement::GetPattern(KELBaseUnknown** oPattern) {
+  if (!oPattern) return E_INVALIDARG;
+  KELIDrwPattern* pattern = nullptr;
+  HRESULT s = GetPattern(&pattern);
+  *oPattern = pattern;
+  return s;
+}
+
+HRESULT KELDrwElement::GetPatternHolder(KELIDrwPatternHolder** oHolder) {
+  if (!oHolder) return E_INVALIDARG;
+  *oHolder = KELQuery<KELIDrwPatternHolder>(AsUnknown());
+  return *oHolder ? S_OK : E_FAIL;
+}
+
+HRESULT KELDrwElement::SetPattern(KELIDrwPattern* pattern) { return TakePattern(pattern); }
+HRESULT KELDrwElement::SetPattern(KELISpecObject* pattern) { return TakePattern(pattern); }
+
+HRESULT KELDrwElement::TakePattern(KELBaseUnknown* object) {
+  KELDrwPattern* taken = AsModelPattern(object);
+  if (object && (!taken || !document_ || taken->document_ != document_)) return E_INVALIDARG;
+  // One pattern fills one object: another's would change under it.
+  if (taken && taken->holder_ && taken->holder_ != this) return E_INVALIDARG;
+  HRESULT s = WriteStatus("Pattern");
+  if (FAILED(s)) return s;
+  if (taken == areaFill_.get()) return S_OK;
+  KELVar<KELDrwPattern> old = areaFill_, next(taken);
+  const bool wasInModel = taken && taken->inModel_;
+  KELDrwElement* oldLast = old ? old->lastHolder_ : nullptr;
+  KELDrwElement* nextLast = taken ? taken->lastHolder_ : nullptr;
+  auto apply = [this, old, next] {
+    areaFill_ = next;
+    if (old) old->holder_ = nullptr, old->lastHolder_ = this;
+    if (next) next->holder_ = this, next->lastHolder_ = this, next->inModel_ = true;
+  };
+  apply();
+  // The record keeps the element and both patterns alive while the step can be undone.
+  KELVar<KELDrwElement> self(this);
+  KELUndoStack::Get().Journal(
+      AsUnknown(), (name_ + " Pattern").c_str(),
+      [self, old, next, wasInModel, oldLast, nextLast] {
+        self->areaFill_ = old;
+        if (next) next->holder_ = nullptr, next->inModel_ = wasInModel, next->lastHolder_ = nextLast;
+        if (old) old->holder_ = self.get(), old->lastHolder_ = oldLast;
+      },
+      apply);
+  return S_OK;
+}
+
+HRESULT KELDrwElement::GetFactory(KELBaseUnknown** oFactory) {
+  if (!oFactory) return E_INVALIDARG;
+  *oFactory = nullptr;
+  // The nearest container that makes patterns, else the drawing.
+  for (KELDrwElement* e = father_; e; e = e->father_)
+    if (KELIDrwFactory* f = KELQuery<KELIDrwFactory>(e->AsUnknown())) {
+      *oFactory = f;
+      return S_OK;
+    }
+  KELDrwElement* drawing = document_ ? document_->GetDrawing() : nullptr;
+  *oFactory = drawing ? KELQuery<KELIDrwFactory>(drawing->AsUnknown()) : nullptr;
+  return *oFactory ? S_OK : E_FAIL;
+}
+
+HRESULT KELDrwElement::CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern) {
+  if (!oPattern) return E_INVALIDARG;
+  *oPattern = nullptr;
+  if (!description) return E_INVALIDARG;
+  if (!document_) return E_FAIL;
+  *oPattern = document_->CreatePattern(*description);
+  return S_OK;
+}
+
+HRESULT KELDrwElement::FillWith(const KELPatternVisu* description) {
+  if (!document_) return E_FAIL;
+  if (areaFill_) areaFill_->holder_ = nullptr, areaFill_->lastHolder_ = this;
+  areaFill_.Reset();
+  if (!description) return S_OK;
+  areaFill_ = KELVar<KELDrwPattern>::Adopt(document_->CreatePattern(*description));
+  areaFill_->holder_ = areaFill_->lastHolder_ = this;
+  areaFill_->inModel_ = true;
+  return S_OK;
+}
+
+// ---- drawing, sheets, views ----
+
+void KELDrwElement::ChildrenOfKind(KELDrwElementKind kind, KELListValKELBaseUnknown_var& out) const {
+  out.RemoveAll();
+  if (!document_) return;
+  for (int i = 1; i <= document_->GetElementCount(); ++i) {
+    KELDrwElement* e = document_->GetElement(i);
+    if (e->father_ == this && e->kind_ == kind && !e->removed_) out.Append(KELBaseUnknown_var(e->AsUnknown()));
+  }
+}
+
+HRESULT KELDrwElement::GetSheets(KELListValKELBaseUnknown_var& oSheets) {
+  ChildrenOfKind(KELDrwElementKind::Sheet, oSheets);
+  return S_OK;
+}
+
+HRESULT KELDrwElement::GetViews(KELListValKELBaseUnknown_var& oViews) {
+  ChildrenOfKind(KELDrwElementKind::View, oViews);
+  return S_OK;
+}
+
+HRESULT KELDrwElement::GetElements(KELListValKELBaseUnknown_var& oElements) {
+  oElements.RemoveAll();
+  if (!document_) return S_OK;
+  for (int i = 1; i <= document_->GetElementCount(); ++i) {
+    KELDrwElement* e = document_->GetElement(i);
+    if (e->father_ == this && !e->removed_) oElements.Append(KELBaseUnknown_var(e->AsUnknown()));
+  }
+  return S_OK;
+}
+
+HRESULT KELDrwElement::GetGenerationResult(KELBaseUnknown** oResult) {
+  if (!oResult) return E_INVALIDARG;
+  *oResult = sketched_ ? nullptr : KELQuery<KELIDrwResult>(AsUnknown());
+  return *oResult ? S_OK : E_FAIL;
+}
+
+HRESULT KELDrwElement::GetHlrView(KELBaseUnknown** oHlrView) {
+  if (!oHlrView) return E_INVALIDARG;
+  *oHlrView = KELQuery<KELIHlrView>(AsUnknown());
+  return *oHlrView ? S_OK : E_FAIL;
+}
+
+// ---- documents ----
+
+KELDrwPattern* KELDocument::CreatePattern(const KELPatternVisu& description) {
+  auto* pattern = new KELDrwPattern(this, description, "Pattern." + KELString(std::to_string(patterns_.size() + 1)));
+  patterns_.push_back(KELVar<KELDrwPattern>(pattern));
+  return pattern;
+}
+
+std::vector<KELDrwPattern*> KELDocument::GetPatterns() const {
+  std::vector<KELDrwPattern*> in;
+  for (const auto& p : patterns_)
+    if (p->inModel_) in.push_back(p.get());
+  return in;
+}

@@ -1,0 +1,49 @@
+// A pattern of the reference drafting model: a spec object of a drawing carrying a pattern
+// description. A drawing's factory makes it free; it enters the drawing when a shape or an area
+// takes it and leaves it when deleted (KELDftModelToolbox::DeleteSpec). The document keeps every
+// pattern it made, as it keeps its elements, so that undo records can bring one back.
+#pragma once
+#include <memory>
+
+#include "KELIDftDocument.h"
+#include "KELIDrwPattern.h"
+#include "KELPatternVisu.h"
+#include "KELString.h"
+
+class KELDocument;
+class KELDrwElement;
+
+class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
+  KEL_DECLARE_CLASS
+ public:
+  KELDrwPattern(KELDocument* document, const KELPatternVisu& description, const KELString& name);
+
+  // KELIDrwPattern: index 0 (made from a description, not from a list).
+  HRESULT GetIndex(unsigned int& index) override;
+  HRESULT GetPatternVisu(KELPatternVisu** out) override;
+  // KELISpecObject: it lives in its drawing; its owner is the element holding it, else the drawing.
+  KELBaseUnknown* GetFeatContainer() override;
+  HRESULT GetOwner(KELBaseUnknown** oOwner) override;
+
+  const KELString& GetName() const { return name_; }
+  const KELPatternVisu& GetDescription() const { return *description_; }
+  KELDocument* GetOwnerDocument() const { return document_; }
+  // The element holding it (none when free); no reference added.
+  KELDrwElement* GetHolder() const { return holder_; }
+  // Whether it stands in its drawing: taken by an element once and not deleted since.
+  bool IsInModel() const { return inModel_; }
+
+ protected:
+  ~KELDrwPattern() override;
+
+ private:
+  friend class KELDrwElement;
+  friend class KELDocument;
+  friend class KELDftModelToolbox;
+  std::unique_ptr<KELPatternVisu> description_;
+  KELDocument* document_;           // not counted: the document holds every pattern it made
+  KELDrwElement* holder_ = nullptr;  // not counted: the holder holds the pattern
+  KELDrwElement* lastHolder_ = nullptr;
+  KELString name_;
+  bool inModel_ = false;
+};
