@@ -28,6 +28,11 @@ class KELDrwGraphicAttributeAccess {
                    const std::source_location& where = std::source_location::current());
   // The same for the point type (geometry 4 only; objects without the interface are passed over).
   static long ReadPointType(const KELRawCollPV& list, unsigned int& pointType);
+  // What one object answers for the property: read receives its value (that property only). A
+  // composite whose parts disagree answers mixed.
+  static HRESULT ReadObject(KELIVisProperties* vis, const Property& property, KELVisPropertiesValues& read);
+  // The same for the point type.
+  static HRESULT ReadPointTypeOf(KELIVisProperties* vis, unsigned int& pointType);
   // Writes the property of values into every object of the list and announces each change.
   // Answers true when every write, or every announcement, failed (also for an empty list): the
   // caller then shows what the objects really hold.

@@ -4,6 +4,8 @@
 #pragma once
 #include "KELDrwIconBoxHeader.h"
 
+class KELIDrwDimDimension;
+
 class KELDrwHeaderDimLine : public KELDrwIconBoxHeader {
   KEL_DECLARE_CLASS
  public:
@@ -23,6 +25,8 @@ class KELDrwHeaderDimLine : public KELDrwIconBoxHeader {
   long GetSelectedValue(int& shape);
   // The shape of the dimensions created next; answers the status.
   long GetStoredValue(int& shape);
+  // The shape a dimension's line has (0 when it has no line or does not tell).
+  static int ShapeOf(KELIDrwDimDimension* dimension);
 
  private:
   // Buttons in the neutral state take the enabled one again.

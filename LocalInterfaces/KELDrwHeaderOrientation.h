@@ -3,6 +3,8 @@
 #pragma once
 #include "KELDrwPlacementSpinnerHeader.h"
 
+struct KELDrwPlacedObject;
+
 class KELDrwHeaderOrientation : public KELDrwPlacementSpinnerHeader {
   KEL_DECLARE_CLASS
  public:
@@ -14,6 +16,9 @@ class KELDrwHeaderOrientation : public KELDrwPlacementSpinnerHeader {
   // 0 writes the spinner's angle; any other mode adds the increment to each object's angle.
   void ApplyToWorkList(const int& mode) override;
 
+  // The angle one object of the work list shows, degrees, and the answer it is counted with;
+  // false for an object the orientation header leaves out.
+  static bool ReadAngle(const KELDrwPlacedObject& object, double& angle, HRESULT& answer);
   // The angle kept in creation mode, degrees.
   double GetCurrentAngle() const { return _kept; }
 };

@@ -11,6 +11,7 @@
 #include "KELDrwToleranceParser.h"
 
 class KELDrwHeaderToleranceDescription;
+class KELIDrwDimDimension;
 class KELSysPreferenceRepository;
 
 class KELDrwHeaderTolerance : public KELDrwComboHeader {
@@ -43,6 +44,10 @@ class KELDrwHeaderTolerance : public KELDrwComboHeader {
   long GetSecondFit(KELUnicodeString& fit);
   long GetUpperDeviation(double& upper);
   long GetLowerDeviation(double& lower);
+
+  // The name of the tolerance description of a dimension's main value (empty when it has none),
+  // by which the selection's tolerances are compared.
+  static KELUnicodeString DescriptionNameOf(KELIDrwDimDimension* dimension);
 
   // The values offered for a family: the standard's (or built-in) and the typed ones.
   const KELListValKELUnicodeString& GetStandardValues(int family) const { return _standard[Slot(family)]; }

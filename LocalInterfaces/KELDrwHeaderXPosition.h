@@ -5,6 +5,7 @@
 #include "KELDrwPlacementSpinnerHeader.h"
 
 class KELDrwHeaderYPosition;
+struct KELDrwPlacedObject;
 
 class KELDrwHeaderXPosition : public KELDrwPlacementSpinnerHeader {
   KEL_DECLARE_CLASS
@@ -16,6 +17,9 @@ class KELDrwHeaderXPosition : public KELDrwPlacementSpinnerHeader {
   // 0 writes the spinners' values; 1 adds the X increment to every X; 2 the Y increment to every Y.
   void ApplyToWorkList(const int& mode) override;
 
+  // What one object of the work list shows, millimetres, and the answer it is counted with;
+  // false for an object the position headers leave out.
+  static bool ReadPosition(const KELDrwPlacedObject& object, double& x, double& y, HRESULT& answer);
   // The position kept in creation mode, millimetres.
   double GetCurrentPosition() const { return _kept; }
 

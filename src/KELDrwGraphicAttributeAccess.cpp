@@ -38,9 +38,10 @@ bool Resolves(KELIVisProperties* vis, int propertyType, int probed, int& subType
   return geom == probed;
 }
 
-// Reads the property of one object: the status, and the values read (property only).
-HRESULT ReadOne(KELIVisProperties* vis, const KELDrwGraphicAttributeAccess::Property& property,
-                KELVisPropertiesValues& read) {
+}  // namespace
+
+HRESULT KELDrwGraphicAttributeAccess::ReadObject(KELIVisProperties* vis, const Property& property,
+                                                 KELVisPropertiesValues& read) {
   const int geom = FirstDefined(vis, property);
   if (geom == 0) return E_FAIL;
   int subType = kNoSubType;
@@ -54,7 +55,13 @@ HRESULT ReadOne(KELIVisProperties* vis, const KELDrwGraphicAttributeAccess::Prop
   if (!inherited) return KELStatusMixed;
   return vis->GetPropertiesAtt(read, property.type, KELVisGeomBoth, subType, property.flag);
 }
-}  // namespace
+
+HRESULT KELDrwGraphicAttributeAccess::ReadPointTypeOf(KELIVisProperties* vis, unsigned int& pointType) {
+  KELVisPropertiesValues read;
+  HRESULT result = vis->GetPropertiesAtt(read, KELVisPropertySymbol, KELVisGeomPoint, kNoSubType, 0);
+  if (SUCCEEDED(result) && FAILED(read.GetSymbol(pointType))) result = E_FAIL;
+  return result;
+}
 
 bool KELDrwGraphicAttributeAccess::Same(const KELVisPropertiesValues& a, const KELVisPropertiesValues& b,
                                         int propertyType) {
@@ -117,7 +124,7 @@ long KELDrwGraphicAttributeAccess::Read(const KELRawCollPV& list, const Property
       continue;
     }
     KELVisPropertiesValues read, current = start;
-    HRESULT result = ReadOne(vis.get(), property, read);
+    HRESULT result = ReadObject(vis.get(), property, read);
     if (SUCCEEDED(result) && result != KELStatusMixed) {
       Copy(read, current, property.type);
       if (!referenceSet) Copy(current, reference, property.type);
@@ -135,10 +142,7 @@ long KELDrwGraphicAttributeAccess::ReadPointType(const KELRawCollPV& list, unsig
   for (int i = 1; i <= list.Size(); ++i) {
     KELIVisProperties_var vis(static_cast<KELBaseUnknown*>(list[i]));
     if (!vis) continue;
-    KELVisPropertiesValues read;
-    HRESULT result = vis->GetPropertiesAtt(read, KELVisPropertySymbol, KELVisGeomPoint, kNoSubType, 0);
-    unsigned int& target = i == 1 ? reference : running;
-    if (SUCCEEDED(result) && FAILED(read.GetSymbol(target))) result = E_FAIL;
+    const HRESULT result = ReadPointTypeOf(vis.get(), i == 1 ? reference : running);
     count.Count(result);
     if (i > 1 && running != reference) {
       pointType = reference;

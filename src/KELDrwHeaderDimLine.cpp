@@ -45,6 +45,16 @@ void KELDrwHeaderDimLine::ResetValue() {
   SetSelect(0, 0);
 }
 
+int KELDrwHeaderDimLine::ShapeOf(KELIDrwDimDimension* dimension) {
+  KELIDrwDimDimensionLine* line = nullptr;
+  int shape = 0;
+  if (SUCCEEDED(dimension->GetDimensionLine(&line)) && line) {
+    if (FAILED(line->GetRepresentation(shape))) shape = 0;
+    line->Release();
+  }
+  return shape;
+}
+
 void KELDrwHeaderDimLine::UpdateFromWorkList() {
   _status = KELStatusOK;
   if (_workList.IsEmpty()) {
@@ -61,12 +71,7 @@ void KELDrwHeaderDimLine::UpdateFromWorkList() {
     if (!dimension) continue;
     if (!twoParts) twoParts = Allowed(KELDrwPropertiesServices::DimLine2Parts(dimension.get()));
     if (!leaders) leaders = Allowed(KELDrwPropertiesServices::DimLineLeader2Parts(dimension.get()));
-    KELIDrwDimDimensionLine* line = nullptr;
-    int s = 0;
-    if (SUCCEEDED(dimension->GetDimensionLine(&line)) && line) {
-      if (FAILED(line->GetRepresentation(s))) s = 0;
-      line->Release();
-    }
+    const int s = ShapeOf(dimension.get());
     if (first) shape = s, first = false;
     else if (s != shape) same = false;
   }

@@ -32,6 +32,39 @@ KELDrwHeaderOrientation::KELDrwHeaderOrientation(KELDrwPropTbValues* values)
 
 KELDrwHeaderOrientation::~KELDrwHeaderOrientation() = default;
 
+bool KELDrwHeaderOrientation::ReadAngle(const KELDrwPlacedObject& o, double& angle, HRESULT& answer) {
+  angle = 0;
+  answer = S_OK;
+  switch (o.kind) {
+    case KELDrwPlacedObject::Kind::Annotation:
+      answer = o.IsDimension() ? E_FAIL : o.annotation->GetAngle(angle);
+      return true;
+    case KELDrwPlacedObject::Kind::View: {
+      if (o.IsUnplacedView()) return false;
+      double radians = 0;
+      answer = o.makeUp->GetMakeUpAngle(radians);
+      angle = ToDegrees(radians);
+      if (AngleLinked(o.base)) answer = KELStatusReadOnly;
+      return true;
+    }
+    case KELDrwPlacedObject::Kind::ViewPositioning: {
+      if (o.IsUnplacedView()) return false;
+      double radians = 0;
+      o.positioning->GetPositioningAngle(radians);
+      angle = ToDegrees(radians);
+      answer = AngleLinked(o.base) ? KELStatusReadOnly : S_OK;
+      return true;
+    }
+    case KELDrwPlacedObject::Kind::Picture: {
+      KELIDibPicture_var dib = o.Dib();
+      answer = dib ? dib->GetAngle(angle) : E_FAIL;
+      return true;
+    }
+    case KELDrwPlacedObject::Kind::Other: return false;
+  }
+  return false;
+}
+
 void KELDrwHeaderOrientation::UpdateFromWorkList() {
   if (_workList.IsEmpty()) return ShowKept();
   KELDrwPlacementTally tally;
@@ -40,33 +73,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
   KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
     double angle = 0;
     HRESULT answer = S_OK;
-    switch (o.kind) {
-      case KELDrwPlacedObject::Kind::Annotation:
-        answer = o.IsDimension() ? E_FAIL : o.annotation->GetAngle(angle);
-        break;
-      case KELDrwPlacedObject::Kind::View: {
-        if (o.IsUnplacedView()) return true;
-        double radians = 0;
-        answer = o.makeUp->GetMakeUpAngle(radians);
-        angle = ToDegrees(radians);
-        if (AngleLinked(o.base)) answer = KELStatusReadOnly;
-        break;
-      }
-      case KELDrwPlacedObject::Kind::ViewPositioning: {
-        if (o.IsUnplacedView()) return true;
-        double radians = 0;
-        o.positioning->GetPositioningAngle(radians);
-        angle = ToDegrees(radians);
-        answer = AngleLinked(o.base) ? KELStatusReadOnly : S_OK;
-        break;
-      }
-      case KELDrwPlacedObject::Kind::Picture: {
-        KELIDibPicture_var dib = o.Dib();
-        answer = dib ? dib->GetAngle(angle) : E_FAIL;
-        break;
-      }
-      case KELDrwPlacedObject::Kind::Other: return true;
-    }
+    if (!ReadAngle(o, angle, answer)) return true;
     tally.Count(answer);
     // An angle that could not be read is no value to compare.
     if (FAILED(answer)) return true;

@@ -438,6 +438,10 @@ void KELDrwHeaderTolerance::ShowNeutral() {
   _status = KELStatusMixed;
 }
 
+KELUnicodeString KELDrwHeaderTolerance::DescriptionNameOf(KELIDrwDimDimension* dimension) {
+  return TolerancePath(dimension).Name();
+}
+
 void KELDrwHeaderTolerance::UpdateFromWorkList() {
   KELDrwHeaderToleranceDescription* description = DescriptionHeader();
   if (_workList.IsEmpty()) {
@@ -478,11 +482,11 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
     if (kind == 0) return Family::Multiple;
     return Family::None;
   };
-  const KELUnicodeString first = dims.empty() ? KELUnicodeString() : TolerancePath(dims[0].get()).Name();
+  const KELUnicodeString first = dims.empty() ? KELUnicodeString() : DescriptionNameOf(dims[0].get());
   Family family = dims.empty() ? Family::None : familyOf(first);
   bool sameNames = true;
   for (std::size_t i = 1; i < dims.size(); ++i) {
-    const KELUnicodeString name = TolerancePath(dims[i].get()).Name();
+    const KELUnicodeString name = DescriptionNameOf(dims[i].get());
     if (name == first) continue;
     sameNames = false;
     if (familyOf(name) != family) family = Family::Mixed;

@@ -64,6 +64,38 @@ KELDrwHeaderXPosition::~KELDrwHeaderXPosition() = default;
 
 int KELDrwHeaderXPosition::ResetWidth() { return GetWksContext() == 2 ? 8 : 5; }
 
+bool KELDrwHeaderXPosition::ReadPosition(const KELDrwPlacedObject& o, double& x, double& y, HRESULT& answer) {
+  x = y = 0;
+  answer = S_OK;
+  switch (o.kind) {
+    case KELDrwPlacedObject::Kind::Annotation:
+      answer = o.IsDimension() ? E_FAIL : o.annotation->GetPosition(x, y);
+      return true;
+    case KELDrwPlacedObject::Kind::View: {
+      if (o.IsUnplacedView()) return false;
+      answer = o.makeUp->GetMakeUpPosition(x, y);
+      ViewOffset offset = OffsetOf(o.makeUp.get());
+      x += offset.x;
+      y += offset.y;
+      unsigned char aligned = 0, flag = 0;
+      if (!o.HasView()) answer = E_FAIL;
+      else if (KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned)
+        answer = KELStatusReadOnly;
+      return true;
+    }
+    case KELDrwPlacedObject::Kind::ViewPositioning: {
+      o.positioning->GetViewOrigin(x, y);
+      unsigned char aligned = 0, flag = 0;
+      answer =
+          KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned ? KELStatusReadOnly : S_OK;
+      return true;
+    }
+    case KELDrwPlacedObject::Kind::Picture: answer = o.picture->GetPosition(x, y); return true;
+    case KELDrwPlacedObject::Kind::Other: return false;
+  }
+  return false;
+}
+
 void KELDrwHeaderXPosition::UpdateFromWorkList() {
   KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
   if (_workList.IsEmpty()) return ShowKept();
@@ -73,32 +105,7 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
   KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
     double x = 0, y = 0;
     HRESULT answer = S_OK;
-    switch (o.kind) {
-      case KELDrwPlacedObject::Kind::Annotation:
-        answer = o.IsDimension() ? E_FAIL : o.annotation->GetPosition(x, y);
-        break;
-      case KELDrwPlacedObject::Kind::View: {
-        answer = o.makeUp->GetMakeUpPosition(x, y);
-        ViewOffset offset = OffsetOf(o.makeUp.get());
-        x += offset.x;
-        y += offset.y;
-        unsigned char aligned = 0, flag = 0;
-        if (!o.HasView()) answer = E_FAIL;
-        else if (KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned)
-          answer = KELStatusReadOnly;
-        if (o.IsUnplacedView()) return true;
-        break;
-      }
-      case KELDrwPlacedObject::Kind::ViewPositioning: {
-        o.positioning->GetViewOrigin(x, y);
-        unsigned char aligned = 0, flag = 0;
-        answer = KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned ? KELStatusReadOnly
-                                                                                                   : S_OK;
-        break;
-      }
-      case KELDrwPlacedObject::Kind::Picture: answer = o.picture->GetPosition(x, y); break;
-      case KELDrwPlacedObject::Kind::Other: return true;
-    }
+    if (!ReadPosition(o, x, y, answer)) return true;
     tally.Count(answer);
     // A position that could not be read is no value to compare.
     if (FAILED(answer)) return true;

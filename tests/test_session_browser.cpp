@@ -100,7 +100,8 @@ std::string Unescape(const std::string& html) { return Attribute(" x=\"" + html 
 
 struct Control {
   std::string id, value, sensitivity, status;
-  std::string body;  // the control's inner document
+  std::string body;   // the control's inner document
+  std::string hover;  // what it shows on hover
 };
 
 // The controls drawn in the section of each action line, in order.
@@ -118,7 +119,7 @@ std::map<int, std::vector<Control>> DrawnControls(const std::string& dom) {
       std::string piece = part.substr(c, cn == std::string::npos ? std::string::npos : cn - c);
       const std::string tag = piece.substr(0, piece.find('>'));
       controls.push_back({Attribute(tag, "data-id"), Attribute(tag, "data-value"), Attribute(tag, "data-sensitivity"),
-                          Attribute(tag, "data-status"), piece});
+                          Attribute(tag, "data-status"), piece, Attribute(tag, "data-hover")});
       c = cn;
     }
     at = next;
@@ -142,34 +143,43 @@ std::string ShownText(const std::string& body) {
   return text;
 }
 
-}  // namespace
+// "#rrggbb" of a JSON colour value "R,G,B".
+std::string CssColor(const std::string& rgb) {
+  unsigned int c[3] = {0, 0, 0};
+  if (std::sscanf(rgb.c_str(), "%u,%u,%u", &c[0], &c[1], &c[2]) != 3)
+    return "\x01"
+           "bad colour " +
+           rgb;
+  char css[8];
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", c[0] & 0xFF, c[1] & 0xFF, c[2] & 0xFF);
+  return css;
+}
 
-TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutput) {
-  const std::string chromium = FindChromium();
-  if (chromium.empty()) GTEST_SKIP() << "no Chromium (tools/install-chromium installs it as root)";
-
+// Plays the script with --json --full into a page, opens the page in Chromium and checks every
+// action's toolbar against the JSON lines; the screenshot is NAME.png beside the page.
+void CheckPageInBrowser(const std::string& chromium, const std::string& name, std::istream& script) {
   KELTestSettingsFolder settings;
   const fs::path out = fs::path(KEL_TEST_BINARY_DIR) / "session-page";
-  fs::remove_all(out);
   fs::create_directories(out);
-  const fs::path page = out / "tour.html";
+  const fs::path page = out / (name + ".html");
   std::ostringstream json, err;
   {
     KELSessionOptions options;
     options.json = true;
+    options.full = true;
     options.html = page.string();
     KELSessionRunner runner(json, err, options);
-    std::istringstream tour(KELSessionRunner::Tour());
-    runner.Play(tour);
+    runner.Play(script);
     std::string error;
     std::vector<std::string> missing;
     ASSERT_TRUE(runner.WriteHtml(error, &missing)) << error;
-    EXPECT_TRUE(missing.empty()) << "the tour's icons all exist: " << missing.front();
+    EXPECT_TRUE(missing.empty()) << name << ": every icon exists: " << missing.front();
   }
   KELTestResetHostState();
 
   // A fresh profile, nothing fetched, no sandbox only where it cannot work (as root).
-  const fs::path profile = out / "profile";
+  const fs::path profile = out / ("profile-" + name);
+  fs::remove_all(profile);
   std::string flags = " --headless --disable-gpu --no-first-run --disable-background-networking"
                       " --disable-component-update --disable-sync --hide-scrollbars --user-data-dir=" +
                       Quoted(profile.string());
@@ -178,7 +188,8 @@ TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutpu
   std::string dom, ignored;
   ASSERT_EQ(RunCommand(Quoted(chromium) + flags + " --dump-dom " + url + " 2>/dev/null", dom), 0);
   ASSERT_NE(dom.find("<h1>Drafting session</h1>"), std::string::npos) << dom.substr(0, 500);
-  const fs::path shot = out / "tour.png";
+  const fs::path shot = out / (name + ".png");
+  fs::remove(shot);
   RunCommand(Quoted(chromium) + flags + " --window-size=1200,2400 --screenshot=" + Quoted(shot.string()) + " " + url +
           " >/dev/null 2>&1",
       ignored);
@@ -194,8 +205,9 @@ TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutpu
     ++actions;
     const int number = std::atoi(line.c_str() + 8);
     auto it = drawn.find(number);
-    ASSERT_NE(it, drawn.end()) << "no section for line " << number;
+    ASSERT_NE(it, drawn.end()) << name << ": no section for line " << number;
     std::vector<Control> expected;
+    std::vector<std::vector<std::pair<std::string, std::string>>> holds;  // (value, count) per control
     std::size_t from = line.find("\"controls\":[");
     const std::size_t end = line.find("],\"undo\":");
     while (true) {
@@ -207,20 +219,38 @@ TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutpu
       c.sensitivity = JsonMember(line, "sensitivity", at);
       c.status = JsonMember(line, "status", at);
       expected.push_back(c);
+      // What a neutral control's objects hold, up to the next control.
+      std::size_t next = line.find("{\"id\":", at);
+      if (next == std::string::npos || next > end) next = end;
+      auto& held = holds.emplace_back();
+      for (std::size_t v = line.find("{\"value\":", at); v < next; v = line.find("{\"value\":", v + 1)) {
+        std::size_t p = v;
+        const std::string value = JsonMember(line, "value", p);
+        const std::size_t count = line.find("\"count\":", p) + 8;
+        held.emplace_back(value, line.substr(count, line.find('}', count) - count));
+      }
       from = at;
     }
-    ASSERT_EQ(it->second.size(), expected.size()) << "line " << number;
+    ASSERT_EQ(it->second.size(), expected.size()) << name << " line " << number;
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const Control& e = expected[i];
       const Control& d = it->second[i];
-      const std::string where = "line " + std::to_string(number) + " " + e.id;
+      const std::string where = name + " line " + std::to_string(number) + " " + e.id;
       EXPECT_EQ(d.id, e.id) << where;
       EXPECT_EQ(d.value, e.value) << where;
       EXPECT_EQ(d.sensitivity, e.sensitivity) << where;
       EXPECT_EQ(d.status, e.status) << where;
-      // What the widget draws: a field shows the value; a lone check button is pressed when on.
+      // What the widget draws: a field shows the value, a colour combo its swatch (and the
+      // colour's name); a lone check button is pressed when on.
+      const bool colour = d.body.find("data-widget=\"KELComboColor\"") != std::string::npos;
       const std::string shown = ShownText(d.body);
-      if (shown != "\x01none") {
+      if (colour) {
+        const std::string swatch = "data-color=\"" + (e.value.empty() ? "" : CssColor(e.value)) + "\"";
+        EXPECT_EQ(d.body.find("data-color=") != std::string::npos, !e.value.empty()) << where;
+        if (!e.value.empty()) {
+          EXPECT_NE(d.body.find(swatch), std::string::npos) << where << ": " << swatch;
+        }
+      } else if (shown != "\x01none") {
         EXPECT_EQ(shown, e.value) << where;
       }
       const bool check = d.body.find("data-widget=\"KELDlgCheckButton\"") != std::string::npos &&
@@ -234,8 +264,29 @@ TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutpu
       if (e.sensitivity == "neutral") {
         EXPECT_EQ(d.body.find("data-pressed=\"true\""), std::string::npos) << where;
       }
+      // The hover of a neutral control names each value the JSON gives, with its count.
+      for (const auto& [value, count] : holds[i]) {
+        EXPECT_NE(d.hover.find(value + " \u00d7" + count), std::string::npos) << where << ": " << d.hover;
+      }
+      if (holds[i].empty()) {
+        EXPECT_EQ(d.hover, "\x01missing") << where;
+      }
     }
   }
-  EXPECT_EQ(static_cast<std::size_t>(actions), drawn.size()) << "one section per action";
-  EXPECT_GT(actions, 10);
+  EXPECT_EQ(static_cast<std::size_t>(actions), drawn.size()) << name << ": one section per action";
+  EXPECT_GT(actions, 10) << name;
+}
+
+}  // namespace
+
+TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutput) {
+  const std::string chromium = FindChromium();
+  if (chromium.empty()) GTEST_SKIP() << "no Chromium (tools/install-chromium installs it as root)";
+  fs::remove_all(fs::path(KEL_TEST_BINARY_DIR) / "session-page");
+  std::istringstream tour(KELSessionRunner::Tour());
+  CheckPageInBrowser(chromium, "tour", tour);
+  // The graphic toolbar: colour swatches, attribute combos and what their mixed selections hold.
+  std::ifstream graphic(KEL_EXAMPLES_DIR "/graphic-toolbar.session");
+  ASSERT_TRUE(graphic) << KEL_EXAMPLES_DIR;
+  CheckPageInBrowser(chromium, "graphic-toolbar", graphic);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDlgIconBox.h"
 #include "KELSessionHtml.h"
@@ -140,4 +141,113 @@ TEST_F(SessionPageTest, AMissingIconIsALabelledPlaceholderListedAtTheEnd) {
   EXPECT_NE(error.find("cannot write"), std::string::npos);
   root->RequestDelayedDestruction();
   KELHostIdle();
+}
+
+namespace {
+
+// What --full printed under the last row of a control: its "holds" text, empty when none.
+std::string LastHolds(const std::string& text, const std::string& id) {
+  std::istringstream lines(text);
+  std::string line, holds;
+  bool inRow = false;
+  while (std::getline(lines, line)) {
+    if (inRow && line.rfind("    holds: ", 0) == 0) {
+      holds = line.substr(11);
+      inRow = false;
+      continue;
+    }
+    inRow = line.rfind("  " + id + " ", 0) == 0;
+    if (inRow) holds.clear();
+  }
+  return holds;
+}
+
+struct HoldsCase {
+  const char* name;
+  std::vector<std::string> lines;
+  const char* id;
+  const char* holds;
+};
+
+// Mixed selections of every kind of neutral control: each value in the words its control shows
+// it with, counted over the objects its header reads.
+const HoldsCase kHoldsCases[] = {
+    {"colours of lines and points",
+     {"make curve A colour=255,0,0", "make curve B colour=255,0,0", "make point M colour=0,0,255", "show DrwColor",
+      "select A B M"},
+     "DrwColor",
+     "255,0,0 \u00d72, 0,0,255 \u00d71"},
+    {"thicknesses by their weight step",
+     {"make curve A thickness=1", "make curve B thickness=3", "show DrwThickness", "select A B"},
+     "DrwThickness",
+     "0.35 mm \u00d71, 1.05 mm \u00d71"},
+    {"the break line by its own line of the combo",
+     {"make curve A linetype=0", "make curve B linetype=1", "show DrwLineType", "select A B"},
+     "DrwLineType",
+     "S_DrwBreakLine \u00d71, Solid \u00d71"},
+    {"point types of points only",
+     {"make point M pointtype=3", "make point N pointtype=5", "make curve A", "show DrwPointType", "select M N A"},
+     "KELDrwPointTypeHdr",
+     "Circle \u00d71, Dot \u00d71"},
+    {"positions of texts and a picture",
+     {"make text T x=10 y=20", "make text U x=10 y=35", "make picture P x=30 y=20", "show DrwXPosition DrwYPosition",
+      "select T U P"},
+     "DrwXPosition",
+     "10.000 mm \u00d72, 30.000 mm \u00d71"},
+    {"angles of texts and a picture",
+     {"make text T angle=90", "make text U angle=0", "make picture P angle=0", "show DrwOrientation", "select T U P"},
+     "DrwOrientation",
+     "90.000 deg \u00d71, 0.000 deg \u00d72"},
+    {"both flags of the under/overline box",
+     {"make text T underline=1", "make text U underline=1 overline=1", "make text V", "show DrwXLine", "select T U V"},
+     "KELDrwXLineHdr",
+     "UnderScore \u00d71, UnderScore+OverScore \u00d71, off \u00d71"},
+    {"both flags of the super/subscript box",
+     {"make text T super=1", "make text U sub=1", "make text V", "show DrwXScript", "select T U V"},
+     "KELDrwXScriptHdr",
+     "Superscript \u00d71, Subscript \u00d71, off \u00d71"},
+    {"engineering symbols, none counted as the box's own",
+     {"make text T symbol=<DIAMETER> symbols=<DIAMETER>", "make text U", "make text V", "show DrwTextSymbol",
+      "select T U V"},
+     "DrwDimSymbol",
+     "<DIAMETER> \u00d71, NoSymbol \u00d72"},
+    {"a text that answers mixed on its own",
+     {"make text T bold=1", "make text U", "make text V bold=1", "answer V mixed Bold", "show DrwBold", "select T U V"},
+     "DrwBold",
+     "on \u00d71, off \u00d71, (mixed) \u00d71"},
+    {"precisions as the combo writes them",
+     {"make dimension A precision=0.01", "make dimension B precision=0.1", "show DrwPrecision", "select A B"},
+     "DrwPrecision",
+     "0.01000 \u00d71, 0.10000 \u00d71"},
+    {"tolerance descriptions, none by the combo's first line",
+     {"make dimension A tolerance=TOL_NUM2:+0.2/-0.1", "make dimension B", "show DrwTolDescrip DrwTolerance",
+      "select A B"},
+     "DrwTolDescrip",
+     "TOL_NUM2 \u00d71, (no tolerance) \u00d71"},
+    {"numerical displays without their padding",
+     {"make dimension A display=NUM.DIMM", "make dimension B display=NUM.CM", "show DrwNumDisp", "select A B"},
+     "DrwNumDisp",
+     "NUM.DIMM \u00d71, NUM.CM \u00d71"},
+    {"dimension line shapes by their icons",
+     {"make dimension A", "make dimension B", "show DrwDimLine", "select A", "choose DrwDimLine DimensionLine2parts",
+      "select A B"},
+     "DrwDimLine",
+     "DimensionLine2parts \u00d71, DimensionLine1part \u00d71"},
+};
+
+}  // namespace
+
+TEST_F(SessionPageTest, FullOutputsTellWhatEachKindOfNeutralControlHolds) {
+  for (const HoldsCase& c : kHoldsCases) {
+    // Reading what the objects hold files no report of its own.
+    KELDiagnostics::Clear();
+    Play(c.lines, Options(false, false));
+    const std::size_t reportsWithout = KELDiagnostics::AssertionCount();
+    KELTestResetHostState();
+    KELDiagnostics::Clear();
+    const std::string text = Play(c.lines, Options(true, false));
+    EXPECT_EQ(LastHolds(text, c.id), c.holds) << c.name << "\n" << text;
+    EXPECT_EQ(KELDiagnostics::AssertionCount(), reportsWithout) << c.name;
+    KELTestResetHostState();
+  }
 }

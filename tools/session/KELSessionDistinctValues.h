@@ -4,6 +4,9 @@
 #include "KELSessionRow.h"
 
 class KELCommandHeader;
+class KELDialog;
 
 // Fills out for a property header whose property the runner knows; false otherwise (nothing read).
-bool KELSessionDistinctValues(KELCommandHeader* header, KELSessionDistinct& out);
+// widget, the dialog of the header's representation (or null), gives each value the words the
+// control shows it with.
+bool KELSessionDistinctValues(KELCommandHeader* header, KELDialog* widget, KELSessionDistinct& out);

@@ -5,6 +5,7 @@
 
 #include "KELComboColor.h"
 #include "KELDrwModel.h"
+#include "KELSessionWidgets.h"
 
 namespace {
 bool ParseWhole(const std::string& text, unsigned int low, unsigned int high, unsigned int& out) {
@@ -32,15 +33,6 @@ bool HasGraphics(const KELDrwElement& e) {
   const KELDrwElementKind k = e.GetKind();
   return k == KELDrwElementKind::Curve || k == KELDrwElementKind::Point || k == KELDrwElementKind::Shape ||
          k == KELDrwElementKind::Composite;
-}
-
-template <class T>
-T* FindIn(KELDialog* root) {
-  if (!root) return nullptr;
-  if (auto* w = dynamic_cast<T*>(root)) return w;
-  for (KELCommand* c : root->GetChildren())
-    if (T* w = FindIn<T>(dynamic_cast<KELDialog*>(c))) return w;
-  return nullptr;
 }
 
 std::string Rgb(const unsigned int (&c)[3]) {
@@ -75,7 +67,7 @@ int KELSessionGraphicAttribute(const std::string& name, const std::string& value
 }
 
 bool KELSessionColorValue(KELDialog* widget, std::string& value) {
-  auto* combo = FindIn<KELComboColor>(widget);
+  auto* combo = KELSessionFindWidget<KELComboColor>(widget);
   unsigned int c[3];
   if (!combo || !combo->GetSelectedColor(&c[0], &c[1], &c[2])) return false;
   value = Rgb(c);

@@ -37,6 +37,7 @@
 #include "KELSessionRow.h"
 #include "KELSessionStyles.h"
 #include "KELSessionTextBoxes.h"
+#include "KELSessionWidgets.h"
 
 namespace {
 
@@ -95,16 +96,6 @@ bool ParseNumber(const std::string& text, double& value) {
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
   return end && *end == '\0' && std::isfinite(value);
-}
-
-// The first widget of that class in a representation's dialog tree.
-template <class W>
-W* FindWidget(KELDialog* root) {
-  if (!root) return nullptr;
-  if (auto* w = dynamic_cast<W*>(root)) return w;
-  for (KELCommand* c : root->GetChildren())
-    if (W* w = FindWidget<W>(dynamic_cast<KELDialog*>(c))) return w;
-  return nullptr;
 }
 
 struct KindName {
@@ -480,7 +471,7 @@ bool KELSessionRunner::Click(const Words& w, int number) {
   // An icon box's buttons are reached through the box, so that it hears the click.
   if (KELSessionIconBox(WidgetOf(toolbar_, header)))
     return Fail(number, "'" + w[1] + "' is an icon box: choose one of its icons");
-  auto* button = FindWidget<KELDlgCheckButton>(WidgetOf(toolbar_, header));
+  auto* button = KELSessionFindWidget<KELDlgCheckButton>(WidgetOf(toolbar_, header));
   if (!button) return Fail(number, "'" + w[1] + "' is not a button");
   if (!button->Click()) return Fail(number, "'" + w[1] + "' is disabled");
   return true;
@@ -502,7 +493,7 @@ bool KELSessionRunner::Pick(const Words& w, int number) {
   if (w.size() != 3) return Fail(number, "pick needs a control and a line (text or #index)");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
-  auto* combo = FindWidget<KELDlgCombo>(WidgetOf(toolbar_, header));
+  auto* combo = KELSessionFindWidget<KELDlgCombo>(WidgetOf(toolbar_, header));
   if (!combo) return Fail(number, "'" + w[1] + "' is not a list");
   int index = -1;
   if (w[2].size() > 1 && w[2][0] == '#') {
@@ -533,12 +524,12 @@ bool KELSessionRunner::Type(const Words& words, int number) {
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
   KELDialog* widget = WidgetOf(toolbar_, header);
-  if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
+  if (auto* combo = KELSessionFindWidget<KELDlgCombo>(widget)) {
     if (!(combo->GetStyle() & KELDlgComboEditable)) return Fail(number, "'" + w[1] + "' is not editable");
     if (!combo->TypeText(KELUnicodeString(w[2]))) return Fail(number, "'" + w[1] + "' is disabled");
     return true;
   }
-  if (auto* spinner = FindWidget<KELDlgSpinner>(widget)) {
+  if (auto* spinner = KELSessionFindWidget<KELDlgSpinner>(widget)) {
     std::string error;
     if (!spinner->TypeText(KELUnicodeString(w[2]), error))
       return Fail(number, "'" + w[1] + "' refused '" + w[2] + "': " + error);
@@ -553,7 +544,7 @@ bool KELSessionRunner::Menu(const Words& w, int number) {
   if (!header) return false;
   KELDialog* widget = WidgetOf(toolbar_, header);
   auto* menu = widget ? dynamic_cast<KELDlgContextualMenu*>(widget->FindChild("DrwHeaderSetupMenu")) : nullptr;
-  if (!menu) menu = FindWidget<KELDlgContextualMenu>(widget);  // a control's own menu
+  if (!menu) menu = KELSessionFindWidget<KELDlgContextualMenu>(widget);  // a control's own menu
   if (!menu) return Fail(number, "'" + w[1] + "' has no setup menu");
   auto* item = dynamic_cast<KELDlgPushItem*>(menu->FindChild(w[2].c_str()));
   if (!item) {
@@ -583,7 +574,7 @@ bool KELSessionRunner::Panel(const Words& w, int number) {
   if (w.size() == 4) {
     double v = 0;
     if (!ParseNumber(w[2], v)) return Fail(number, "bad value '" + w[2] + "' for the panel");
-    auto* spinner = FindWidget<KELDlgSpinner>(panel);
+    auto* spinner = KELSessionFindWidget<KELDlgSpinner>(panel);
     if (!spinner) return Fail(number, "the panel of '" + w[1] + "' takes no value");
     if (!spinner->TypeValue(v)) return Fail(number, "the panel refused " + w[2]);
   }
@@ -648,13 +639,13 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     } else if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
       if (options_.full) r.detail = KELSessionIconBoxDetail(box);
-    } else if (auto* button = FindWidget<KELDlgCheckButton>(widget)) {
+    } else if (auto* button = KELSessionFindWidget<KELDlgCheckButton>(widget)) {
       r.value = button->GetState() == KELDlgChkOn ? "on" : "off";
-    } else if (auto* combo = FindWidget<KELDlgCombo>(widget)) {
+    } else if (auto* combo = KELSessionFindWidget<KELDlgCombo>(widget)) {
       int sel = combo->GetSelect();
       r.value = sel >= 0 ? combo->GetLineText(sel).str() : combo->GetField().str();
       if (options_.full) r.detail = std::to_string(combo->GetLineCount()) + " lines";
-    } else if (auto* spinner = FindWidget<KELDlgSpinner>(widget)) {
+    } else if (auto* spinner = KELSessionFindWidget<KELDlgSpinner>(widget)) {
       // As the user reads it: in the display unit, with the spinner's decimals.
       KELDlgUnitInfo unit = KELDlgGetUnitInfo(spinner->GetUnit());
       r.value = spinner->FormatNumber(spinner->GetValue() / unit.toMKS).str();
@@ -668,7 +659,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
                   std::to_string(property->GetWorkListSize()) + " objects";
     }
     // What the objects of a neutral control hold is read only when it is printed or drawn.
-    if (s == KELSensNeutral && (options_.full || html_)) KELSessionDistinctValues(header, r.distinct);
+    if (s == KELSensNeutral && (options_.full || html_)) KELSessionDistinctValues(header, widget, r.distinct);
     rows.push_back(r);
   }
   std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();

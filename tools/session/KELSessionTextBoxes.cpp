@@ -9,6 +9,7 @@
 #include "KELDrwEngineeringSymbolsIconBox.h"
 #include "KELDrwModel.h"
 #include "KELIDrwTextProperties.h"
+#include "KELSessionWidgets.h"
 
 namespace {
 bool ParseInt(const std::string& text, int& value) {
@@ -39,12 +40,11 @@ std::string IconLabel(KELDialog* icon) {
 }
 }  // namespace
 
-KELDlgIconBox* KELSessionIconBox(KELDialog* widget) {
-  if (!widget) return nullptr;
-  if (auto* box = dynamic_cast<KELDlgIconBox*>(widget)) return box;
-  for (KELCommand* c : widget->GetChildren())
-    if (KELDlgIconBox* box = KELSessionIconBox(dynamic_cast<KELDialog*>(c))) return box;
-  return nullptr;
+KELDlgIconBox* KELSessionIconBox(KELDialog* widget) { return KELSessionFindWidget<KELDlgIconBox>(widget); }
+
+std::string KELSessionIconLabel(KELDlgIconBox* box, int index) {
+  KELDialog* icon = box ? box->GetIcon(index) : nullptr;
+  return icon ? IconLabel(icon) : "#" + std::to_string(index);
 }
 
 std::string KELSessionIconBoxValue(KELDlgIconBox* box) {

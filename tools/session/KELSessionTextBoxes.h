@@ -19,6 +19,8 @@ KELDlgIconBox* KELSessionIconBox(KELDialog* widget);
 // What the box shows: the selected icon without its "I_" prefix, followed by "on" or "off" in a
 // box of check icons; the symbol name in a symbol box; "-" when nothing is selected.
 std::string KELSessionIconBoxValue(KELDlgIconBox* box);
+// The name of the box's icon at that index without its "I_" prefix ("#N" when there is none).
+std::string KELSessionIconLabel(KELDlgIconBox* box, int index);
 // The icon a session names: "#N" (from 0), an icon name with or without "I_", or a symbol name.
 // -1 when the box has none of that name.
 int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token);
