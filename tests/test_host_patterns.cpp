@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "KELApplicationFrame.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDftModelToolbox.h"
 #include "KELDftPatternToolBox.h"
@@ -19,6 +20,8 @@
 #include "KELFrmLayout.h"
 #include "KELPathElement.h"
 #include "KELPatternCell.h"
+#include "KELPatternFrameChooser.h"
+#include "KELPatternTable.h"
 #include "KELPatternVisu.h"
 #include "KELUndo.h"
 
@@ -394,6 +397,92 @@ TEST(StandardPatternsTest, AStandardNameThatIsNoPlainFileNameIsRefused) {
   KELListValKELUnicodeString names;
   KELRawCollint indexes;
   EXPECT_EQ(KELDftPatternToolBox::GetStdPatternList(names, indexes, nullptr), E_INVALIDARG);
+}
+
+// ---- the pattern dialog and its table ----
+
+class PatternDialogTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (dialog) dialog->RequestDelayedDestruction();
+    KELHostIdle();
+    KELDiagnostics::Clear();
+  }
+  KELPatternFrameChooser* Open(KELPatternTable* table) {
+    dialog = new KELPatternFrameChooser(table, KELApplicationFrame::GetFrame()->GetMainWindow(), "Patterns",
+                                        0x1640E00, 200.0, 250.0, 4, 5, 1, 0, 1, 0);
+    return dialog;
+  }
+  KELPatternFrameChooser* dialog = nullptr;
+};
+
+TEST_F(PatternDialogTest, ItsRowsAreTheTablesAndAUserPicksOneAndPressesOK) {
+  auto table = std::make_unique<KELPatternTable>();
+  ASSERT_EQ(table->InitDynamicPrjRGB(), S_OK);
+  ASSERT_GE(table->GetSize(), 8);
+  EXPECT_EQ(table->GetEntry(-1), nullptr);
+  EXPECT_EQ(table->GetEntry(table->GetSize()), nullptr);
+  Open(table.get());
+  EXPECT_FALSE(dialog->PickRow(0));  // not shown before it is built
+  dialog->Build();
+  table.reset();  // the dialog keeps what it shows
+  EXPECT_EQ(dialog->GetSelectedIndex(), -1);
+  ASSERT_EQ(dialog->GetRowCount(), 16);
+  EXPECT_EQ(dialog->GetRowName(0), "Black");
+  ASSERT_NE(dialog->GetRowPicture(2), nullptr);
+  ASSERT_EQ(dialog->GetRowPicture(2)->GetPolygons().size(), 1u);
+  EXPECT_EQ(dialog->GetRowPicture(2)->GetPolygons()[0].colour.r, 255);  // red
+  EXPECT_EQ(dialog->GetTitle().str(), "Patterns");
+  EXPECT_EQ(dialog->GetStyle(), 0x1640E00ul);
+  EXPECT_EQ(dialog->GetLayout().columns, 4);
+  EXPECT_FALSE(dialog->PickRow(16));
+  EXPECT_FALSE(dialog->PickRow(-1));
+  EXPECT_TRUE(dialog->PickRow(3));
+  EXPECT_TRUE(dialog->PickRow(5));
+  EXPECT_EQ(dialog->GetSelectedIndex(), 5);
+
+  // The owner subscribes to the dialog's buttons as the pattern command does.
+  std::vector<std::string> heard;
+  auto* owner = new KELCommand(nullptr, "Owner");
+  owner->AddAnalyseNotificationCB(dialog, KELFrmDialog::GetDiaOKNotification(),
+                                  [&](const KELCallbackEvent&) { heard.push_back("ok"); });
+  owner->AddAnalyseNotificationCB(dialog, KELFrmDialog::GetDiaCANCELNotification(),
+                                  [&](const KELCallbackEvent&) { heard.push_back("cancel"); });
+  owner->AddAnalyseNotificationCB(dialog, KELFrmDialog::GetWindCloseNotification(),
+                                  [&](const KELCallbackEvent&) { heard.push_back("close"); });
+  EXPECT_TRUE(dialog->PressOK());
+  EXPECT_TRUE(dialog->PressCancel());
+  EXPECT_TRUE(dialog->CloseWindow());
+  EXPECT_EQ(heard, (std::vector<std::string>{"ok", "cancel", "close"}));
+  owner->Release();
+}
+
+TEST_F(PatternDialogTest, AStandardsTableDrawsEachPatternAndAnEmptyOneHasNoRows) {
+  auto standard = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard("ISO"));
+  auto doc = KELVar<KELDocument>::Adopt(new KELDocument("KELTestDialog"));
+  doc->SetStandard(standard);
+  KELIDftElementWithStandard_var element(doc->CreateElement(KELDrwElementKind::Text, "Text.1")->AsUnknown());
+  KELPatternTable table;
+  ASSERT_EQ(table.InitDynamicPrjFromStdr(element), S_OK);
+  EXPECT_EQ(table.GetEntryName(0), "Steel");
+  EXPECT_EQ(KELDescribePattern(table.GetEntry(0)), "hatch 45° pitch 3");
+  Open(&table)->Build();
+  ASSERT_EQ(dialog->GetRowCount(), table.GetSize());
+  EXPECT_EQ(dialog->GetRowPicture(0)->GetLines().size(), 11u);
+  // Without a standard the table is empty, and so is a dialog built on it.
+  EXPECT_EQ(table.InitDynamicPrjFromStdr(nullptr), E_INVALIDARG);
+  EXPECT_EQ(table.GetSize(), 0);
+  dialog->Build();
+  EXPECT_EQ(dialog->GetRowCount(), 0);
+  EXPECT_EQ(dialog->GetSelectedIndex(), -1);
+}
+
+TEST_F(PatternDialogTest, TheLayoutGivesItsTopLevelWindowUnlessItHasNone) {
+  KELFrmLayout* layout = KELFrmLayout::CreateLayout();
+  EXPECT_EQ(layout->GetTopLevelWindow(), KELApplicationFrame::GetFrame()->GetMainWindow());
+  layout->SetTopLevelWindowAvailable(false);
+  EXPECT_EQ(layout->GetTopLevelWindow(), nullptr);
+  KELFrmLayout::DestroyLayout();
 }
 
 // ---- drawing, sheets, views ----

@@ -3,17 +3,32 @@
 #include <vector>
 
 KEL_IMPLEMENT_HOST_CLASS(KELCommand, KELEventSubscriber);
+KEL_IMPLEMENT_HOST_CLASS(KELCommandDeleteNotification, KELNotification);
 
 namespace {
 std::vector<KELCommand*>& Pending() {
   static std::vector<KELCommand*> pending;
   return pending;
 }
+// Commands made in a started mode, waiting for the host's next idle time (not counted: the
+// command's own reference is its creator's, ended by its delayed destruction).
+std::vector<KELCommand*>& ToStart() {
+  static std::vector<KELCommand*> toStart;
+  return toStart;
+}
 }  // namespace
 
 KELCommand::KELCommand(KELCommand* father, const KELString& name) : name_(name) { SetFather(father); }
 
+KELCommand::KELCommand(const KELString& name, int mode, KELCommand* father) : name_(name), mode_(mode) {
+  SetFather(father);
+  if (mode_ != KELCommandNotStarted) ToStart().push_back(this);
+}
+
 KELCommand::~KELCommand() {
+  std::erase(ToStart(), this);
+  KELCommandDeleteNotification dying;
+  DispatchCallbacks(&dying);
   SetFather(nullptr);
   // Children still attached die with their father.
   while (!children_.IsEmpty()) {
@@ -23,6 +38,10 @@ KELCommand::~KELCommand() {
   }
   std::erase(Pending(), this);
 }
+
+const char* KELCommand::Delete() { return "KELCommandDeleteNotification"; }
+
+int KELCommand::Activate(KELCommand*, KELNotification*) { return 0; }
 
 void KELCommand::SetFather(KELCommand* father) {
   if (father_ == father) return;
@@ -38,6 +57,14 @@ void KELCommand::RequestDelayedDestruction() {
 }
 
 int KELHostIdle() {
+  // Starting a command may make others to start.
+  while (!ToStart().empty()) {
+    KELCommand* c = ToStart().front();
+    ToStart().erase(ToStart().begin());
+    if (c->destructionRequested_) continue;
+    c->activated_ = true;
+    c->Activate(nullptr, nullptr);
+  }
   int n = 0;
   // Destructions may request more; run until nothing is left.
   while (!Pending().empty()) {

@@ -3,6 +3,8 @@
 KEL_IMPLEMENT_HOST_CLASS(KELSelect, KELCommand);
 KEL_IMPLEMENT_HOST_CLASS(KELFrmUIActiveObjectChanged, KELNotification);
 KEL_IMPLEMENT_HOST_CLASS(KELFrmEditor, KELEventSubscriber);
+KEL_IMPLEMENT_HOST_CLASS(KELFrmEditorActivated, KELNotification);
+KEL_IMPLEMENT_HOST_CLASS(KELFrmEditorDeactivated, KELNotification);
 
 namespace {
 KELFrmEditor*& Current() {
@@ -28,6 +30,8 @@ KELFrmEditor::~KELFrmEditor() {
 
 KELFrmEditor* KELFrmEditor::GetCurrentEditor() { return Current(); }
 void KELFrmEditor::SetCurrentEditor(KELFrmEditor* editor) { Current() = editor; }
+const char* KELFrmEditor::EDITOR_ACTIVATED() { return "KELFrmEditorActivated"; }
+const char* KELFrmEditor::EDITOR_DEACTIVATED() { return "KELFrmEditorDeactivated"; }
 const char* KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED() { return "KELFrmUIActiveObjectChanged"; }
 
 void KELFrmEditor::SetUIActiveObject(KELBaseUnknown* object) {

@@ -33,6 +33,17 @@ class KELFrmUIActiveObjectChanged : public KELNotification {
   KELFrmUIActiveObjectChanged() : KELNotification(0) {}
 };
 
+class KELFrmEditorActivated : public KELNotification {
+  KEL_DECLARE_CLASS
+ public:
+  KELFrmEditorActivated() : KELNotification(0) {}
+};
+class KELFrmEditorDeactivated : public KELNotification {
+  KEL_DECLARE_CLASS
+ public:
+  KELFrmEditorDeactivated() : KELNotification(0) {}
+};
+
 class KELFrmEditor : public KELEventSubscriber {
   KEL_DECLARE_CLASS
  public:
@@ -42,6 +53,11 @@ class KELFrmEditor : public KELEventSubscriber {
 
   static KELFrmEditor* GetCurrentEditor();
   static void SetCurrentEditor(KELFrmEditor* editor);
+  // Notification classes published on the current layout's callback manager, with the editor as
+  // sender, when the layout's current editor changes: the one left is deactivated, then the new
+  // one activated.
+  static const char* EDITOR_ACTIVATED();
+  static const char* EDITOR_DEACTIVATED();
   // Notification class published by the editor when its UI-active object has changed.
   static const char* UIACTIVEOBJECT_CHANGECOMPLETED();
 

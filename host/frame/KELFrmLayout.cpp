@@ -1,5 +1,7 @@
 #include "KELFrmLayout.h"
 
+#include "KELApplicationFrame.h"
+
 KEL_IMPLEMENT_HOST_CLASS(KELFrmWindowActivated, KELNotification);
 KEL_IMPLEMENT_HOST_CLASS(KELPropertyDialogModified, KELNotification);
 KEL_IMPLEMENT_HOST_CLASS(KELFrmLayout, KELEventSubscriber);
@@ -44,8 +46,27 @@ KELFrmEditor* KELFrmLayout::OpenEditor(KELBaseUnknown* document) {
   return editor.get();
 }
 
-void KELFrmLayout::ActivateEditor(KELFrmEditor* editor) {
+KELDialog* KELFrmLayout::GetTopLevelWindow() const {
+  return windowAvailable_ ? KELApplicationFrame::GetFrame()->GetMainWindow() : nullptr;
+}
+
+void KELFrmLayout::ChangeCurrentEditor(KELFrmEditor* editor) {
+  KELFrmEditor* left = KELFrmEditor::GetCurrentEditor();
+  if (left == editor) return;
+  KELCallbackManager* m = GetCallbackManager();
+  if (left && m) {
+    KELFrmEditorDeactivated n;
+    m->DispatchCallbacks(&n, left);
+  }
   KELFrmEditor::SetCurrentEditor(editor);
+  if (editor && m) {
+    KELFrmEditorActivated n;
+    m->DispatchCallbacks(&n, editor);
+  }
+}
+
+void KELFrmLayout::ActivateEditor(KELFrmEditor* editor) {
+  ChangeCurrentEditor(editor);
   if (KELCallbackManager* m = GetCallbackManager()) {
     KELFrmWindowActivated n;
     m->DispatchCallbacks(&n, this);
@@ -60,7 +81,7 @@ void KELFrmLayout::CloseEditor(KELFrmEditor* editor) {
   KELVar<KELFrmEditor> keep = editors_[i];
   editors_.RemovePosition(i);
   if (KELFrmEditor::GetCurrentEditor() == editor)
-    KELFrmEditor::SetCurrentEditor(editors_.IsEmpty() ? nullptr : editors_[editors_.Size()].get());
+    ChangeCurrentEditor(editors_.IsEmpty() ? nullptr : editors_[editors_.Size()].get());
 }
 
 void KELFrmLayout::PropertiesModified() {

@@ -37,9 +37,15 @@ class KELFrmLayout : public KELEventSubscriber {
   KELCallbackManager* GetCallbackManager() override;
   void SetCallbackManagerAvailable(bool available) { managerAvailable_ = available; }
 
+  // The window dialogs of the layout are made in (the frame's main window); null while the frame
+  // has none (SetTopLevelWindowAvailable).
+  KELDialog* GetTopLevelWindow() const;
+  void SetTopLevelWindowAvailable(bool available) { windowAvailable_ = available; }
+
   // Opens a window on the document; its editor becomes current. No reference handed out.
   KELFrmEditor* OpenEditor(KELBaseUnknown* document);
-  // Makes the editor current and publishes WINDOW_ACTIVATED.
+  // Makes the editor current and publishes WINDOW_ACTIVATED (after EDITOR_DEACTIVATED and
+  // EDITOR_ACTIVATED when the current editor changes).
   void ActivateEditor(KELFrmEditor* editor);
   void CloseEditor(KELFrmEditor* editor);
   int GetEditorCount() const { return static_cast<int>(editors_.Size()); }
@@ -49,6 +55,9 @@ class KELFrmLayout : public KELEventSubscriber {
  private:
   KELFrmLayout();
   ~KELFrmLayout() override;
+  // Makes the editor current (null for none), publishing the change of editor.
+  void ChangeCurrentEditor(KELFrmEditor* editor);
   KELList<KELVar<KELFrmEditor>> editors_;
   bool managerAvailable_ = true;
+  bool windowAvailable_ = true;
 };
