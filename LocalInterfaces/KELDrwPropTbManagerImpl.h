@@ -9,6 +9,7 @@
 // explicit refresh, following started) sorts everything again.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -113,7 +114,11 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
     // For several type lists: how many objects each list put in, in the list's order (empty when
     // not known since a removal).
     std::vector<int> segments;
+    std::uint64_t version = 0;                 // of what objects holds (0 before any)
+    std::shared_ptr<KELDrwListChange> change;  // from the version before, when known
   };
+  // The list as a header receives it.
+  static KELDrwWorkList Share(const SharedList& list);
   SharedList& ListFor(unsigned lists);
   static bool AppendsInOrder(const SharedList& list, unsigned objectLists);
   // Appends to the work list, taking over the reference of the identity.
@@ -128,7 +133,9 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // The whole work list of the live objects, as the style header receives it.
   KELDrwWorkList WholeWorkList(KELDrwPropertiesHeader* styleHeader);
   void RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity);
-  void UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain);
+  // onlyChanged: a header whose list is the one it last showed, shown alike, with no change of
+  // the model since, is left as it is (a selection change that does not concern it).
+  void UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain, bool onlyChanged = false);
   void Refresh(int kind, bool sortAgain);
   void StyleStep(bool show);
   void ResetAllHeaders(const std::vector<Registered>& headers);
@@ -147,6 +154,17 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KELPointerSet _present;
   std::unordered_map<const void*, int> _repeats;
   std::vector<SharedList> _shared;
+  std::uint64_t _lastVersion = 0;
+  // How each header was last refreshed by an update: its list's version, the sensitivity, the
+  // mode and the model's change count then.
+  struct Shown {
+    std::uint64_t version;
+    unsigned long sensitivity;
+    int following;
+    std::uint64_t changes;
+    bool operator==(const Shown&) const = default;
+  };
+  std::unordered_map<const KELDrwPropertiesHeader*, Shown> _shown;
   mutable std::array<KELRawCollPV, TypeListCount> _typeLists;  // for GetTypeList only
   KELCallback _selectionCallback = 0;
   int _following = 0;

@@ -34,22 +34,36 @@
 #include "KELPointerTable.h"
 #include "KELUndo.h"
 
-// Bytes held on the heap, for the cost of selecting per object.
+// Bytes held on the heap, for the cost of selecting per object. Every form of allocation and
+// release is replaced, so that each pair goes through the same allocator: a form left to the
+// runtime (the factory's nothrow new, arrays) would allocate there and be freed here.
 namespace {
 long long g_liveBytes = 0;
-}
-void* operator new(std::size_t n) {
+void* Allocate(std::size_t n) noexcept {
   void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  g_liveBytes += static_cast<long long>(malloc_usable_size(p));
+  if (p) g_liveBytes += static_cast<long long>(malloc_usable_size(p));
   return p;
 }
-void operator delete(void* p) noexcept {
+void Free(void* p) noexcept {
   if (!p) return;
   g_liveBytes -= static_cast<long long>(malloc_usable_size(p));
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void* AllocateOrThrow(std::size_t n) {
+  if (void* p = Allocate(n)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+void* operator new(std::size_t n) { return AllocateOrThrow(n); }
+void* operator new[](std::size_t n) { return AllocateOrThrow(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete[](void* p) noexcept { Free(p); }
+void operator delete(void* p, std::size_t) noexcept { Free(p); }
+void operator delete[](void* p, std::size_t) noexcept { Free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
 
 namespace {
 

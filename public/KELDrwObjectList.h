@@ -28,18 +28,20 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   void Adopt(KELBaseUnknown* object) { _objects.Append(object); }
   // Appends every object of the other list, taking over its references (the other list ends empty).
   void AdoptAll(KELDrwObjectList& other);
-  // Removes the first occurrence and gives its reference back; false when absent.
-  bool RemoveFirst(KELBaseUnknown* object);
+  // Removes the first occurrence and gives its reference back (to into, when given, which then
+  // holds it); false when absent.
+  bool RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into = nullptr);
   // Removes every object for which take(object) answers true, keeping the order of the rest, and
-  // gives their references back.
+  // gives their references back (to into, when given).
   template <class Take>
-  void RemoveIf(Take take) {
+  void RemoveIf(Take take, KELDrwObjectList* into = nullptr) {
     std::vector<void*>& v = _objects.raw();
     std::size_t kept = 0;
     KELDrwObjectList gone;
+    KELDrwObjectList& to = into ? *into : gone;
     for (void* p : v) {
       if (take(static_cast<KELBaseUnknown*>(p)))
-        gone._objects.Append(p);
+        to._objects.Append(p);
       else
         v[kept++] = p;
     }

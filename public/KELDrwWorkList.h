@@ -2,19 +2,34 @@
 // objects, which holds one reference on each for all of them: the manager gives every header of a
 // slot the same list instead of a copy each (a million selected texts are referenced once, not
 // once per text header).
+//
+// A shared list also tells its version (two lists of one version hold the same objects) and,
+// when it knows it, what changed since the version before, so that a header whose reading is
+// costly can read only what came and went.
 #pragma once
 #include "KELDuiPropTBExport.h"
+#include <cstdint>
 #include <memory>
 
 #include "KELDrwObjectList.h"
+
+// The objects appended to a list (at its end) and those taken out (their first occurrence), from
+// one version to the next; both hold a reference on each, so that what left can still be read.
+struct KEL_PROPTB_EXPORT KELDrwListChange {
+  std::uint64_t from = 0;
+  KELDrwObjectList added, removed;
+};
 
 class KEL_PROPTB_EXPORT KELDrwWorkList {
  public:
   KELDrwWorkList() = default;
   // A list of its own: one new reference on each object.
   explicit KELDrwWorkList(const KELRawCollPV& objects);
-  // Shares a list of objects (null gives the empty list).
-  explicit KELDrwWorkList(std::shared_ptr<const KELDrwObjectList> objects) : _objects(std::move(objects)) {}
+  // Shares a list of objects (null gives the empty list), of a version (0 when none is known)
+  // and with what changed since the version before (null when not known).
+  explicit KELDrwWorkList(std::shared_ptr<const KELDrwObjectList> objects, std::uint64_t version = 0,
+                          std::shared_ptr<const KELDrwListChange> change = {})
+      : _objects(std::move(objects)), _version(version), _change(std::move(change)) {}
 
   int Size() const { return _objects ? _objects->Size() : 0; }
   bool IsEmpty() const { return !_objects || _objects->IsEmpty(); }
@@ -26,7 +41,14 @@ class KEL_PROPTB_EXPORT KELDrwWorkList {
   auto end() const { return Objects().end(); }
   // True when both share one list of objects.
   bool Shares(const KELDrwWorkList& other) const { return _objects && _objects == other._objects; }
+  std::uint64_t Version() const { return _version; }
+  // What changed since that version, when it is the one before; null otherwise.
+  const KELDrwListChange* ChangeSince(std::uint64_t version) const {
+    return version && _change && _change->from == version ? _change.get() : nullptr;
+  }
 
  private:
   std::shared_ptr<const KELDrwObjectList> _objects;
+  std::uint64_t _version = 0;
+  std::shared_ptr<const KELDrwListChange> _change;
 };

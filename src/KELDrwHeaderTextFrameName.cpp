@@ -11,6 +11,7 @@
 #include "KELDrwTextCommonValue.h"
 #include "KELFrmEditor.h"
 #include "KELIAnnotationStandard.h"
+#include "KELUndo.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderTextFrameName, KELDrwComboHeader);
 
@@ -132,16 +133,11 @@ void KELDrwHeaderTextFrameName::FillCombo() {
 // selection half framed. Objects without text properties, and texts that cannot tell what they
 // support, restrict nothing.
 void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
-  // Texts mostly support the same frames: a list just met leaves nothing more to take out.
-  KELListValKELUnicodeString previous;
-  bool met = false;
-  for (void* object : _workList) {
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
-    KELListValKELUnicodeString supported;
-    if (!text || FAILED(text->GetOrderedSupportedFrameNames(supported))) continue;
-    if (met && supported == previous) continue;
+  CountSupport();
+  for (const Support& support : _support) {
     // A text lists its frames in the combo's order: each name is looked for after the last one
-    // found first, so that a long selection costs one pass over each text's list.
+    // found first, so that a long list costs one pass.
+    const KELListValKELUnicodeString& supported = support.frames;
     int next = 1;
     for (int i = 1; i <= _frameNames.Size();) {
       const KELUnicodeString& name = _frameNames[i];
@@ -155,9 +151,44 @@ void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
       _texts.RemovePosition(i);
       _icons.RemovePosition(i);
     }
-    previous = std::move(supported);
-    met = true;
   }
+}
+
+bool KELDrwHeaderTextFrameName::CountText(KELBaseUnknown* object, int delta) {
+  KELIDrwTextProperties_var text(object);
+  KELListValKELUnicodeString supported;
+  if (!text || FAILED(text->GetOrderedSupportedFrameNames(supported))) return true;
+  // The list met last first: neighbours mostly support the same.
+  for (auto it = _support.rbegin(); it != _support.rend(); ++it) {
+    if (!(it->frames == supported)) continue;
+    it->texts += delta;
+    if (it->texts == 0) _support.erase(std::next(it).base());
+    return true;
+  }
+  if (delta < 0) return false;
+  _support.push_back(Support{std::move(supported), 1});
+  return true;
+}
+
+void KELDrwHeaderTextFrameName::CountSupport() {
+  const std::uint64_t changes = KELUndoStack::Get().GetChangeCount();
+  const std::uint64_t version = _workList.Version();
+  // The texts answer what they answered while the model has not changed: only those that came
+  // and went are read.
+  if (version && version == _supportVersion && changes == _supportChanges) return;
+  const KELDrwListChange* change = changes == _supportChanges ? _workList.ChangeSince(_supportVersion) : nullptr;
+  bool counted = change != nullptr;
+  if (change) {
+    for (KELBaseUnknown* gone : change->removed)
+      if (!CountText(gone, -1)) counted = false;
+    for (KELBaseUnknown* added : change->added) CountText(added, 1);
+  }
+  if (!counted) {
+    _support.clear();
+    for (void* object : _workList) CountText(static_cast<KELBaseUnknown*>(object), 1);
+  }
+  _supportVersion = version;
+  _supportChanges = changes;
 }
 
 int KELDrwHeaderTextFrameName::LineOf(const KELUnicodeString& name) const { return _frameNames.Locate(name) - 1; }

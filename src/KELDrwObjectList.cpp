@@ -15,12 +15,15 @@ void KELDrwObjectList::AdoptAll(KELDrwObjectList& other) {
   other._objects.RemoveAll();
 }
 
-bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object) {
+bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into) {
   std::vector<void*>& v = _objects.raw();
   auto it = std::find(v.begin(), v.end(), static_cast<void*>(object));
   if (it == v.end()) return false;
   v.erase(it);
-  object->Release();
+  if (into)
+    into->Adopt(object);
+  else
+    object->Release();
   return true;
 }
 

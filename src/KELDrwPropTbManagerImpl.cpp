@@ -21,6 +21,7 @@
 #include "KELIVisProperties.h"
 #include "KELKindCast.h"
 #include "KELPathElement.h"
+#include "KELUndo.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerImpl, KELEventSubscriber, KELClassKind::Implementation, "DraftingUI", "0");
 
@@ -206,15 +207,16 @@ bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull
 // in one pass over the list.
 constexpr std::size_t kFewRemovals = 16;
 
-// Takes the first occurrence of each of the objects out of the list, keeping the order of the rest.
-void RemoveFirstOccurrences(KELDrwObjectList& list, const std::vector<void*>& objects) {
+// Takes the first occurrence of each of the objects out of the list, keeping the order of the rest;
+// into, when given, gets those taken out.
+void RemoveFirstOccurrences(KELDrwObjectList& list, const std::vector<void*>& objects, KELDrwObjectList* into) {
   if (objects.size() <= kFewRemovals) {
-    for (void* o : objects) list.RemoveFirst(static_cast<KELBaseUnknown*>(o));
+    for (void* o : objects) list.RemoveFirst(static_cast<KELBaseUnknown*>(o), into);
     return;
   }
   KELPointerTable removals(objects.size());
   for (void* o : objects) removals.Add(o);
-  list.RemoveIf([&removals](KELBaseUnknown* o) { return removals.Take(o); });
+  list.RemoveIf([&removals](KELBaseUnknown* o) { return removals.Take(o); }, into);
 }
 
 // The place in a list of several type lists of an object of those type lists: the first of them,
@@ -288,6 +290,7 @@ const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
 
 int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
   if (_headerIds.Locate(id)) return _headerCount;
+  _shown.clear();
   _headerIds.Append(id);
   ++_headerCount;
   if (_headerCount == 1) {
@@ -313,7 +316,7 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
         list.stale = true;  // sorted again, as a refresh of its own would
         std::vector<unsigned> sorted;
         UpdateSharedList(list, sorted);
-        header->ShareWorkList(KELDrwWorkList(list.objects));
+        header->ShareWorkList(Share(list));
       } else {
         header->ShareWorkList(KELDrwWorkList());
       }
@@ -327,6 +330,7 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
 int KELDrwPropTbManagerImpl::RemoveHeaderId(const KELString& id) {
   int i = _headerIds.Locate(id);
   if (!i) return _headerCount;
+  _shown.clear();
   _headerIds.RemovePosition(i);
   if (_headerCount == 1) {
     RemoveSubscriptions();
@@ -492,24 +496,46 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
     list.removed.clear();
     list.stale = false;
     list.cleared = false;
+    list.version = ++_lastVersion;
+    list.change.reset();
     return;
   }
+  bool fresh = !list.objects;
   if (list.cleared) {
     // The objects the headers had are all gone: the list starts again from what was added.
     list.objects = std::make_shared<KELDrwObjectList>();
     list.removed.clear();
     list.cleared = false;
+    fresh = true;
   }
-  if (list.objects && list.added.IsEmpty() && list.removed.empty()) return;
+  if (!fresh && list.added.IsEmpty() && list.removed.empty()) return;
   // Changed in place when no header holds it any more; otherwise the holders keep theirs.
   if (!list.objects)
     list.objects = std::make_shared<KELDrwObjectList>();
   else if (list.objects.use_count() > 1)
     list.objects = std::make_shared<KELDrwObjectList>(*list.objects);
-  RemoveFirstOccurrences(*list.objects, list.removed);
+  auto change = std::make_shared<KELDrwListChange>();
+  const int before = list.objects->Size();
+  RemoveFirstOccurrences(*list.objects, list.removed, &change->removed);
   list.removed.clear();
+  // Objects removed from the selection need not have been in this list: then it is as it was.
+  if (!fresh && change->removed.IsEmpty() && list.added.IsEmpty()) return;
+  // What changed is told along when it is small beside the list: reading it must be worth it.
+  const bool tell = !fresh && (list.added.Size() + change->removed.Size()) * 4 <= before;
+  if (tell) {
+    change->from = list.version;
+    change->added = KELDrwObjectList(list.added.Objects());
+  } else {
+    change.reset();
+  }
   list.objects->AdoptAll(list.added);
   list.objects->Compact();
+  list.version = ++_lastVersion;
+  list.change = std::move(change);
+}
+
+KELDrwWorkList KELDrwPropTbManagerImpl::Share(const SharedList& list) {
+  return KELDrwWorkList(list.objects, list.version, list.change);
 }
 
 // ---- work-list control ----
@@ -683,7 +709,7 @@ KELDrwWorkList KELDrwPropTbManagerImpl::WholeWorkList(KELDrwPropertiesHeader* st
   styleHeader->ShareWorkList(KELDrwWorkList());  // so that the list can change in place
   std::vector<unsigned> sorted;
   UpdateSharedList(list, sorted);
-  return KELDrwWorkList(list.objects);
+  return Share(list);
 }
 
 void KELDrwPropTbManagerImpl::StyleStep(bool show) {
@@ -781,7 +807,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
   unsigned long s = _workList.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
-  UpdateHeaders(s, 0, false);
+  UpdateHeaders(s, 0, false, true);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
     style->ShareWorkList(WholeWorkList(style));
@@ -813,7 +839,7 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
   for (SharedList& l : _shared)
     if (l.lists != kWholeAsListed) UpdateSharedList(l, sorted);
   for (const Registered& r : headers)
-    r.header->ShareWorkList(r.row ? KELDrwWorkList(ListFor(r.row->lists).objects) : KELDrwWorkList());
+    r.header->ShareWorkList(r.row ? Share(ListFor(r.row->lists)) : KELDrwWorkList());
 }
 
 void KELDrwPropTbManagerImpl::RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity) {
@@ -831,12 +857,14 @@ void KELDrwPropTbManagerImpl::RefreshHeader(KELDrwPropertiesHeader* header, unsi
 }
 
 void KELDrwPropTbManagerImpl::ResetAllHeaders(const std::vector<Registered>& headers) {
+  _shown.clear();  // what they show is their default now
   for (const Registered& r : headers) r.header->ResetValue();
 }
 
-void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain) {
+void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain, bool onlyChanged) {
   // Each registered header is looked up once for the whole update.
   const std::vector<Registered> headers = ResolveHeaders();
+  const std::uint64_t changes = KELUndoStack::Get().GetChangeCount();
   DispatchWorkLists(headers, sortAgain);
   KELDrwPropertiesHeader* styleHeader = nullptr;
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&styleHeader);
@@ -855,7 +883,21 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
     }
     return;
   }
-  for (const Registered& r : headers) RefreshHeader(r.header, sensitivity);
+  // A header shown from the same objects, read alike, with nothing changed in the model since, would
+  // show what it shows: it is not read again. A header without objects shows its creation value,
+  // which others may have changed: it is always refreshed.
+  for (const Registered& r : headers) {
+    const SharedList* list = r.row ? &ListFor(r.row->lists) : nullptr;
+    const Shown now{list && list->objects && !list->objects->IsEmpty() ? list->version : 0, sensitivity, _following,
+                    changes};
+    auto it = _shown.find(r.header);
+    if (onlyChanged && now.version && it != _shown.end() && it->second == now) continue;
+    RefreshHeader(r.header, sensitivity);
+    if (it != _shown.end())
+      it->second = now;
+    else
+      _shown.emplace(r.header, now);
+  }
 }
 
 // ---- other host events ----

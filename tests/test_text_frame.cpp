@@ -1,5 +1,7 @@
 // The text frame combo as a user meets it: the frames of the drawing's standard, only those every
 // selected text supports, the frame the texts share, a pick written in one undo step.
+#include <functional>
+
 #include "KELDrwFaults.h"
 #include "KELDrwHeaderTextFrameName.h"
 #include "KELDrwStandardCatalog.h"
@@ -68,6 +70,52 @@ TEST_F(TextFrameTest, OnlyTheFramesEverySelectedTextSupportsAreOffered) {
   EXPECT_EQ(Combo(h)->GetSelect(), 0);
   editor->GetCSO()->Empty();
   EXPECT_GT(Names(h).size(), 22u);
+}
+
+// Among many texts, a change of the selection counts only the texts that came and went; what they
+// support is read again from every text once the model changed.
+TEST_F(TextFrameTest, TheOfferedFramesFollowTextsComingAndGoingAndChangesOfWhatTheySupport) {
+  auto* h = ShowFrame();
+  std::vector<KELDrwElement*> others;
+  for (int i = 0; i < 12; ++i) others.push_back(Text(("t" + std::to_string(i)).c_str()));
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  a->SetSupportedFrameNames({"NoFrame", "Variable_Circle", "Variable_Square", "FIX_CIRCLE_D8"});
+  b->SetSupportedFrameNames({"NoFrame", "Variable_Circle", "FIX_CIRCLE_D8"});
+  KELListValKELBaseUnknown_var paths;
+  for (KELDrwElement* t : others) paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(t)));
+  editor->GetCSO()->AddElements(paths);
+  const std::size_t every = Names(h).size();
+  ASSERT_GT(every, 22u);
+  const std::vector<std::string> ofA = {"NoFrame", "Variable_Square", "Variable_Circle", "FIX_CIRCLE_D8"};
+  const std::vector<std::string> ofB = {"NoFrame", "Variable_Circle", "FIX_CIRCLE_D8"};
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> offered;  // empty: every frame
+  };
+  const Step steps[] = {
+      {"a and b come", [&] { Select({a, b}); }, ofB},
+      {"b goes", [&] { Deselect({b}); }, ofA},
+      {"a goes", [&] { Deselect({a}); }, {}},
+      {"a comes back", [&] { Select({a}); }, ofA},
+      {"a supports less, then another text comes",
+       [&] {
+         a->SetSupportedFrameNames({"NoFrame", "Variable_Circle"});
+         Select({Text("late")});
+       },
+       {"NoFrame", "Variable_Circle"}},
+      {"a goes again", [&] { Deselect({a}); }, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    if (step.offered.empty())
+      EXPECT_EQ(Names(h).size(), every);
+    else
+      EXPECT_EQ(Names(h), step.offered);
+    EXPECT_EQ(LineTexts(Combo(h)).size(), Names(h).size());
+  }
 }
 
 TEST_F(TextFrameTest, TheSharedFrameIsShownAndDisagreementsMakeItNeutral) {

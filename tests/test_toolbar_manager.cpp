@@ -1107,3 +1107,44 @@ TEST_F(ManagerTest, AHeaderShownLaterSeesObjectsTheOthersWaitFor) {
   other->Hide();
   other->Release();
 }
+
+// A selection change reads again the headers whose objects came or went; the others show what
+// reading the same objects would show, unless the model changed since they read them. Headers
+// without objects show their creation value and are always refreshed.
+TEST_F(ManagerTest, ASelectionChangeReadsAgainOnlyHeadersWhoseObjectsChangedUnlessTheModelChanged) {
+  KELTestHeader* bold = Add("DrwBold");
+  KELTestHeader* line = Add("DrwDimLine");
+  KELTestHeader* color = Add("DrwColor");
+  toolbar->Show();
+  struct Case {
+    const char* name;
+    std::function<void(KELDrwElement* dimension)> between;
+    bool dimensionsRead;
+  };
+  const Case cases[] = {
+      {"nothing", [](KELDrwElement*) {}, false},
+      {"a write", [](KELDrwElement* d) { EXPECT_EQ(d->SetBold(1), S_OK); }, true},
+      {"an answer that changed", [](KELDrwElement* d) { KELDrwFaults(d).SetAnswer(KELDrwAnswer::Fail); }, true},
+      {"an interface offered", [](KELDrwElement* d) { d->Offer(KELDrwOffersDimension); }, true},
+  };
+  const std::vector<std::string> refreshed = {"mode0", "update"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor->GetCSO()->Empty();
+    KELDrwElement* d = Make(KELDrwElementKind::Dimension, (std::string(c.name) + " d").c_str());
+    KELDrwElement* t = Text((std::string(c.name) + " t").c_str());
+    Select({t, d});
+    ClearCalls({bold, line, color});
+    c.between(d);
+    Select({Text((std::string(c.name) + " u").c_str())});
+    EXPECT_EQ(bold->calls, refreshed);
+    EXPECT_EQ(line->calls, c.dimensionsRead ? refreshed : std::vector<std::string>{});
+    EXPECT_EQ(color->calls, refreshed);
+    EXPECT_EQ(Objects(line->GetWorkList()), Ids({d}));
+    // Taking the dimension out changes its headers' objects: they read again.
+    ClearCalls({bold, line, color});
+    Deselect({d});
+    EXPECT_EQ(line->calls, refreshed);
+    EXPECT_TRUE(line->GetWorkList().IsEmpty());
+  }
+}

@@ -1,5 +1,7 @@
 #include "KELCSO.h"
 
+#include <algorithm>
+
 #include "KELPointerTable.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELCSOChangeNotification, KELNotification);
@@ -49,17 +51,37 @@ void KELCSO::RemoveElement(KELBaseUnknown* element) {
 }
 
 void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
-  KELPointerTable gone(static_cast<std::size_t>(elements.Size()));
-  for (const auto& e : elements)
-    if (e) gone.Insert(e.get());
+  std::vector<KELBaseUnknown_var>& v = elements_.raw();
+  // A few elements are looked for one by one: the pass below then starts at the first of them
+  // instead of asking a table for every element of a long selection.
+  constexpr int kFew = 8;
+  const bool few = elements.Size() <= kFew;
+  KELPointerTable gone(few ? 0 : static_cast<std::size_t>(elements.Size()));
+  KELBaseUnknown* sought[kFew] = {};
+  int count = 0;
+  std::size_t first = few ? v.size() : 0;
+  for (const auto& e : elements) {
+    if (!e) continue;
+    if (!few) {
+      gone.Insert(e.get());
+      continue;
+    }
+    sought[count++] = e.get();
+    auto at = std::find_if(v.begin(), v.end(), [&](const KELBaseUnknown_var& s) { return s.get() == e.get(); });
+    first = std::min(first, static_cast<std::size_t>(at - v.begin()));
+  }
+  auto isGone = [&](KELBaseUnknown* p) {
+    if (!few) return gone.Contains(p);
+    return std::find(sought, sought + count, p) != sought + count;
+  };
   // One pass that moves the handles: no reference is taken or given back for the elements kept.
   KELListValKELBaseUnknown_var removed;
-  std::vector<KELBaseUnknown_var>& v = elements_.raw();
-  std::size_t kept = 0;
-  for (auto& e : v) {
-    if (gone.Contains(e.get()))
+  std::size_t kept = first;
+  for (std::size_t i = first; i < v.size(); ++i) {
+    KELBaseUnknown_var& e = v[i];
+    if (isGone(e.get()))
       removed.Append(std::move(e));
-    else if (&v[kept++] != &e)
+    else if (kept++ != i)
       v[kept - 1] = std::move(e);
   }
   v.resize(kept);

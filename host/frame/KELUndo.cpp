@@ -15,6 +15,7 @@ KELUndoStack& KELUndoStack::Get() {
 
 void KELUndoStack::Journal(KELBaseUnknown* object, std::string what, std::function<void()> undo,
                            std::function<void()> redo) {
+  ++changes_;
   if (replaying_) return;
   pending_.push_back(Record{KELBaseUnknown_var(object), std::move(what), std::move(undo), std::move(redo)});
   // A new change ends the redo history: the undone steps would replay over it.
@@ -72,6 +73,7 @@ bool KELUndoStack::Redo() {
 
 void KELUndoStack::Replay(Step& step, bool undo) {
   replaying_ = true;
+  ++changes_;
   if (undo)
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) it->undo();
   else

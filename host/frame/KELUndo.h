@@ -6,6 +6,7 @@
 // shows the objects' values follows. One stack serves the whole application (the reference frame
 // edits its documents in one session).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ class KELUndoStack {
   // record) and what changed, for the reports ("Text.1 Bold"). Ignored while undoing or redoing.
   void Journal(KELBaseUnknown* object, std::string what, std::function<void()> undo, std::function<void()> redo);
   bool IsReplaying() const { return replaying_; }
+  // Counts the model's changes: journaled, undone, redone, and those no step records (a test's
+  // fault answers, interfaces offered or withdrawn). Whoever read objects at one count reads the
+  // same from them while the count stays.
+  std::uint64_t GetChangeCount() const { return changes_; }
+  void NoteChange() { ++changes_; }
   int GetPendingCount() const { return static_cast<int>(pending_.size()); }
 
   // Closes the journal into one step; answers false (and makes no step) when nothing was journaled.
@@ -65,6 +71,7 @@ class KELUndoStack {
   std::vector<Record> pending_;
   std::vector<Step> done_, undone_;
   bool replaying_ = false;
+  std::uint64_t changes_ = 0;
 };
 
 // The undo request a property toolbar makes after changing objects: it owns the list of paths

@@ -235,6 +235,7 @@ unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) 
 
 void KELDrwElement::Offer(unsigned interfaces) {
   offered_ |= interfaces;
+  KELUndoStack::Get().NoteChange();
   if (hook_) hook_->Offered(interfaces);
 }
 
@@ -399,6 +400,17 @@ HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesL
 
 HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return hook_ ? hook_->Refresh() : S_OK; }
 
+// Not journaled (no user changes them), but a change all the same for those who read them.
+void KELDrwElement::SetSupportedFrameNames(const KELListValKELUnicodeString& names) {
+  supportedFrames_ = names;
+  frameSupportSet_ = true;
+  KELUndoStack::Get().NoteChange();
+}
+void KELDrwElement::SetSupportedSymbols(const KELListValKELUnicodeString& symbols) {
+  supportedSymbols_ = symbols;
+  symbolSupportSet_ = true;
+  KELUndoStack::Get().NoteChange();
+}
 
 HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) {
   if (FAILED(ReadStatus("FrameName"))) return E_FAIL;

@@ -260,14 +260,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   HRESULT GetSupportedSymbols(KELListValKELUnicodeString& symbols) override;
   // The frames and symbols the text supports (the defaults are every variable frame and the
   // standard's fixed frames, and the standard's symbols).
-  void SetSupportedFrameNames(const KELListValKELUnicodeString& names) {
-    supportedFrames_ = names;
-    frameSupportSet_ = true;
-  }
-  void SetSupportedSymbols(const KELListValKELUnicodeString& symbols) {
-    supportedSymbols_ = symbols;
-    symbolSupportSet_ = true;
-  }
+  void SetSupportedFrameNames(const KELListValKELUnicodeString& names);
+  void SetSupportedSymbols(const KELListValKELUnicodeString& symbols);
 
   // Tables: whether the justification of the cells follows the column of their anchor point
   // (and the anchor's column the justification); on for a new table.

@@ -1,5 +1,7 @@
 #include "KELDrwFaults.h"
 
+#include "KELUndo.h"
+
 KELDrwFaults::KELDrwFaults(KELDrwElement* element) : hook_(dynamic_cast<Hook*>(element->GetHook())) {
   if (hook_) return;
   auto hook = std::make_unique<Hook>();
@@ -8,26 +10,31 @@ KELDrwFaults::KELDrwFaults(KELDrwElement* element) : hook_(dynamic_cast<Hook*>(e
 }
 
 KELDrwFaults& KELDrwFaults::SetAnswer(KELDrwAnswer answer) {
+  KELUndoStack::Get().NoteChange();
   hook_->answer_ = answer;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::SetAttributeAnswer(const std::string& attribute, KELDrwAnswer answer) {
+  KELUndoStack::Get().NoteChange();
   hook_->attributeAnswers_[attribute] = answer;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::Withdraw(unsigned interfaces) {
+  KELUndoStack::Get().NoteChange();
   hook_->withdrawn_ |= interfaces;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::SetRefreshFails(bool fails) {
+  KELUndoStack::Get().NoteChange();
   hook_->refreshFails_ = fails;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::SetReportsNull(bool isNull) {
+  KELUndoStack::Get().NoteChange();
   hook_->reportsNull_ = isNull;
   return *this;
 }
@@ -66,11 +73,13 @@ KELDrwStandardFaults::KELDrwStandardFaults(KELDrwStandard* standard) : hook_(dyn
 }
 
 KELDrwStandardFaults& KELDrwStandardFaults::Withdraw(unsigned interfaces) {
+  KELUndoStack::Get().NoteChange();
   hook_->withdrawn_ |= interfaces;
   return *this;
 }
 
 KELDrwStandardFaults& KELDrwStandardFaults::Offer(unsigned interfaces) {
+  KELUndoStack::Get().NoteChange();
   hook_->withdrawn_ &= ~interfaces;
   return *this;
 }
