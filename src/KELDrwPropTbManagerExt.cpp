@@ -1,37 +1,39 @@
 #include "KELDrwPropTbManagerExt.h"
 
 #include "KELCommandHeader.h"
+#include "KELDfsVisuEventsToolbox.h"
+#include "KELDrwDraftingSettingCtrl.h"
 #include "KELDrwGraphPropTbToolbox.h"
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderColorR11.h"
-#include "KELDrwHeaderLineTypeR11.h"
-#include "KELDrwHeaderSymbol.h"
-#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderDimLine.h"
-#include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderItalic.h"
 #include "KELDrwHeaderJustification.h"
+#include "KELDrwHeaderLineTypeR11.h"
+#include "KELDrwHeaderNumericalDisplay.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
+#include "KELDrwHeaderSymbol.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderTextFrameName.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwHeaderXScript.h"
-#include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
-#include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwPropertiesServices.h"
-#include "KELIAnnotationStandard.h"
-#include "KELIDrwPlacement.h"
+#include "KELDrwReport.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
 #include "KELFrmEditor.h"
+#include "KELIAnnotationStandard.h"
+#include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
+#include "KELSettingRepository.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerExt, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
                        "KELFrmEditor");
@@ -71,6 +73,8 @@ struct TextValue {
   double size = 0;
   unsigned char first = 0, second = 0;
   int code = 0;
+  unsigned int red = 255, green = 255, blue = 255, alpha = 255;
+  unsigned int number = 0;  // a thickness index or a line type
 };
 
 // One row: the header's identifier and class, how its value is read (answering the accessor's
@@ -154,6 +158,71 @@ const TextRow kTextRows[] = {
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFrameName(v.name); }},
 };
 
+// The graphic rows come after the symbol and take only a value that can be changed (exactly 0):
+// the text's characters, its frame and its shapes all take it.
+const TextRow kTextGraphicRows[] = {
+    {"DrwColor", "KELDrwHeaderColorR11",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& c = As<KELDrwHeaderColorR11>(h);
+       return stored ? c.GetStoredValue(&v.red, &v.green, &v.blue, &v.alpha)
+                     : c.GetSelectedValue(&v.red, &v.green, &v.blue, &v.alpha);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       t.SetFontColor(v.red, v.green, v.blue, v.alpha);
+       t.SetFrameColor(v.red, v.green, v.blue, v.alpha);
+       t.SetShapesColor(v.red, v.green, v.blue, v.alpha);
+     }},
+    {"DrwThickness", "KELDrwHeaderThicknessR11",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& c = As<KELDrwHeaderThicknessR11>(h);
+       return stored ? c.GetStoredValue(&v.number) : c.GetSelectedValue(&v.number);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       t.SetFrameThickness(v.number);
+       t.SetShapesThickness(v.number);
+     }},
+    {"DrwLineType", "KELDrwHeaderLineTypeR11",
+     [](KELCommandHeader& h, bool stored, TextValue& v) {
+       auto& c = As<KELDrwHeaderLineTypeR11>(h);
+       return stored ? c.GetStoredValue(&v.number) : c.GetSelectedValue(&v.number);
+     },
+     [](KELIDrwTextProperties& t, const TextValue& v) {
+       t.SetFrameLineType(v.number);
+       t.SetShapesLineType(v.number);
+     }},
+};
+
+// The main component of a dimension's value, or null.
+KELVar<KELIDrwDimValueComponent> MainComponent(KELIDrwDimDimension& dimension) {
+  KELIDrwDimValue* v = nullptr;
+  if (FAILED(dimension.GetValue(&v)) || !v) return {};
+  auto value = KELVar<KELIDrwDimValue>::Adopt(v);
+  KELIDrwDimValueComponent* c = nullptr;
+  if (FAILED(value->GetComponent(KELDrwDimMainValue, &c)) || !c) return {};
+  return KELVar<KELIDrwDimValueComponent>::Adopt(c);
+}
+
+// A symbol takes the place of a dimension's prefix, except of the prefixes that say what the
+// value measures (a radius, a thread, a diameter...): those are put back.
+void WriteSymbol(KELIDrwTextProperties& text, const KELUnicodeString& symbol) {
+  auto dimension = KELVar<KELIDrwDimDimension>(&text);
+  if (!dimension) {
+    text.SetSymbol(symbol);
+    return;
+  }
+  KELVar<KELIDrwDimValueComponent> component = MainComponent(*dimension);
+  KELUnicodeString prefix, suffix;
+  const bool read = component && SUCCEEDED(component->GetTextPair(prefix, suffix));
+  text.SetSymbol(symbol);
+  static const char* const kKept[] = {"R", "M", "<DIAMETER>", "<THREADPREFIX>", "<LINEPROFILE>"};
+  if (read)
+    for (const char* kept : kKept)
+      if (prefix.str() == kept) {
+        component->SetTextPair(prefix, suffix);
+        break;
+      }
+}
+
 // Writes the toolbar's text values into a text; answers 0, or E_FAIL when a row could not be
 // applied (its header missing, its value unreadable, or neutral while styles decide).
 HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, unsigned char withSymbol, bool stored) {
@@ -163,34 +232,38 @@ HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
   if (!manager) return E_FAIL;
   const bool styleMode = manager->HasStyles() != 0;
   HRESULT result = S_OK;
-  for (const TextRow& row : kTextRows) {
+  // A row writes when its header is there, answers (exactly 0 when asked), and is enabled or
+  // styles do not decide.
+  auto apply = [&](const TextRow& row, bool exactly) {
     KELCommandHeader* header = manager->FindHeader(row.className, row.id);
     TextValue value;
-    if (!header || FAILED(row.read(*header, stored, value))) {
+    long status = header ? row.read(*header, stored, value) : E_FAIL;
+    if (FAILED(status) || (exactly && status != 0) ||
+        (styleMode && static_cast<KELDrwPropertiesHeader*>(header)->GetSensitivity() != KELSensEnabled)) {
       result = E_FAIL;
-      continue;
-    }
-    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
-    if (property->GetSensitivity() != KELSensEnabled && styleMode) {
-      result = E_FAIL;
-      continue;
+      return;
     }
     row.write(*text, value);
-  }
+  };
+  for (const TextRow& row : kTextRows) apply(row, false);
   if (withSymbol) {
     // The engineering symbol follows the same rule; an empty symbol or "None" writes nothing.
     auto* symbols = KELKindCast<KELDrwHeaderEngineeringSymbols>(
         manager->FindHeader("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol"));
     KELUnicodeString symbol;
     long status = !symbols ? E_FAIL : stored ? symbols->GetStoredValue(symbol) : symbols->GetSelectedValue(symbol);
-    if (!symbols || FAILED(status) || (styleMode && symbols->GetSensitivity() != KELSensEnabled))
+    if (!symbols || FAILED(status) || (styleMode && symbols->GetSensitivity() != KELSensEnabled)) {
       result = E_FAIL;
-    else if (!symbol.IsEmpty() && !(symbol == "None"))
-      text->SetSymbol(symbol);
+    } else if (!symbol.IsEmpty() && !(symbol == "None")) {
+      WriteSymbol(*text, symbol);
+    }
   }
+  for (const TextRow& row : kTextGraphicRows) apply(row, true);
   if (refresh) result = text->Refresh(0);
   return result;
 }
+
+HRESULT FillGraphic(KELVisPropertiesValues& values, int propertyType, bool stored);
 
 // ---- the dimension values a creation command takes from the toolbar ----
 
@@ -206,9 +279,8 @@ struct DimensionParts {
     KELIDrwDimValue* v = nullptr;
     if (FAILED(dimension.GetValue(&v)) || !v) return;
     value = KELVar<KELIDrwDimValue>::Adopt(v);
-    KELIDrwDimValueComponent* c = nullptr;
-    if (FAILED(value->GetComponent(1, &c)) || !c) return;
-    auto component = KELVar<KELIDrwDimValueComponent>::Adopt(c);
+    KELVar<KELIDrwDimValueComponent> component = MainComponent(dimension);
+    if (!component) return;
     KELIDrwDimTolerance* t = nullptr;
     if (SUCCEEDED(component->GetTolerance(&t)) && t) {
       tolerance = KELVar<KELIDrwDimTolerance>::Adopt(t);
@@ -347,6 +419,17 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     }
   }
 
+  // The dimension's lines take the toolbar's colour; its thickness only while styles decide.
+  auto lines = KELVar<KELIVisProperties>(dimension);
+  KELVisPropertiesValues values;
+  if (lines && SUCCEEDED(FillGraphic(values, KELVisPropertyColor, stored)) &&
+      SUCCEEDED(FillGraphic(values, KELVisPropertyWidth, stored))) {
+    lines->SetPropertiesAtt(values, KELVisPropertyColor, KELVisGeomLine);
+    if (styleMode) lines->SetPropertiesAtt(values, KELVisPropertyWidth, KELVisGeomLine);
+  } else {
+    result = E_FAIL;
+  }
+
   if (refresh) {
     auto properties = KELVar<KELIDrwProperties>(dimension);
     result = properties ? properties->Refresh(0) : E_FAIL;
@@ -430,8 +513,12 @@ HRESULT ApplyGraphic(KELIVisProperties* object, unsigned int geomType, unsigned 
   for (const GraphicRow& row : kGraphicRows) {
     HRESULT set = S_OK;
     if (!Covers(static_cast<int>(propertyType), row.propertyType) || !row.value(*manager, stored, values, set)) continue;
-    if (FAILED(set) || FAILED(object->SetPropertiesAtt(values, row.propertyType, static_cast<int>(geomType), 0, 0)))
-      result = E_FAIL;
+    const int geom = static_cast<int>(geomType);
+    bool written = SUCCEEDED(set) && SUCCEEDED(object->SetPropertiesAtt(values, row.propertyType, geom, 0, 0));
+    // What the object holds takes its colour too.
+    if (written && row.propertyType == KELVisPropertyColor)
+      written = SUCCEEDED(object->SetHeldPropertiesAtt(values, row.propertyType, geom, 0, 0));
+    if (!written) result = E_FAIL;
   }
   if (dispatch)
     result = KELDfsVisuEventsToolbox::DispatchModifyVisProperties(object, static_cast<int>(geomType),
@@ -498,8 +585,17 @@ unsigned char KELDrwPropTbManagerExt::IsCreationWithoutStyle() {
     KELDrwStyleHeaderHooks* style = StyleHeader(manager);
     return style ? style->IsCreationWithoutStyle() : 0;
   }
-  // Without toolbars the host's graphic-properties toolbox decides; it is not served here yet.
-  return 0;
+  // Without toolbars, where the host's graphic-properties toolbar stands in for them, the user's
+  // drafting option decides.
+  if (!KELDrwGraphPropTbToolbox::GetManager()) return 0;
+  KELSettingRepository* options = KELSettingRepository::GetRepository(KELDrwDraftingOptions);
+  if (!options) {
+    KELDrwReport(KELDrwReportKind::OnPointer);
+    return 1;
+  }
+  int fromStyles = 0;
+  options->ReadAttr(KELDrwUseStyleCreateObjectsSetting, &fromStyles, 1);
+  return fromStyles == 0 ? 1 : 0;
 }
 
 unsigned char KELDrwPropTbManagerExt::IsUserDefaultMode() {

@@ -49,11 +49,6 @@ class KELTestDimensionToolbar : public KELTestTextToolbar {
     description = Show<KELDrwHeaderToleranceDescription>("DrwTolDescrip");
     tolerance = Show<KELDrwHeaderTolerance>("DrwTolerance");
   }
-  static std::string Shown(KELDlgCombo* c) {
-    std::string s = c->GetSelect() >= 0 ? c->GetLineText(c->GetSelect()).str() : c->GetField().str();
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-  }
   // A distance dimension (or another type) with a tolerance of the standard, deviations in mm.
   KELDrwElement* Dim(const char* tolerance = "", double upper = 0, double lower = 0, double value = 25,
                      int type = 0) {
@@ -85,17 +80,6 @@ class KELTestDimensionToolbar : public KELTestTextToolbar {
   }
   // The user types into a combo and validates.
   static void Type(KELDlgCombo* c, const char* text) { ASSERT_TRUE(c->TypeText(KELUnicodeString(text))); }
-  static void Pick(KELDlgCombo* c, const std::string& text) {
-    for (int i = 0; i < c->GetLineCount(); ++i) {
-      std::string t = c->GetLineText(i).str();
-      while (!t.empty() && t.back() == ' ') t.pop_back();
-      if (t == text) {
-        ASSERT_TRUE(c->PickLine(i));
-        return;
-      }
-    }
-    FAIL() << "no line " << text;
-  }
 
   KELDrwStandard* standard = nullptr;
   KELDrwHeaderToleranceDescription* description = nullptr;

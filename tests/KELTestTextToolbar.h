@@ -37,6 +37,26 @@ class KELTestTextToolbar : public KELTestToolbars {
   }
   KELDlgCheckButton* Button(KELCommandHeader* h) { return Widget<KELDlgCheckButton>(toolbar, h); }
   KELDlgCombo* Combo(KELCommandHeader* h) { return Widget<KELDlgCombo>(toolbar, h); }
+  // What a combo shows: its selected line, else its field; trailing blanks left out.
+  static std::string Shown(KELDlgCombo* c) {
+    std::string s = c->GetSelect() >= 0 ? c->GetLineText(c->GetSelect()).str() : c->GetField().str();
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+  std::string Shown(KELCommandHeader* h) { return Shown(Combo(h)); }
+  // The user picks the line of that text (trailing blanks left out).
+  static void Pick(KELDlgCombo* c, const std::string& text) {
+    for (int i = 0; i < c->GetLineCount(); ++i) {
+      std::string t = c->GetLineText(i).str();
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      if (t == text) {
+        ASSERT_TRUE(c->PickLine(i));
+        return;
+      }
+    }
+    FAIL() << "no line " << text;
+  }
+  void Pick(KELCommandHeader* h, const std::string& text) { Pick(Combo(h), text); }
   static std::vector<std::string> UndoNames() { return KELUndoStack::Get().GetUndoNames(); }
   static std::vector<std::string> LineTexts(KELDlgCombo* c) {
     std::vector<std::string> out;

@@ -22,7 +22,7 @@ namespace {
 using K = KELDrwElementKind;
 
 // What a header shows: its value (as a model value), sensitivity and status.
-struct Shown {
+struct Looks {
   unsigned long sensitivity;
   long status;
 };
@@ -58,7 +58,7 @@ class GraphicHeadersTest : public KELTestTextToolbar {
   W* Attribute(KELCommandHeader* h) {
     return Widget<W>(toolbar, h);
   }
-  static Shown Of(KELDrwPropertiesHeader* h) { return {h->GetSensitivity(), h->GetStatus()}; }
+  static Looks Of(KELDrwPropertiesHeader* h) { return {h->GetSensitivity(), h->GetStatus()}; }
   static KELIDrwTextProperties_var TextProperties() {
     KELIDrwTextProperties_var t(KELDrwPropTbManagerImpl::PeekManager());
     return t;

@@ -49,19 +49,6 @@ class StyleHeaderTest : public KELTestTextToolbar {
   }
   KELDrwHeaderStyleR11* ShowStyle() { return Show<KELDrwHeaderStyleR11>("DrwStyle"); }
   std::vector<std::string> Lines(KELCommandHeader* h) { return LineTexts(Combo(h)); }
-  std::string Shown(KELCommandHeader* h) {
-    KELDlgCombo* c = Combo(h);
-    return c->GetSelect() < 0 ? std::string() : c->GetLineText(c->GetSelect()).str();
-  }
-  void Pick(KELCommandHeader* h, const char* line) {
-    KELDlgCombo* c = Combo(h);
-    for (int i = 0; i < c->GetLineCount(); ++i)
-      if (c->GetLineText(i).str() == line) {
-        ASSERT_TRUE(c->PickLine(i));
-        return;
-      }
-    FAIL() << "no line " << line;
-  }
   KELUnicodeString Current(const char* type) {
     KELUnicodeString name;
     standard->GetCurrentStyleName(type, "", name);

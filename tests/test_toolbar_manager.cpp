@@ -107,7 +107,7 @@ TEST_F(ManagerTest, EachSlotReceivesTheObjectsOfItsTypeLists) {
   };
   const Case cases[] = {
       {KELDrwElementKind::Text, join({texts, placement})},
-      {KELDrwElementKind::Dimension, join({dimensions, numerical, {"DrwThickness"}})},
+      {KELDrwElementKind::Dimension, join({dimensions, numerical, {"DrwColor", "DrwThickness", "DrwLineType"}})},
       {KELDrwElementKind::Curve, {"DrwColor", "DrwThickness", "DrwLineType"}},
       {KELDrwElementKind::Point, {"DrwColor", "KELDrwPointTypeHdr"}},
       {KELDrwElementKind::Composite, {"DrwColor", "DrwThickness", "DrwLineType", "KELDrwPointTypeHdr"}},
@@ -854,6 +854,43 @@ TEST_F(AutomationTest, ScriptsWithoutRecorderAreRefused) {
       {"RestrictStylesToType", [&] { return a->RestrictStylesToType("Text", "", 0); }},
       {"GetSelectedStyle", [&] { return a->GetSelectedStyle(type, name); }},
       {"GetCurrentStyleName", [&] { return a->GetCurrentStyleName("Text", name); }},
+      // The refusal comes before any look at the arguments.
+      {"ApplyTextPropertiesTo", [&] { return a->ApplyTextPropertiesTo(nullptr, 0, 0); }},
+      {"ApplyTextProperties", [&] { return a->ApplyTextProperties(Id(t), 1, 1); }},
+      {"ApplyStoredTextPropertiesTo", [&] { return a->ApplyStoredTextPropertiesTo(nullptr, 0, 0); }},
+      {"ApplyStoredTextProperties", [&] { return a->ApplyStoredTextProperties(Id(t), 1, 1); }},
+      {"ApplyDimPropertiesTo", [&] { return a->ApplyDimPropertiesTo(nullptr, 0, 0); }},
+      {"ApplyDimProperties", [&] { return a->ApplyDimProperties(Id(t), 1, 1); }},
+      {"ApplyStoredDimPropertiesTo", [&] { return a->ApplyStoredDimPropertiesTo(nullptr, 0, 0); }},
+      {"ApplyStoredDimProperties", [&] { return a->ApplyStoredDimProperties(Id(t), 1, 1); }},
+      {"GetPatternIndex",
+       [&] {
+         unsigned int i = 0;
+         return a->GetPatternIndex(i);
+       }},
+      {"ApplyPatternTo", [&] { return a->ApplyPatternTo(nullptr, 0); }},
+      {"ApplyPattern", [&] { return a->ApplyPattern(Id(t), 1); }},
+      {"ApplyStoredPatternTo", [&] { return a->ApplyStoredPatternTo(nullptr, 0); }},
+      {"ApplyStoredPattern", [&] { return a->ApplyStoredPattern(Id(t), 1); }},
+      {"ApplyVisPropertiesTo", [&] { return a->ApplyVisPropertiesTo(nullptr, 3, 11, 0); }},
+      {"ApplyVisProperties", [&] { return a->ApplyVisProperties(Id(t), 3, 11, 1); }},
+      {"ApplyStoredVisPropertiesTo", [&] { return a->ApplyStoredVisPropertiesTo(nullptr, 3, 11, 0); }},
+      {"ApplyStoredVisProperties", [&] { return a->ApplyStoredVisProperties(Id(t), 3, 11, 1); }},
+      {"FillVisPropertiesValues",
+       [&] {
+         KELVisPropertiesValues v;
+         return a->FillVisPropertiesValues(v, 11);
+       }},
+      {"FillStoredVisPropertiesValues",
+       [&] {
+         KELVisPropertiesValues v;
+         return a->FillStoredVisPropertiesValues(v, 11);
+       }},
+      {"GetPrecision",
+       [&] {
+         double p = 1;
+         return a->GetPrecision(p);
+       }},
   };
   struct Context {
     bool fromDocument, player;
@@ -887,6 +924,7 @@ TEST_F(AutomationTest, ScriptsWithoutRecorderAreRefused) {
 TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
   KELIDrwPropTBManager_var a = Automation();
   KELDrwElement* t = Text("t");
+  KELDrwElement* d = Make(KELDrwElementKind::Dimension, "d");
   int flag = 0;
   KELUnicodeString type, name;
   KELIDrwTextProperties_var sentinel(Id(t));
@@ -903,6 +941,15 @@ TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
       {"GetTextProperties", [&] { return a->GetTextProperties(&text); }},
       {"RestrictStylesToType", [&] { return a->RestrictStylesToType("Text", "", 0); }},
       {"GetSelectedStyle", [&] { return a->GetSelectedStyle(type, name); }},
+      {"ApplyTextPropertiesTo", [&] { return a->ApplyTextPropertiesTo(sentinel.get(), 1, 1); }},
+      {"ApplyStoredTextProperties", [&] { return a->ApplyStoredTextProperties(Id(t), 1, 1); }},
+      {"ApplyDimProperties", [&] { return a->ApplyDimProperties(Id(d), 1, 1); }},
+      {"ApplyStoredDimProperties", [&] { return a->ApplyStoredDimProperties(Id(d), 1, 1); }},
+      {"GetPrecision",
+       [&] {
+         double p = 1;
+         return a->GetPrecision(p);
+       }},
   };
   for (const auto& [what, op] : ops) {
     SCOPED_TRACE(what);
@@ -911,7 +958,7 @@ TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
   EXPECT_EQ(text, nullptr);
   EXPECT_EQ(a->UsesStyleForCreation(), 1);
   EXPECT_EQ(a->IsUserDefaultMode(), 0);
-  EXPECT_EQ(a->IsCreationWithoutStyle(), 0);
+  EXPECT_EQ(a->IsCreationWithoutStyle(), 1);  // the host's graphic toolbar and the drafting option decide
   EXPECT_EQ(Manager(), nullptr);  // none was made on the way
 
   KELDiagnostics::Clear();

@@ -19,6 +19,9 @@ struct KELDrwDimComponentData {
   KELUnicodeString firstFit, secondFit;
   bool toleranceOwn = false;  // false while the tolerance is the one of the dimension's style
   int displayCount = 1;  // 1 to 3
+  // The texts before and after the value: the prefix is a code such as "R", "M", "<DIAMETER>"
+  // (a radius, a thread, a diameter) or free text.
+  KELUnicodeString prefix, suffix;
   std::array<KELDrwDimDisplayData, 3> displays;
 };
 

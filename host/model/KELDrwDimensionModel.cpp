@@ -220,6 +220,15 @@ class KELDrwDimComponentPart : public KELDrwDimPart, public KELIDrwDimValueCompo
     return HandOut(AnswerFor("NumericalDisplay"), new KELDrwDimDisplayPart(Dimension(), ComponentIndex(), index),
                    oDisplay);
   }
+  HRESULT GetTextPair(KELUnicodeString& oPrefix, KELUnicodeString& oSuffix) override {
+    HRESULT s = AnswerFor("TextPair");
+    if (SUCCEEDED(s)) oPrefix = Component().prefix, oSuffix = Component().suffix;
+    return s;
+  }
+  HRESULT SetTextPair(const KELUnicodeString& prefix, const KELUnicodeString& suffix) override {
+    HRESULT s = Dimension()->WriteJournaled("TextPair", Component().prefix, prefix);
+    return FAILED(s) ? s : Dimension()->WriteJournaled("TextPair", Component().suffix, suffix);
+  }
 
  protected:
   ~KELDrwDimComponentPart() override = default;

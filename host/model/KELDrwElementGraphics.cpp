@@ -110,7 +110,8 @@ bool PathNamesElement(KELPathElement* path, KELBaseUnknown* element) {
 HRESULT KELDrwElement::IsGeomTypeDefined(int& geomType) {
   switch (kind_) {
     case KELDrwElementKind::Curve:
-    case KELDrwElementKind::Shape: return geomType == KELVisGeomLine ? S_OK : E_FAIL;
+    case KELDrwElementKind::Shape:
+    case KELDrwElementKind::Dimension: return geomType == KELVisGeomLine ? S_OK : E_FAIL;
     case KELDrwElementKind::Point: return geomType == KELVisGeomPoint ? S_OK : E_FAIL;
     case KELDrwElementKind::Composite: return geomType == KELVisGeomBoth ? S_OK : E_FAIL;
     default: return E_FAIL;
@@ -123,6 +124,7 @@ HRESULT KELDrwElement::GetTypeToUse(KELPathElement* path, int propertyType, int&
   switch (kind_) {
     case KELDrwElementKind::Curve:
     case KELDrwElementKind::Shape:
+    case KELDrwElementKind::Dimension:
       if (propertyType == KELVisPropertyColor || propertyType == KELVisPropertyWidth ||
           propertyType == KELVisPropertyLineType)
         type = KELVisGeomLine;
@@ -224,4 +226,24 @@ HRESULT KELDrwElement::SetPropertiesAtt(const KELVisPropertiesValues& values, in
   }
   // A non-zero flag redraws the element at once.
   return flag ? Refresh(0) : S_OK;
+}
+
+HRESULT KELDrwElement::SetHeldPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType,
+                                            int subType, int flag) {
+  if (!document_) return S_OK;
+  for (int i = 1; i <= document_->GetElementCount(); ++i) {
+    KELDrwElement* held = document_->GetElement(i);
+    if (held->father_ != this || !document_->Holds(held)) continue;
+    // Only what carries that geometry and answers the graphic interface.
+    if (held->Offered() & KELDrwOffersVis) {
+      int g = geomType;
+      if (!held->PartsOf(g).empty()) {
+        HRESULT s = held->SetPropertiesAtt(values, propertyType, geomType, subType, flag);
+        if (FAILED(s)) return s;
+      }
+    }
+    HRESULT s = held->SetHeldPropertiesAtt(values, propertyType, geomType, subType, flag);
+    if (FAILED(s)) return s;
+  }
+  return S_OK;
 }

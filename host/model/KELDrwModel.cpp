@@ -68,7 +68,7 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
       return common | KELDrwOffersText | KELDrwOffersAnnotation | KELDrwOffersStandard | KELDrwOffersString |
              KELDrwOffersProperties | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Dimension:
-      return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical |
+      return common | KELDrwOffersDimension | KELDrwOffersDimProperties | KELDrwOffersNumerical | KELDrwOffersVis |
              KELDrwOffersChamfer | KELDrwOffersCumulate | KELDrwOffersStyle | KELDrwOffersStandard |
              KELDrwOffersProperties | KELDrwOffersStyleTypes;
     case KELDrwElementKind::DimensionSystem:
@@ -394,7 +394,13 @@ HRESULT KELDrwElement::GetFrameLineType(unsigned int& t) {
 }
 HRESULT KELDrwElement::SetFrameLineType(unsigned int t) { return Write("FrameLineType", text_.frameLineType, t); }
 HRESULT KELDrwElement::GetSymbol(KELUnicodeString& s) { return Read(ReadStatus("Symbol"), s, text_.symbol); }
-HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) { return Write("Symbol", text_.symbol, s); }
+// A dimension shows its symbol where its value's prefix stood: the prefix goes.
+HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) {
+  HRESULT written = Write("Symbol", text_.symbol, s);
+  if (FAILED(written) || !(Offered() & KELDrwOffersDimension)) return written;
+  HRESULT cleared = Write("TextPair", Dimension().main.prefix, KELUnicodeString());
+  return FAILED(cleared) ? cleared : written;
+}
 HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", text_.shapesThickness, t); }
 HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", text_.shapesLineType, t); }
 

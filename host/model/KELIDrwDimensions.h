@@ -113,6 +113,9 @@ class KELIDrwDimValueComponent : public virtual KELBaseUnknown {
   virtual HRESULT GetNumericalDisplayCount(int& oCount) = 0;
   // Display index (1-based), one reference added; E_INVALIDARG out of range.
   virtual HRESULT GetNumericalDisplay(int index, KELIDrwDimNumericalDisplay** oDisplay) = 0;
+  // The component's text pair: the prefix code first, then the text after the value.
+  virtual HRESULT GetTextPair(KELUnicodeString& oPrefix, KELUnicodeString& oSuffix) = 0;
+  virtual HRESULT SetTextPair(const KELUnicodeString& prefix, const KELUnicodeString& suffix) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwDimValueComponent);
 

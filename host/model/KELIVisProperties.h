@@ -1,6 +1,7 @@
 // Graphic attributes of a drawing element. Property types: 0 colour, 2 symbol (point type),
-// 3 line type, 4 width (thickness index), 5 the whole set. Geometry types: 3 lines, 4 points,
-// 5 every part of a composite element (its lines and its points, whose values can differ).
+// 3 line type, 4 width (thickness index), 5 the whole set. Geometry types: 3 lines (of curves,
+// shapes and dimensions), 4 points, 5 every part of a composite element (its lines and its points,
+// whose values can differ).
 #pragma once
 #include "KELBaseUnknown.h"
 
@@ -59,6 +60,11 @@ class KELIVisProperties : public virtual KELBaseUnknown {
                                    int flag) = 0;
   virtual HRESULT SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
                                    int flag) = 0;
+  // Writes the values, as SetPropertiesAtt, into the elements the element holds (those it is the
+  // father of, and theirs) that carry that geometry type, so that what it holds looks like it;
+  // the others are left alone. S_OK when it holds none, else the first failed write.
+  virtual HRESULT SetHeldPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType,
+                                       int subType, int flag) = 0;
 
   HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType) {
     return GetPropertiesAtt(values, propertyType, geomType, 0, 0);
