@@ -1161,7 +1161,7 @@ TEST_F(ManagerTest, AHeaderShownLaterSeesObjectsTheOthersWaitFor) {
 TEST_F(ManagerTest, ASelectionChangeReadsAgainOnlyHeadersWhoseObjectsChangedUnlessTheModelChanged) {
   KELTestHeader* bold = Add("DrwBold");
   KELTestHeader* line = Add("DrwDimLine");
-  KELTestHeader* color = Add("DrwColor");
+  KELTestHeader* point = Add("KELDrwPointTypeHdr");  // none of these objects has points
   toolbar->Show();
   struct Case {
     const char* name;
@@ -1181,15 +1181,15 @@ TEST_F(ManagerTest, ASelectionChangeReadsAgainOnlyHeadersWhoseObjectsChangedUnle
     KELDrwElement* d = Make(KELDrwElementKind::Dimension, (std::string(c.name) + " d").c_str());
     KELDrwElement* t = Text((std::string(c.name) + " t").c_str());
     Select({t, d});
-    ClearCalls({bold, line, color});
+    ClearCalls({bold, line, point});
     c.between(d);
     Select({Text((std::string(c.name) + " u").c_str())});
     EXPECT_EQ(bold->calls, refreshed);
     EXPECT_EQ(line->calls, c.dimensionsRead ? refreshed : std::vector<std::string>{});
-    EXPECT_EQ(color->calls, refreshed);
+    EXPECT_EQ(point->calls, refreshed);
     EXPECT_EQ(Objects(line->GetWorkList()), Ids({d}));
     // Taking the dimension out changes its headers' objects: they read again.
-    ClearCalls({bold, line, color});
+    ClearCalls({bold, line, point});
     Deselect({d});
     EXPECT_EQ(line->calls, refreshed);
     EXPECT_TRUE(line->GetWorkList().IsEmpty());
