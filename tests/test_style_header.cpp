@@ -99,6 +99,33 @@ TEST_F(StyleHeaderTest, ASelectionListsTheStylesOfItsTypesAndAStyleChangesOnlyTh
   EXPECT_EQ(Current("Text").str(), "Text.B") << "a selection does not change the current style";
 }
 
+TEST_F(StyleHeaderTest, AStyleAppliedToSeveralObjectsIsOneUndoStepThatGivesEachItsOwnValuesBack) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  KELDrwElement* thin = Make(KELDrwElementKind::Curve, "thin");
+  KELDrwElement* blue = Make(KELDrwElementKind::Curve, "blue");
+  KELDrwElement* text = Text("t");
+  blue->Graphic().color = {0, 0, 255, 255};
+  blue->Graphic().lineType = 4;
+  const KELDrwGraphicAttributes thinBefore = thin->Graphic(), blueBefore = blue->Graphic();
+  const KELDrwTextAttributes textBefore = text->Text();
+  Select({thin, text, blue});
+  const int steps = KELUndoStack::Get().GetUndoCount();
+  Pick(style, "Curve.A");
+  for (KELDrwElement* curve : {thin, blue}) {
+    EXPECT_EQ(curve->Graphic().color, (KELRgba{255, 0, 0, 255})) << curve->GetName().str();
+    EXPECT_EQ(curve->Graphic().width, 3u) << curve->GetName().str();
+  }
+  EXPECT_EQ(blue->Graphic().lineType, 1u) << "the style's solid line";
+  EXPECT_TRUE(text->Text() == textBefore) << "a text does not take a curve style";
+  ASSERT_EQ(KELUndoStack::Get().GetUndoCount(), steps + 1);
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_TRUE(thin->Graphic() == thinBefore);
+  EXPECT_TRUE(blue->Graphic() == blueBefore);
+  ASSERT_TRUE(KELUndoStack::Get().Redo());
+  EXPECT_EQ(thin->Graphic().width, 3u);
+  EXPECT_EQ(blue->Graphic().color, (KELRgba{255, 0, 0, 255}));
+}
+
 TEST_F(StyleHeaderTest, AStyleNoSelectedObjectCanTakeLeavesThemAndTheirStateShown) {
   KELDrwHeaderStyleR11* style = ShowStyle();
   KELDrwElement* text = Text("t");
@@ -216,6 +243,35 @@ TEST_F(StyleHeaderTest, WhileATableIsDimensionedItsStyleShowsThePrecisionToTheHu
   KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbPrecisionSetting", 2);
 }
 
+TEST_F(StyleHeaderTest, APropertyLockedToTheStyleLeavesItsHeaderDisabledAfterEveryPropagation) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  struct Case {
+    const char* key;
+    const char* setting;
+    const char* style;  // whose propagation serves the header
+  } cases[] = {
+      {"DrwFontSize", "KELDrwTbFontSizeSetting", "Text.A"},    {"DrwBold", "KELDrwTbBoldSetting", "Text.A"},
+      {"DrwDimLine", "KELDrwTbDimensionLineSetting", "Dim.A"}, {"DrwPrecision", "KELDrwTbPrecisionSetting", "Dim.A"},
+      {"DrwColor", "KELDrwTbColorSetting", "Curve.A"},         {"DrwThickness", "KELDrwTbThicknessSetting", "Curve.A"},
+  };
+  std::vector<KELDrwPropertiesHeader*> shown;
+  for (const Case& c : cases) shown.push_back(Show<KELDrwPropertiesHeader>(c.key));
+  KELSettingRepository* options = KELSettingRepository::GetRepository("DraftingOptions");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    ASSERT_TRUE(shown[i]) << c.key;
+    for (int mode : {KELDrwPropTbValues::LockedToStyle, KELDrwPropTbValues::FollowStyle}) {
+      options->WriteAttr(c.setting, mode);
+      Pick(style, "Odd.X");
+      Pick(style, c.style);
+      EXPECT_EQ(shown[i]->GetSensitivity(),
+                mode == KELDrwPropTbValues::LockedToStyle ? KELSensDisabled : KELSensEnabled)
+          << c.key << " in mode " << mode;
+    }
+  }
+  KELDiagnostics::Clear();  // the dimension headers missing from this toolbar are reported
+}
+
 // ---- the text propagation ----
 
 struct TextCase {
@@ -327,6 +383,33 @@ TEST(StyleStatements, AStyleReadsAsTheFileWritesItAndItsDisagreeingPartsAnswerMi
   EXPECT_EQ(name.str(), "Text.A");
   EXPECT_EQ(standard->GetCurrentStyleName("Nothing", "", name), E_FAIL);
   EXPECT_EQ(name.str(), "");
+}
+
+TEST(StyleStatements, AGraphicStyleGivesItsValuesToLinesAndPointsAndOnlyTheDisagreeingValueIsMixed) {
+  auto standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(Definition(R"(standard "G"
+style "Curve.TwoTone" type=Curve color=255,0,0 part.color=0,0,0 thickness=3
+style "Point.Green"   type=Point color=0,255,0 point=5
+)")));
+  auto read = [&](const char* name, const char* type, int property, int geometry, KELVisPropertiesValues& values) {
+    KELIDftStyle* found = nullptr;
+    EXPECT_EQ(standard->GetStyle(name, type, &found), S_OK);
+    auto style = KELIDftStyle_var::Adopt(found);
+    return KELIVisProperties_var(style.get())->GetPropertiesAtt(values, property, geometry);
+  };
+  KELVisPropertiesValues values;
+  unsigned int r = 0, g = 0, b = 0, n = 0;
+  EXPECT_EQ(read("Curve.TwoTone", "Curve", KELVisPropertyColor, KELVisGeomLine, values), KELStatusMixed);
+  values.GetColor(r, g, b);
+  EXPECT_EQ(r, 255u);
+  EXPECT_EQ(read("Curve.TwoTone", "Curve", KELVisPropertyWidth, KELVisGeomLine, values), S_OK);
+  values.GetWidth(n);
+  EXPECT_EQ(n, 3u);
+  EXPECT_EQ(read("Point.Green", "Point", KELVisPropertySymbol, KELVisGeomPoint, values), S_OK);
+  values.GetSymbol(n);
+  EXPECT_EQ(n, 5u);
+  EXPECT_EQ(read("Point.Green", "Point", KELVisPropertyColor, KELVisGeomPoint, values), S_OK);
+  values.GetColor(r, g, b);
+  EXPECT_EQ(g, 255u);
 }
 
 }  // namespace

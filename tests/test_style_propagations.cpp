@@ -104,20 +104,27 @@ struct GraphicRowCase {
   unsigned long sensitivity;
   long status;
 };
-class GraphicRowsTest : public StylePropagationTest, public ::testing::WithParamInterface<GraphicRowCase> {
+// The four graphic modes of a workshop context's repository, following the style again afterwards.
+template <class Case>
+class GraphicModesTest : public StylePropagationTest, public ::testing::WithParamInterface<Case> {
  protected:
   void TearDown() override {
-    for (const char* name : kGraphicModes) KELSettingRepository::GetRepository(Repository())->WriteAttr(name, 0);
+    SetGraphicModes(KELDrwPropTbValues::FollowStyle);
     StylePropagationTest::TearDown();
   }
-  const char* Repository() const { return GetParam().context == 1 ? "KEL2DLToolsOptions" : "DraftingOptions"; }
-  static constexpr const char* kGraphicModes[] = {"KELDrwTbColorSetting", "KELDrwTbThicknessSetting",
-                                                  "KELDrwTbLineTypeSetting", "KELDrwTbPointTypeSetting"};
+  void SetGraphicModes(int mode) {
+    static const char* const repositories[] = {"DraftingOptions", "KEL2DLToolsOptions", "KELTPSEditor",
+                                               "DraftingOptions"};
+    for (const char* name :
+         {"KELDrwTbColorSetting", "KELDrwTbThicknessSetting", "KELDrwTbLineTypeSetting", "KELDrwTbPointTypeSetting"})
+      KELSettingRepository::GetRepository(repositories[this->GetParam().context])->WriteAttr(name, mode);
+  }
 };
+using GraphicRowsTest = GraphicModesTest<GraphicRowCase>;
 
 TEST_P(GraphicRowsTest, EachGraphicHeaderTakesTheStylesValueSensitivityAndStatus) {
   const GraphicRowCase& c = GetParam();
-  for (const char* name : kGraphicModes) KELSettingRepository::GetRepository(Repository())->WriteAttr(name, c.mode);
+  SetGraphicModes(c.mode);
   auto* holder = new KELDrwPropTbValues(c.context);
   auto* color = Show<KELDrwHeaderColorR11>("DrwColor");
   auto* thickness = Show<KELDrwHeaderThicknessR11>("DrwThickness");
@@ -179,41 +186,69 @@ INSTANTIATE_TEST_SUITE_P(
                       GraphicRowCase{"AFailedReadLeavesTheHeaders", 0, 3, 1, false, true, KELSensNeutral, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct HostColorCase {
+// Workshops of contexts 2 and 3 have no drafting graphic toolbar: the host's takes the values.
+struct HostToolbarCase {
   const char* name;
+  int context;
+  int mode;  // of every graphic property
+  unsigned char apply;
   int standardValue;
   bool mixed;
+  bool written;
   unsigned int shownRed;
   int state;
 };
-class HostToolbarPropagationTest : public StylePropagationTest, public ::testing::WithParamInterface<HostColorCase> {};
+using HostToolbarPropagationTest = GraphicModesTest<HostToolbarCase>;
 
 TEST_P(HostToolbarPropagationTest, OutsideDraftingWorkshopsTheStylesGraphicValuesGoToTheHostToolbar) {
-  const HostColorCase& c = GetParam();
-  auto* holder = new KELDrwPropTbValues(2);
+  const HostToolbarCase& c = GetParam();
+  SetGraphicModes(c.mode);
+  auto* holder = new KELDrwPropTbValues(c.context);
   auto style = Style("Curve");
   style->Graphic().color = {0, 0, 0, 255};
+  style->Graphic().width = 5;
   style->Graphic().lineType = 4;
+  style->Part(2).symbol = 3;
   if (c.mixed) style->SetPartsDisagree("Graphic");
   KELDrwHeaderStyleVisProperties propagation;
-  EXPECT_EQ(propagation.PropagateVisProperties(KELIVisProperties_var(style.get()), 1, c.standardValue, holder), S_OK);
-  unsigned int r = 7, g = 7, b = 7, line = 0;
+  EXPECT_EQ(propagation.PropagateVisProperties(KELIVisProperties_var(style.get()), c.apply, c.standardValue, holder),
+            S_OK);
+  unsigned int r = 7, g = 7, b = 7, value = 0;
   int state = 0, flag = 0;
   HostToolbar()->GetColor(r, g, b, state, 1);
-  EXPECT_EQ(r, c.shownRed);
-  EXPECT_EQ(state, c.state);
+  EXPECT_EQ(state, c.written ? c.state : 16);
+  if (c.written) {
+    EXPECT_EQ(r, c.shownRed);
+  }
   HostToolbar()->GetDefaultCreationColor(r, g, b, flag);
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(r, c.shownRed);
-  HostToolbar()->GetDefaultCreationLineType(line, flag);
-  EXPECT_EQ(line, 4u);
+  EXPECT_EQ(flag, c.written ? 1 : 0);
+  if (c.written) {
+    EXPECT_EQ(r, c.shownRed);
+  }
+  // The other three go the same way, in their own places.
+  const unsigned int expected[] = {4, 5, 3};
+  int i = 0;
+  for (auto query : {&KELGraphicPropertiesToolbarManager::GetLineType, &KELGraphicPropertiesToolbarManager::GetWidth,
+                     &KELGraphicPropertiesToolbarManager::GetSymbolType}) {
+    (HostToolbar()->*query)(value, state, 1);
+    EXPECT_EQ(state, c.written ? c.state : 16) << i;
+    if (c.written) {
+      EXPECT_EQ(value, expected[i]) << i;
+    }
+    ++i;
+  }
   holder->Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Standards, HostToolbarPropagationTest,
-                         ::testing::Values(HostColorCase{"OldStandardBlackIsWhite", 50, false, 255, 8},
-                                           HostColorCase{"NewStandardBlackStays", 100, false, 0, 8},
-                                           HostColorCase{"MixedColourIsNeutral", 100, true, 0, 32}),
+INSTANTIATE_TEST_SUITE_P(Workshops, HostToolbarPropagationTest,
+                         ::testing::Values(HostToolbarCase{"OldStandardBlackIsWhite", 2, 2, 1, 50, false, true, 255, 8},
+                                           HostToolbarCase{"NewStandardBlackStays", 2, 2, 1, 100, false, true, 0, 8},
+                                           HostToolbarCase{"MixedValuesAreNeutral", 2, 2, 1, 100, true, true, 0, 32},
+                                           HostToolbarCase{"ContextThree", 3, 2, 1, 100, false, true, 0, 8},
+                                           HostToolbarCase{"LockedToTheStyle", 3, 3, 1, 100, false, true, 0, 8},
+                                           HostToolbarCase{"OneValueForEveryStyleLeavesTheToolbar", 2, 0, 1, 100, false,
+                                                           false, 0, 0},
+                                           HostToolbarCase{"WithoutValues", 3, 2, 0, 100, false, false, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StylePropagationTest, WithTheDraftingColourHeaderShownTheHostToolbarIsLeftAlone) {

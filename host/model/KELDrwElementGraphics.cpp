@@ -92,6 +92,21 @@ void Fill(KELVisPropertiesValues& values, const KELDrwGraphicAttributes& part, i
   }
 }
 
+}  // namespace
+
+// The attribute by which one graphic property's answers can be changed on its own ("Graphic"
+// changes them all).
+const char* KELDrwGraphicAttributeName(int propertyType) {
+  switch (propertyType) {
+    case KELVisPropertyColor: return "Graphic.Color";
+    case KELVisPropertyWidth: return "Graphic.Width";
+    case KELVisPropertyLineType: return "Graphic.LineType";
+    case KELVisPropertySymbol: return "Graphic.Symbol";
+    default: return nullptr;
+  }
+}
+
+namespace {
 bool Same(const KELDrwGraphicAttributes& a, const KELDrwGraphicAttributes& b, int propertyType) {
   switch (propertyType) {
     case KELVisPropertyColor: return a.color == b.color;
@@ -177,6 +192,7 @@ HRESULT KELDrwElement::GetPropertiesAtt(KELVisPropertiesValues& values, int prop
     return s;
   }
   Fill(values, *parts.front(), propertyType);
+  s |= PartsStatus(KELDrwGraphicAttributeName(propertyType));
   return agree(propertyType) ? s : KELStatusMixed;
 }
 

@@ -70,18 +70,19 @@ void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refus
 }
 
 void CopyGraphic(KELIVisProperties* from, KELIVisProperties* to, int& refused) {
-  int geometry = KELVisGeomLine;
-  int defined = 0;
-  // A point takes the style's point values; lines and composites their line values.
-  if (FAILED(to->IsGeomTypeDefined(defined))) return;
-  if (defined == KELVisGeomPoint) geometry = KELVisGeomPoint;
-  for (int property : {KELVisPropertyColor, KELVisPropertyWidth, KELVisPropertyLineType, KELVisPropertySymbol}) {
-    if (geometry == KELVisGeomPoint && (property == KELVisPropertyWidth || property == KELVisPropertyLineType)) continue;
-    if (geometry == KELVisGeomLine && property == KELVisPropertySymbol) continue;
-    KELVisPropertiesValues values;
-    if (FAILED(from->GetPropertiesAtt(values, property, geometry))) continue;
-    if (FAILED(to->SetPropertiesAtt(values, property, geometry))) ++refused;
-  }
+  auto defined = [&](int geometry) { return SUCCEEDED(to->IsGeomTypeDefined(geometry)); };
+  const bool composite = defined(KELVisGeomBoth);
+  // Lines take the style's line values, points its point values; a composite has both parts.
+  auto copy = [&](int geometry, std::initializer_list<int> properties) {
+    for (int property : properties) {
+      KELVisPropertiesValues values;
+      if (FAILED(from->GetPropertiesAtt(values, property, geometry))) continue;
+      if (FAILED(to->SetPropertiesAtt(values, property, geometry))) ++refused;
+    }
+  };
+  if (composite || defined(KELVisGeomLine))
+    copy(KELVisGeomLine, {KELVisPropertyColor, KELVisPropertyWidth, KELVisPropertyLineType});
+  if (composite || defined(KELVisGeomPoint)) copy(KELVisGeomPoint, {KELVisPropertyColor, KELVisPropertySymbol});
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ enum KELDrwInterfaceBit : unsigned {
 
 using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
 
+// "Graphic.Color", "Graphic.Width", "Graphic.LineType", "Graphic.Symbol" by property type (null
+// for another): the attribute of one graphic property, beside "Graphic" for all of them.
+const char* KELDrwGraphicAttributeName(int propertyType);
+
 struct KELDrwTextAttributes {
   // The flags and codes first: the toolbars read them of every selected text.
   unsigned char bold = 0, italic = 0, underline = 0, overline = 0, strikeThru = 0, superscript = 0, subscript = 0;

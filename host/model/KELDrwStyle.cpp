@@ -97,7 +97,14 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
   if (!(partText.fontName == text.fontName)) style->SetPartsDisagree("FontName");
   if (partText.fontSize != text.fontSize) style->SetPartsDisagree("FontSize");
   if (partText.justification != text.justification) style->SetPartsDisagree("Justification");
-  if (!(partGraphic == graphic)) style->SetPartsDisagree("Graphic");
+  // The style's points take its graphic values too, the point type first of all.
+  style->Part(2) = graphic;
+  const std::pair<int, bool> graphicDisagreements[] = {
+      {KELVisPropertyColor, partGraphic.color != graphic.color},
+      {KELVisPropertyWidth, partGraphic.width != graphic.width},
+      {KELVisPropertyLineType, partGraphic.lineType != graphic.lineType}};
+  for (const auto& [property, differs] : graphicDisagreements)
+    if (differs) style->SetPartsDisagree(KELDrwGraphicAttributeName(property));
   return style;
 }
 
