@@ -343,7 +343,7 @@ TEST_F(StylePropagationTest, TheHostToolbarsFlaggedValidValuesGoIntoNewObjects) 
   // The toolbar's line type 0 reads as the solid line.
   KELVisPropertiesValues values;
   values.SetLineType(7);
-  EXPECT_EQ(host->SetLineType(1, 8, -1), S_OK);
+  EXPECT_EQ(host->SetLineType(0, 8, -1), S_OK);
   EXPECT_EQ(KELDrwGraphPropTbToolbox::GetToolbarValues(values, 3), S_OK);
   unsigned int line = 0;
   values.GetLineType(line);

@@ -9,7 +9,8 @@ bool Valid(KELGraphicPropertiesToolbarManager::Property p, const std::array<unsi
   switch (p) {
     case KELGraphicPropertiesToolbarManager::Color: return v[0] <= 255 && v[1] <= 255 && v[2] <= 255;
     case KELGraphicPropertiesToolbarManager::Symbol: return v[0] >= 1 && v[0] <= 31;
-    default: return v[0] >= 1 && v[0] <= 63;
+    // Widths and line types from 0, as the model takes them (the first weight step, the break line).
+    default: return v[0] <= 63;
   }
 }
 int PropertyType(KELGraphicPropertiesToolbarManager::Property p) {
