@@ -13,6 +13,7 @@
 #include "KELDrwStandard.h"
 #include "KELDrwStandardFile.h"
 #include "KELDrwStyle.h"
+#include "KELGraphicPropertiesToolbarManager.h"
 #include "KELTestTextToolbar.h"
 
 namespace {
@@ -270,6 +271,36 @@ TEST_F(StyleHeaderTest, APropertyLockedToTheStyleLeavesItsHeaderDisabledAfterEve
     }
   }
   KELDiagnostics::Clear();  // the dimension headers missing from this toolbar are reported
+}
+
+TEST_F(StyleHeaderTest, OutsideDraftingWorkshopsTheStandardsGenerationDecidesWhetherABlackStyleShowsWhite) {
+  struct Case {
+    const char* setting;
+    unsigned int shownRed;
+  } cases[] = {{"", 255},
+               {"setting General.StandardValue integer 50\n", 255},
+               {"setting General.StandardValue integer 100\n", 0}};
+  delete services;
+  services = new KELDrwPropTbServices(2);
+  for (const Case& c : cases) {
+    standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(
+        Definition((std::string(kStandard) + c.setting + "style \"Curve.Black\" type=Curve color=0,0,0\n").c_str())));
+    document->SetStandard(standard.get());
+    KELGraphicPropertiesToolbarManager::GetManager()->Reset();
+    KELDrwHeaderStyleR11* style = ShowStyle();
+    ASSERT_TRUE(style);
+    Pick(style, "Curve.Black");
+    unsigned int r = 7, g = 7, b = 7;
+    int state = 0;
+    KELGraphicPropertiesToolbarManager::GetManager()->GetColor(r, g, b, state, 1);
+    EXPECT_EQ(r, c.shownRed) << c.setting;
+    EXPECT_EQ(state, 8) << c.setting;
+    // The next standard's header is a new one, as a workbench would build it.
+    toolbar->RemoveHeader(style);
+    std::erase(headers, style);
+    style->Release();
+    KELHostIdle();
+  }
 }
 
 // ---- the text propagation ----
