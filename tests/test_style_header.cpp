@@ -376,7 +376,7 @@ TEST(StyleStatements, ABadStyleStatementRefusesTheFileNamingTheLine) {
       {"style \"A\" font=\"SSS1\"", "has no type="},
       {"style \"A\" type=Text size=0", "is not a font size"},
       {"style \"A\" type=Text color=1,2", "is written R,G,B"},
-      {"style \"A\" type=Text thickness=64", "from 1 to 63"},
+      {"style \"A\" type=Text thickness=64", "from 0 to 63"},
       {"style \"A\" type=Text font=SSS1", "quoted"},
       {"style \"A\" type=Text colour=1,2,3", "unknown style field"},
       {"style \"A\" type=Text bold=1 bold=0", "given twice"},
@@ -420,6 +420,7 @@ TEST(StyleStatements, AGraphicStyleGivesItsValuesToLinesAndPointsAndOnlyTheDisag
   auto standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(Definition(R"(standard "G"
 style "Curve.TwoTone" type=Curve color=255,0,0 part.color=0,0,0 thickness=3
 style "Point.Green"   type=Point color=0,255,0 point=5
+style "Curve.Fine"    type=Curve thickness=0 linetype=0
 )")));
   auto read = [&](const char* name, const char* type, int property, int geometry, KELVisPropertiesValues& values) {
     KELIDftStyle* found = nullptr;
@@ -441,6 +442,13 @@ style "Point.Green"   type=Point color=0,255,0 point=5
   EXPECT_EQ(read("Point.Green", "Point", KELVisPropertyColor, KELVisGeomPoint, values), S_OK);
   values.GetColor(r, g, b);
   EXPECT_EQ(g, 255u);
+  // The first weight step and the break line are values a style can give.
+  EXPECT_EQ(read("Curve.Fine", "Curve", KELVisPropertyWidth, KELVisGeomLine, values), S_OK);
+  values.GetWidth(n);
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(read("Curve.Fine", "Curve", KELVisPropertyLineType, KELVisGeomLine, values), S_OK);
+  values.GetLineType(n);
+  EXPECT_EQ(n, 0u);
 }
 
 }  // namespace

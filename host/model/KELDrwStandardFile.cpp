@@ -364,11 +364,11 @@ bool KELDrwParseStyleField(const std::string& key, const std::string& value, boo
       {"italic", Flag, 0, 1},      {"underline", Flag, 0, 1},     {"overline", Flag, 0, 1},
       {"strike", Flag, 0, 1},      {"justify", Integer, 1, 3},    {"anchor", Integer, 1, 9},
       {"frame", Text, 0, 0},       {"symbol", Text, 0, 0},        {"color", Rgb, 0, 255},
-      {"thickness", Integer, 1, 63}, {"linetype", Integer, 1, 63}, {"point", Integer, 1, 31},
+      {"thickness", Integer, 0, 63}, {"linetype", Integer, 0, 63}, {"point", Integer, 1, 31},
       {"dimline", Integer, 0, 20}, {"precision", Real, 0, 0},     {"numdisp", Text, 0, 0},
       {"tolerance", Text, 0, 0},   {"tolvalues", Pair, 0, 0},     {"hatch", Pair, 0, 0},
       {"part.font", Text, 0, 0},   {"part.size", Size, 0, 0},     {"part.justify", Integer, 1, 3},
-      {"part.color", Rgb, 0, 255}, {"part.thickness", Integer, 1, 63}, {"part.linetype", Integer, 1, 63},
+      {"part.color", Rgb, 0, 255}, {"part.thickness", Integer, 0, 63}, {"part.linetype", Integer, 0, 63},
   };
   numbers.clear();
   const Field* field = nullptr;
