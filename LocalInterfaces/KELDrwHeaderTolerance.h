@@ -11,6 +11,7 @@
 #include "KELDrwToleranceParser.h"
 
 class KELDrwHeaderToleranceDescription;
+class KELIAnnotationStandard;
 class KELIDrwDimDimension;
 class KELSysPreferenceRepository;
 
@@ -48,6 +49,9 @@ class KELDrwHeaderTolerance : public KELDrwComboHeader {
   // The name of the tolerance description of a dimension's main value (empty when it has none),
   // by which the selection's tolerances are compared.
   static KELUnicodeString DescriptionNameOf(KELIDrwDimDimension* dimension);
+  // What the field shows for the dimension when it is the whole selection ("+-0.1", "H7/f7",
+  // "H7(+0.025/0)"; empty when it has no tolerance). The standard tells its description's family.
+  static KELUnicodeString ShownValueOf(KELIDrwDimDimension* dimension, KELIAnnotationStandard* standard);
 
   // The values offered for a family: the standard's (or built-in) and the typed ones.
   const KELListValKELUnicodeString& GetStandardValues(int family) const { return _standard[Slot(family)]; }

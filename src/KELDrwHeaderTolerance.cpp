@@ -14,6 +14,7 @@
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
+#include "KELDrwStdAccess.h"
 #include "KELDrwToleranceServices.h"
 #include "KELIDrwPlacement.h"
 #include "KELEnvironment.h"
@@ -69,6 +70,12 @@ KELUnicodeString Deviations(double upper, double lower) {
 
 double Small(double v) { return std::fabs(v) < GetDrwTolerance(3) ? 0.0 : v; }
 
+// A model deviation as a multiple value shows it: through the numerical display when there is one.
+double ByDisplay(KELDrwNumDispDescr* display, double v) {
+  if (display) KELDrwPropertiesServices::ConvertModelToNumDisp(display, v);
+  return Small(v);
+}
+
 double Limited(double v) {
   if (v > KELDrwDimMaxDeviation) return KELDrwDimMaxDeviation;
   if (v < -KELDrwDimMaxDeviation) return -KELDrwDimMaxDeviation;
@@ -106,6 +113,12 @@ struct TolerancePath {
   void Deviations(double& upper, double& lower) const {
     upper = lower = 0;
     if (!tolerance || FAILED(tolerance->GetDeviations(upper, lower))) upper = lower = 0;
+  }
+  // The deviations converted by the description's display factor, as a numerical value shows them.
+  void DisplayDeviations(KELIDrwDimDimension* dimension, double& upper, double& lower) const {
+    Deviations(upper, lower);
+    KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dimension, upper, 1);
+    KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dimension, lower, 1);
   }
   void Fits(KELUnicodeString& first, KELUnicodeString& second) const {
     first = second = KELUnicodeString();
@@ -146,6 +159,52 @@ std::vector<KELIDrwDimDimension_var> Dimensions(const KELRawCollPV& list) {
 }
 
 enum class Family { None, Mixed, Numerical, Alphanumerical, Multiple };
+
+// The family of a description name: none for no name or no standard, multiple for a name the
+// standard does not know.
+Family DescriptionFamily(KELIAnnotationStandard* standard, const KELUnicodeString& name) {
+  if (WithoutBlanks(name).IsEmpty() || !standard) return Family::None;
+  KELDrwDescription* d = nullptr;
+  if (FAILED(standard->GetDescription(KELDrwToleranceType, name, &d)) || !d) return Family::Multiple;
+  int kind = -1;
+  if (auto* t = dynamic_cast<KELDrwTolerDescr*>(d)) t->Kind().AsInteger(kind);
+  d->Release();
+  if (kind >= 1 && kind <= 4) return Family::Numerical;
+  if (kind >= 5 && kind <= 7) return Family::Alphanumerical;
+  if (kind == 0) return Family::Multiple;
+  return Family::None;
+}
+
+// What the field shows of one dimension read as a value of the family: its parts and its text
+// (empty for no family). The selection shows its first dimension's once all agree.
+Value Shown(Family family, KELIDrwDimDimension* dimension) {
+  Value shown;
+  const TolerancePath path(dimension);
+  switch (family) {
+    case Family::Numerical:
+      path.DisplayDeviations(dimension, shown.upper, shown.lower);
+      shown.upper = Small(shown.upper), shown.lower = Small(shown.lower);
+      shown.text = Deviations(shown.upper, shown.lower);
+      break;
+    case Family::Alphanumerical:
+      path.Fits(shown.firstFit, shown.secondFit);
+      shown.text = shown.secondFit.IsEmpty() ? shown.firstFit : shown.firstFit + "/" + shown.secondFit;
+      break;
+    case Family::Multiple: {
+      KELUnicodeString second;
+      path.Fits(shown.firstFit, second);
+      path.Deviations(shown.upper, shown.lower);
+      KELDrwNumDispDescr* display = path.NumericalDisplay();
+      shown.upper = ByDisplay(display, shown.upper), shown.lower = ByDisplay(display, shown.lower);
+      if (display) display->Release();
+      shown.text = shown.firstFit + "(" + Deviations(shown.upper, shown.lower) + ")";
+      break;
+    }
+    case Family::None:
+    case Family::Mixed: break;
+  }
+  return shown;
+}
 
 // The list shown after a value was read: its family's (all families for codes 10 and 20, which
 // only show what the dimensions hold).
@@ -442,6 +501,11 @@ KELUnicodeString KELDrwHeaderTolerance::DescriptionNameOf(KELIDrwDimDimension* d
   return TolerancePath(dimension).Name();
 }
 
+KELUnicodeString KELDrwHeaderTolerance::ShownValueOf(KELIDrwDimDimension* dimension,
+                                                     KELIAnnotationStandard* standard) {
+  return Shown(DescriptionFamily(standard, DescriptionNameOf(dimension)), dimension).text;
+}
+
 void KELDrwHeaderTolerance::UpdateFromWorkList() {
   KELDrwHeaderToleranceDescription* description = DescriptionHeader();
   if (_workList.IsEmpty()) {
@@ -467,20 +531,9 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
   const std::vector<KELIDrwDimDimension_var> dims = Dimensions(_workList);
   auto familyOf = [this](const KELUnicodeString& name) {
     if (WithoutBlanks(name).IsEmpty()) return Family::None;
-    KELIAnnotationStandard* standard = nullptr;
-    KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &standard);
-    if (!standard) return Family::None;
-    KELDrwDescription* d = nullptr;
-    const HRESULT found = standard->GetDescription(KELDrwToleranceType, name, &d);
-    standard->Release();
-    if (FAILED(found) || !d) return Family::Multiple;
-    int kind = -1;
-    if (auto* t = dynamic_cast<KELDrwTolerDescr*>(d)) t->Kind().AsInteger(kind);
-    d->Release();
-    if (kind >= 1 && kind <= 4) return Family::Numerical;
-    if (kind >= 5 && kind <= 7) return Family::Alphanumerical;
-    if (kind == 0) return Family::Multiple;
-    return Family::None;
+    KELIAnnotationStandard* found = nullptr;
+    KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &found);
+    return DescriptionFamily(KELIAnnotationStandard_var::Adopt(found).get(), name);
   };
   const KELUnicodeString first = dims.empty() ? KELUnicodeString() : DescriptionNameOf(dims[0].get());
   Family family = dims.empty() ? Family::None : familyOf(first);
@@ -526,20 +579,16 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
       FillListForFamily(Parser::NumericalFamily);
       showDescription(1, Value::Symmetric);
       double upper = 0, lower = 0;
-      TolerancePath(dims[0].get()).Deviations(upper, lower);
-      KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dims[0].get(), upper, 1);
-      KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dims[0].get(), lower, 1);
+      TolerancePath(dims[0].get()).DisplayDeviations(dims[0].get(), upper, lower);
       for (std::size_t i = 1; i < dims.size(); ++i) {
         double u = 0, l = 0;
-        TolerancePath(dims[i].get()).Deviations(u, l);
-        KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dims[i].get(), u, 1);
-        KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dims[i].get(), l, 1);
+        TolerancePath(dims[i].get()).DisplayDeviations(dims[i].get(), u, l);
         if (u != upper || l != lower) return ShowNeutral();
       }
-      upper = Small(upper), lower = Small(lower);
-      _value.upper = upper;
-      _value.lower = lower;
-      _value.text = Deviations(upper, lower);
+      const Value shown = Shown(family, dims[0].get());
+      _value.upper = shown.upper;
+      _value.lower = shown.lower;
+      _value.text = shown.text;
       SetSensitivity(KELSensEnabled);
       SetField(_value.text);
       return;
@@ -563,9 +612,10 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
         FillListForFamily(Parser::AllFamilies);
       }
       if (!allAgree) return ShowNeutral();
-      _value.firstFit = f1;
-      _value.secondFit = f2;
-      _value.text = f2.IsEmpty() ? f1 : f1 + "/" + f2;
+      const Value shown = Shown(family, dims[0].get());
+      _value.firstFit = shown.firstFit;
+      _value.secondFit = shown.secondFit;
+      _value.text = shown.text;
       SetSensitivity(KELSensEnabled);
       SetField(_value.text);
       return;
@@ -599,10 +649,6 @@ void KELDrwHeaderTolerance::ShowMultipleTolerance() {
   for (std::size_t i = 1; i < dims.size() && sameNominal; ++i)
     sameNominal = TolerancePath(dims[i].get()).Nominal(dims[i].get()) == nominal;
   KELDrwNumDispDescr* display = first.NumericalDisplay();
-  auto shown = [display](double v) {
-    if (display) KELDrwPropertiesServices::ConvertModelToNumDisp(display, v);
-    return Small(v);
-  };
   if (sameNominal && nominal != 0) {
     // The standard's fits with their deviations for this size.
     TrimMultipleList(false);
@@ -614,24 +660,17 @@ void KELDrwHeaderTolerance::ShowMultipleTolerance() {
         v = v + "()";
         continue;
       }
-      v = v + "(" + Deviations(shown(a), shown(b)) + ")";
+      v = v + "(" + Deviations(ByDisplay(display, a), ByDisplay(display, b)) + ")";
     }
     FillListForFamily(Parser::MultipleFamily);
   }
   if (display) display->Release();
   if (!allAgree) return ShowNeutral();
-  KELDrwNumDispDescr* again = first.NumericalDisplay();
-  double upper = u1, lower = l1;
-  if (again) {
-    KELDrwPropertiesServices::ConvertModelToNumDisp(again, upper);
-    KELDrwPropertiesServices::ConvertModelToNumDisp(again, lower);
-    again->Release();
-  }
-  upper = Small(upper), lower = Small(lower);
-  _value.upper = upper;
-  _value.lower = lower;
-  _value.firstFit = f1;
-  _value.text = f1 + "(" + Deviations(upper, lower) + ")";
+  const Value shown = Shown(Family::Multiple, dims[0].get());
+  _value.upper = shown.upper;
+  _value.lower = shown.lower;
+  _value.firstFit = shown.firstFit;
+  _value.text = shown.text;
   SetSensitivity(KELSensEnabled);
   _status = KELStatusOK;
   SetField(_value.text);

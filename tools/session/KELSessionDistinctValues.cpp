@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KELCatalogs.h"
 #include "KELComboAttribute.h"
 #include "KELComboColor.h"
 #include "KELDlgCombo.h"
@@ -20,6 +21,7 @@
 #include "KELDrwPlacementToolbox.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwStdAccess.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwTextProperties.h"
 #include "KELIVisProperties.h"
@@ -113,6 +115,16 @@ long ReadToleranceName(KELBaseUnknown* object, KELUnicodeString& value, KELUnico
   auto* dimension = dynamic_cast<KELIDrwDimDimension*>(object);
   if (!dimension) return E_FAIL;
   value = KELDrwHeaderTolerance::DescriptionNameOf(dimension);
+  return S_OK;
+}
+// The editor of the header being read, and the standard of that editor, which tells the family
+// of each tolerance description.
+KELFrmEditor* g_editor = nullptr;
+KELIAnnotationStandard* g_toleranceStandard = nullptr;
+long ReadToleranceValue(KELBaseUnknown* object, KELUnicodeString& value, KELUnicodeString&) {
+  auto* dimension = dynamic_cast<KELIDrwDimDimension*>(object);
+  if (!dimension) return E_FAIL;
+  value = KELDrwHeaderTolerance::ShownValueOf(dimension, g_toleranceStandard);
   return S_OK;
 }
 // The numerical display headers read the main display; a mixed answer still names one, any other
@@ -263,6 +275,22 @@ bool ToleranceNameValues(KELListValKELBaseUnknown_var& objects, KELDialog* widge
       },
       out);
 }
+bool ToleranceValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
+  KELIAnnotationStandard* found = nullptr;
+  if (g_editor) KELDrwInitFromStdServices::GetAnnotStdFromEditor(g_editor, &found);
+  const auto standard = KELIAnnotationStandard_var::Adopt(found);
+  g_toleranceStandard = standard.get();
+  const bool read = Distinct<KELUnicodeString>(
+      objects, KELIDrwDimDimension::ClassId(), &ReadToleranceValue,
+      [](const KELUnicodeString& text) {
+        // No tolerance, in the words of the description combo.
+        if (!text.IsEmpty()) return text.str();
+        return KELMsgCatalog::BuildMessage("KELDrwComboHeader", "NO_TOLERANCE", nullptr, 0, "(no tolerance)").str();
+      },
+      out);
+  g_toleranceStandard = nullptr;
+  return read;
+}
 bool DisplayNameValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
   return Distinct<KELUnicodeString>(
       objects, KELIDrwNumericalProperties::ClassId(), &ReadDisplayName,
@@ -279,8 +307,7 @@ bool PrecisionValues(KELListValKELBaseUnknown_var& objects, KELDialog* widget, K
 }
 
 // The header identifiers whose property the runner reads, and how. The style combo is never
-// neutral; the tolerance value is compared part by part (description family, deviations as
-// displayed, each fit), which no one value of a dimension stands for.
+// neutral.
 struct Property {
   const char* id;
   Reader read;
@@ -309,6 +336,7 @@ const Property kProperties[] = {
     {"DrwOrientation", &OrientationValues},
     {"DrwDimLine", &DimLineValues},
     {"DrwTolDescrip", &ToleranceNameValues},
+    {"DrwTolerance", &ToleranceValues},
     {"DrwNumDisp", &DisplayNameValues},
     {"DrwPrecision", &PrecisionValues},
     {"DrwColor", &GraphicValues<Access::Color>},
@@ -329,7 +357,10 @@ bool KELSessionDistinctValues(KELCommandHeader* header, KELDialog* widget, KELSe
     KELListValKELBaseUnknown_var objects;
     const KELRawCollPV& list = property->GetWorkList();
     for (int i = 1; i <= list.Size(); ++i) objects.Append(KELBaseUnknown_var(static_cast<KELBaseUnknown*>(list[i])));
-    return p.read(objects, widget, out);
+    g_editor = header->GetEditor();
+    const bool read = p.read(objects, widget, out);
+    g_editor = nullptr;
+    return read;
   }
   return false;
 }
