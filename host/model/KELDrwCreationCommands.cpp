@@ -24,6 +24,28 @@ HRESULT ApplyToolbarValues(KELIDrwPropTBManager& toolbars, KELDrwElement& e) {
   }
 }
 
+// Where new objects are made from styles, the new object first takes the current style of the
+// first of its style types that has one; the toolbar's values follow for what the style leaves.
+HRESULT ApplyCurrentStyle(KELIDrwPropTBManager& toolbars, KELDocument& document, KELDrwElement& e) {
+  if (!toolbars.UsesStyleForCreation()) return S_FALSE;
+  KELIDftElementWithStyle_var styled(e.AsUnknown());
+  KELIDftStyleManager_var styles(document.GetStandard());
+  if (!styled || !styles) return S_FALSE;
+  KELListValKELUnicodeString types;
+  styled->GetStyleTypes(types);
+  for (const KELUnicodeString& type : types) {
+    KELUnicodeString name;
+    KELIDftStyle* style = nullptr;
+    if (FAILED(toolbars.GetCurrentStyleName(type, name)) || name.IsEmpty() ||
+        FAILED(styles->GetStyle(name, type, &style)) || !style)
+      continue;
+    HRESULT applied = styled->ApplyStyle(style);
+    style->Release();
+    return applied;
+  }
+  return S_FALSE;
+}
+
 const char* KindName(KELDrwElementKind kind) {
   switch (kind) {
     case KELDrwElementKind::Text: return "Text";
@@ -53,7 +75,9 @@ KELDrwCreationCommands::Result KELDrwCreationCommands::Create(KELFrmEditor* edit
       automation->FollowSelection(0);
       automation->AddObject(result.element->AsUnknown(), 1);
     }
+    const HRESULT styled = ApplyCurrentStyle(*automation, *document, *result.element);
     result.applied = ApplyToolbarValues(*automation, *result.element);
+    if (FAILED(styled)) result.applied = styled;
     if (toolbars == Toolbars::OwnObject) {
       automation->ClearObjects();
       automation->FollowSelection(1);

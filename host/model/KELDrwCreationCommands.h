@@ -1,7 +1,8 @@
 // The creation commands of the reference host, as a workbench's commands use the property
 // toolbars: each makes a new object in the editor's drawing, gives it the values the toolbars hold
 // for new objects (through KELIDrwPropTBManager on the editor) and closes one undo step; undoing
-// it takes the object out of the drawing again.
+// it takes the object out of the drawing again. Where objects are made from styles, the new object
+// takes the current style of its type first.
 #pragma once
 #include <string>
 
