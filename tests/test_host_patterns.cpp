@@ -345,6 +345,23 @@ TEST_F(ModelPatternTest, PatternPropertiesReadWriteAndNameTheirFactory) {
   owner->Release();
 }
 
+TEST_F(ModelPatternTest, ApplyingAnAreaFillStyleGivesTheShapeTheStylesPatternInOneStep) {
+  auto standard = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard("ISO"));
+  KELIDftStyleManager_var styles(static_cast<KELBaseUnknown*>(standard.get()));
+  ASSERT_TRUE(styles);
+  KELIDftStyle* style = nullptr;
+  ASSERT_EQ(styles->GetStyle("AreaFill.Hatch45", "AreaFill", &style), S_OK);
+  KELDrwPattern* old = shape->GetPatternObject();
+  EXPECT_EQ(KELIDftElementWithStyle_var(shape->AsUnknown())->ApplyStyle(style), S_OK);
+  style->Release();
+  EXPECT_EQ(Text(shape), "hatch 45° pitch 2.5");
+  EXPECT_FALSE(old->IsInModel());
+  KELUndoStack::Get().CloseStep("Style", "Style");
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(shape->GetPatternObject(), old);
+  EXPECT_TRUE(old->IsInModel());
+}
+
 // ---- the standard's patterns ----
 
 TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {

@@ -1,8 +1,11 @@
 // The styles side of drawing elements: the style types an element takes and the application of
 // a style, which writes each of the style's facets that the element offers too. Every value goes
 // through the element's journaled setters, so one undo step puts the element back.
+#include <memory>
 #include <string>
 
+#include "KELDftModelToolbox.h"
+#include "KELDftPatternToolBox.h"
 #include "KELDrwModel.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELUndo.h"
@@ -50,6 +53,34 @@ void Copy(int& refused, Read read, Write write) {
   T value{};
   if (FAILED(read(value))) return;
   if (FAILED(write(value))) ++refused;
+}
+
+// The style's pattern as a new pattern of the element's drawing; the one it replaces leaves the
+// drawing once the element took the new one.
+void CopyPattern(KELIDrwPattern* from, KELIDrwPatternProperties* to, int& refused) {
+  KELPatternVisu* described = nullptr;
+  if (FAILED(from->GetPatternVisu(&described)) || !described) return;
+  std::unique_ptr<KELPatternVisu> description(described);
+  KELBaseUnknown* maker = nullptr;
+  if (FAILED(to->GetFactory(&maker))) {
+    ++refused;
+    return;
+  }
+  KELIDrwFactory_var factory(maker);
+  maker->Release();
+  KELIDrwPattern_var made;
+  KELBaseUnknown* held = nullptr;
+  if (FAILED(KELDftPatternToolBox::CreatePatternFromPatternVisu(factory, description.get(), made)) ||
+      FAILED(to->GetPattern(&held))) {
+    ++refused;
+    return;
+  }
+  KELISpecObject_var old(held);
+  if (held) held->Release();
+  if (FAILED(to->SetPattern(made)))
+    ++refused;
+  else if (old)
+    KELDftModelToolbox::DeleteSpec(old);
 }
 
 void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refused) {
@@ -132,6 +163,7 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
       if (auto to = As<KELIDrwPatternProperties>(self)) {
         unsigned int index = 0;
         if (SUCCEEDED(from->GetIndex(index)) && index > 0 && FAILED(to->SetPatternIndex(index))) ++refused;
+        CopyPattern(from.get(), to.get(), refused);
       }
     SetApplied(element, name.str());
     return refused ? E_FAIL : S_OK;
