@@ -125,8 +125,8 @@ TEST_F(ModelTest, EachKindOffersItsInterfaces) {
       {"curve", K::Curve, {"Vis", "Linkable", "Feature"}},
       {"point", K::Point, {"Vis", "Linkable", "Feature"}},
       {"composite", K::Composite, {"Vis", "Linkable", "Feature"}},
-      {"shape", K::Shape, {"Vis", "Shape", "Pattern", "Linkable", "Feature"}},
-      {"area", K::Area, {"Pattern", "Linkable", "Feature"}},
+      {"shape", K::Shape, {"Vis", "Shape", "Pattern", "Linkable", "Feature", "Standard"}},
+      {"area", K::Area, {"Pattern", "Linkable", "Feature", "Standard"}},
       {"picture", K::Picture, {"Picture", "Linkable", "Feature"}},
   };
   for (const Case& c : cases) {

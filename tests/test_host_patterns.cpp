@@ -370,7 +370,9 @@ TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {
     auto standard = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard(name));
     KELDocument* doc = new KELDocument("KELTestStdPatterns");
     doc->SetStandard(standard);
-    KELIDftElementWithStandard_var element(doc->CreateElement(KELDrwElementKind::Text, "Text.1")->AsUnknown());
+    // A shape answers its drawing's standard.
+    KELIDftElementWithStandard_var element(doc->CreateElement(KELDrwElementKind::Shape, "Shape.1")->AsUnknown());
+    ASSERT_TRUE(element);
     std::vector<KELStdPattern> patterns;
     ASSERT_EQ(KELDftPatternToolBox::ReadStdPatterns(element, patterns), S_OK);
     ASSERT_GE(patterns.size(), 8u);

@@ -79,9 +79,10 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
     case KELDrwElementKind::Point: return common | KELDrwOffersVis | KELDrwOffersStyleTypes;
     case KELDrwElementKind::Composite: return common | KELDrwOffersVis;
     case KELDrwElementKind::Shape:
+      // Area fills answer their standard: it lists the patterns a user picks from.
       return common | KELDrwOffersShape | KELDrwOffersPattern | KELDrwOffersPatternHolder | KELDrwOffersVis |
-             KELDrwOffersStyleTypes;
-    case KELDrwElementKind::Area: return common | KELDrwOffersPattern | KELDrwOffersStyleTypes;
+             KELDrwOffersStyleTypes | KELDrwOffersStandard;
+    case KELDrwElementKind::Area: return common | KELDrwOffersPattern | KELDrwOffersStyleTypes | KELDrwOffersStandard;
     case KELDrwElementKind::Picture:
       return common | KELDrwOffersPicture | KELDrwOffersDibPicture | KELDrwOffersProperties;
     case KELDrwElementKind::Table:
