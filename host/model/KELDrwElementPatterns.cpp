@@ -101,6 +101,8 @@ HRESULT KELDrwElement::CreatePattern(const KELPatternVisu* description, KELIDrwP
 
 HRESULT KELDrwElement::FillWith(const KELPatternVisu* description) {
   if (!document_) return E_FAIL;
+  // Not journaled, but a change all the same for those who read the element.
+  KELUndoStack::Get().NoteChange();
   if (areaFill_) areaFill_->holder_ = nullptr, areaFill_->lastHolder_ = this;
   areaFill_.Reset();
   if (!description) return S_OK;
