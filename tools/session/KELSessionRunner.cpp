@@ -731,7 +731,8 @@ void KELSessionRunner::PrintReports() {
 const char* KELSessionRunner::Tour() {
   return R"(# The built-in tour: texts with different attributes, the text toolbar, a click that
 # changes every selected text in one undo step, a typed size below the minimum, undo and redo,
-# and creation values read back as a creation command would.
+# and creation values read back as a creation command would; at the end the whole toolbar over
+# a mixed selection of texts, dimensions and geometry.
 make text Title font=SSS1 size=5 bold
 make text Note font=SSS1 size=3.5
 make text Legend font=SSS2 size=3.5 italic
@@ -754,6 +755,12 @@ panel DrwFontSize 2 ok
 answer Title readonly
 select Title
 select none
+make dimension Width value=40 tolerance=TOL_NUM2:+0.2/-0.1
+make curve Edge colour=255,0,0 thickness=3
+make point Corner pointtype=3
+make shape Plate colour=0,0,255
+show DrwStyle DrwStrikeThru DrwOverline DrwSubScript DrwSuperScript DrwTextAnchor DrwTextFrame DrwTextSymbol DrwDimLine DrwTolDescrip DrwTolerance DrwNumDisp DrwPrecision DrwColor DrwLineType DrwThickness DrwPointType DrwXPosition DrwYPosition DrwOrientation DrwJustification DrwXScript DrwXLine
+select Note Legend Width Edge Corner Plate
 )";
 }
 
