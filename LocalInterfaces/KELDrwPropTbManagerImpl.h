@@ -66,7 +66,7 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // State, for the automation interface and tests.
   int GetHeaderCount() const { return _headerCount; }
   const KELListValKELString& GetHeaderIds() const { return _headerIds; }
-  const KELRawCollPV& GetWorkList() const { return _workList.Objects(); }
+  const KELRawCollPV& GetWorkList() const { return _workList->Objects(); }
   // Type list 1 … 12, sorted from the work list when asked.
   const KELRawCollPV& GetTypeList(int i) const;
   KELFrmEditor* GetEditor() const;
@@ -116,9 +116,16 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
     std::vector<int> segments;
     std::uint64_t version = 0;                 // of what objects holds (0 before any)
     std::shared_ptr<KELDrwListChange> change;  // from the version before, when known
+    // A list of the whole work list is the work list itself while it holds what the work list
+    // holds (every object live and, for the list of each once, listed once): objects is unused.
+    bool aliased = false;
   };
   // The list as a header receives it.
-  static KELDrwWorkList Share(const SharedList& list);
+  KELDrwWorkList Share(const SharedList& list) const;
+  // True when no one but the manager holds the work list (the style header lets go of it first).
+  bool OwnWorkList();
+  // The work list to change: copied first when someone else still holds it.
+  KELDrwObjectList& MutableWorkList();
   SharedList& ListFor(unsigned lists);
   static bool AppendsInOrder(const SharedList& list, unsigned objectLists);
   // Appends to the work list, taking over the reference of the identity.
@@ -148,7 +155,9 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   int _headerCount = 0;
   KELBaseUnknown_WR _editor;  // not counted: the editor is the frame's
   KELCSO* _selection = nullptr;
-  KELDrwObjectList _workList;  // identities, one reference each
+  // Identities, one reference each; shared with the style header while every object is live.
+  std::shared_ptr<KELDrwObjectList> _workList = std::make_shared<KELDrwObjectList>();
+  std::uint64_t _workVersion = 0;
   // The objects of the work list, each once, and how many times more than once those listed
   // again are.
   KELPointerSet _present;

@@ -273,7 +273,7 @@ int KELDrwPropTbManagerImpl::SlotOf(const KELString& id) {
 const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
   for (auto& l : _typeLists) l.RemoveAll();
   auto list = [this](int n) -> KELRawCollPV& { return _typeLists[static_cast<std::size_t>(n - 1)]; };
-  for (KELBaseUnknown* object : _workList) {
+  for (KELBaseUnknown* object : *_workList) {
     const unsigned lists = TypeListsOf(object);
     for (int n = 1; n <= TypeListCount; ++n)
       if (lists & In(n)) {
@@ -366,12 +366,20 @@ bool KELDrwPropTbManagerImpl::AppendsInOrder(const SharedList& list, unsigned ob
 void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsigned long long* offered) {
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
-  _workList.Adopt(identity);
+  MutableWorkList().Adopt(identity);
   int live = -1;  // asked once, when a list needs it
   auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
   unsigned lists = 0;
   bool sorted = false;
   for (SharedList& l : _shared) {
+    if (l.aliased) {
+      if (!isLive() || (!first && l.lists == kWholeOnce)) {
+        // No longer what the work list holds: made again from it.
+        l.aliased = false;
+        l.stale = true;
+      }
+      continue;
+    }
     if (l.stale || (!first && l.lists != kWholeAsListed)) continue;  // listed once already
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
       if (!sorted) lists = offered ? TypeListsOf(identity, *offered) : TypeListsOf(identity), sorted = true;
@@ -405,13 +413,13 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
     for (KELBaseUnknown* o : identities) {
       if (!_present.Contains(o)) continue;
       forget(o);
-      _workList.RemoveFirst(o);
+      MutableWorkList().RemoveFirst(o);
     }
   } else {
     KELPointerTable removals(identities.size());
     for (KELBaseUnknown* o : identities)
       if (_present.Contains(o)) removals.Add(o);
-    _workList.RemoveIf([&](KELBaseUnknown* o) {
+    MutableWorkList().RemoveIf([&](KELBaseUnknown* o) {
       if (!removals.Take(o)) return false;
       forget(o);
       return true;
@@ -419,7 +427,7 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
   }
   if (gone.empty()) return;
   for (SharedList& l : _shared) {
-    if (l.stale) continue;
+    if (l.stale || l.aliased) continue;
     l.segments.clear();  // which list each removed object came from is not known
     if (l.added.IsEmpty()) {
       if (!l.cleared) l.removed.insert(l.removed.end(), gone.begin(), gone.end());
@@ -432,17 +440,41 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
 }
 
 void KELDrwPropTbManagerImpl::ReleaseWorkList() {
-  _workList.Clear();
+  if (OwnWorkList())
+    _workList->Clear();
+  else
+    _workList = std::make_shared<KELDrwObjectList>();
+  _workVersion = ++_lastVersion;
   _present.Clear();
   _repeats.clear();
   // Every list is empty now, and follows what comes next object by object.
   for (SharedList& l : _shared) {
     l.added.Clear();
     l.removed.clear();
-    l.cleared = true;
     l.stale = false;
+    if (l.lists == kWholeOnce || l.lists == kWholeAsListed) {
+      l.objects.reset();
+      l.aliased = true;
+      l.cleared = false;
+      continue;
+    }
+    l.cleared = true;
     l.segments.assign(static_cast<std::size_t>(std::popcount(l.lists)), 0);
   }
+}
+
+bool KELDrwPropTbManagerImpl::OwnWorkList() {
+  if (_workList.use_count() == 1) return true;
+  // The style header keeps the whole list between two changes.
+  KELDrwPropertiesHeader* style = nullptr;
+  if (KELDrwStyleHeaderHooks::Find(&style)) style->ShareWorkList(KELDrwWorkList());
+  return _workList.use_count() == 1;
+}
+
+KELDrwObjectList& KELDrwPropTbManagerImpl::MutableWorkList() {
+  if (!OwnWorkList()) _workList = std::make_shared<KELDrwObjectList>(*_workList);
+  _workVersion = ++_lastVersion;
+  return *_workList;
 }
 
 KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
@@ -455,36 +487,55 @@ KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned l
 }
 
 void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted) {
+  const bool whole = list.lists == kWholeOnce || list.lists == kWholeAsListed;
+  if (whole && list.stale) {
+    // The work list itself when it holds what the list would.
+    bool same = list.lists == kWholeAsListed || _repeats.empty();
+    for (auto it = _workList->begin(); same && it != _workList->end(); ++it) same = IsLive(*it);
+    list.aliased = same;
+    if (same) {
+      list.objects.reset();
+      list.added.Clear();
+      list.removed.clear();
+      list.stale = list.cleared = false;
+    }
+  }
+  if (list.aliased) {
+    list.version = _workVersion;
+    list.change.reset();
+    return;
+  }
   if (list.stale) {
     // Sorted again from the work list, each object once, every list in its order.
     auto objects = std::make_shared<KELDrwObjectList>();
     if (list.lists == kWholeAsListed) {
-      objects->Reserve(_workList.Size());
-      for (KELBaseUnknown* o : _workList)
+      objects->Reserve(_workList->Size());
+      for (KELBaseUnknown* o : *_workList)
         if (IsLive(o)) objects->Append(o);
     } else {
-      if (list.lists != kWholeOnce && sorted.size() != static_cast<std::size_t>(_workList.Size())) {
+      const KELDrwObjectList& work = *_workList;
+      if (list.lists != kWholeOnce && sorted.size() != static_cast<std::size_t>(work.Size())) {
         sorted.clear();
-        sorted.reserve(static_cast<std::size_t>(_workList.Size()));
-        for (KELBaseUnknown* o : _workList) sorted.push_back(TypeListsOf(o));
+        sorted.reserve(static_cast<std::size_t>(work.Size()));
+        for (KELBaseUnknown* o : work) sorted.push_back(TypeListsOf(o));
       }
-      KELPointerTable seen(static_cast<std::size_t>(_workList.Size()) * 2);
+      KELPointerTable seen(static_cast<std::size_t>(work.Size()) * 2);
       auto take = [&](KELBaseUnknown* o) {
         if (IsLive(o) && seen.Insert(o)) objects->Append(o);
       };
       if (list.lists == kWholeOnce) {
-        for (KELBaseUnknown* o : _workList) take(o);
+        for (KELBaseUnknown* o : work) take(o);
       } else {
         list.segments.clear();
         for (int n = 1; n <= TypeListCount; ++n) {
           if (!(list.lists & In(n))) continue;
           const int before = objects->Size();
-          for (int i = 1; i <= _workList.Size(); ++i) {
+          for (int i = 1; i <= work.Size(); ++i) {
             if (!(sorted[static_cast<std::size_t>(i - 1)] & In(n))) continue;
             if (n == kSystemDimensions)
-              ForEachSystemDimension(_workList[i], take);
+              ForEachSystemDimension(work[i], take);
             else
-              take(_workList[i]);
+              take(work[i]);
           }
           list.segments.push_back(objects->Size() - before);
         }
@@ -534,7 +585,8 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   list.change = std::move(change);
 }
 
-KELDrwWorkList KELDrwPropTbManagerImpl::Share(const SharedList& list) {
+KELDrwWorkList KELDrwPropTbManagerImpl::Share(const SharedList& list) const {
+  if (list.aliased) return KELDrwWorkList(_workList, _workVersion);
   return KELDrwWorkList(list.objects, list.version, list.change);
 }
 
@@ -794,7 +846,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
     RemoveObjects(objects);
     for (KELBaseUnknown* o : objects) o->Release();
   }
-  _workList.Reserve(_workList.Size() + added.Size());
+  MutableWorkList().Reserve(_workList->Size() + added.Size());
   for (const KELBaseUnknown_var& element : added) {
     auto* path = AsPath(element.get());
     if (!path) continue;
@@ -806,7 +858,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
-  unsigned long s = _workList.Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
+  unsigned long s = _workList->Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
   UpdateHeaders(s, 0, false, true);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
