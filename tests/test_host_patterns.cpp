@@ -39,7 +39,8 @@ std::unique_ptr<KELPatternVisu> Parse(const std::string& text) {
 TEST(PatternTextTest, ReadsBackAsItIsWritten) {
   for (const char* text :
        {"none", "hatch 45° pitch 3", "hatch 45° pitch 3 + hatch 135° pitch 3", "hatch 0° pitch 2.5 offset 1",
-        "hatch -30° pitch 3 thickness 4 linetype 2 colour 255,0,0", "solid 0,128,255", "solid 0,0,0"}) {
+        "hatch -30° pitch 3 thickness 4 linetype 2 colour 255,0,0", "solid 0,128,255", "solid 0,0,0",
+        "hatch 12.345678° pitch 0.1 offset 1e+30"}) {  // every digit a float holds
     SCOPED_TRACE(text);
     EXPECT_EQ(KELDescribePattern(Parse(text).get()), text);
   }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <typeinfo>
 
 KELPatternVisu::~KELPatternVisu() = default;
@@ -36,10 +35,11 @@ namespace {
 constexpr std::string_view kDegree = "\xC2\xB0";  // °
 const KELHatchingPattern::Hatching kDefaultHatching{};
 
-std::string Number(double v) {
-  std::ostringstream out;
-  out << v;  // the shortest form that reads back as the float it came from, to 6 digits
-  return out.str();
+// The shortest text that reads back as the same float.
+std::string Number(float v) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 std::string Rgb(int packed) {
@@ -84,13 +84,14 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-// A finite number written whole (a float of the description must hold it).
+// A finite number written whole, read as the float of the description holds it (so that the
+// text written back reads as the same float).
 bool ReadFloat(std::string_view word, float& out) {
-  double v = 0;
+  float v = 0;
   const char* end = word.data() + word.size();
   auto [p, ec] = std::from_chars(word.data(), end, v);
-  if (ec != std::errc() || p != end || !std::isfinite(v) || !std::isfinite(static_cast<float>(v))) return false;
-  out = static_cast<float>(v);
+  if (ec != std::errc() || p != end || !std::isfinite(v)) return false;
+  out = v;
   return true;
 }
 
