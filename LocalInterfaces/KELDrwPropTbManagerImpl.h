@@ -114,6 +114,7 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
     // For several type lists: how many objects each list put in, in the list's order (empty when
     // not known since a removal).
     std::vector<int> segments;
+    std::vector<unsigned char> addedSegments;  // for several type lists: the segment of each added
     std::uint64_t version = 0;                 // of what objects holds (0 before any)
     std::shared_ptr<KELDrwListChange> change;  // from the version before, when known
     // A list of the whole work list is the work list itself while it holds what the work list
@@ -127,7 +128,6 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // The work list to change: copied first when someone else still holds it.
   KELDrwObjectList& MutableWorkList();
   SharedList& ListFor(unsigned lists);
-  static bool AppendsInOrder(const SharedList& list, unsigned objectLists);
   // Appends to the work list, taking over the reference of the identity.
   // offered, when given, is what the object offers of the classifying interfaces.
   void AppendObject(KELBaseUnknown* identity, const unsigned long long* offered = nullptr);

@@ -28,6 +28,10 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   void Adopt(KELBaseUnknown* object) { _objects.Append(object); }
   // Appends every object of the other list, taking over its references (the other list ends empty).
   void AdoptAll(KELDrwObjectList& other);
+  // The same for a list made of segments: counts gives how many objects of this list each segment
+  // holds, segmentOf the segment of each object of the other list, which goes at its segment's end.
+  void AdoptIntoSegments(KELDrwObjectList& other, const std::vector<int>& counts,
+                         const std::vector<unsigned char>& segmentOf);
   // Removes the first occurrence and gives its reference back (to into, when given, which then
   // holds it); false when absent.
   bool RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into = nullptr);

@@ -12,7 +12,26 @@ void KELDrwObjectList::AdoptAll(KELDrwObjectList& other) {
     return;
   }
   _objects.raw().insert(_objects.raw().end(), other._objects.begin(), other._objects.end());
-  other._objects.RemoveAll();
+  std::vector<void*>().swap(other._objects.raw());  // its room too: a long list of additions is gone
+}
+
+void KELDrwObjectList::AdoptIntoSegments(KELDrwObjectList& other, const std::vector<int>& counts,
+                                         const std::vector<unsigned char>& segmentOf) {
+  const std::vector<void*>& own = _objects.raw();
+  const std::vector<void*>& more = other._objects.raw();
+  std::vector<void*> merged;
+  merged.reserve(own.size() + more.size());
+  auto from = own.begin();
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    const auto to = from + counts[k];
+    merged.insert(merged.end(), from, to);
+    from = to;
+    for (std::size_t i = 0; i < more.size(); ++i)
+      if (segmentOf[i] == k) merged.push_back(more[i]);
+  }
+  merged.insert(merged.end(), from, own.end());
+  _objects.raw().swap(merged);
+  std::vector<void*>().swap(other._objects.raw());  // the references moved here
 }
 
 bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into) {

@@ -354,15 +354,6 @@ void KELDrwPropTbManagerImpl::RemoveSubscriptions() {
 
 // ---- the work list ----
 
-// An object goes at the end of a list of several type lists when no later type list of it has
-// put objects in (a system's dimensions are other objects: the list is sorted again).
-bool KELDrwPropTbManagerImpl::AppendsInOrder(const SharedList& list, unsigned objectLists) {
-  if (list.segments.empty() || (list.lists & objectLists & In(kSystemDimensions))) return false;
-  for (std::size_t i = SegmentOf(list.lists, objectLists) + 1; i < list.segments.size(); ++i)
-    if (list.segments[i] != 0) return false;
-  return true;
-}
-
 void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsigned long long* offered) {
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
@@ -384,14 +375,21 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
       if (!sorted) lists = offered ? TypeListsOf(identity, *offered) : TypeListsOf(identity), sorted = true;
       if (!(lists & l.lists)) continue;
-      if (!FollowsObjectByObject(l.lists) && !AppendsInOrder(l, lists)) {
+      // A list of several type lists takes an object at the end of its first type list's
+      // segment while the segments are known (a system's dimensions are other objects: the list
+      // is sorted again).
+      if (!FollowsObjectByObject(l.lists) && (l.segments.empty() || (l.lists & lists & In(kSystemDimensions)))) {
         l.stale = true;
         continue;
       }
     }
     if (isLive()) {
       l.added.Append(identity);
-      if (!FollowsObjectByObject(l.lists)) ++l.segments[SegmentOf(l.lists, lists)];
+      if (!FollowsObjectByObject(l.lists)) {
+        const std::size_t segment = SegmentOf(l.lists, lists);
+        ++l.segments[segment];
+        l.addedSegments.push_back(static_cast<unsigned char>(segment));
+      }
     }
   }
 }
@@ -429,6 +427,12 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
   for (SharedList& l : _shared) {
     if (l.stale || l.aliased) continue;
     l.segments.clear();  // which list each removed object came from is not known
+    if (!l.addedSegments.empty()) {
+      // Nor where what was added since goes.
+      l.stale = true;
+      l.addedSegments.clear();
+      continue;
+    }
     if (l.added.IsEmpty()) {
       if (!l.cleared) l.removed.insert(l.removed.end(), gone.begin(), gone.end());
       continue;
@@ -460,6 +464,7 @@ void KELDrwPropTbManagerImpl::ReleaseWorkList() {
     }
     l.cleared = true;
     l.segments.assign(static_cast<std::size_t>(std::popcount(l.lists)), 0);
+    l.addedSegments.clear();
   }
 }
 
@@ -527,6 +532,7 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
         for (KELBaseUnknown* o : work) take(o);
       } else {
         list.segments.clear();
+        list.addedSegments.clear();
         for (int n = 1; n <= TypeListCount; ++n) {
           if (!(list.lists & In(n))) continue;
           const int before = objects->Size();
@@ -571,15 +577,28 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   list.removed.clear();
   // Objects removed from the selection need not have been in this list: then it is as it was.
   if (!fresh && change->removed.IsEmpty() && list.added.IsEmpty()) return;
+  // Objects of several type lists may go before the end, each at the end of its segment.
+  bool atEnd = true;
+  std::vector<int> counts;
+  if (!list.addedSegments.empty()) {
+    counts = list.segments;
+    for (unsigned char s : list.addedSegments) --counts[s];
+    atEnd = std::is_sorted(list.addedSegments.begin(), list.addedSegments.end());
+    for (std::size_t k = list.addedSegments.front() + 1u; atEnd && k < counts.size(); ++k) atEnd = counts[k] == 0;
+  }
   // What changed is told along when it is small beside the list: reading it must be worth it.
-  const bool tell = !fresh && (list.added.Size() + change->removed.Size()) * 4 <= before;
+  const bool tell = !fresh && atEnd && (list.added.Size() + change->removed.Size()) * 4 <= before;
   if (tell) {
     change->from = list.version;
     change->added = KELDrwObjectList(list.added.Objects());
   } else {
     change.reset();
   }
-  list.objects->AdoptAll(list.added);
+  if (atEnd)
+    list.objects->AdoptAll(list.added);
+  else
+    list.objects->AdoptIntoSegments(list.added, counts, list.addedSegments);
+  std::vector<unsigned char>().swap(list.addedSegments);
   list.objects->Compact();
   list.version = ++_lastVersion;
   list.change = std::move(change);

@@ -1195,3 +1195,39 @@ TEST_F(ManagerTest, ASelectionChangeReadsAgainOnlyHeadersWhoseObjectsChangedUnle
     EXPECT_TRUE(line->GetWorkList().IsEmpty());
   }
 }
+
+// The thickness header takes the dimensions, then the lines: objects that come in any order go
+// each to the end of its kind, as a fresh sort would place them.
+TEST_F(ManagerTest, ObjectsOfSeveralTypeListsComingInAnyOrderKeepTheSlotsOrder) {
+  KELTestHeader* thickness = Add("DrwThickness");
+  toolbar->Show();
+  KELDrwElement* c1 = Make(KELDrwElementKind::Curve, "c1");
+  KELDrwElement* c2 = Make(KELDrwElementKind::Curve, "c2");
+  KELDrwElement* c3 = Make(KELDrwElementKind::Curve, "c3");
+  KELDrwElement* d1 = Make(KELDrwElementKind::Dimension, "d1");
+  KELDrwElement* d2 = Make(KELDrwElementKind::Dimension, "d2");
+  KELDrwElement* d3 = Make(KELDrwElementKind::Dimension, "d3");
+  KELDrwElement* t = Text("t");
+  struct Step {
+    std::function<void()> act;
+    std::vector<KELDrwElement*> expected;
+  };
+  const Step steps[] = {
+      {[&] { Select({c1, t, d1}); }, {d1, c1}},
+      {[&] { Select({c2}); }, {d1, c1, c2}},
+      {[&] { Select({d2}); }, {d1, d2, c1, c2}},
+      {[&] { Select({c3, d3}); }, {d1, d2, d3, c1, c2, c3}},
+      {[&] { Deselect({d2, c1}); }, {d1, d3, c2, c3}},
+      {[&] { Select({d2}); }, {d1, d3, d2, c2, c3}},
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(++n);
+    step.act();
+    std::vector<KELBaseUnknown*> expected;
+    for (KELDrwElement* e : step.expected) expected.push_back(Id(e));
+    EXPECT_EQ(Objects(thickness->GetWorkList()), expected);
+    layout->PropertiesModified();  // sorted again from the whole selection
+    EXPECT_EQ(Objects(thickness->GetWorkList()), expected);
+  }
+}
