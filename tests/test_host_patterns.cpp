@@ -277,6 +277,11 @@ TEST_F(ModelPatternTest, OneUndoStepBringsTheOldPatternBackAndRedoTheNewOne) {
   EXPECT_EQ(Text(shape), "solid 9,9,9");
   EXPECT_FALSE(old->IsInModel());
   EXPECT_TRUE(KELDiagnostics::ErrorLog().empty());
+  // A deleted pattern is gone for good: nothing takes it again.
+  EXPECT_TRUE(old->IsDeleted());
+  EXPECT_EQ(KELIDrwPatternHolder_var(shape->AsUnknown())->SetPattern(KELISpecObject_var(static_cast<KELIDrwPattern*>(old))),
+            E_INVALIDARG);
+  EXPECT_EQ(Text(shape), "solid 9,9,9");
 }
 
 TEST_F(ModelPatternTest, AReadOnlyShapeRefusesAndItsPatternCannotBeDeletedUnderIt) {

@@ -48,8 +48,8 @@ HRESULT KELDrwElement::SetPattern(KELISpecObject* pattern) { return TakePattern(
 HRESULT KELDrwElement::TakePattern(KELBaseUnknown* object) {
   KELDrwPattern* taken = AsModelPattern(object);
   if (object && (!taken || !document_ || taken->document_ != document_)) return E_INVALIDARG;
-  // One pattern fills one object: another's would change under it.
-  if (taken && taken->holder_ && taken->holder_ != this) return E_INVALIDARG;
+  // One pattern fills one object: another's would change under it; a deleted one is gone.
+  if (taken && ((taken->holder_ && taken->holder_ != this) || taken->deleted_)) return E_INVALIDARG;
   HRESULT s = WriteStatus("Pattern");
   if (FAILED(s)) return s;
   if (taken == areaFill_.get()) return S_OK;

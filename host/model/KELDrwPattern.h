@@ -32,6 +32,8 @@ class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
   KELDrwElement* GetHolder() const { return holder_; }
   // Whether it stands in its drawing: taken by an element once and not deleted since.
   bool IsInModel() const { return inModel_; }
+  // Deleted from its drawing: nothing can take it again (an undo of the deletion brings it back).
+  bool IsDeleted() const { return deleted_; }
 
  protected:
   ~KELDrwPattern() override;
@@ -46,4 +48,5 @@ class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
   KELDrwElement* lastHolder_ = nullptr;
   KELString name_;
   bool inModel_ = false;
+  bool deleted_ = false;
 };

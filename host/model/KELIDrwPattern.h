@@ -33,8 +33,9 @@ class KELIDrwPatternHolder : public virtual KELBaseUnknown {
                         0x4C)
  public:
   // Gives the shape this pattern (null: no pattern), journaled; the pattern it held stays in the
-  // drawing. E_INVALIDARG for an object that is no pattern of the shape's drawing; the shape's
-  // refusal (E_ACCESSDENIED when it is read-only) leaves it unchanged.
+  // drawing. E_INVALIDARG for an object that is no pattern of the shape's drawing, one another
+  // object holds or one deleted; the shape's refusal (E_ACCESSDENIED when it is read-only) leaves
+  // it unchanged.
   virtual HRESULT SetPattern(KELISpecObject* pattern) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwPatternHolder);
