@@ -424,6 +424,16 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
     });
   }
   if (gone.empty()) return;
+  // A system's dimensions are other objects than the system: the lists of them are sorted again.
+  int systemGone = -1;  // asked once, when a list needs it
+  for (SharedList& l : _shared) {
+    if (l.stale || !(l.lists & In(kSystemDimensions))) continue;
+    if (systemGone < 0)
+      systemGone = std::any_of(gone.begin(), gone.end(), [](void* o) {
+        return Offers(static_cast<KELBaseUnknown*>(o), KELIDrwDimSystem::ClassId());
+      });
+    if (systemGone) l.stale = true;
+  }
   for (SharedList& l : _shared) {
     if (l.stale || l.aliased) continue;
     l.segments.clear();  // which list each removed object came from is not known

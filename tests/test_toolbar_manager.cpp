@@ -662,6 +662,10 @@ TEST_F(ManagerTest, DimensionSystemsGiveTheirDimensionsToTheDimensionHeaders) {
   EXPECT_EQ(Objects(style->GetWorkList()), Ids({d1, system}));
   EXPECT_EQ(Objects(Manager()->GetTypeList(2)), Ids({d1, d2}));
   EXPECT_EQ(d2->GetRefCount(), base + 1);  // held by the header only
+  // The system taken out takes its dimensions along; the dimension handed over itself stays.
+  ASSERT_EQ(automation->RemoveObject(Id(system), 1), S_OK);
+  EXPECT_EQ(Objects(dimLine->GetWorkList()), Ids({d1}));
+  EXPECT_EQ(d2->GetRefCount(), base);
   ASSERT_EQ(automation->ClearObjects(), S_OK);
   EXPECT_EQ(d2->GetRefCount(), base);
 }
