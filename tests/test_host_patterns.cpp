@@ -294,6 +294,28 @@ TEST_F(ModelPatternTest, AReadOnlyShapeRefusesAndItsPatternCannotBeDeletedUnderI
   EXPECT_EQ(KELUndoStack::Get().GetUndoCount(), 0);
 }
 
+TEST_F(ModelPatternTest, APatternTakesANewDescriptionInTheUndoStepOfItsShape) {
+  KELVar<KELIDrwPattern> held(static_cast<KELIDrwPattern*>(shape->GetPatternObject()));
+  auto next = Parse("solid 9,9,9");
+  next->SetIndex(4);
+  ASSERT_EQ(held->SetPatternVisu(next.get()), S_OK);
+  EXPECT_EQ(Text(shape), "solid 9,9,9");
+  unsigned int index = 0;
+  EXPECT_EQ(held->GetIndex(index), S_OK);
+  EXPECT_EQ(index, 4u);
+  auto* paths = new KELList<KELPathElement*>();
+  paths->Append(static_cast<KELPathElement*>(doc->MakePath(shape)));
+  KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Fill", "Fill")));
+  EXPECT_TRUE(KELDiagnostics::ErrorLog().empty()) << KELDiagnostics::ErrorLog().front();
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_EQ(Text(shape), "hatch 45° pitch 3");
+
+  EXPECT_EQ(held->SetPatternVisu(nullptr), E_INVALIDARG);
+  KELDrwFaults(shape).SetAnswer(KELDrwAnswer::ReadOnly);
+  EXPECT_EQ(held->SetPatternVisu(next.get()), E_ACCESSDENIED);
+  EXPECT_EQ(Text(shape), "hatch 45° pitch 3");
+}
+
 TEST_F(ModelPatternTest, WhatAHolderAndADeletionRefuse) {
   KELDocument* other = new KELDocument("KELTestOther");
   KELIDrwPattern_var foreign = NewPattern("solid 1,1,1", other->GetDrawing());
@@ -491,6 +513,13 @@ TEST_F(PatternDialogTest, AStandardsTableDrawsEachPatternAndAnEmptyOneHasNoRows)
   ASSERT_EQ(table.InitDynamicPrjFromStdr(element), S_OK);
   EXPECT_EQ(table.GetEntryName(0), "Steel");
   EXPECT_EQ(KELDescribePattern(table.GetEntry(0)), "hatch 45° pitch 3");
+  // Each entry knows its number in the standard's list, and so do its copies.
+  ASSERT_GT(table.GetSize(), 1);
+  EXPECT_EQ(table.GetEntry(1)->GetIndex(), 2u);
+  std::unique_ptr<KELPatternVisu> copy(table.GetEntry(0)->Clone());
+  EXPECT_EQ(copy->GetIndex(), 1u);
+  EXPECT_NE(table.GetEntry(0)->IsEqual(copy.get(), Parse("hatch 45° pitch 3").get()), 0)
+      << "the number is no part of the pattern";
   Open(&table)->Build();
   ASSERT_EQ(dialog->GetRowCount(), table.GetSize());
   EXPECT_EQ(dialog->GetRowPicture(0)->GetLines().size(), 11u);

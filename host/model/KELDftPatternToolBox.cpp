@@ -59,6 +59,7 @@ HRESULT KELDftPatternToolBox::ReadStdPatterns(KELIDftElementWithStandard* standa
       KELErrorLog((path + ":" + std::to_string(number) + ": " + error).c_str());
       continue;
     }
+    if (pattern) pattern->SetIndex(static_cast<unsigned int>(oPatterns.size() + 1));
     oPatterns.push_back({entry, std::move(pattern)});
   }
   return S_OK;

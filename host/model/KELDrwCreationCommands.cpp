@@ -1,10 +1,31 @@
 #include "KELDrwCreationCommands.h"
 
 #include "KELFrmEditor.h"
+#include "KELIDrwPlacement.h"
 #include "KELIDrwPropTBManager.h"
+#include "KELPatternVisu.h"
 #include "KELUndo.h"
 
 namespace {
+// A new shape's area fill: a pattern of its drawing that takes the toolbar's creation pattern. A
+// pattern the toolbar does not give leaves the shape without one.
+HRESULT ApplyStoredFill(KELIDrwPropTBManager& toolbars, KELDrwElement& shape) {
+  KELIDrwPatternProperties_var fill(shape.AsUnknown());
+  if (!fill) return E_FAIL;
+  KELBaseUnknown* made = nullptr;
+  fill->GetFactory(&made);
+  KELIDrwFactory_var factory(KELBaseUnknown_var::Adopt(made).get());
+  KELIDrwPattern* raw = nullptr;
+  const KELSolidPattern placeholder(255, 255, 255);
+  if (!factory || FAILED(factory->CreatePattern(&placeholder, &raw)) || !raw) return E_FAIL;
+  auto pattern = KELIDrwPattern_var::Adopt(raw);
+  HRESULT s = fill->SetPattern(pattern.get());
+  if (FAILED(s)) return s;
+  s = toolbars.ApplyStoredPattern(pattern.get(), 0);
+  if (FAILED(s)) fill->SetPattern(nullptr);
+  return s;
+}
+
 // The values each kind takes from the toolbars, answering the first failure (or 0).
 HRESULT ApplyToolbarValues(KELIDrwPropTBManager& toolbars, KELDrwElement& e) {
   KELBaseUnknown* object = e.AsUnknown();
@@ -17,7 +38,7 @@ HRESULT ApplyToolbarValues(KELIDrwPropTBManager& toolbars, KELDrwElement& e) {
       return toolbars.ApplyStoredVisProperties(object, 4, 11, 1);
     case KELDrwElementKind::Shape: {
       HRESULT lines = toolbars.ApplyStoredVisProperties(object, 3, 11, 1);
-      HRESULT fill = toolbars.ApplyStoredPattern(object, 1);
+      HRESULT fill = ApplyStoredFill(toolbars, e);
       return FAILED(lines) ? lines : fill;
     }
     default: return E_INVALIDARG;

@@ -189,6 +189,8 @@ class KELDrwElement : public KELIDrwTextProperties,
   unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
+  // How the element answers a write of that attribute.
+  HRESULT AnswerWrite(const char* attribute) const { return WriteStatus(attribute); }
   // The style types the element takes (KELIDftElementWithStyle), by its kind unless they were set.
   void SetStyleTypes(const KELListValKELUnicodeString& types) {
     styleTypes_ = types;

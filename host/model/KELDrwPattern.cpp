@@ -1,6 +1,7 @@
 #include "KELDrwPattern.h"
 
 #include "KELDrwModel.h"
+#include "KELUndo.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwPattern, KELBaseUnknown);
 KEL_REGISTER_INTERFACE(KELIDrwFactory);
@@ -11,7 +12,23 @@ KELDrwPattern::KELDrwPattern(KELDocument* document, const KELPatternVisu& descri
 KELDrwPattern::~KELDrwPattern() = default;
 
 HRESULT KELDrwPattern::GetIndex(unsigned int& index) {
-  index = 0;
+  index = description_->GetIndex();
+  return S_OK;
+}
+
+HRESULT KELDrwPattern::SetPatternVisu(const KELPatternVisu* description) {
+  if (!description) return E_INVALIDARG;
+  if (holder_) {
+    HRESULT s = holder_->AnswerWrite("Pattern");
+    if (FAILED(s)) return s;
+  }
+  std::shared_ptr<KELPatternVisu> before(description_->Clone()), after(description->Clone());
+  description_.reset(after->Clone());
+  KELVar<KELDrwPattern> self(this);
+  KELBaseUnknown* changed = holder_ ? holder_->AsUnknown() : static_cast<KELIDrwPattern*>(this);
+  KELUndoStack::Get().Journal(
+      changed, (name_ + " Pattern").c_str(), [self, before] { self->description_.reset(before->Clone()); },
+      [self, after] { self->description_.reset(after->Clone()); });
   return S_OK;
 }
 

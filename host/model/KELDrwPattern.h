@@ -18,9 +18,11 @@ class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
  public:
   KELDrwPattern(KELDocument* document, const KELPatternVisu& description, const KELString& name);
 
-  // KELIDrwPattern: index 0 (made from a description, not from a list).
+  // KELIDrwPattern: the index of its description (0 for one made otherwise than from a standard's list).
   HRESULT GetIndex(unsigned int& index) override;
   HRESULT GetPatternVisu(KELPatternVisu** out) override;
+  // Journaled on its holder (on itself while free); a read-only holder refuses it.
+  HRESULT SetPatternVisu(const KELPatternVisu* description) override;
   // KELISpecObject: it lives in its drawing; its owner is the element holding it, else the drawing.
   KELBaseUnknown* GetFeatContainer() override;
   HRESULT GetOwner(KELBaseUnknown** oOwner) override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "KELDrwStandardFile.h"
+#include "KELUndo.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwStyle, KELDrwElement);
 
@@ -183,6 +184,14 @@ void KELDrwStyle::SetToleranceDescription(const KELUnicodeString& name, const KE
   toleranceParts_[1] = second;
   toleranceParts_[2] = third;
   toleranceParts_[3] = fourth;
+}
+
+HRESULT KELDrwStyle::SetPatternVisu(const KELPatternVisu* description) {
+  HRESULT s = AnswerWrite("Pattern");
+  if (FAILED(s)) return s;
+  SetPattern(description, description && description->GetIndex() ? description->GetIndex() : 1);
+  KELUndoStack::Get().NoteChange();
+  return S_OK;
 }
 
 void KELDrwStyle::SetPattern(const KELPatternVisu* pattern, unsigned int index) {

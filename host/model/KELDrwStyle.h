@@ -42,6 +42,8 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   // Pattern facet (attribute "Pattern").
   HRESULT GetIndex(unsigned int& index) override;
   HRESULT GetPatternVisu(KELPatternVisu** out) override;
+  // As the automation gives it: the description's own index, else the first.
+  HRESULT SetPatternVisu(const KELPatternVisu* description) override;
 
   // The standard's values of the style (text and graphic values go to Text() and Graphic()).
   void SetToleranceDescription(const KELUnicodeString& name, const KELUnicodeString& second = "",

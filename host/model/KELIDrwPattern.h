@@ -13,6 +13,9 @@ class KELIDrwPattern : public virtual KELBaseUnknown {
   virtual HRESULT GetIndex(unsigned int& index) = 0;
   // A new description of the pattern, owned by the caller; null when the pattern has none.
   virtual HRESULT GetPatternVisu(KELPatternVisu** out) = 0;
+  // The pattern takes a copy of the description (the caller keeps its own). A model pattern
+  // always has one: a null description is E_INVALIDARG there; a style's pattern becomes none.
+  virtual HRESULT SetPatternVisu(const KELPatternVisu* description) = 0;
 };
 KEL_DECLARE_VAR(KELIDrwPattern);
 

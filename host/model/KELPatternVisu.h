@@ -18,10 +18,17 @@ class KELPatternVisu {
   // Non-zero when the two describe the same pattern (two nulls are equal, a null and a
   // description are not).
   virtual int IsEqual(const KELPatternVisu* a, const KELPatternVisu* b) const;
+  // The number of the standard's pattern it was read as (1 …), 0 for a description made
+  // otherwise; clones keep it, comparisons leave it out.
+  unsigned int GetIndex() const { return index_; }
+  void SetIndex(unsigned int index) { index_ = index; }
 
  protected:
   // Whether other, of the same kind as this one, describes the same pattern.
   virtual bool SameAs(const KELPatternVisu& other) const = 0;
+
+ private:
+  unsigned int index_ = 0;
 };
 
 // The colour of a hatching's lines travels as one integer, 0xRRGGBB.
