@@ -134,7 +134,7 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // Removes the first occurrence of each (a stranger is ignored); the caller keeps its references.
   void RemoveObjects(const std::vector<KELBaseUnknown*>& identities);
   // Brings the list up to what the work list holds; sorted caches the type lists of every
-  // work-list object while a dispatch sorts again.
+  // work-list object (or that it reports itself null) while a dispatch sorts again.
   void UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted);
   void DispatchWorkLists(const std::vector<Registered>& headers, bool sortAgain);
   // The whole work list of the live objects, as the style header receives it.

@@ -202,6 +202,8 @@ bool PathHasDrawing(KELPathElement* path) {
 // Objects deleted while selected, or selected while deleted, report themselves null: the headers
 // neither read nor write them, as they leave out objects without their interface.
 bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull(); }
+// In a dispatch's cache of the type lists of each object: an object that reports itself null.
+constexpr unsigned kDeadObject = ~0u;
 
 // A selection change names at most this many objects to remove, one by one; more are taken out
 // in one pass over the list.
@@ -522,48 +524,56 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   }
   if (list.stale) {
     // Sorted again from the work list, each object once, every list in its order.
-    auto objects = std::make_shared<KELDrwObjectList>();
+    KELRawCollPV sortedAgain;
+    std::vector<void*>& objects = sortedAgain.raw();
+    const KELDrwObjectList& work = *_workList;
     if (list.lists == kWholeAsListed) {
-      objects->Reserve(_workList->Size());
-      for (KELBaseUnknown* o : *_workList)
-        if (IsLive(o)) objects->Append(o);
+      objects.reserve(static_cast<std::size_t>(work.Size()));
+      for (KELBaseUnknown* o : work)
+        if (IsLive(o)) objects.push_back(o);
     } else {
-      const KELDrwObjectList& work = *_workList;
-      if (list.lists != kWholeOnce && sorted.size() != static_cast<std::size_t>(work.Size())) {
+      // What each object offers and whether it is live, asked once for every list of the dispatch.
+      if (sorted.size() != static_cast<std::size_t>(work.Size())) {
         sorted.clear();
         sorted.reserve(static_cast<std::size_t>(work.Size()));
-        for (KELBaseUnknown* o : work) sorted.push_back(TypeListsOf(o));
+        for (KELBaseUnknown* o : work) sorted.push_back(IsLive(o) ? TypeListsOf(o) : kDeadObject);
       }
       KELPointerTable seen(static_cast<std::size_t>(work.Size()) * 2);
       auto take = [&](KELBaseUnknown* o) {
-        if (IsLive(o) && seen.Insert(o)) objects->Append(o);
+        if (seen.Insert(o)) objects.push_back(o);
       };
       if (list.lists == kWholeOnce) {
-        for (KELBaseUnknown* o : work) take(o);
+        for (int i = 1; i <= work.Size(); ++i)
+          if (sorted[static_cast<std::size_t>(i - 1)] != kDeadObject) take(work[i]);
       } else {
         list.segments.clear();
         list.addedSegments.clear();
         for (int n = 1; n <= TypeListCount; ++n) {
           if (!(list.lists & In(n))) continue;
-          const int before = objects->Size();
+          const std::size_t before = objects.size();
           for (int i = 1; i <= work.Size(); ++i) {
-            if (!(sorted[static_cast<std::size_t>(i - 1)] & In(n))) continue;
+            const unsigned lists = sorted[static_cast<std::size_t>(i - 1)];
+            if (lists == kDeadObject || !(lists & In(n))) continue;
             if (n == kSystemDimensions)
-              ForEachSystemDimension(work[i], take);
+              ForEachSystemDimension(work[i], [&](KELBaseUnknown* d) {
+                if (IsLive(d)) take(d);
+              });
             else
               take(work[i]);
           }
-          list.segments.push_back(objects->Size() - before);
+          list.segments.push_back(static_cast<int>(objects.size() - before));
         }
       }
     }
-    objects->Compact();
-    list.objects = std::move(objects);
+    // Mostly the objects are those the list holds already: it keeps them, and their references.
+    // A new version all the same: what they answer may have changed.
+    if (!list.objects || list.objects->Objects().raw() != objects)
+      list.objects = std::make_shared<KELDrwObjectList>(sortedAgain);
+    list.version = ++_lastVersion;
     list.added.Clear();
     list.removed.clear();
     list.stale = false;
     list.cleared = false;
-    list.version = ++_lastVersion;
     list.change.reset();
     return;
   }
