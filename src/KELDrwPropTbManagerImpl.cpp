@@ -291,8 +291,9 @@ const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
 // ---- header identifiers ----
 
 int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
-  if (_headerIds.Locate(id)) return _headerCount;
+  // What the headers showed is forgotten: a header of a known identifier may be a new one.
   _shown.clear();
+  if (_headerIds.Locate(id)) return _headerCount;
   _headerIds.Append(id);
   ++_headerCount;
   if (_headerCount == 1) {
