@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KEL2DViewer.h"
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDlgIconBox.h"
@@ -276,4 +277,37 @@ TEST_F(SessionPageTest, FullOutputsTellWhatEachKindOfNeutralControlHolds) {
     EXPECT_EQ(KELDiagnostics::AssertionCount(), reportsWithout) << c.name;
     KELTestResetHostState();
   }
+}
+
+TEST_F(SessionPageTest, AViewerIsDrawnAsASmallPictureOfTheBagsItShowsThroughItsFrame) {
+  auto* frame = new KELDialog(nullptr, "widgetDrwPattern");
+  auto* viewer = new KEL2DViewer(frame, "viewer", 0, 22, 22, 0);
+  viewer->ReframeOn(-11, 11, -11, 11);
+  KEL2DBagRep bag;
+  bag.AddLine({{-11, -11}, {11, 11}, {0, 0, 112}, 1, 1});
+  bag.AddPolygon({{{0, 0}, {11, 0}, {11, 11}}, {255, 0, 0}});
+  viewer->AddRep(&bag);
+  KELSessionHtmlWriter writer;
+  KELSessionRow row;
+  row.id = "DrwPattern";
+  row.sensitivity = "enabled";
+  row.status = "0";
+  row.widget = frame;
+  KELSessionHtmlWriter::Action action;
+  action.number = 1;
+  action.text = "state";
+  writer.AddAction(action, {row});
+  viewer->RemoveRep(&bag);
+  action.number = 2;
+  writer.AddAction(action, {row});
+  const std::string page = writer.Page();
+  EXPECT_EQ(Count(page, "<svg class=\"viewer\""), 2u);
+  EXPECT_NE(page.find("width=\"22\" height=\"22\" viewBox=\"0 0 22 22\""), std::string::npos);
+  // Model y upwards, pixels downwards: the line runs from the bottom left to the top right.
+  EXPECT_NE(page.find("<line x1=\"0.00\" y1=\"22.00\" x2=\"22.00\" y2=\"0.00\" stroke=\"#000070\""), std::string::npos);
+  EXPECT_NE(page.find("<polygon points=\"11.00,11.00 22.00,11.00 22.00,0.00 \" fill=\"#ff0000\"/>"), std::string::npos);
+  EXPECT_EQ(Count(page, "<desc>2 primitives</desc>"), 1u);
+  EXPECT_EQ(Count(page, "<desc>0 primitives</desc>"), 1u);  // the bag was taken away
+  frame->RequestDelayedDestruction();
+  KELHostIdle();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "KEL2DViewer.h"
 #include "KELCatalogs.h"
 #include "KELCodePage.h"
 #include "KELComboColor.h"
@@ -52,6 +53,7 @@ h1{font-size:18px;margin:0 0 12px}
 .list li{padding:0 6px;white-space:nowrap;display:flex;align-items:center;gap:4px}
 .list li.picked{background:#36c;color:#fff}
 .label{padding:0 3px;line-height:22px}
+.viewer{display:inline-block;border:1px solid #999;background:#fff;box-sizing:content-box}
 .widget-other{border:1px dashed #999;padding:0 3px;line-height:20px;color:#666;font-size:11px}
 .icon{display:inline-block;width:16px;height:16px;background-size:contain;background-repeat:no-repeat;background-position:center}
 .icon.missing{width:auto;min-width:16px;height:16px;border:1px dashed #c33;color:#c33;font-size:8px;line-height:14px;
@@ -102,6 +104,46 @@ std::string IconClass(const std::string& name) {
     }
   }
   return out;
+}
+
+std::string Number(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
+  return buffer;
+}
+
+std::string Css(const KEL2DBagRep::Colour& c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.r, c.g, c.b);
+  return buffer;
+}
+
+// A viewer's picture as an inline SVG: the bags it shows, through its
+// frame, in its pixel size.
+std::string Picture(const KEL2DViewer& viewer) {
+  const std::string w = std::to_string(viewer.GetWidth()), h = std::to_string(viewer.GetHeight());
+  std::string out = "<svg class=\"viewer\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+                    "\" viewBox=\"0 0 " + w + " " + h + "\"" + Attribute("data-widget", viewer.IsA()) + ">";
+  int primitives = 0;
+  for (const KEL2DBagRep* bag : viewer.GetReps()) {
+    for (const KEL2DBagRep::Polygon& polygon : bag->GetPolygons()) {
+      out += "<polygon points=\"";
+      for (const KELMathPoint2Df& p : polygon.points) {
+        const KELMathPoint2Df q = viewer.ToPixel(p);
+        out += Number(q.x) + "," + Number(q.y) + " ";
+      }
+      out += "\" fill=\"" + Css(polygon.colour) + "\"/>";
+      ++primitives;
+    }
+    for (const KEL2DBagRep::Line& line : bag->GetLines()) {
+      const KELMathPoint2Df a = viewer.ToPixel(line.from), b = viewer.ToPixel(line.to);
+      out += "<line x1=\"" + Number(a.x) + "\" y1=\"" + Number(a.y) + "\" x2=\"" + Number(b.x) + "\" y2=\"" +
+             Number(b.y) + "\" stroke=\"" + Css(line.colour) + "\" stroke-width=\"1\"" +
+             (line.lineType > 1 ? " stroke-dasharray=\"2,1\"" : "") + "/>";
+      ++primitives;
+    }
+  }
+  return out + "<desc>" + std::to_string(primitives) + " primitives</desc></svg>";
 }
 
 }  // namespace
@@ -243,6 +285,7 @@ std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
            "</span><span class=\"unit\">" + Escape(draw.neutral ? "" : unit.symbol) +
            "</span><span class=\"arrows\">&#9650;&#9660;</span></span>";
   }
+  if (auto* viewer = dynamic_cast<KEL2DViewer*>(widget)) return Picture(*viewer);
   if (dynamic_cast<KELDlgLabel*>(widget)) {
     std::string inner = Icon(widget->GetIconName().str());
     if (inner.empty()) inner = Escape(widget->GetTitle().str());
