@@ -8,6 +8,7 @@
 #include <string>
 
 #include "KELDrwModel.h"
+#include "KELPatternVisu.h"
 
 struct KELBenchKey {
   const char* key;
@@ -151,6 +152,23 @@ constexpr KELBenchKey Graphic(const char* key) {
   return {key, Geom == KELVisGeomPoint ? KELDrwElementKind::Point : KELDrwElementKind::Curve,
           KELIVisProperties::ClassId(), &Vis<Property, Geom>};
 }
+// The pattern header reads a shape's pattern both as a shape and through its pattern properties,
+// and compares the descriptions.
+inline std::uint64_t PatternText(KELBaseUnknown* object) {
+  KELIDrawShape_var shape(object);
+  KELIDrwPattern* fill = nullptr;
+  if (shape && SUCCEEDED(shape->GetPattern(&fill)) && fill) fill->Release();
+  KELIDrwPatternProperties_var properties(object);
+  KELBaseUnknown* read = nullptr;
+  if (!properties || FAILED(properties->GetPattern(&read)) || !read) return ~0ull;
+  KELIDrwPattern_var pattern(read);
+  read->Release();
+  KELPatternVisu* description = nullptr;
+  if (!pattern || FAILED(pattern->GetPatternVisu(&description))) return ~0ull;
+  const std::string text = KELDescribePattern(description);
+  delete description;
+  return std::hash<std::string>()(text);
+}
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
@@ -190,6 +208,7 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     kel_bench::Graphic<KELVisPropertyWidth, KELVisGeomLine>("DrwThickness"),
     kel_bench::Graphic<KELVisPropertyLineType, KELVisGeomLine>("DrwLineType"),
     kel_bench::Graphic<KELVisPropertySymbol, KELVisGeomPoint>("DrwPointType"),
+    {"DrwPattern", KELDrwElementKind::Shape, KELIDrwPatternProperties::ClassId(), &kel_bench::PatternText},
 };
 
 // How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
@@ -238,5 +257,13 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        const unsigned int odd = static_cast<unsigned int>(i & 1);
        e.Graphic().color = {255 * odd, 0, 0, 255};
        e.Graphic().symbol = 3 + odd;
+     }},
+    {KELDrwElementKind::Shape,
+     [](KELDrwElement& e, int i) {
+       KELHatchingPattern hatch(0);
+       hatch.InitHatch(1);
+       hatch.GetHatching(1).angle = (i & 1) ? 135.0f : 45.0f;
+       hatch.GetHatching(1).pitch = 3.0f;
+       e.FillWith(&hatch);
      }},
 };

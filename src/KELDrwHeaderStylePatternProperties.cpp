@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "KELDrwHeaderPattern.h"
 #include "KELDrwStylePropagation.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELPatternVisu.h"
@@ -19,11 +20,11 @@ long KELDrwHeaderStylePatternProperties::PropagatePatternProperties(KELIDrwPatte
   // The pattern header is enabled first; locked to the style it is disabled only once it shows
   // the style's pattern.
   KELDrwStyleRows rows(apply, {.mixedIsNeutral = false, .setsStatus = false, .missingCounts = false});
-  rows.Serve<KELDrwPropertiesHeader>("KELDrwHeaderPattern", "DrwPattern", KELDrwPropTbValues::SharedValue, S_OK,
-                                     [&](KELDrwPropertiesHeader* header) {
-                                       // The pattern itself joins when the pattern header is in the library.
-                                       if (holder->GetPatternMode() == KELDrwPropTbValues::LockedToStyle)
-                                         header->SetSensitivity(KELSensDisabled);
-                                     });
+  rows.Serve<KELDrwHeaderPattern>("KELDrwHeaderPattern", "DrwPattern", KELDrwPropTbValues::SharedValue, S_OK,
+                                  [&](KELDrwHeaderPattern* header) {
+                                    header->SetPattern(pattern.get());
+                                    if (holder->GetPatternMode() == KELDrwPropTbValues::LockedToStyle)
+                                      header->SetSensitivity(KELSensDisabled);
+                                  });
   return S_OK;
 }

@@ -2,40 +2,41 @@
 
 #include <new>
 
-#include "KELDrwReport.h"
 #include "KELDrwHdrDefines.h"
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderColorR11.h"
+#include "KELDrwHeaderDimLine.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
-#include "KELDrwHeaderDimLine.h"
 #include "KELDrwHeaderItalic.h"
-#include "KELDrwHeaderOrientation.h"
 #include "KELDrwHeaderJustifCenter.h"
 #include "KELDrwHeaderJustifLeft.h"
 #include "KELDrwHeaderJustifRight.h"
 #include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderLineTypeR11.h"
 #include "KELDrwHeaderNumericalDisplay.h"
+#include "KELDrwHeaderOrientation.h"
 #include "KELDrwHeaderOverline.h"
+#include "KELDrwHeaderPattern.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderStyleR11.h"
 #include "KELDrwHeaderSubScript.h"
 #include "KELDrwHeaderSuperScript.h"
-#include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderSymbol.h"
+#include "KELDrwHeaderTextAnchorPoint.h"
 #include "KELDrwHeaderTextFrameName.h"
 #include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderUnderline.h"
-#include "KELDrwHeaderXPosition.h"
-#include "KELDrwHeaderYPosition.h"
 #include "KELDrwHeaderXLine.h"
+#include "KELDrwHeaderXPosition.h"
 #include "KELDrwHeaderXScript.h"
+#include "KELDrwHeaderYPosition.h"
 #include "KELDrwPropTbValues.h"
+#include "KELDrwReport.h"
 
 namespace {
 template <class H>
@@ -85,6 +86,7 @@ constexpr Entry kHeaders[] = {
     {"DrwLineType", &Make<KELDrwHeaderLineTypeR11>},
     {"DrwThickness", &Make<KELDrwHeaderThicknessR11>},
     {"DrwPointType", &Make<KELDrwHeaderSymbol>},
+    {"DrwPattern", &Make<KELDrwHeaderPattern>},
     {"DrwJustification", &Make<KELDrwHeaderJustification>},
     {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
     {"DrwXLine", &Make<KELDrwHeaderXLine>},

@@ -1,6 +1,7 @@
 #include "KELSessionDistinctValues.h"
 
 #include <cmath>
+#include <memory>
 
 #include "KELCatalogs.h"
 #include "KELComboAttribute.h"
@@ -14,6 +15,7 @@
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderLineTypeR11.h"
 #include "KELDrwHeaderOrientation.h"
+#include "KELDrwHeaderPattern.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwHeaderXPosition.h"
@@ -25,6 +27,7 @@
 #include "KELIDrwDimensions.h"
 #include "KELIDrwTextProperties.h"
 #include "KELIVisProperties.h"
+#include "KELPatternVisu.h"
 #include "KELSessionTextBoxes.h"
 #include "KELSessionWidgets.h"
 
@@ -306,6 +309,17 @@ bool PrecisionValues(KELListValKELBaseUnknown_var& objects, KELDialog* widget, K
       out);
 }
 
+// A pattern by its short text, read as the pattern header reads it.
+long ReadPattern(KELBaseUnknown* object, KELUnicodeString& value, KELUnicodeString&) {
+  const std::unique_ptr<KELPatternVisu> pattern(KELDrwHeaderPattern::PatternOf(object));
+  value = KELUnicodeString(KELDescribePattern(pattern.get()));
+  return S_OK;
+}
+bool PatternValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
+  return Distinct<KELUnicodeString>(
+      objects, KELBaseUnknown::ClassId(), &ReadPattern, [](const KELUnicodeString& v) { return v.str(); }, out);
+}
+
 // The header identifiers whose property the runner reads, and how. The style combo is never
 // neutral.
 struct Property {
@@ -338,6 +352,7 @@ const Property kProperties[] = {
     {"DrwTolDescrip", &ToleranceNameValues},
     {"DrwTolerance", &ToleranceValues},
     {"DrwNumDisp", &DisplayNameValues},
+    {"DrwPattern", &PatternValues},
     {"DrwPrecision", &PrecisionValues},
     {"DrwColor", &GraphicValues<Access::Color>},
     {"DrwThickness", &GraphicValues<Access::Thickness>},

@@ -11,17 +11,17 @@
 #include "KELCSO.h"
 #include "KELCommand.h"
 #include "KELCommandHeader.h"
+#include "KELDftEditorToolbox.h"
 #include "KELDiagnostics.h"
 #include "KELDlgCombo.h"
 #include "KELDlgIconBox.h"
 #include "KELDlgMenu.h"
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
+#include "KELDrwCreationCommands.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDrwError.h"
-#include "KELDftEditorToolbox.h"
 #include "KELDrwFaults.h"
-#include "KELDrwCreationCommands.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesHeader.h"
@@ -30,14 +30,15 @@
 #include "KELFrmLayout.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELSessionDimensions.h"
-#include "KELUndo.h"
 #include "KELSessionDistinctValues.h"
 #include "KELSessionGraphics.h"
 #include "KELSessionHtml.h"
+#include "KELSessionPatterns.h"
 #include "KELSessionRow.h"
 #include "KELSessionStyles.h"
 #include "KELSessionTextBoxes.h"
 #include "KELSessionWidgets.h"
+#include "KELUndo.h"
 
 namespace {
 
@@ -103,13 +104,12 @@ struct KindName {
   KELDrwElementKind kind;
 };
 const KindName kKinds[] = {
-    {"text", KELDrwElementKind::Text},         {"dimension", KELDrwElementKind::Dimension},
-    {"curve", KELDrwElementKind::Curve},       {"point", KELDrwElementKind::Point},
-    {"shape", KELDrwElementKind::Shape},       {"view", KELDrwElementKind::View},
-    {"picture", KELDrwElementKind::Picture},   {"system", KELDrwElementKind::DimensionSystem},
-    {"table", KELDrwElementKind::Table},
-    {"positioning", KELDrwElementKind::ViewFrame},
-    {"composite", KELDrwElementKind::Composite},
+    {"text", KELDrwElementKind::Text},           {"dimension", KELDrwElementKind::Dimension},
+    {"curve", KELDrwElementKind::Curve},         {"point", KELDrwElementKind::Point},
+    {"shape", KELDrwElementKind::Shape},         {"view", KELDrwElementKind::View},
+    {"picture", KELDrwElementKind::Picture},     {"system", KELDrwElementKind::DimensionSystem},
+    {"table", KELDrwElementKind::Table},         {"positioning", KELDrwElementKind::ViewFrame},
+    {"composite", KELDrwElementKind::Composite}, {"area", KELDrwElementKind::Area},
 };
 
 struct InterfaceName {
@@ -207,6 +207,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   else if (action == "click") done = Click(w, number);
   else if (action == "pick") done = Pick(w, number);
   else if (action == "choose") done = Choose(w, number);
+  else if (action == "press") done = Press(w, number);
+  else if (action == "dialog") done = Dialog(w, number);
   else if (action == "type") done = Type(w, number);
   else if (action == "menu") done = Menu(w, number);
   else if (action == "panel") done = Panel(w, number);
@@ -231,10 +233,10 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
     if (w.size() != 2) return Fail(number, "inspect needs one object");
     KELDrwElement* e = Object(w[1], number);
     if (!e) return false;
-    if (options_.json)
-      out_ << "{\"inspect\":" << JsonText(KELSessionInspect(e)) << "}\n";
-    else
-      out_ << "> " << text << "\n  " << KELSessionInspect(e) << "\n";
+    std::string inspected = KELSessionInspectPattern(*e);
+    if (inspected.empty()) inspected = KELSessionInspect(e);
+    if (options_.json) out_ << "{\"inspect\":" << JsonText(inspected) << "}\n";
+    else out_ << "> " << text << "\n  " << inspected << "\n";
     return true;
   }
   else return Fail(number, "unknown action '" + action + "'");
@@ -277,6 +279,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   KELDrwPlacementData placement = e->Placement();
   KELSessionDimensionEdit dimension(e);
   KELDrwGraphicAttributes parts[2] = {e->Part(1), e->Part(2)};
+  KELSessionPattern pattern;
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
     if (auto eq = name.find('='); eq != std::string::npos) {
@@ -324,6 +327,8 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       if (taken < 0) return Fail(number, error);
     } else if (std::string error; int taken = KELSessionGraphicAttribute(name, value, *e, parts, error)) {
       if (taken < 0) return Fail(number, error);
+    } else if (std::string error; int taken = KELSessionPatternAttribute(name, value, *e, pattern, error)) {
+      if (taken < 0) return Fail(number, error);
     } else {
       // A dimension's own attributes first ("type" is also a view's).
       bool known = false;
@@ -342,6 +347,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   dimension.Apply(e);
   e->Part(1) = parts[0];
   e->Part(2) = parts[1];
+  KELSessionApplyPattern(pattern, *e);
   return true;
 }
 
@@ -486,6 +492,33 @@ bool KELSessionRunner::Choose(const Words& w, int number) {
   int index = KELSessionFindIcon(box, w[2]);
   if (index < 0) return Fail(number, "no icon '" + w[2] + "' in '" + w[1] + "'");
   if (!box->ClickIcon(index)) return Fail(number, "'" + w[1] + "' is disabled");
+  return true;
+}
+
+bool KELSessionRunner::Press(const Words& w, int number) {
+  if (w.size() != 2) return Fail(number, "press needs a control");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  std::string error;
+  if (!KELSessionPressChooser(WidgetOf(toolbar_, header), error)) return Fail(number, "'" + w[1] + "' " + error);
+  // The host starts the chooser when it is idle: the dialog it opened is told after the state.
+  Idle();
+  note_ = KELSessionPatternDialogText(header);
+  return true;
+}
+
+bool KELSessionRunner::Dialog(const Words& w, int number) {
+  if (w.size() < 3) return Fail(number, "dialog needs a control and pick ROW, ok, cancel or close");
+  KELCommandHeader* header = Shown(w[1], number);
+  if (!header) return false;
+  // A row's name may hold spaces ("Steel, reversed").
+  std::string row;
+  for (std::size_t i = 3; i < w.size(); ++i) row += (row.empty() ? "" : " ") + w[i];
+  if ((w[2] == "pick") == row.empty())
+    return Fail(number, "dialog " + w[2] + (row.empty() ? " needs a row" : " takes no row"));
+  std::string error;
+  if (!KELSessionPlayPatternDialog(header, w[2], row, error)) return Fail(number, "'" + w[1] + "': " + error);
+  if (w[2] == "pick") note_ = KELSessionPatternDialogText(header);
   return true;
 }
 
@@ -634,7 +667,9 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     r.sensitivity = SensitivityName(s);
     r.status = property ? Hex(property->GetStatus()) : "-";
     r.statusName = property ? StatusName(property->GetStatus()) : "";
-    if (std::string colour; KELSessionColorValue(widget, colour)) {
+    if (std::string pattern; KELSessionPatternValue(header, pattern)) {
+      r.value = pattern;
+    } else if (std::string colour; KELSessionColorValue(widget, colour)) {
       r.value = colour;
     } else if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);

@@ -63,6 +63,8 @@ class KELSessionRunner {
   bool Click(const Words& w, int number);
   bool Pick(const Words& w, int number);
   bool Choose(const Words& w, int number);
+  bool Press(const Words& w, int number);
+  bool Dialog(const Words& w, int number);
   bool Type(const Words& w, int number);
   bool Menu(const Words& w, int number);
   bool Panel(const Words& w, int number);

@@ -1,0 +1,2 @@
+# Long-help identifiers of the graphic chooser headers.
+DrwPattern.LongHelpId = "KELDrwGraphicChooserHeader.DrwPattern";
