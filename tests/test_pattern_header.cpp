@@ -12,6 +12,8 @@
 #include "KELDrwHeaderStylePatternProperties.h"
 #include "KELDrwPattern.h"
 #include "KELDrwPatternChooserCmd.h"
+#include "KELDrwStandard.h"
+#include "KELDrwStandardCatalog.h"
 #include "KELDrwStyle.h"
 #include "KELPatternFrameChooser.h"
 #include "KELPatternTable.h"
@@ -165,6 +167,14 @@ TEST_F(PatternHeaderTest, APatternChosenFillsEverySelectedObjectInOneUndoStepTha
   // Pressing the push button opened it for every object, whatever they held.
   EXPECT_EQ(h->GetSensitivity(), KELSensEnabled);
   EXPECT_EQ(dialog->GetTitle(), KELUnicodeString("Area fill"));
+  EXPECT_EQ(dialog->GetStyle(), 0x1640E00ul);
+  const KELPatternFrameChooser::Layout& look = dialog->GetLayout();
+  EXPECT_EQ(look.width, 200.0);
+  EXPECT_EQ(look.height, 250.0);
+  EXPECT_EQ((std::vector<int>{look.columns, look.rows, look.withNames, look.withNone, look.withButtons, look.multiple}),
+            (std::vector<int>{4, 5, 1, 0, 1, 0}));
+  // The drawing has no standard: plain colours.
+  EXPECT_EQ(dialog->GetRowName(0), "Black");
   // A second press while it is open does nothing.
   KELDrwPatternChooserCmd* chooser = h->GetChooser();
   ASSERT_TRUE(Push(h)->Click());
@@ -191,6 +201,20 @@ TEST_F(PatternHeaderTest, APatternChosenFillsEverySelectedObjectInOneUndoStepTha
   EXPECT_EQ(document->GetPatterns().size(), patternsBefore);
   ASSERT_TRUE(KELUndoStack::Get().Redo());
   for (KELDrwElement* e : {a, b, area}) EXPECT_EQ(PatternOf(e), chosen);
+}
+
+TEST_F(PatternHeaderTest, TheSelectedObjectsStandardGivesTheDialogsRows) {
+  auto standard = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard("ISO"));
+  document->SetStandard(standard.get());
+  KELDrwHeaderPattern* h = ShowPattern();
+  Select({Shape("A", "hatch 0° pitch 2")});
+  KELPatternFrameChooser* dialog = Open(h);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetRowName(0), "Steel");
+  EXPECT_EQ(Row(dialog, h, "hatch 45° pitch 3 + hatch 135° pitch 3"), 6);
+  ASSERT_TRUE(dialog->PressCancel());
+  KELHostIdle();
+  document->SetStandard(nullptr);
 }
 
 TEST_F(PatternHeaderTest, ADialogLeftWithoutAPatternChangesNothing) {
@@ -350,4 +374,21 @@ TEST_F(PatternHeaderTest, AStylesPatternIsShownAndLockedToTheStyleTheHeaderIsDis
     EXPECT_EQ(Selected(h), c.shown);
     EXPECT_EQ(h->GetSensitivity(), c.sensitivity);
   }
+}
+
+TEST_F(PatternHeaderTest, WithoutAWindowToOpenItInTheChooserWaitsForAnotherEditor) {
+  KELDrwHeaderPattern* h = ShowPattern();
+  layout->SetTopLevelWindowAvailable(false);
+  EXPECT_EQ(Open(h), nullptr);
+  ASSERT_NE(h->GetChooser(), nullptr);
+  layout->SetTopLevelWindowAvailable(true);
+  KELDrwPatternChooserCmd* waiting = h->GetChooser();
+  ASSERT_TRUE(Push(h)->Click());  // still open: nothing happens
+  KELHostIdle();
+  EXPECT_EQ(h->GetChooser(), waiting);
+  auto other = KELVar<KELDocument>::Adopt(new KELDocument("Drawing2"));
+  layout->CloseEditor(layout->OpenEditor(other.get()));
+  EXPECT_EQ(h->GetChooser(), nullptr);
+  KELHostIdle();
+  EXPECT_NE(Open(h), nullptr);
 }

@@ -311,3 +311,17 @@ TEST_F(SessionPageTest, AViewerIsDrawnAsASmallPictureOfTheBagsItShowsThroughItsF
   frame->RequestDelayedDestruction();
   KELHostIdle();
 }
+
+TEST_F(SessionPageTest, ThePatternControlIsDrawnAsThePictureOfThePatternBesideItsButton) {
+  std::string page;
+  Play({"make shape Plate pattern=\"hatch 0° pitch 2\"", "show DrwPattern", "select Plate"}, Options(false, false),
+       &page);
+  const std::size_t control = page.find("data-id=\"DrwPattern\"", page.find("data-line=\"3\""));
+  ASSERT_NE(control, std::string::npos);
+  const std::size_t picture = page.find("<svg class=\"viewer\"", control);
+  ASSERT_NE(picture, std::string::npos);
+  // Horizontal hatching at pitch 2 across the 22 mm square: its lines, then the push button.
+  const std::string svg = page.substr(picture, page.find("</svg>", picture) - picture);
+  EXPECT_GT(Count(svg, "<line "), 5u);
+  EXPECT_NE(page.find("data-icon=\"I_GraphicChooserP2\"", picture), std::string::npos);
+}

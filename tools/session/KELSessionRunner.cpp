@@ -793,8 +793,8 @@ select none
 make dimension Width value=40 tolerance=TOL_NUM2:+0.2/-0.1
 make curve Edge colour=255,0,0 thickness=3
 make point Corner pointtype=3
-make shape Plate colour=0,0,255
-show DrwStyle DrwStrikeThru DrwOverline DrwSubScript DrwSuperScript DrwTextAnchor DrwTextFrame DrwTextSymbol DrwDimLine DrwTolDescrip DrwTolerance DrwNumDisp DrwPrecision DrwColor DrwLineType DrwThickness DrwPointType DrwXPosition DrwYPosition DrwOrientation DrwJustification DrwXScript DrwXLine
+make shape Plate colour=0,0,255 pattern="hatch 45° pitch 3"
+show DrwStyle DrwStrikeThru DrwOverline DrwSubScript DrwSuperScript DrwTextAnchor DrwTextFrame DrwTextSymbol DrwDimLine DrwTolDescrip DrwTolerance DrwNumDisp DrwPrecision DrwColor DrwLineType DrwThickness DrwPointType DrwPattern DrwXPosition DrwYPosition DrwOrientation DrwJustification DrwXScript DrwXLine
 select Note Legend Width Edge Corner Plate
 )";
 }
