@@ -1,5 +1,7 @@
 #include "KELDrwPropTbManagerExt.h"
 
+#include <memory>
+
 #include "KELCommandHeader.h"
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwDraftingSettingCtrl.h"
@@ -14,6 +16,7 @@
 #include "KELDrwHeaderJustification.h"
 #include "KELDrwHeaderLineTypeR11.h"
 #include "KELDrwHeaderNumericalDisplay.h"
+#include "KELDrwHeaderPattern.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStrikeThru.h"
 #include "KELDrwHeaderSymbol.h"
@@ -33,6 +36,7 @@
 #include "KELIAnnotationStandard.h"
 #include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
+#include "KELPatternVisu.h"
 #include "KELSettingRepository.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerExt, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
@@ -526,6 +530,32 @@ HRESULT ApplyGraphic(KELIVisProperties* object, unsigned int geomType, unsigned 
   return result;
 }
 
+// ---- the pattern a creation command takes from the toolbar ----
+
+KELDrwHeaderPattern* PatternHeader(KELDrwPropTbManagerImpl* manager) {
+  return manager ? KELKindCast<KELDrwHeaderPattern>(manager->FindHeader("KELDrwHeaderPattern", "DrwPattern")) : nullptr;
+}
+
+// The pattern object takes the pattern the enabled header shows (or keeps for new objects).
+HRESULT ApplyFill(KELIDrwPattern* pattern, unsigned char refresh, bool stored) {
+  if (Refused()) return E_ACCESSDENIED;
+  if (!pattern || pattern->IsNull()) return E_INVALIDARG;
+  KELDrwPropTbManagerImpl* manager = Manager();
+  if (!manager) return E_FAIL;
+  KELDrwHeaderPattern* header = PatternHeader(manager);
+  if (!header || header->GetSensitivity() != KELSensEnabled) return E_FAIL;
+  KELPatternVisu* description = nullptr;
+  if (FAILED(stored ? header->GetStoredValue(&description) : header->GetSelectedValue(&description)) || !description)
+    return E_FAIL;
+  const std::unique_ptr<KELPatternVisu> owned(description);
+  HRESULT result = pattern->SetPatternVisu(description);
+  if (refresh) {
+    auto properties = KELVar<KELIDrwProperties>(pattern);
+    result = properties ? properties->Refresh(0) : E_FAIL;
+  }
+  return result;
+}
+
 // The object's interface for the Apply... operations that take any object.
 template <class I, class F>
 HRESULT WithInterface(KELBaseUnknown* object, F apply) {
@@ -646,19 +676,25 @@ HRESULT KELDrwPropTbManagerExt::ApplyStoredDimProperties(KELBaseUnknown* object,
 }
 HRESULT KELDrwPropTbManagerExt::GetPatternIndex(unsigned int& index) {
   index = 0;
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+  if (Refused()) return E_ACCESSDENIED;
+  KELDrwHeaderPattern* header = PatternHeader(Manager());
+  KELPatternVisu* pattern = nullptr;
+  if (!header || FAILED(header->GetSelectedValue(&pattern)) || !pattern) return E_FAIL;
+  const std::unique_ptr<KELPatternVisu> owned(pattern);
+  index = pattern->GetIndex();
+  return S_OK;
 }
-HRESULT KELDrwPropTbManagerExt::ApplyPatternTo(KELIDrwPattern*, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyPatternTo(KELIDrwPattern* pattern, unsigned char refresh) {
+  return ApplyFill(pattern, refresh, false);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyPattern(KELBaseUnknown*, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyPattern(KELBaseUnknown* object, unsigned char refresh) {
+  return WithInterface<KELIDrwPattern>(object, [&](KELIDrwPattern* p) { return ApplyPatternTo(p, refresh); });
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredPatternTo(KELIDrwPattern*, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredPatternTo(KELIDrwPattern* pattern, unsigned char refresh) {
+  return ApplyFill(pattern, refresh, true);
 }
-HRESULT KELDrwPropTbManagerExt::ApplyStoredPattern(KELBaseUnknown*, unsigned char) {
-  return Refused() ? E_ACCESSDENIED : E_NOTIMPL;
+HRESULT KELDrwPropTbManagerExt::ApplyStoredPattern(KELBaseUnknown* object, unsigned char refresh) {
+  return WithInterface<KELIDrwPattern>(object, [&](KELIDrwPattern* p) { return ApplyStoredPatternTo(p, refresh); });
 }
 HRESULT KELDrwPropTbManagerExt::ApplyVisPropertiesTo(KELIVisProperties* object, unsigned int geomType,
                                                      unsigned int propertyType, unsigned char dispatch) {

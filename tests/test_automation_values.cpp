@@ -1,13 +1,17 @@
-// The graphic values a command takes from the toolbars through the editor's automation interface:
-// a text's colour, thickness and line type, a dimension's lines, and what an object holds taking
-// its colour.
+// The values a command takes from the toolbars through the editor's automation interface: a
+// text's colour, thickness and line type, a dimension's lines, what an object holds taking its
+// colour, a symbol over a dimension's prefix, and the area-fill pattern.
+#include "KELDrwCreationCommands.h"
 #include "KELDrwDraftingSettingCtrl.h"
 #include "KELDrwFaults.h"
 #include "KELDrwHeaderColorR11.h"
 #include "KELDrwHeaderEngineeringSymbols.h"
 #include "KELDrwHeaderLineTypeR11.h"
+#include "KELDrwHeaderPattern.h"
 #include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwStandardCatalog.h"
+#include "KELPatternTable.h"
+#include "KELPatternVisu.h"
 #include "KELSettingRepository.h"
 #include "KELTestTextToolbar.h"
 
@@ -211,6 +215,113 @@ TEST_F(AutomationValuesTest, ASymbolKeepsTheDimensionPrefixesThatSayWhatIsMeasur
   EXPECT_EQ(text->Text().symbol.str(), "<SLOPE>");
   toolbar->Hide();
   document->SetStandard(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The area-fill pattern a command takes from the pattern control.
+class AutomationPatternTest : public AutomationValuesTest {
+ protected:
+  void SetUp() override {
+    AutomationValuesTest::SetUp();
+    iso = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard("ISO"));
+    document->SetStandard(iso.get());
+  }
+  void TearDown() override {
+    toolbar->Hide();
+    document->SetStandard(nullptr);
+    AutomationValuesTest::TearDown();
+  }
+  // A pattern of the drawing, not yet held by anything.
+  KELIDrwPattern_var NewPattern() {
+    KELIDrwFactory_var factory(document->GetDrawing()->AsUnknown());
+    KELIDrwPattern* made = nullptr;
+    const KELSolidPattern white(255, 255, 255);
+    EXPECT_EQ(factory->CreatePattern(&white, &made), S_OK);
+    return KELIDrwPattern_var::Adopt(made);
+  }
+  static std::string Described(KELIDrwPattern* pattern) {
+    KELPatternVisu* d = nullptr;
+    pattern->GetPatternVisu(&d);
+    std::unique_ptr<KELPatternVisu> owned(d);
+    return KELDescribePattern(owned.get());
+  }
+  static std::unique_ptr<KELPatternVisu> Parsed(const char* text) {
+    std::unique_ptr<KELPatternVisu> out;
+    std::string error;
+    EXPECT_TRUE(KELParsePattern(text, out, error)) << error;
+    return out;
+  }
+
+  KELVar<KELDrwStandard> iso;
+};
+
+TEST_F(AutomationPatternTest, APatternObjectTakesThePatternOfTheEnabledControl) {
+  KELIDrwPattern_var pattern = NewPattern();
+  // Without the control there is no pattern to give.
+  Show("DrwBold");
+  EXPECT_EQ(Automation()->ApplyStoredPatternTo(pattern.get(), 0), E_FAIL);
+  EXPECT_EQ(Automation()->ApplyStoredPatternTo(nullptr, 0), E_INVALIDARG);
+  EXPECT_EQ(Automation()->ApplyStoredPattern(document->GetDrawing()->AsUnknown(), 0), E_FAIL) << "no pattern object";
+
+  auto* fill = Show<KELDrwHeaderPattern>("DrwPattern");
+  ASSERT_TRUE(fill);
+  fill->OnPatternChosen(Parsed("solid 10,20,30").get());
+  EXPECT_EQ(Automation()->ApplyStoredPatternTo(pattern.get(), 0), S_OK);
+  EXPECT_EQ(Described(pattern.get()), "solid 10,20,30");
+  // The refresh asked for answers: a pattern object has none of its own.
+  EXPECT_EQ(Automation()->ApplyStoredPattern(pattern.get(), 1), E_FAIL);
+
+  // Neutral over shapes that disagree, the control gives nothing.
+  KELDrwElement* a = Make(KELDrwElementKind::Shape, "A");
+  KELDrwElement* b = Make(KELDrwElementKind::Shape, "B");
+  a->FillWith(Parsed("solid 1,1,1").get());
+  b->FillWith(Parsed("solid 2,2,2").get());
+  Select({a, b});
+  ASSERT_EQ(fill->GetSensitivity(), KELSensNeutral);
+  EXPECT_EQ(Automation()->ApplyPatternTo(pattern.get(), 0), E_FAIL);
+  EXPECT_EQ(Described(pattern.get()), "solid 10,20,30");
+  Deselect({b});
+  EXPECT_EQ(Automation()->ApplyPatternTo(pattern.get(), 0), S_OK);
+  EXPECT_EQ(Described(pattern.get()), "solid 1,1,1");
+}
+
+TEST_F(AutomationPatternTest, ThePatternIndexIsTheNumberOfTheShownPatternInTheStandardsList) {
+  unsigned int index = 7;
+  EXPECT_EQ(Automation()->GetPatternIndex(index), E_FAIL);  // no toolbar
+  EXPECT_EQ(index, 0u);
+  auto* fill = Show<KELDrwHeaderPattern>("DrwPattern");
+  ASSERT_TRUE(fill);
+  KELPatternTable table;
+  KELIDftElementWithStandard_var element(Text("T")->AsUnknown());
+  ASSERT_EQ(table.InitDynamicPrjFromStdr(element.get()), S_OK);
+  ASSERT_GT(table.GetSize(), 2);
+  fill->OnPatternChosen(table.GetEntry(2));
+  EXPECT_EQ(Automation()->GetPatternIndex(index), S_OK);
+  EXPECT_EQ(index, 3u);
+  fill->OnPatternChosen(Parsed("solid 1,2,3").get());  // made otherwise than from the list
+  EXPECT_EQ(Automation()->GetPatternIndex(index), S_OK);
+  EXPECT_EQ(index, 0u);
+}
+
+TEST_F(AutomationPatternTest, ANewShapeIsFilledWithThePatternChosenWithNothingSelected) {
+  auto* fill = Show<KELDrwHeaderPattern>("DrwPattern");
+  ASSERT_TRUE(fill);
+  fill->OnPatternChosen(Parsed("hatch 135° pitch 2").get());
+  auto r = KELDrwCreationCommands::Create(editor, KELDrwElementKind::Shape, "S");
+  ASSERT_NE(r.element, nullptr);
+  EXPECT_EQ(r.applied, S_OK);
+  KELIDrawShape_var shape(r.element->AsUnknown());
+  KELIDrwPattern* held = nullptr;
+  ASSERT_EQ(shape->GetPattern(&held), S_OK);
+  ASSERT_NE(held, nullptr);
+  auto pattern = KELIDrwPattern_var::Adopt(held);
+  EXPECT_EQ(Described(pattern.get()), "hatch 135° pitch 2");
+  EXPECT_EQ(UndoNames(), std::vector<std::string>{"Create Shape"});
+  ASSERT_TRUE(KELUndoStack::Get().Undo());
+  EXPECT_FALSE(document->Holds(r.element));
 }
 
 }  // namespace

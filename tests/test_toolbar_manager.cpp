@@ -2,11 +2,13 @@
 // selection or handed over by commands, its sorting into type lists and slots, the refreshes it
 // drives and the automation extension on top of it.
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "KELDrwFaults.h"
+#include "KELDrwPattern.h"
 #include "KELDrwPropTbValues.h"
 #include "KELTestDrawing.h"
 #include "KELTestHeaders.h"
@@ -929,6 +931,9 @@ TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
   KELIDrwPropTBManager_var a = Automation();
   KELDrwElement* t = Text("t");
   KELDrwElement* d = Make(KELDrwElementKind::Dimension, "d");
+  KELDrwElement* shape = Make(KELDrwElementKind::Shape, "s");
+  shape->FillWith(std::make_unique<KELSolidPattern>(1, 2, 3).get());
+  KELIDrwPattern_var pattern(static_cast<KELIDrwPattern*>(shape->GetPatternObject()));
   int flag = 0;
   KELUnicodeString type, name;
   KELIDrwTextProperties_var sentinel(Id(t));
@@ -954,6 +959,12 @@ TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
          double p = 1;
          return a->GetPrecision(p);
        }},
+      {"GetPatternIndex",
+       [&] {
+         unsigned int i = 1;
+         return a->GetPatternIndex(i);
+       }},
+      {"ApplyStoredPatternTo", [&] { return a->ApplyStoredPatternTo(pattern.get(), 1); }},
   };
   for (const auto& [what, op] : ops) {
     SCOPED_TRACE(what);
