@@ -7,7 +7,9 @@
 #include "KELDrwHeaderColorR11.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
+#include "KELDrwHeaderPattern.h"
 #include "KELDrwHeaderStyleR11.h"
+#include "KELPatternVisu.h"
 #include "KELSessionDimensions.h"
 #include "KELTestDimensionToolbar.h"
 
@@ -28,7 +30,12 @@ class CreationEndToEndTest : public KELTestDimensionToolbar {
     auto* colour = Show<KELDrwHeaderColorR11>("DrwColor");
     ShowTolerancePair();
     auto* precision = Show<KELDrwHeaderPrecision>("DrwPrecision");
-    ASSERT_TRUE(bold && font && size && colour && description && tolerance && precision);
+    auto* fill = Show<KELDrwHeaderPattern>("DrwPattern");
+    ASSERT_TRUE(bold && font && size && colour && description && tolerance && precision && fill);
+    std::unique_ptr<KELPatternVisu> chosen;
+    std::string error;
+    ASSERT_TRUE(KELParsePattern("hatch 135° pitch 2", chosen, error)) << error;
+    fill->OnPatternChosen(chosen.get());
     Button(bold)->Click();
     font->SetValue(KELUnicodeString("SSS2"), 0);
     size->SetValue(6.35, 0);
@@ -36,6 +43,17 @@ class CreationEndToEndTest : public KELTestDimensionToolbar {
     ASSERT_GE(description->SetValue(KELUnicodeString("TOL_NUM2"), 0), 0);
     ASSERT_GE(tolerance->SetValue(KELUnicodeString("+0.2/-0.1"), 0), 0);
     precision->SetValue(0.001, 0);
+  }
+  // What fills a shape, as its pattern describes itself.
+  static std::string Fill(KELDrwElement* shape) {
+    KELIDrawShape_var s(shape->AsUnknown());
+    KELIDrwPattern* held = nullptr;
+    if (!s || FAILED(s->GetPattern(&held)) || !held) return "none";
+    auto pattern = KELIDrwPattern_var::Adopt(held);
+    KELPatternVisu* d = nullptr;
+    pattern->GetPatternVisu(&d);
+    std::unique_ptr<KELPatternVisu> owned(d);
+    return KELDescribePattern(owned.get());
   }
   KELDrwElement* Create(KELDrwElementKind kind, const char* name) {
     auto r = KELDrwCreationCommands::Create(editor, kind, name);
@@ -52,8 +70,11 @@ TEST_F(CreationEndToEndTest, NewObjectsCarryTheValuesSetWithNothingSelected) {
   KELDrwElement* text = Create(KELDrwElementKind::Text, "T");
   KELDrwElement* dimension = Create(KELDrwElementKind::Dimension, "D");
   KELDrwElement* curve = Create(KELDrwElementKind::Curve, "C");
-  ASSERT_TRUE(text && dimension && curve);
+  KELDrwElement* shape = Create(KELDrwElementKind::Shape, "S");
+  ASSERT_TRUE(text && dimension && curve && shape);
 
+  EXPECT_EQ(Fill(shape), "hatch 135° pitch 2");
+  EXPECT_EQ(shape->Graphic().color, picked);
   EXPECT_EQ(text->Text().bold, 1);
   EXPECT_EQ(text->Text().fontName.str(), "SSS2");
   EXPECT_DOUBLE_EQ(text->Text().fontSize, 6.35);
@@ -64,10 +85,11 @@ TEST_F(CreationEndToEndTest, NewObjectsCarryTheValuesSetWithNothingSelected) {
   EXPECT_EQ(dimension->Graphic().color, picked);
   EXPECT_EQ(curve->Graphic().color, picked);
 
-  EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve"}));
+  EXPECT_EQ(UndoNames(),
+            (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve", "Create Shape"}));
   ASSERT_TRUE(KELUndoStack::Get().Undo());
-  EXPECT_FALSE(document->Holds(curve));
-  EXPECT_TRUE(document->Holds(dimension));
+  EXPECT_FALSE(document->Holds(shape));
+  EXPECT_TRUE(document->Holds(curve));
 }
 
 TEST_F(CreationEndToEndTest, WhereObjectsAreMadeFromStylesTheyCarryTheCurrentStylesValues) {
@@ -77,7 +99,9 @@ TEST_F(CreationEndToEndTest, WhereObjectsAreMadeFromStylesTheyCarryTheCurrentSty
   KELDrwElement* text = Create(KELDrwElementKind::Text, "T");
   KELDrwElement* dimension = Create(KELDrwElementKind::Dimension, "D");
   KELDrwElement* curve = Create(KELDrwElementKind::Curve, "C");
-  ASSERT_TRUE(text && dimension && curve);
+  KELDrwElement* shape = Create(KELDrwElementKind::Shape, "S");
+  ASSERT_TRUE(text && dimension && curve && shape);
+  EXPECT_EQ(Fill(shape), "hatch 45° pitch 2.5");  // "AreaFill.Hatch45"
 
   // "Text.Standard", "Dimension.Standard" and "Curve.Visible" of the ISO standard.
   KELUnicodeString applied;
@@ -90,9 +114,10 @@ TEST_F(CreationEndToEndTest, WhereObjectsAreMadeFromStylesTheyCarryTheCurrentSty
   EXPECT_EQ(curve->Graphic().color, (KELRgba{0, 0, 0, 255}));
   EXPECT_EQ(curve->Graphic().width, 3u);
 
-  EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve"}));
+  EXPECT_EQ(UndoNames(),
+            (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve", "Create Shape"}));
   ASSERT_TRUE(KELUndoStack::Get().Undo());
-  EXPECT_FALSE(document->Holds(curve));
+  EXPECT_FALSE(document->Holds(shape));
 }
 
 }  // namespace

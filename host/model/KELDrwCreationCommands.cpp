@@ -7,11 +7,14 @@
 #include "KELUndo.h"
 
 namespace {
-// A new shape's area fill: a pattern of its drawing that takes the toolbar's creation pattern. A
-// pattern the toolbar does not give leaves the shape without one.
+// A new shape's area fill takes the toolbar's creation pattern: the pattern its style gave it, or
+// else a new pattern of its drawing, which the shape keeps only when the toolbar gave it one.
 HRESULT ApplyStoredFill(KELIDrwPropTBManager& toolbars, KELDrwElement& shape) {
   KELIDrwPatternProperties_var fill(shape.AsUnknown());
   if (!fill) return E_FAIL;
+  KELBaseUnknown* given = nullptr;
+  fill->GetPattern(&given);
+  if (auto styled = KELBaseUnknown_var::Adopt(given)) return toolbars.ApplyStoredPattern(styled.get(), 0);
   KELBaseUnknown* made = nullptr;
   fill->GetFactory(&made);
   KELIDrwFactory_var factory(KELBaseUnknown_var::Adopt(made).get());
