@@ -43,6 +43,19 @@ class SessionPageTest : public ::testing::Test {
     return out.str();
   }
 
+  // Adds to the page an action "state" (number 1 unless said) showing one enabled control drawn from widget.
+  static void AddStateAction(KELSessionHtmlWriter& writer, const char* id, KELDialog* widget, int number = 1) {
+    KELSessionRow row;
+    row.id = id;
+    row.sensitivity = "enabled";
+    row.status = "0";
+    row.widget = widget;
+    KELSessionHtmlWriter::Action action;
+    action.number = number;
+    action.text = "state";
+    writer.AddAction(action, {row});
+  }
+
   static std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -121,15 +134,7 @@ TEST_F(SessionPageTest, AMissingIconIsALabelledPlaceholderListedAtTheEnd) {
   auto* unknown = new KELDlgCheckButton(root, "unknown");
   unknown->SetIconName("I_NoSuchIcon");
   KELSessionHtmlWriter writer;
-  KELSessionRow row;
-  row.id = "DrwTwoButtons";
-  row.sensitivity = "enabled";
-  row.status = "0";
-  row.widget = root;
-  KELSessionHtmlWriter::Action action;
-  action.number = 1;
-  action.text = "state";
-  writer.AddAction(action, {row});
+  AddStateAction(writer, "DrwTwoButtons", root);
   const std::string page = writer.Page();
   EXPECT_EQ(writer.GetMissingIcons(), (std::set<std::string>{"I_NoSuchIcon"}));
   EXPECT_NE(page.find("<span class=\"icon missing\" data-icon=\"I_NoSuchIcon\" title=\"I_NoSuchIcon\">NoSuchIcon</span>"),
@@ -288,18 +293,9 @@ TEST_F(SessionPageTest, AViewerIsDrawnAsASmallPictureOfTheBagsItShowsThroughItsF
   bag.AddPolygon({{{0, 0}, {11, 0}, {11, 11}}, {255, 0, 0}});
   viewer->AddRep(&bag);
   KELSessionHtmlWriter writer;
-  KELSessionRow row;
-  row.id = "DrwPattern";
-  row.sensitivity = "enabled";
-  row.status = "0";
-  row.widget = frame;
-  KELSessionHtmlWriter::Action action;
-  action.number = 1;
-  action.text = "state";
-  writer.AddAction(action, {row});
+  AddStateAction(writer, "DrwPattern", frame);
   viewer->RemoveRep(&bag);
-  action.number = 2;
-  writer.AddAction(action, {row});
+  AddStateAction(writer, "DrwPattern", frame, 2);
   const std::string page = writer.Page();
   EXPECT_EQ(Count(page, "<svg class=\"viewer\""), 2u);
   EXPECT_NE(page.find("width=\"22\" height=\"22\" viewBox=\"0 0 22 22\""), std::string::npos);
