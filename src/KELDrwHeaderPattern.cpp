@@ -48,12 +48,12 @@ Owned DescriptionOf(KELIDrwPattern* pattern) {
 }
 
 // What makes the object's new patterns: its pattern properties' factory, else its owner's.
-KELIDrwFactory_var FactoryOf(KELBaseUnknown* object, KELISpecObject* spec) {
+KELIDrwFactory_var FactoryOf(KELBaseUnknown* object, KELISpecObject* modelObject) {
   KELBaseUnknown* maker = nullptr;
   if (KELIDrwPatternProperties_var properties{object}) {
     if (FAILED(properties->GetFactory(&maker))) KELDrwReport(KELDrwReportKind::IsFalse);
   } else {
-    spec->GetOwner(&maker);
+    modelObject->GetOwner(&maker);
   }
   auto held = KELBaseUnknown_var::Adopt(maker);
   return KELIDrwFactory_var(held.get());
@@ -104,7 +104,7 @@ void RefreshGeneratedViews() {
 
 // A pattern made for an object that did not take it leaves the model again.
 void Discard(KELIDrwPattern* pattern) {
-  if (KELISpecObject_var spec{pattern}) KELDftModelToolbox::DeleteSpec(spec);
+  if (KELISpecObject_var modelObject{pattern}) KELDftModelToolbox::DeleteSpec(modelObject);
 }
 }  // namespace
 
@@ -202,12 +202,12 @@ void KELDrwHeaderPattern::ApplyToWorkList(const int&) {
   }
   for (void* p : _workList) {
     auto* object = static_cast<KELBaseUnknown*>(p);
-    KELISpecObject_var spec{object};
-    if (!spec) {
+    KELISpecObject_var modelObject{object};
+    if (!modelObject) {
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
       continue;
     }
-    KELIDrwFactory_var factory = FactoryOf(object, spec);
+    KELIDrwFactory_var factory = FactoryOf(object, modelObject);
     if (!factory) {
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
       continue;

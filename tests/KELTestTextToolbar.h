@@ -6,6 +6,7 @@
 
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwStandardCatalog.h"
 #include "KELTestToolbars.h"
 
 class KELTestTextToolbar : public KELTestToolbars {
@@ -68,4 +69,19 @@ class KELTestTextToolbar : public KELTestToolbars {
   std::vector<KELCommandHeader*> headers;
   KELEventSubscriber* listener = nullptr;
   int textEvents = 0;
+};
+
+// The same toolbar over a drawing of the "ISO" standard, for the headers whose lists come from it.
+class KELTestIsoTextToolbar : public KELTestTextToolbar {
+ protected:
+  void SetUp() override {
+    KELTestTextToolbar::SetUp();
+    standard = KELDrwStandardCatalog::Get().CreateStandard("ISO");
+    document->SetStandard(standard);
+  }
+  void TearDown() override {
+    KELTestTextToolbar::TearDown();
+    if (standard) standard->Release();
+  }
+  KELDrwStandard* standard = nullptr;
 };

@@ -26,17 +26,8 @@ KELListValKELUnicodeString List(std::initializer_list<const char*> names) {
 }
 }  // namespace
 
-class EngineeringSymbolsTest : public KELTestTextToolbar {
+class EngineeringSymbolsTest : public KELTestIsoTextToolbar {
  protected:
-  void SetUp() override {
-    KELTestTextToolbar::SetUp();
-    standard = KELDrwStandardCatalog::Get().CreateStandard("ISO");
-    document->SetStandard(standard);
-  }
-  void TearDown() override {
-    KELTestTextToolbar::TearDown();
-    if (standard) standard->Release();
-  }
   KELDrwHeaderEngineeringSymbols* ShowSymbols() { return Show<KELDrwHeaderEngineeringSymbols>("DrwTextSymbol"); }
   KELDrwEngineeringSymbolsIconBox* Box(KELCommandHeader* h, KELFrmToolbar* bar = nullptr) {
     return Widget<KELDrwEngineeringSymbolsIconBox>(bar ? bar : toolbar, h);
@@ -55,7 +46,6 @@ class EngineeringSymbolsTest : public KELTestTextToolbar {
     const int child = position - 1 + (box->GetChildren()[1]->IsAKindOf("KELDlgContextualMenu") ? 1 : 0);
     ASSERT_TRUE(box->ClickIcon(child));
   }
-  KELDrwStandard* standard = nullptr;
   KELDialog* parent = nullptr;
 };
 

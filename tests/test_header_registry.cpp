@@ -229,7 +229,7 @@ TEST_F(RegistryTest, ActiveObjectThatIsNoSpecObjectChangesNothing) {
   EXPECT_TRUE(style->calls.empty());
   EXPECT_TRUE(bold->calls.empty());
 
-  // The same change with a spec object does reach the toolbars.
+  // The same change with a model object does reach the toolbars.
   drawing->Offer(KELDrwOffersSpec);
   document->NotifyStandardModified(nullptr);
   EXPECT_EQ(RefreshKinds(style->calls), std::vector<int>{2});

@@ -363,7 +363,7 @@ TEST_F(ModelPatternTest, PatternPropertiesReadWriteAndNameTheirFactory) {
   KELUndoStack::Get().CloseStep("Area", "Area");
   ASSERT_TRUE(KELUndoStack::Get().Undo());
   EXPECT_EQ(area->GetPatternObject(), nullptr);
-  // The spec owners: an element's is its father, a pattern's its holder, else its drawing.
+  // The owners of model objects: an element's is its father, a pattern's its holder, else its drawing.
   KELBaseUnknown* owner = nullptr;
   ASSERT_EQ(KELISpecObject_var(area->AsUnknown())->GetOwner(&owner), S_OK);
   EXPECT_EQ(KELBaseUnknown_var::Adopt(KELGetIdentity(owner)).get(), view->AsUnknown());

@@ -7,24 +7,14 @@
 #include "KELDrwStandardCatalog.h"
 #include "KELTestTextToolbar.h"
 
-class TextFrameTest : public KELTestTextToolbar {
+class TextFrameTest : public KELTestIsoTextToolbar {
  protected:
-  void SetUp() override {
-    KELTestTextToolbar::SetUp();
-    standard = KELDrwStandardCatalog::Get().CreateStandard("ISO");
-    document->SetStandard(standard);
-  }
-  void TearDown() override {
-    KELTestTextToolbar::TearDown();
-    if (standard) standard->Release();
-  }
   KELDrwHeaderTextFrameName* ShowFrame() { return Show<KELDrwHeaderTextFrameName>("DrwTextFrame"); }
   static std::vector<std::string> Names(KELDrwHeaderTextFrameName* h) {
     std::vector<std::string> out;
     for (const KELUnicodeString& n : h->GetFrameNames()) out.push_back(n.str());
     return out;
   }
-  KELDrwStandard* standard = nullptr;
 };
 
 TEST_F(TextFrameTest, WithNothingSelectedEveryFrameIsOfferedAndNoFrameIsSelected) {

@@ -74,7 +74,7 @@ TEST(Units, TheDisplayUnitsFollowTheMagnitudesAndChangesAreAnnounced) {
   EXPECT_EQ(announced, 12);
   length->SetCurrentUnit("MM");
 
-  // The current unit as the dictionary hands it out: a spec object with a name.
+  // The current unit as the dictionary hands it out: a model object with a name.
   KELISpecObject* unit = nullptr;
   ASSERT_EQ(KELParmDictionary::AngleType()->GetCurrentUnit(&unit), S_OK);
   auto held = KELISpecObject_var::Adopt(unit);

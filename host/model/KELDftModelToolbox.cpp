@@ -3,9 +3,9 @@
 #include "KELDrwModel.h"
 #include "KELUndo.h"
 
-HRESULT KELDftModelToolbox::DeleteSpec(KELISpecObject* spec) {
-  if (!spec) return E_INVALIDARG;
-  auto* pattern = dynamic_cast<KELDrwPattern*>(spec->GetImpl());
+HRESULT KELDftModelToolbox::DeleteSpec(KELISpecObject* modelObject) {
+  if (!modelObject) return E_INVALIDARG;
+  auto* pattern = dynamic_cast<KELDrwPattern*>(modelObject->GetImpl());
   if (!pattern) return E_NOTIMPL;
   if (!pattern->inModel_ || !pattern->document_ || pattern->holder_) return E_FAIL;
   pattern->inModel_ = false;

@@ -293,7 +293,7 @@ class KELDrwElement : public KELIDrwTextProperties,
                            int flag) override;
   HRESULT SetHeldPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
                                int flag) override;
-  // Part 1 is Graphic(); part 2 is a composite's points.
+  // Graphic part 1 is Graphic(); graphic part 2 is a composite's points.
   KELDrwGraphicAttributes& Part(int i) { return i == 2 ? pointPart_ : graphic_; }
 
   // Dimensions

@@ -1,4 +1,4 @@
-// A pattern of the reference drafting model: a spec object of a drawing carrying a pattern
+// A pattern of the reference drafting model: a model object of a drawing carrying a pattern
 // description. A drawing's factory makes it free; it enters the drawing when a shape or an area
 // takes it and leaves it when deleted (KELDftModelToolbox::DeleteSpec). The document keeps every
 // pattern it made, as it keeps its elements, so that undo records can bring one back.

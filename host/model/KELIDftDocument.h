@@ -1,4 +1,4 @@
-// Document-level interfaces: the drawing, links to documents, spec objects, the drafting standard
+// Document-level interfaces: the drawing, links to documents, model objects, the drafting standard
 // and the observation of its changes, compound containers and the style manager.
 #pragma once
 #include "KELBaseUnknown.h"
@@ -30,7 +30,7 @@ class KELISpecObject : public virtual KELBaseUnknown {
  public:
   // The container the feature lives in, one reference added; null when none.
   virtual KELBaseUnknown* GetFeatContainer() = 0;
-  // What owns the spec object (its container, unless the object says otherwise), one reference;
+  // What owns the model object (its container, unless the object says otherwise), one reference;
   // E_FAIL and null when nothing does.
   virtual HRESULT GetOwner(KELBaseUnknown** oOwner) {
     if (!oOwner) return E_INVALIDARG;

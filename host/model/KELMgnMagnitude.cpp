@@ -2,7 +2,7 @@
 
 #include <map>
 
-// A unit of a magnitude; as a spec object it lives in its magnitude.
+// A unit of a magnitude; as a model object it lives in its magnitude.
 class KELMgnUnit : public KELIMgnUnit, public KELISpecObject {
   KEL_DECLARE_CLASS
  public:

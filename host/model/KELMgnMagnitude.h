@@ -21,7 +21,7 @@ class KELIMgnMagnitude : public virtual KELBaseUnknown {
  public:
   // "LENGTH" or "ANGLE".
   virtual HRESULT GetMagnitudeName(KELString& oName) = 0;
-  // The current unit as a spec object, one reference added.
+  // The current unit as a model object, one reference added.
   virtual HRESULT GetCurrentUnit(KELISpecObject** oUnit) = 0;
 };
 KEL_DECLARE_VAR(KELIMgnMagnitude);
