@@ -152,12 +152,9 @@ constexpr KELBenchKey Graphic(const char* key) {
   return {key, Geom == KELVisGeomPoint ? KELDrwElementKind::Point : KELDrwElementKind::Curve,
           KELIVisProperties::ClassId(), &Vis<Property, Geom>};
 }
-// The pattern header reads a shape's pattern both as a shape and through its pattern properties,
-// and compares the descriptions.
+// The pattern header reads a shape's pattern through its pattern properties (the shape's own only
+// when they give none) and compares the descriptions.
 inline std::uint64_t PatternText(KELBaseUnknown* object) {
-  KELIDrawShape_var shape(object);
-  KELIDrwPattern* fill = nullptr;
-  if (shape && SUCCEEDED(shape->GetPattern(&fill)) && fill) fill->Release();
   KELIDrwPatternProperties_var properties(object);
   KELBaseUnknown* read = nullptr;
   if (!properties || FAILED(properties->GetPattern(&read)) || !read) return ~0ull;

@@ -151,11 +151,8 @@ void KELDrwHeaderPattern::SetPattern(const KELPatternVisu* pattern) {
 }
 
 KELPatternVisu* KELDrwHeaderPattern::PatternOf(KELBaseUnknown* object) {
-  Owned fromShape;
-  if (KELIDrawShape_var shape{object}) {
-    KELIDrwPattern* p = nullptr;
-    if (SUCCEEDED(shape->GetPattern(&p)) && p) fromShape = DescriptionOf(KELIDrwPattern_var::Adopt(p));
-  }
+  // The pattern properties' pattern wins over the shape's, so the shape's description is made only
+  // when they give none: one description per object on the selection's path, the same answer.
   if (KELIDrwPatternProperties_var properties{object}) {
     KELBaseUnknown* p = nullptr;
     if (SUCCEEDED(properties->GetPattern(&p)) && p) {
@@ -163,7 +160,11 @@ KELPatternVisu* KELDrwHeaderPattern::PatternOf(KELBaseUnknown* object) {
       if (Owned own = DescriptionOf(KELIDrwPattern_var(held.get()))) return own.release();
     }
   }
-  return fromShape.release();
+  if (KELIDrawShape_var shape{object}) {
+    KELIDrwPattern* p = nullptr;
+    if (SUCCEEDED(shape->GetPattern(&p)) && p) return DescriptionOf(KELIDrwPattern_var::Adopt(p)).release();
+  }
+  return nullptr;
 }
 
 void KELDrwHeaderPattern::UpdateFromWorkList() {
