@@ -398,20 +398,33 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
   }
 }
 
-// The host's query, getter and release over the texts in memory order, against a getter through a
-// held pointer: with 10^3 objects in the caches, with 10^6 from memory.
-void QueryGetterRelease(benchmark::State& state, bool held) {
+// The host's query, getter and release over texts in memory order, against a getter through a
+// held pointer: with 10^3 objects in the caches, with 10^6 from memory. Two drawings: texts only
+// (each text next to the one before), and the toolbar's drawing, where the texts alternate with
+// the other kinds (a text every few kilobytes, so each one is a page of its own).
+void QueryGetterRelease(benchmark::State& state, bool held, bool textsOnly) {
   const int n = static_cast<int>(state.range(0));
-  Session& s = TheSession(n, false, false);
+  KELDocument* texts_only = nullptr;
   std::vector<KELBaseUnknown*> objects;
+  if (textsOnly) {
+    SessionSlot().reset();  // one drawing of 10^6 objects at a time
+    texts_only = new KELDocument("BenchTexts");
+    for (int i = 0; i < n; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "t%d", i);
+      objects.push_back(texts_only->CreateElement(KELDrwElementKind::Text, name)->AsUnknown());
+    }
+  } else {
+    for (const KELBaseUnknown_var& p : TheSession(n, false, false).All())
+      objects.push_back(static_cast<KELPathElement*>(p.get())->GetLeaf());
+  }
+  std::vector<KELBaseUnknown*> textObjects;
   std::vector<KELIDrwTextProperties*> texts;
-  for (const KELBaseUnknown_var& p : s.All()) {
-    KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
-    if (KELIDrwTextProperties* text = KELQuery<KELIDrwTextProperties>(leaf)) {  // the texts of the drawing
-      objects.push_back(leaf);
+  for (KELBaseUnknown* o : objects)
+    if (KELIDrwTextProperties* text = KELQuery<KELIDrwTextProperties>(o)) {
+      textObjects.push_back(o);
       texts.push_back(text);
     }
-  }
   double total = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
@@ -423,7 +436,7 @@ void QueryGetterRelease(benchmark::State& state, bool held) {
         sum += b;
       }
     } else {
-      for (KELBaseUnknown* o : objects) {
+      for (KELBaseUnknown* o : textObjects) {
         KELIDrwTextProperties_var t(o);
         unsigned char b = 0;
         t->GetBold(b);
@@ -436,6 +449,7 @@ void QueryGetterRelease(benchmark::State& state, bool held) {
     state.SetIterationTime(t);
   }
   for (KELIDrwTextProperties* t : texts) t->Release();
+  if (texts_only) texts_only->Release();
   state.counters["ns_per_obj"] = total / static_cast<double>(state.iterations()) / static_cast<double>(texts.size()) * 1e9;
 }
 
@@ -455,14 +469,18 @@ void Register() {
           const bool one = op == Op::RemoveOne;
           b->Iterations(n >= 1000000 ? (one ? 5 : 2) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
         }
-  for (bool held : {false, true})
-    benchmark::RegisterBenchmark(held ? "Getter/held" : "Getter/query_get_release",
-                                 [held](benchmark::State& st) { QueryGetterRelease(st, held); })
-        ->Arg(1000)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.2);
+  for (bool textsOnly : {true, false})
+    for (bool held : {false, true}) {
+      std::string name = std::string(held ? "Getter/held" : "Getter/query_get_release") +
+                         (textsOnly ? "/texts" : "/toolbar_drawing");
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [held, textsOnly](benchmark::State& st) { QueryGetterRelease(st, held, textsOnly); })
+          ->Arg(1000)
+          ->Arg(1000000)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.2);
+    }
 }
 
 }  // namespace
