@@ -29,8 +29,10 @@ class KELDrwGraphicAttributeAccess {
   // The same for the point type (geometry 4 only; objects without the interface are passed over).
   static long ReadPointType(const KELRawCollPV& list, unsigned int& pointType);
   // What one object answers for the property: read receives its value (that property only). A
-  // composite whose parts disagree answers mixed.
-  static HRESULT ReadObject(KELIVisProperties* vis, const Property& property, KELVisPropertiesValues& read);
+  // composite whose parts disagree answers mixed. asWhole is the empty path that names an object as
+  // a whole, when the caller holds one for a whole list (null: one is made).
+  static HRESULT ReadObject(KELIVisProperties* vis, const Property& property, KELVisPropertiesValues& read,
+                            KELPathElement* asWhole = nullptr);
   // The same for the point type.
   static HRESULT ReadPointTypeOf(KELIVisProperties* vis, unsigned int& pointType);
   // Writes the property of values into every object of the list and announces each change.

@@ -20,6 +20,7 @@
 #include "KELDrwWorkList.h"
 #include "KELNotification.h"
 #include "KELPointerSet.h"
+#include "KELPointerTable.h"
 
 class KELCSO;
 class KELFrmEditor;
@@ -32,6 +33,19 @@ struct KELDrwSlotRow;
 // Which object a selected path stands for: the rule when following starts differs from the rule
 // of a selection change (see ObjectOfPath).
 enum class KELDrwPathRule { Start, Change };
+
+// Objects to take out of a shared list: a few one by one, and the objects of long removals as
+// batches shared by every list (each batch looked up through one table, made once).
+struct KELDrwListRemovals {
+  struct Batch;
+  std::vector<void*> few;
+  std::vector<std::shared_ptr<const Batch>> batches;
+  bool empty() const { return few.empty() && batches.empty(); }
+  void clear() {
+    few.clear();
+    batches.clear();
+  }
+};
 
 class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KEL_DECLARE_CLASS
@@ -108,7 +122,7 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
     unsigned lists;                              // type-list bits, or a whole-work-list kind
     std::shared_ptr<KELDrwObjectList> objects;  // what the headers were given last
     KELDrwObjectList added;                      // appended since (references held)
-    std::vector<void*> removed;                  // to take out of objects
+    KELDrwListRemovals removed;                  // to take out of objects
     bool stale = true;                           // to be sorted again from the work list
     bool cleared = false;                        // objects are gone: the list is what was added
     // For several type lists: how many objects each list put in, in the list's order (empty when
@@ -162,6 +176,7 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // again are.
   KELPointerSet _present;
   std::unordered_map<const void*, int> _repeats;
+  std::size_t _systemsListed = 0;  // occurrences of dimension systems in the work list
   std::vector<SharedList> _shared;
   std::uint64_t _lastVersion = 0;
   // How each header was last refreshed by an update: its list's version, the sensitivity, the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "KELDrwModel.h"
+#include "KELPathElement.h"
 #include "KELPatternVisu.h"
 
 struct KELBenchKey {
@@ -20,6 +21,8 @@ struct KELBenchKey {
   std::uint64_t (*read)(KELBaseUnknown* object);
   // What the header reads of every object, whatever the values (null when nothing).
   std::uint64_t (*readEvery)(KELBaseUnknown* object) = nullptr;
+  // Which of the objects with the interface the header's list holds (null: all of them).
+  bool (*takes)(KELBaseUnknown* object) = nullptr;
 };
 
 namespace kel_bench {
@@ -134,12 +137,29 @@ inline std::uint64_t Precision(KELBaseUnknown* object) {
   if (!n || FAILED(n->GetDisplayPrecision(KELDrwDimMainDisplay, p))) return ~0ull;
   return std::bit_cast<std::uint64_t>(p);
 }
-// A graphic attribute read through the visualisation properties, as one value.
-template <int Property, int Geom>
+// A graphic attribute read as the graphic headers read it: the first of the property's geometry
+// types the object defines, the type to use for the object as a whole (an empty path, one for all
+// reads), then the property; as one value.
+inline KELPathElement* WholeObject() {
+  static KELPathElement* const whole = new KELPathElement(KELListValKELBaseUnknown_var());
+  return whole;
+}
+template <int Property, int Flag, int... Geoms>
 std::uint64_t Vis(KELBaseUnknown* object) {
   KELIVisProperties_var vis(object);
+  if (!vis) return ~0ull;
+  int geom = 0;
+  for (int g : {Geoms...}) {
+    int probe = g;
+    if (SUCCEEDED(vis->IsGeomTypeDefined(probe))) {
+      geom = g;
+      break;
+    }
+  }
+  int use = 0, subType = 0;
+  vis->GetTypeToUse(WholeObject(), Property, use, subType);
   KELVisPropertiesValues values;
-  if (!vis || FAILED(vis->GetPropertiesAtt(values, Property, Geom))) return ~0ull;
+  if (geom == 0 || use != geom || FAILED(vis->GetPropertiesAtt(values, Property, geom, subType, Flag))) return ~0ull;
   unsigned int a = 0, b = 0, c = 0;
   if (Property == KELVisPropertyColor) values.GetColor(a, b, c);
   if (Property == KELVisPropertyWidth) values.GetWidth(a);
@@ -147,10 +167,26 @@ std::uint64_t Vis(KELBaseUnknown* object) {
   if (Property == KELVisPropertySymbol) values.GetSymbol(a);
   return (std::uint64_t{a} << 32) | (b << 16) | c;
 }
-template <int Property, int Geom>
-constexpr KELBenchKey Graphic(const char* key) {
-  return {key, Geom == KELVisGeomPoint ? KELDrwElementKind::Point : KELDrwElementKind::Curve,
-          KELIVisProperties::ClassId(), &Vis<Property, Geom>};
+// The objects that define one of the geometry types (the headers' lists of lines, of points).
+template <int... Geoms>
+bool Defines(KELBaseUnknown* object) {
+  KELIVisProperties_var vis(object);
+  if (!vis) return false;
+  for (int g : {Geoms...}) {
+    int probe = g;
+    if (SUCCEEDED(vis->IsGeomTypeDefined(probe))) return true;
+  }
+  return false;
+}
+// The point type is read directly of the points.
+inline std::uint64_t PointType(KELBaseUnknown* object) {
+  KELIVisProperties_var vis(object);
+  KELVisPropertiesValues values;
+  unsigned int symbol = 0;
+  if (!vis || FAILED(vis->GetPropertiesAtt(values, KELVisPropertySymbol, KELVisGeomPoint, 0, 0)) ||
+      FAILED(values.GetSymbol(symbol)))
+    return ~0ull;
+  return symbol;
 }
 // The pattern header reads a shape's pattern through its pattern properties (the shape's own only
 // when they give none) and compares the descriptions.
@@ -201,15 +237,34 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
     {"DrwDimLine", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::LineShape},
     {"DrwNumDisp", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::DisplayName},
     {"DrwPrecision", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::Precision},
-    kel_bench::Graphic<KELVisPropertyColor, KELVisGeomLine>("DrwColor"),
-    kel_bench::Graphic<KELVisPropertyWidth, KELVisGeomLine>("DrwThickness"),
-    kel_bench::Graphic<KELVisPropertyLineType, KELVisGeomLine>("DrwLineType"),
-    kel_bench::Graphic<KELVisPropertySymbol, KELVisGeomPoint>("DrwPointType"),
+    // The graphic headers: colours of every graphic object, widths and line types of lines (the
+    // dimensions' among them), point types of points.
+    {"DrwColor", KELDrwElementKind::Curve, KELIVisProperties::ClassId(),
+     &kel_bench::Vis<KELVisPropertyColor, 1, KELVisGeomLine, KELVisGeomPoint, KELVisGeomBoth>},
+    {"DrwThickness", KELDrwElementKind::Curve, KELIVisProperties::ClassId(),
+     &kel_bench::Vis<KELVisPropertyWidth, 0, KELVisGeomLine, KELVisGeomBoth>, nullptr,
+     &kel_bench::Defines<KELVisGeomLine, KELVisGeomBoth>},
+    {"DrwLineType", KELDrwElementKind::Curve, KELIVisProperties::ClassId(),
+     &kel_bench::Vis<KELVisPropertyLineType, 0, KELVisGeomLine, KELVisGeomBoth>, nullptr,
+     &kel_bench::Defines<KELVisGeomLine, KELVisGeomBoth>},
+    {"DrwPointType", KELDrwElementKind::Point, KELIVisProperties::ClassId(), &kel_bench::PointType, nullptr,
+     &kel_bench::Defines<KELVisGeomPoint, KELVisGeomBoth>},
     {"DrwPattern", KELDrwElementKind::Shape, KELIDrwPatternProperties::ClassId(), &kel_bench::PatternText},
 };
 
-// How the i-th object of a kind differs from its neighbour in the mixed drawing: every property a
-// header reads takes two values, alternating, so that every header stops at the second object.
+namespace kel_bench {
+// The graphic attributes of an object's lines, one of two sets.
+inline void VaryLines(KELDrwElement& e, bool odd) {
+  KELDrwGraphicAttributes& g = e.Graphic();
+  g.color = {odd ? 255u : 0u, 0, 0, 255};
+  g.width = odd ? 2 : 1;
+  g.lineType = odd ? 2 : 1;
+}
+}  // namespace kel_bench
+
+// How objects of a kind differ in the mixed drawing: every property a header reads takes one of two
+// values by the parity of i (the drawing gives i to two neighbours of a kind in turn), so that every
+// header stops early.
 struct KELBenchVariation {
   KELDrwElementKind kind;
   void (*vary)(KELDrwElement& element, int i);
@@ -240,15 +295,10 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        m.displays[0].precision = odd ? 0.1 : 0.01;
        m.displays[0].name = odd ? "NUM.CM          " : "NUM.DIMM        ";
        e.Dimension().lineShape = odd ? 1 : 0;
+       kel_bench::VaryLines(e, odd);  // dimensions carry lines
      }},
     {KELDrwElementKind::Curve,
-     [](KELDrwElement& e, int i) {
-       const unsigned int odd = static_cast<unsigned int>(i & 1);
-       KELDrwGraphicAttributes& g = e.Graphic();
-       g.color = {255 * odd, 0, 0, 255};
-       g.width = 1 + odd;
-       g.lineType = 1 + odd;
-     }},
+     [](KELDrwElement& e, int i) { kel_bench::VaryLines(e, (i & 1) != 0); }},
     {KELDrwElementKind::Point,
      [](KELDrwElement& e, int i) {
        const unsigned int odd = static_cast<unsigned int>(i & 1);
@@ -262,5 +312,6 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        hatch.GetHatching(1).angle = (i & 1) ? 135.0f : 45.0f;
        hatch.GetHatching(1).pitch = 3.0f;
        e.FillWith(&hatch);
+       kel_bench::VaryLines(e, (i & 1) != 0);  // a shape's outline
      }},
 };

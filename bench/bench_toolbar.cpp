@@ -4,7 +4,8 @@
 // release) up to the first difference, and for a click the writes and the host's undo request.
 //
 // Two drawings: "uniform" (every object alike: every header reads every object) and "mixed"
-// (neighbours differ in every property: every header stops at the second object). Each toolbar
+// (objects of a kind differ in every property two by two: every header stops at the third object,
+// also after half of them were removed). Each toolbar
 // case runs right after its bare case and prints the ratio. The time column is per change;
 // ns_per_obj divides it by the number of objects selected (not given for RemoveOne).
 #include <benchmark/benchmark.h>
@@ -80,22 +81,31 @@ struct Clock {
 };
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The distinct interfaces the headers read, each key's index among them.
+// The distinct lists the headers read (an interface, and which of its objects), each key's index
+// among them, and each list's index among the distinct interfaces.
 struct Interfaces {
   Interfaces() {
     for (const KELBenchKey& k : kKELBenchToolbarKeys) {
       int found = -1;
       for (std::size_t i = 0; i < iids.size(); ++i)
-        if (iids[i] == k.iid) found = static_cast<int>(i);
+        if (iids[i] == k.iid && takes[i] == k.takes) found = static_cast<int>(i);
       if (found < 0) {
         found = static_cast<int>(iids.size());
         iids.push_back(k.iid);
+        takes.push_back(k.takes);
+        std::size_t d = 0;
+        while (d < distinct.size() && !(distinct[d] == k.iid)) ++d;
+        if (d == distinct.size()) distinct.push_back(k.iid);
+        distinctOf.push_back(d);
       }
       ofKey.push_back(found);
     }
   }
   std::vector<KELIID> iids;
+  std::vector<bool (*)(KELBaseUnknown*)> takes;
   std::vector<int> ofKey;
+  std::vector<KELIID> distinct;
+  std::vector<std::size_t> distinctOf;
 };
 const Interfaces& TheInterfaces() {
   static const Interfaces i;
@@ -103,8 +113,9 @@ const Interfaces& TheInterfaces() {
 }
 
 // What a minimal consumer of the host's selection does: it keeps the selected objects (one
-// reference each) sorted by the interfaces the headers read, and after a change lets every header
-// read its objects up to the first difference.
+// reference each) sorted by the interfaces the headers read (the lines' and points' headers only
+// the objects that define that geometry), and after a change lets every header read its objects up
+// to the first difference.
 class BareConsumer : public KELEventSubscriber {
  public:
   explicit BareConsumer(KELCSO* cso) : byInterface_(TheInterfaces().iids.size()) {
@@ -160,14 +171,17 @@ class BareConsumer : public KELEventSubscriber {
     for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
       KELBaseUnknown* o = KELGetIdentity(static_cast<KELPathElement*>(p.get())->GetLeaf());
       objects_.push_back(o);
-      const auto& iids = TheInterfaces().iids;
-      for (std::size_t i = 0; i < iids.size(); ++i)
-        if (KELOffersInterface(o, iids[i])) byInterface_[i].push_back(o);
+      const auto& in = TheInterfaces();
+      offers_.resize(in.distinct.size());
+      for (std::size_t d = 0; d < in.distinct.size(); ++d) offers_[d] = KELOffersInterface(o, in.distinct[d]);
+      for (std::size_t i = 0; i < in.iids.size(); ++i)
+        if (offers_[in.distinctOf[i]] && (!in.takes[i] || in.takes[i](o))) byInterface_[i].push_back(o);
     }
     benchmark::DoNotOptimize(ReadAll());
   }
   std::vector<KELBaseUnknown*> objects_;
   std::vector<std::vector<KELBaseUnknown*>> byInterface_;
+  std::vector<char> offers_;  // of the object being sorted, by distinct interface
 };
 
 // A drawing of n objects of the kinds the keys read, its selection paths, and the toolbar of
@@ -189,9 +203,12 @@ class Session {
       std::snprintf(name, sizeof name, "e%d", i);
       const KELDrwElementKind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
       KELDrwElement* e = document_->CreateElement(kind, name);
+      // Pairs of neighbours alike, then the other values: a header stops at the third object of
+      // its kind, and still does once every other object of the drawing is taken out (the half
+      // removed leaves every second object of each kind).
       if (mixed)
         for (const KELBenchVariation& v : kKELBenchVariations)
-          if (v.kind == kind) v.vary(*e, i / static_cast<int>(kinds.size()));
+          if (v.kind == kind) v.vary(*e, i / static_cast<int>(kinds.size()) / 2);
       objects_.push_back(e);
       all_.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
     }
@@ -319,7 +336,8 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
   // The texts, as the bold header reads them.
   int textIndex = 0;
   for (std::size_t i = 0; i < TheInterfaces().iids.size(); ++i)
-    if (TheInterfaces().iids[i] == KELIDrwTextProperties::ClassId()) textIndex = static_cast<int>(i);
+    if (TheInterfaces().iids[i] == KELIDrwTextProperties::ClassId() && !TheInterfaces().takes[i])
+      textIndex = static_cast<int>(i);
   double total = 0;
   long long bytes = 0;
   for (auto _ : state) {

@@ -28,24 +28,33 @@ int FirstDefined(KELIVisProperties* vis, const KELDrwGraphicAttributeAccess::Pro
   return 0;
 }
 
+// The empty path that names an object as a whole; one serves every object of a list.
+KELVar<KELPathElement> WholeObject() {
+  return KELVar<KELPathElement>::Adopt(new KELPathElement(KELListValKELBaseUnknown_var()));
+}
+
 // Whether the object carries the property through the probed geometry type (for the object as
-// a whole: an empty path); subType receives the sub-type to address.
-bool Resolves(KELIVisProperties* vis, int propertyType, int probed, int& subType) {
-  auto path = KELVar<KELPathElement>::Adopt(new KELPathElement(KELListValKELBaseUnknown_var()));
+// a whole); subType receives the sub-type to address.
+bool Resolves(KELIVisProperties* vis, KELPathElement* asWhole, int propertyType, int probed, int& subType) {
   int geom = 0;  // anything but the probed type
   subType = kNoSubType;
-  vis->GetTypeToUse(path.get(), propertyType, geom, subType);
+  vis->GetTypeToUse(asWhole, propertyType, geom, subType);
   return geom == probed;
 }
 
 }  // namespace
 
 HRESULT KELDrwGraphicAttributeAccess::ReadObject(KELIVisProperties* vis, const Property& property,
-                                                 KELVisPropertiesValues& read) {
+                                                 KELVisPropertiesValues& read, KELPathElement* asWhole) {
   const int geom = FirstDefined(vis, property);
   if (geom == 0) return E_FAIL;
   int subType = kNoSubType;
-  if (!Resolves(vis, property.type, geom, subType)) return E_FAIL;
+  KELVar<KELPathElement> own;
+  if (!asWhole) {
+    own = WholeObject();
+    asWhole = own.get();
+  }
+  if (!Resolves(vis, asWhole, property.type, geom, subType)) return E_FAIL;
   if (geom != KELVisGeomBoth) return vis->GetPropertiesAtt(read, property.type, geom, subType, property.flag);
   // A composite: the property has one value only when every part has the same.
   KELVisPropertiesValues whole;
@@ -117,6 +126,7 @@ long KELDrwGraphicAttributeAccess::Read(const KELRawCollPV& list, const Property
   const KELVisPropertiesValues start = reference;
   KELDrwTextAnswerCount count;
   bool referenceSet = false;
+  const KELVar<KELPathElement> asWhole = WholeObject();
   for (void* object : list) {
     KELIVisProperties_var vis(static_cast<KELBaseUnknown*>(object));
     if (!vis) {
@@ -124,7 +134,7 @@ long KELDrwGraphicAttributeAccess::Read(const KELRawCollPV& list, const Property
       continue;
     }
     KELVisPropertiesValues read, current = start;
-    HRESULT result = ReadObject(vis.get(), property, read);
+    HRESULT result = ReadObject(vis.get(), property, read, asWhole.get());
     if (SUCCEEDED(result) && result != KELStatusMixed) {
       Copy(read, current, property.type);
       if (!referenceSet) Copy(current, reference, property.type);
@@ -157,6 +167,7 @@ bool KELDrwGraphicAttributeAccess::Write(const KELRawCollPV& list, const Propert
                                          const KELVisPropertiesValues& values) {
   const int p = property.type;
   int writeFailures = 0, dispatchFailures = 0;
+  const KELVar<KELPathElement> asWhole = WholeObject();
   for (void* item : list) {
     auto* object = static_cast<KELBaseUnknown*>(item);
     KELIVisProperties_var vis(object);
@@ -164,7 +175,7 @@ bool KELDrwGraphicAttributeAccess::Write(const KELRawCollPV& list, const Propert
     const int geom = FirstDefined(vis.get(), property);
     if (geom == 0) continue;
     int subType = kNoSubType;
-    const bool resolved = Resolves(vis.get(), p, geom, subType);
+    const bool resolved = Resolves(vis.get(), asWhole.get(), p, geom, subType);
     HRESULT written = S_OK, dispatched = S_OK;
     if (resolved && geom == KELVisGeomBoth) {
       // The parts of a composite first share the property, so that one write reaches them all.

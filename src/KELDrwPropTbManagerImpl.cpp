@@ -221,6 +221,32 @@ void RemoveFirstOccurrences(KELDrwObjectList& list, const std::vector<void*>& ob
   list.RemoveIf([&removals](KELBaseUnknown* o) { return removals.Take(o); }, into);
 }
 
+}  // namespace
+
+// The objects of one long removal, no longer listed at all: every list takes each of them out.
+struct KELDrwListRemovals::Batch {
+  explicit Batch(const std::vector<void*>& objects) : table(objects.size()) {
+    for (void* o : objects) table.Insert(o);
+  }
+  KELPointerTable table;
+};
+
+namespace {
+
+// Takes the removals out of the list (into, when given, gets what was taken out).
+void TakeOut(KELDrwObjectList& list, const KELDrwListRemovals& removals, KELDrwObjectList* into) {
+  RemoveFirstOccurrences(list, removals.few, into);
+  if (removals.batches.empty()) return;
+  // A batch's objects left the work list, so none of them stays in a list (each is in it once).
+  list.RemoveIf(
+      [&removals](KELBaseUnknown* o) {
+        for (const auto& b : removals.batches)
+          if (b->table.Contains(o)) return true;
+        return false;
+      },
+      into);
+}
+
 // The place in a list of several type lists of an object of those type lists: the first of them,
 // counted in the list's order.
 std::size_t SegmentOf(unsigned setLists, unsigned objectLists) {
@@ -361,6 +387,7 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
   MutableWorkList().Adopt(identity);
+  if (offered ? (*offered & kOffersSystem) != 0 : Offers(identity, KELIDrwDimSystem::ClassId())) ++_systemsListed;
   int live = -1;  // asked once, when a list needs it
   auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
   unsigned lists = 0;
@@ -400,7 +427,13 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
 void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& identities) {
   // The bookkeeping of one occurrence taken out, before the work list gives its reference back.
   std::vector<void*> gone;  // objects no longer listed at all
+  bool systemGone = false;
   auto forget = [&](KELBaseUnknown* o) {
+    // Asked only while systems are listed: most selections hold none.
+    if (_systemsListed > 0 && Offers(o, KELIDrwDimSystem::ClassId())) {
+      --_systemsListed;
+      systemGone = true;
+    }
     if (auto it = _repeats.find(o); it != _repeats.end()) {
       if (--it->second == 0) _repeats.erase(it);
       // Where the object stands in the lists that take each object once may change.
@@ -427,16 +460,20 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
     });
   }
   if (gone.empty()) return;
+  // A long removal is looked up through one table that every list shares.
+  std::shared_ptr<const KELDrwListRemovals::Batch> batch;
+  auto removeAll = [&](KELDrwListRemovals& removals) {
+    if (gone.size() <= kFewRemovals) {
+      removals.few.insert(removals.few.end(), gone.begin(), gone.end());
+      return;
+    }
+    if (!batch) batch = std::make_shared<const KELDrwListRemovals::Batch>(gone);
+    removals.batches.push_back(batch);
+  };
   // A system's dimensions are other objects than the system: the lists of them are sorted again.
-  int systemGone = -1;  // asked once, when a list needs it
-  for (SharedList& l : _shared) {
-    if (l.stale || !(l.lists & In(kSystemDimensions))) continue;
-    if (systemGone < 0)
-      systemGone = std::any_of(gone.begin(), gone.end(), [](void* o) {
-        return Offers(static_cast<KELBaseUnknown*>(o), KELIDrwDimSystem::ClassId());
-      });
-    if (systemGone) l.stale = true;
-  }
+  if (systemGone)
+    for (SharedList& l : _shared)
+      if (l.lists & In(kSystemDimensions)) l.stale = true;
   for (SharedList& l : _shared) {
     if (l.stale || l.aliased) continue;
     l.segments.clear();  // which list each removed object came from is not known
@@ -447,12 +484,12 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
       continue;
     }
     if (l.added.IsEmpty()) {
-      if (!l.cleared) l.removed.insert(l.removed.end(), gone.begin(), gone.end());
+      if (!l.cleared) removeAll(l.removed);
       continue;
     }
     // Objects appended since the headers had the list are taken from what was appended.
     for (void* o : gone)
-      if (!l.added.RemoveFirst(static_cast<KELBaseUnknown*>(o)) && !l.cleared) l.removed.push_back(o);
+      if (!l.added.RemoveFirst(static_cast<KELBaseUnknown*>(o)) && !l.cleared) l.removed.few.push_back(o);
   }
 }
 
@@ -464,6 +501,7 @@ void KELDrwPropTbManagerImpl::ReleaseWorkList() {
   _workVersion = ++_lastVersion;
   _present.Clear();
   _repeats.clear();
+  _systemsListed = 0;
   // Every list is empty now, and follows what comes next object by object.
   for (SharedList& l : _shared) {
     l.added.Clear();
@@ -538,6 +576,10 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
         sorted.clear();
         sorted.reserve(static_cast<std::size_t>(work.Size()));
         for (KELBaseUnknown* o : work) sorted.push_back(IsLive(o) ? TypeListsOf(o) : kDeadObject);
+        // Counted again as the lists see them now: an object may have become a system or ceased to be one.
+        _systemsListed = static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](unsigned l) {
+          return l != kDeadObject && (l & In(kSystemDimensions)) != 0;
+        }));
       }
       KELPointerTable seen(static_cast<std::size_t>(work.Size()) * 2);
       auto take = [&](KELBaseUnknown* o) {
@@ -594,7 +636,7 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
     list.objects = std::make_shared<KELDrwObjectList>(*list.objects);
   auto change = std::make_shared<KELDrwListChange>();
   const int before = list.objects->Size();
-  RemoveFirstOccurrences(*list.objects, list.removed, &change->removed);
+  TakeOut(*list.objects, list.removed, &change->removed);
   list.removed.clear();
   // Objects removed from the selection need not have been in this list: then it is as it was.
   if (!fresh && change->removed.IsEmpty() && list.added.IsEmpty()) return;

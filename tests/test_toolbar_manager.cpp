@@ -672,6 +672,67 @@ TEST_F(ManagerTest, DimensionSystemsGiveTheirDimensionsToTheDimensionHeaders) {
   EXPECT_EQ(d2->GetRefCount(), base);
 }
 
+TEST_F(ManagerTest, LongRemovalsTakeWhatLeftOutOfEveryListAndKeepTheRest) {
+  KELTestHeader* bold = Add("DrwBold");
+  KELTestHeader* dimLine = Add("DrwDimLine");
+  KELTestHeader* thickness = Add("DrwThickness");
+  toolbar->Show();
+  std::vector<KELDrwElement*> texts, curves, dims, all, removed;
+  for (int i = 0; i < 12; ++i) {
+    const std::string n = std::to_string(i);
+    texts.push_back(Text(("t" + n).c_str()));
+    curves.push_back(Make(KELDrwElementKind::Curve, ("c" + n).c_str()));
+    dims.push_back(Make(KELDrwElementKind::Dimension, ("d" + n).c_str()));
+    for (KELDrwElement* e : {texts.back(), curves.back(), dims.back()}) {
+      all.push_back(e);
+      if (i % 2) removed.push_back(e);
+    }
+  }
+  auto paths = [&](const std::vector<KELDrwElement*>& elements) {
+    KELListValKELBaseUnknown_var out;
+    for (KELDrwElement* e : elements) out.Append(KELBaseUnknown_var::Adopt(document->MakePath(e)));
+    return out;
+  };
+  auto ids = [](const std::vector<KELDrwElement*>& elements, int parity) {
+    std::vector<KELBaseUnknown*> out;
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      if (parity < 0 || static_cast<int>(i % 2) == parity) out.push_back(elements[i]->AsUnknown());
+    return out;
+  };
+  auto join = [](std::vector<KELBaseUnknown*> a, const std::vector<KELBaseUnknown*>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const unsigned long textBase = texts[1]->GetRefCount(), dimBase = dims[1]->GetRefCount();
+  KELCSO* cso = editor->GetCSO();
+  cso->AddElements(paths(all));
+  ASSERT_EQ(Objects(dimLine->GetWorkList()), ids(dims, -1));
+
+  // One change of more than a few objects: every other object of each kind.
+  {
+    KELListValKELBaseUnknown_var out;
+    for (int i = 1; i <= cso->GetSize(); ++i) {
+      auto* path = static_cast<KELPathElement*>(cso->Get(i));
+      for (KELDrwElement* e : removed)
+        if (path->GetLeaf() == e->AsUnknown()) out.Append(KELBaseUnknown_var(path));
+    }
+    cso->RemoveElements(out);
+  }
+  EXPECT_EQ(Objects(bold->GetWorkList()), ids(texts, 0));
+  EXPECT_EQ(Objects(dimLine->GetWorkList()), ids(dims, 0));
+  EXPECT_EQ(Objects(thickness->GetWorkList()), join(ids(dims, 0), ids(curves, 0)));
+  EXPECT_EQ(texts[1]->GetRefCount(), textBase);
+  EXPECT_EQ(dims[1]->GetRefCount(), dimBase);
+
+  // Taken back in one change: each once, after those that stayed, in its segment.
+  cso->AddElements(paths(removed));
+  EXPECT_EQ(Objects(bold->GetWorkList()), join(ids(texts, 0), ids(texts, 1)));
+  EXPECT_EQ(Objects(thickness->GetWorkList()), join(join(ids(dims, 0), ids(dims, 1)), join(ids(curves, 0), ids(curves, 1))));
+  EXPECT_EQ(Objects(dimLine->GetWorkList()), join(ids(dims, 0), ids(dims, 1)));
+  cso->Empty();
+  EXPECT_EQ(texts[1]->GetRefCount(), textBase);
+}
+
 TEST_F(ManagerTest, ObjectsThatReportThemselvesNullAreLeftOutAsObjectsWithoutTheInterface) {
   KELTestHeader* bold = Add("DrwBold");
   KELTestHeader* dimLine = Add("DrwDimLine");
