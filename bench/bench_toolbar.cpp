@@ -203,6 +203,9 @@ class Session {
       std::snprintf(name, sizeof name, "e%d", i);
       const KELDrwElementKind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
       KELDrwElement* e = document_->CreateElement(kind, name);
+      // The model makes a dimension's data when first asked: made here, so that the heap held by
+      // the toolbar's first selection does not count it.
+      if (kind == KELDrwElementKind::Dimension) e->Dimension();
       // Pairs of neighbours alike, then the other values: a header stops at the third object of
       // its kind, and still does once every other object of the drawing is taken out (the half
       // removed leaves every second object of each kind).

@@ -929,6 +929,8 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
     for (KELBaseUnknown* o : objects) o->Release();
   }
   MutableWorkList().Reserve(_workList->Size() + added.Size());
+  // The table of the objects present grows only as far as this change needs.
+  _present.Reserve(_present.Size() + static_cast<std::size_t>(added.Size()));
   for (const KELBaseUnknown_var& element : added) {
     auto* path = AsPath(element.get());
     if (!path) continue;

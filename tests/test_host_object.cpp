@@ -692,4 +692,15 @@ TEST(PointerSet, KeysStayFoundWhileOthersAreErased) {
   for (int& i : storage) EXPECT_TRUE(set.Contains(&i));
   set.Clear();
   EXPECT_FALSE(set.Contains(&storage[1]));
+  // A table reserved to a size that is no power of two (its keys' homes wrap around its end).
+  for (std::size_t n : {1u, 3u, 100u, 3001u}) {
+    KELPointerSet reserved;
+    reserved.Reserve(n);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(reserved.Insert(&storage[i]));
+    for (std::size_t i = 0; i < n; i += 2) EXPECT_TRUE(reserved.Erase(&storage[i]));
+    for (std::size_t i = 0; i < storage.size(); ++i) EXPECT_EQ(reserved.Contains(&storage[i]), i < n && i % 2 == 1) << n << " " << i;
+    reserved.Reserve(n + 1);  // grows past the reserve: everything still found
+    for (std::size_t i = n; i < n + 700; ++i) EXPECT_TRUE(reserved.Insert(&storage[i]));
+    EXPECT_EQ(reserved.Size(), n / 2 + 700);
+  }
 }
