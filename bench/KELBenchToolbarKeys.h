@@ -137,6 +137,38 @@ inline std::uint64_t Precision(KELBaseUnknown* object) {
   if (!n || FAILED(n->GetDisplayPrecision(KELDrwDimMainDisplay, p))) return ~0ull;
   return std::bit_cast<std::uint64_t>(p);
 }
+// What the dimension headers read of every dimension, whatever the values. The dimension line
+// header: the shape of each, and whether it allows two parts, and leaders in two parts, until one
+// does (none of the drawing's dimensions does).
+inline std::uint64_t LineShapeAndParts(KELBaseUnknown* object) {
+  KELIDrwDimDimension_var d(object);
+  if (!d) return 0;
+  std::uint64_t sum = LineShape(object);
+  KELIDftDimCumulate_var cumulate(object);
+  if (cumulate) sum += static_cast<std::uint64_t>(cumulate->IsCumulated());
+  for (int ask = 0; ask < 2; ++ask) {
+    int type = -1;
+    d->GetDimType(type);
+    sum += static_cast<std::uint64_t>(type);
+  }
+  return sum;
+}
+// The numerical display header: whether each measures a length or an angle (by its type).
+inline std::uint64_t LengthOrAngle(KELBaseUnknown* object) {
+  KELIDrwDimSystem_var system(object);
+  KELIDrwDimDimension_var d(object);
+  if (system || !d) return 0;
+  KELIDrwDimDimension_var held(d);
+  int type = -1;
+  held->GetDimType(type);
+  return static_cast<std::uint64_t>(type);
+}
+// The tolerance value header (which reads for the pair): each dimension's interface, held while it
+// reads.
+inline std::uint64_t HeldDimension(KELBaseUnknown* object) {
+  KELIDrwDimDimension_var d(object);
+  return d ? 1 : 0;
+}
 // A graphic attribute read as the graphic headers read it: the first of the property's geometry
 // types the object defines, the type to use for the object as a whole (an empty path, one for all
 // reads), then the property; as one value.
@@ -233,9 +265,12 @@ inline const KELBenchKey kKELBenchToolbarKeys[] = {
      &kel_bench::Read<KELIDrwAnnotation, double, &KELIDrwAnnotation::GetAngle>},
     // The dimension toolbar: the tolerance pair reads through the tolerance value header.
     {"DrwTolDescrip", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::ToleranceName},
-    {"DrwTolerance", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::Deviations},
-    {"DrwDimLine", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::LineShape},
-    {"DrwNumDisp", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::DisplayName},
+    {"DrwTolerance", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::Deviations,
+     &kel_bench::HeldDimension},
+    {"DrwDimLine", KELDrwElementKind::Dimension, KELIDrwDimDimension::ClassId(), &kel_bench::LineShape,
+     &kel_bench::LineShapeAndParts},
+    {"DrwNumDisp", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::DisplayName,
+     &kel_bench::LengthOrAngle},
     {"DrwPrecision", KELDrwElementKind::Dimension, KELIDrwNumericalProperties::ClassId(), &kel_bench::Precision},
     // The graphic headers: colours of every graphic object, widths and line types of lines (the
     // dimensions' among them), point types of points.

@@ -228,6 +228,7 @@ struct KELDrwListRemovals::Batch {
   explicit Batch(const std::vector<void*>& objects) : table(objects.size()) {
     for (void* o : objects) table.Insert(o);
   }
+  explicit Batch(KELPointerTable&& objects) : table(std::move(objects)) {}
   KELPointerTable table;
 };
 
@@ -449,19 +450,25 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
       forget(o);
       MutableWorkList().RemoveFirst(o);
     }
-  } else {
+  }
+  // A long removal is looked up through one table that every list shares.
+  std::shared_ptr<const KELDrwListRemovals::Batch> batch;
+  if (identities.size() > kFewRemovals) {
+    // Identities not listed are never taken: they need no look-up of their own.
     KELPointerTable removals(identities.size());
+    std::size_t named = 0;
     for (KELBaseUnknown* o : identities)
-      if (_present.Contains(o)) removals.Add(o);
+      if (removals.Add(o) == 0) ++named;
     MutableWorkList().RemoveIf([&](KELBaseUnknown* o) {
       if (!removals.Take(o)) return false;
       forget(o);
       return true;
     });
+    // Every identity named left the work list entirely: the table is the batch's as it is.
+    if (gone.size() == named && named > kFewRemovals)
+      batch = std::make_shared<const KELDrwListRemovals::Batch>(std::move(removals));
   }
   if (gone.empty()) return;
-  // A long removal is looked up through one table that every list shares.
-  std::shared_ptr<const KELDrwListRemovals::Batch> batch;
   auto removeAll = [&](KELDrwListRemovals& removals) {
     if (gone.size() <= kFewRemovals) {
       removals.few.insert(removals.few.end(), gone.begin(), gone.end());

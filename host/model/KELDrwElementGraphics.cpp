@@ -6,52 +6,6 @@
 
 // ---- graphic value sets ----
 
-HRESULT KELVisPropertiesValues::SetColor(unsigned int r, unsigned int g, unsigned int b, int) {
-  if (r > 255 || g > 255 || b > 255) return E_INVALIDARG;
-  r_ = r, g_ = g, b_ = b;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const {
-  r = r_, g = g_, b = b_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetOpacity(unsigned int a) {
-  if (a > 255) return E_INVALIDARG;
-  a_ = a;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetOpacity(unsigned int& a) const {
-  a = a_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetWidth(unsigned int index, int) {
-  if (index > 63) return E_INVALIDARG;
-  width_ = index;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetWidth(unsigned int& index) const {
-  index = width_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetLineType(unsigned int type, int) {
-  if (type > 63) return E_INVALIDARG;
-  lineType_ = type;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetLineType(unsigned int& type) const {
-  type = lineType_;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::SetSymbol(unsigned int type) {
-  if (type < 1 || type > 31) return E_INVALIDARG;
-  symbol_ = type;
-  return S_OK;
-}
-HRESULT KELVisPropertiesValues::GetSymbol(unsigned int& type) const {
-  type = symbol_;
-  return S_OK;
-}
-
 namespace {
 bool IsSingleProperty(int propertyType) {
   return propertyType == KELVisPropertyColor || propertyType == KELVisPropertySymbol ||
@@ -158,22 +112,22 @@ HRESULT KELDrwElement::GetTypeToUse(KELPathElement* path, int propertyType, int&
   return S_OK;
 }
 
-std::vector<KELDrwGraphicAttributes*> KELDrwElement::PartsOf(int geomType) {
+KELDrwGraphicParts KELDrwElement::PartsOf(int geomType) {
   if (kind_ == KELDrwElementKind::Composite) {
-    if (geomType == KELVisGeomLine) return {&graphic_};
-    if (geomType == KELVisGeomPoint) return {&pointPart_};
-    if (geomType == KELVisGeomBoth) return {&graphic_, &pointPart_};
+    if (geomType == KELVisGeomLine) return {{&graphic_, nullptr}, 1};
+    if (geomType == KELVisGeomPoint) return {{&pointPart_, nullptr}, 1};
+    if (geomType == KELVisGeomBoth) return {{&graphic_, &pointPart_}, 2};
     return {};
   }
   int g = geomType;
   if (FAILED(IsGeomTypeDefined(g))) return {};
-  return {&graphic_};
+  return {{&graphic_, nullptr}, 1};
 }
 
 HRESULT KELDrwElement::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
                                         int) {
   if (subType != 0) return E_INVALIDARG;
-  std::vector<KELDrwGraphicAttributes*> parts = PartsOf(geomType);
+  const KELDrwGraphicParts parts = PartsOf(geomType);
   if (parts.empty()) return E_FAIL;
   if (!IsSingleProperty(propertyType) && propertyType != KELVisPropertyAll) return E_INVALIDARG;
   HRESULT s = ReadStatus("Graphic");
@@ -227,7 +181,7 @@ HRESULT KELDrwElement::WriteGraphic(KELDrwGraphicAttributes& part, int propertyT
 HRESULT KELDrwElement::SetPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType,
                                         int subType, int flag) {
   if (subType != 0) return E_INVALIDARG;
-  std::vector<KELDrwGraphicAttributes*> parts = PartsOf(geomType);
+  const KELDrwGraphicParts parts = PartsOf(geomType);
   if (parts.empty()) return E_FAIL;
   if (!IsSingleProperty(propertyType) && propertyType != KELVisPropertyAll) return E_INVALIDARG;
   HRESULT s = WriteStatus("Graphic");

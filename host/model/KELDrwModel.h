@@ -111,6 +111,18 @@ struct KELDrwGraphicAttributes {
   friend bool operator==(const KELDrwGraphicAttributes&, const KELDrwGraphicAttributes&) = default;
 };
 
+// The graphic parts of an element that a geometry type addresses: none, its lines or its points,
+// or both (a composite's), without an allocation per read.
+struct KELDrwGraphicParts {
+  KELDrwGraphicAttributes* parts[2] = {nullptr, nullptr};
+  int count = 0;
+  bool empty() const { return count == 0; }
+  KELDrwGraphicAttributes* const* begin() const { return parts; }
+  KELDrwGraphicAttributes* const* end() const { return parts + count; }
+  KELDrwGraphicAttributes* front() const { return parts[0]; }
+  KELDrwGraphicAttributes* back() const { return parts[count - 1]; }
+};
+
 class KELDocument;
 class KELPathElement;
 
@@ -418,7 +430,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   template <class T>
   HRESULT Write(const char* attribute, T& field, const T& value);
   // The graphic parts a geometry type addresses (none when the element has no such geometry).
-  std::vector<KELDrwGraphicAttributes*> PartsOf(int geomType);
+  KELDrwGraphicParts PartsOf(int geomType);
   HRESULT WriteGraphic(KELDrwGraphicAttributes& part, int propertyType, const KELVisPropertiesValues& values);
   // The elements of that kind this one fathers, in the document's order.
   void ChildrenOfKind(KELDrwElementKind kind, KELListValKELBaseUnknown_var& out) const;

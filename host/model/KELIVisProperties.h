@@ -22,18 +22,54 @@ inline constexpr int KELVisGeomBoth = 5;
 // back gives every part the set's value of each property marked so.
 class KELVisPropertiesValues {
  public:
-  HRESULT SetColor(unsigned int r, unsigned int g, unsigned int b, int inherit = 0);
-  HRESULT GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const;
-  HRESULT SetOpacity(unsigned int a);
-  HRESULT GetOpacity(unsigned int& a) const;
+  // Inline: the toolbars read and compare these for every selected graphic element.
+  HRESULT SetColor(unsigned int r, unsigned int g, unsigned int b, int /*inherit*/ = 0) {
+    if (r > 255 || g > 255 || b > 255) return E_INVALIDARG;
+    r_ = r, g_ = g, b_ = b;
+    return S_OK;
+  }
+  HRESULT GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const {
+    r = r_, g = g_, b = b_;
+    return S_OK;
+  }
+  HRESULT SetOpacity(unsigned int a) {
+    if (a > 255) return E_INVALIDARG;
+    a_ = a;
+    return S_OK;
+  }
+  HRESULT GetOpacity(unsigned int& a) const {
+    a = a_;
+    return S_OK;
+  }
   // The thickness indexes of the line-weight combo, 0 (its first step) … 63.
-  HRESULT SetWidth(unsigned int index, int inherit = 0);
-  HRESULT GetWidth(unsigned int& index) const;
+  HRESULT SetWidth(unsigned int index, int /*inherit*/ = 0) {
+    if (index > 63) return E_INVALIDARG;
+    width_ = index;
+    return S_OK;
+  }
+  HRESULT GetWidth(unsigned int& index) const {
+    index = width_;
+    return S_OK;
+  }
   // 0 the break line, 1 … 63 the dashed types.
-  HRESULT SetLineType(unsigned int type, int inherit = 0);
-  HRESULT GetLineType(unsigned int& type) const;
-  HRESULT SetSymbol(unsigned int type);  // 1 … 31
-  HRESULT GetSymbol(unsigned int& type) const;
+  HRESULT SetLineType(unsigned int type, int /*inherit*/ = 0) {
+    if (type > 63) return E_INVALIDARG;
+    lineType_ = type;
+    return S_OK;
+  }
+  HRESULT GetLineType(unsigned int& type) const {
+    type = lineType_;
+    return S_OK;
+  }
+  HRESULT SetSymbol(unsigned int type) {  // 1 … 31
+    if (type < 1 || type > 31) return E_INVALIDARG;
+    symbol_ = type;
+    return S_OK;
+  }
+  HRESULT GetSymbol(unsigned int& type) const {
+    type = symbol_;
+    return S_OK;
+  }
   // Per property type (0, 2, 3, 4); E_INVALIDARG for another type.
   HRESULT SetInheritance(int propertyType, int inherited);
   HRESULT GetInheritance(int propertyType, int& inherited) const;
