@@ -64,7 +64,8 @@ class KELTestDrawing : public ::testing::Test {
     editor->GetCSO()->AddElements(paths);
   }
   // Removes from the selection the paths whose leaf is one of the elements.
-  void Deselect(std::initializer_list<KELDrwElement*> elements) {
+  void Deselect(std::initializer_list<KELDrwElement*> elements) { Deselect(std::vector<KELDrwElement*>(elements)); }
+  void Deselect(const std::vector<KELDrwElement*>& elements) {
     KELCSO* cso = editor->GetCSO();
     KELListValKELBaseUnknown_var paths;
     for (int i = 1; i <= cso->GetSize(); ++i) {

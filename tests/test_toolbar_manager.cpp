@@ -709,15 +709,7 @@ TEST_F(ManagerTest, LongRemovalsTakeWhatLeftOutOfEveryListAndKeepTheRest) {
   ASSERT_EQ(Objects(dimLine->GetWorkList()), ids(dims, -1));
 
   // One change of more than a few objects: every other object of each kind.
-  {
-    KELListValKELBaseUnknown_var out;
-    for (int i = 1; i <= cso->GetSize(); ++i) {
-      auto* path = static_cast<KELPathElement*>(cso->Get(i));
-      for (KELDrwElement* e : removed)
-        if (path->GetLeaf() == e->AsUnknown()) out.Append(KELBaseUnknown_var(path));
-    }
-    cso->RemoveElements(out);
-  }
+  Deselect(removed);
   EXPECT_EQ(Objects(bold->GetWorkList()), ids(texts, 0));
   EXPECT_EQ(Objects(dimLine->GetWorkList()), ids(dims, 0));
   EXPECT_EQ(Objects(thickness->GetWorkList()), join(ids(dims, 0), ids(curves, 0)));
