@@ -664,6 +664,10 @@ TEST_F(ManagerTest, DimensionSystemsGiveTheirDimensionsToTheDimensionHeaders) {
   EXPECT_EQ(Objects(style->GetWorkList()), Ids({d1, system}));
   EXPECT_EQ(Objects(Manager()->GetTypeList(2)), Ids({d1, d2}));
   EXPECT_EQ(d2->GetRefCount(), base + 1);  // held by the header only
+  // The dimension handed over itself taken out: the system still brings it.
+  ASSERT_EQ(automation->RemoveObject(Id(d1), 0), S_OK);
+  EXPECT_EQ(Objects(dimLine->GetWorkList()), Ids({d1, d2}));
+  ASSERT_EQ(automation->AddObject(Id(d1), 0), S_OK);
   // The system taken out takes its dimensions along; the dimension handed over itself stays.
   ASSERT_EQ(automation->RemoveObject(Id(system), 1), S_OK);
   EXPECT_EQ(Objects(dimLine->GetWorkList()), Ids({d1}));
