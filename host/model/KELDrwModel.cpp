@@ -92,8 +92,15 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : offered_(DefaultInterfaces(kind)), kind_(kind), name_(name) {}
+    : KELDrwElementHotData(DefaultInterfaces(kind)), kind_(kind), name_(name) {}
 KELDrwElement::~KELDrwElement() = default;
+
+unsigned long KELDrwElement::Release() {
+  if (--count_ > 0) return count_;
+  count_ = 1;  // the guard reference while the element's extensions die
+  DestroyObject();
+  return 0;
+}
 
 namespace {
 // The interfaces an element answers only when it offers them, with their bit.

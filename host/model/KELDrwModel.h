@@ -143,7 +143,21 @@ class KELDrwElementHook {
   virtual bool ReportsNull() const = 0;
 };
 
+// What a query of an element and a read of a text flag look at. The element places it right after
+// its first vtable pointer (the text interface's, which its own virtual calls use too), so that
+// the toolbars' reads of a selected text touch one cache line besides the root object's.
+struct KELDrwElementHotData {
+  explicit KELDrwElementHotData(unsigned offered) : offered_(offered) {}
+  unsigned offered_;
+  // The element's reference count: its root object, where the host keeps counts, sits at the
+  // element's far end.
+  unsigned count_ = 1;
+  std::unique_ptr<KELDrwElementHook> hook_;
+  KELDrwTextAttributes text_;  // its flags first
+};
+
 class KELDrwElement : public KELIDrwTextProperties,
+                      private KELDrwElementHotData,
                       public KELIVisProperties,
                       public KELIDrwDimDimension,
                       public KELIDrwDimSystem,
@@ -197,6 +211,9 @@ class KELDrwElement : public KELIDrwTextProperties,
   unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
   // Its own interfaces from its bits, the others as every object answers them.
   HRESULT QueryInterface(const KELIID& iid, void** out) override;
+  unsigned long AddRef() final { return ++count_; }
+  unsigned long Release() final;
+  unsigned long GetRefCount() const final { return count_; }
   // The interface bits it answers: its own, less what its hook withdrew.
   unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
@@ -438,10 +455,6 @@ class KELDrwElement : public KELIDrwTextProperties,
   // properties.
   HRESULT TakePattern(KELBaseUnknown* pattern);
 
-  // What every query and read looks at comes first, next to the text attributes.
-  unsigned offered_;
-  std::unique_ptr<KELDrwElementHook> hook_;
-  KELDrwTextAttributes text_;
   KELDrwElementKind kind_;
   KELString name_;
   bool removed_ = false;

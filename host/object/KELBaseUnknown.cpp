@@ -110,14 +110,18 @@ unsigned long KELBaseUnknown::Release() {
   if (dataExtension_ && extended_) return extended_->Release();
   if (--refs_ > 0) return refs_;
   // Hold a guard reference while the extensions die: they may query this object.
-  destroying_ = true;
   refs_ = 1;
+  DestroyObject();
+  return 0;
+}
+
+void KELBaseUnknown::DestroyObject() {
+  destroying_ = true;
   if (anchor_) anchor_->object = nullptr;
   DestroyExtensions();
   KELBaseUnknown* held = extended_;  // a code extension keeps its extended object alive
   delete this;
   if (held) held->Release();
-  return 0;
 }
 
 unsigned long KELBaseUnknown::GetRefCount() const {

@@ -80,7 +80,7 @@ class KELBaseUnknown {
   const char* IsA() const;
   int IsAKindOf(const char* className) const;
   // Current reference count of the implementation object (for diagnostics and tests).
-  unsigned long GetRefCount() const;
+  virtual unsigned long GetRefCount() const;
 
  protected:
   virtual ~KELBaseUnknown();
@@ -90,6 +90,9 @@ class KELBaseUnknown {
   // Destroys the data extensions; a derived destructor calls it first when extensions need the
   // derived parts of the object alive. Called again by the base destructor, then a no-op.
   void DestroyExtensions();
+  // The last reference was given back: the object dies, its extensions first. The caller holds
+  // one guard reference for them (an object that keeps its own count sets it to 1).
+  void DestroyObject();
 
  private:
   friend class KELBaseUnknown_WR;
