@@ -1,5 +1,7 @@
 // Interface identifiers: 128-bit values written as {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
 #pragma once
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,14 +12,15 @@ struct KELIID {
   std::uint16_t d3;
   std::uint8_t d4[8];
 
+  // Two words compared, not sixteen fields: every interface query compares identifiers.
   friend constexpr bool operator==(const KELIID& a, const KELIID& b) {
-    if (a.d1 != b.d1 || a.d2 != b.d2 || a.d3 != b.d3) return false;
-    for (int i = 0; i < 8; ++i)
-      if (a.d4[i] != b.d4[i]) return false;
-    return true;
+    const auto x = std::bit_cast<std::array<std::uint64_t, 2>>(a);
+    const auto y = std::bit_cast<std::array<std::uint64_t, 2>>(b);
+    return x[0] == y[0] && x[1] == y[1];
   }
   std::string ToString() const;
 };
+static_assert(sizeof(KELIID) == 16, "an identifier is compared as two words");
 
 struct KELIIDHash {
   std::size_t operator()(const KELIID& id) const noexcept {
