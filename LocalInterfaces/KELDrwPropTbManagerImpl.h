@@ -150,6 +150,14 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // Brings the list up to what the work list holds; sorted caches the type lists of every
   // work-list object (or that it reports itself null) while a dispatch sorts again.
   void UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted);
+  // Whether what was added goes at the list's end (counts, when given, gets each segment's count
+  // before the additions).
+  static bool AddsAtEnd(const SharedList& list, std::vector<int>* counts);
+  // The other lists that share the list's objects and have the same change to make, when nobody
+  // else holds the objects (empty otherwise: the list then changes a copy).
+  std::vector<SharedList*> TwinsChangingAlike(const SharedList& list);
+  // Lists renewed by a dispatch (their version moved) that hold what another holds share its objects.
+  void ShareAlikeLists(const std::vector<std::uint64_t>& versionsBefore);
   void DispatchWorkLists(const std::vector<Registered>& headers, bool sortAgain);
   // The whole work list of the live objects, as the style header receives it.
   KELDrwWorkList WholeWorkList(KELDrwPropertiesHeader* styleHeader);

@@ -636,26 +636,34 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
     fresh = true;
   }
   if (!fresh && list.added.IsEmpty() && list.removed.empty()) return;
-  // Changed in place when no header holds it any more; otherwise the holders keep theirs.
+  // Changed in place when no header holds it any more; otherwise the holders keep theirs. Lists
+  // that hold the same objects share them, and change them once when the same change is theirs.
+  std::vector<SharedList*> twins;
   if (!list.objects)
     list.objects = std::make_shared<KELDrwObjectList>();
-  else if (list.objects.use_count() > 1)
+  else if (list.objects.use_count() > 1 && !(twins = TwinsChangingAlike(list)).size())
     list.objects = std::make_shared<KELDrwObjectList>(*list.objects);
+  auto settleTwins = [&] {
+    for (SharedList* t : twins) {
+      t->added.Clear();
+      t->removed.clear();
+      std::vector<unsigned char>().swap(t->addedSegments);
+      t->version = list.version;
+      t->change = list.change;
+    }
+  };
   auto change = std::make_shared<KELDrwListChange>();
   const int before = list.objects->Size();
   TakeOut(*list.objects, list.removed, &change->removed);
   list.removed.clear();
   // Objects removed from the selection need not have been in this list: then it is as it was.
-  if (!fresh && change->removed.IsEmpty() && list.added.IsEmpty()) return;
-  // Objects of several type lists may go before the end, each at the end of its segment.
-  bool atEnd = true;
-  std::vector<int> counts;
-  if (!list.addedSegments.empty()) {
-    counts = list.segments;
-    for (unsigned char s : list.addedSegments) --counts[s];
-    atEnd = std::is_sorted(list.addedSegments.begin(), list.addedSegments.end());
-    for (std::size_t k = list.addedSegments.front() + 1u; atEnd && k < counts.size(); ++k) atEnd = counts[k] == 0;
+  if (!fresh && change->removed.IsEmpty() && list.added.IsEmpty()) {
+    settleTwins();
+    return;
   }
+  // Objects of several type lists may go before the end, each at the end of its segment.
+  std::vector<int> counts;
+  const bool atEnd = AddsAtEnd(list, &counts);
   // What changed is told along when it is small beside the list: reading it must be worth it.
   const bool tell = !fresh && atEnd && (list.added.Size() + change->removed.Size()) * 4 <= before;
   if (tell) {
@@ -672,6 +680,50 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   list.objects->Compact();
   list.version = ++_lastVersion;
   list.change = std::move(change);
+  settleTwins();
+}
+
+bool KELDrwPropTbManagerImpl::AddsAtEnd(const SharedList& list, std::vector<int>* counts) {
+  if (list.addedSegments.empty()) return true;
+  std::vector<int> c = list.segments;
+  for (unsigned char s : list.addedSegments) --c[s];
+  bool atEnd = std::is_sorted(list.addedSegments.begin(), list.addedSegments.end());
+  for (std::size_t k = list.addedSegments.front() + 1u; atEnd && k < c.size(); ++k) atEnd = c[k] == 0;
+  if (counts) *counts = std::move(c);
+  return atEnd;
+}
+
+std::vector<KELDrwPropTbManagerImpl::SharedList*> KELDrwPropTbManagerImpl::TwinsChangingAlike(const SharedList& list) {
+  std::vector<SharedList*> twins;
+  if (!AddsAtEnd(list, nullptr)) return {};
+  for (SharedList& t : _shared) {
+    if (&t == &list || t.objects != list.objects) continue;
+    const bool alike = !t.aliased && !t.stale && !t.cleared && AddsAtEnd(t, nullptr) &&
+                       t.added.Objects().raw() == list.added.Objects().raw() && t.removed.few == list.removed.few &&
+                       t.removed.batches == list.removed.batches;
+    if (!alike) return {};
+    twins.push_back(&t);
+  }
+  // Nobody else may hold the objects: a header still holding them keeps them as they are.
+  if (static_cast<std::size_t>(list.objects.use_count()) != twins.size() + 1) return {};
+  return twins;
+}
+
+void KELDrwPropTbManagerImpl::ShareAlikeLists(const std::vector<std::uint64_t>& versionsBefore) {
+  for (std::size_t i = 0; i < _shared.size(); ++i) {
+    SharedList& l = _shared[i];
+    if (l.aliased || !l.objects || l.objects->IsEmpty() || l.version == versionsBefore[i]) continue;
+    for (std::size_t j = 0; j < _shared.size(); ++j) {
+      const SharedList& m = _shared[j];
+      if (j == i || m.aliased || !m.objects || m.objects == l.objects || m.objects->Size() != l.objects->Size())
+        continue;
+      if (m.objects->Objects().raw() != l.objects->Objects().raw()) continue;
+      // One version for both from now on, so that what changes later is told to the headers of each.
+      l.objects = m.objects;
+      l.version = m.version;
+      break;
+    }
+  }
 }
 
 KELDrwWorkList KELDrwPropTbManagerImpl::Share(const SharedList& list) const {
@@ -979,8 +1031,11 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
   // The headers let go of their lists first, so that each list changes in place.
   for (const Registered& r : headers) r.header->ShareWorkList(KELDrwWorkList());
   std::vector<unsigned> sorted;
+  std::vector<std::uint64_t> versionsBefore;
+  for (const SharedList& l : _shared) versionsBefore.push_back(l.version);
   for (SharedList& l : _shared)
     if (l.lists != kWholeAsListed) UpdateSharedList(l, sorted);
+  ShareAlikeLists(versionsBefore);
   for (const Registered& r : headers)
     r.header->ShareWorkList(r.row ? Share(ListFor(r.row->lists)) : KELDrwWorkList());
 }

@@ -1194,8 +1194,9 @@ TEST_F(ManagerTest, ChangedSelectionsGiveTheListsAFreshSortWouldGive) {
     left.push_back(static_cast<KELPathElement*>(gone[1].get())->GetLeaf());
     EXPECT_EQ(Objects(bold->GetWorkList()), left);
     EXPECT_EQ(Objects(position->GetWorkList()), left);
-    // The headers of a slot share one list: the objects hold one reference for all of them.
-    EXPECT_EQ(texts[0]->GetRefCount(), base + 4);  // its path, the manager, the texts, the placement
+    // The headers of a slot share one list, and lists holding the same objects share them: the
+    // texts' and the placement's list hold one reference for all their headers.
+    EXPECT_EQ(texts[0]->GetRefCount(), base + 3);  // its path, the manager, the texts and placement
     editor->GetCSO()->Empty();
     EXPECT_EQ(bold->GetWorkListSize(), 0);
   }
