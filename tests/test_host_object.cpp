@@ -2,6 +2,8 @@
 // class tests, data and code extensions, and callbacks.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -702,5 +704,25 @@ TEST(PointerSet, KeysStayFoundWhileOthersAreErased) {
     reserved.Reserve(n + 1);  // grows past the reserve: everything still found
     for (std::size_t i = n; i < n + 700; ++i) EXPECT_TRUE(reserved.Insert(&storage[i]));
     EXPECT_EQ(reserved.Size(), n / 2 + 700);
+  }
+}
+
+// A table kept nearly full while keys come and go answers as a plain set does.
+TEST(PointerSet, ANearlyFullTableAnswersAsASetDoes) {
+  std::vector<int> storage(150);
+  KELPointerSet set;
+  set.Reserve(100);
+  std::set<const void*> reference;
+  std::mt19937 random(7);
+  for (int step = 0; step < 20000; ++step) {
+    const void* key = &storage[random() % storage.size()];
+    if (reference.size() < 100 && random() % 2) {
+      EXPECT_EQ(set.Insert(key), reference.insert(key).second) << step;
+    } else {
+      EXPECT_EQ(set.Erase(key), reference.erase(key) == 1) << step;
+    }
+    ASSERT_EQ(set.Size(), reference.size()) << step;
+    if (step % 97 != 0) continue;
+    for (const int& k : storage) ASSERT_EQ(set.Contains(&k), reference.count(&k) == 1) << step;
   }
 }

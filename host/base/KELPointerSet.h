@@ -1,38 +1,40 @@
-// A growing set of object pointers: flat open addressing with linear probing, keys only (one
-// pointer per slot, at most three quarters full), for membership over large selections where a
-// node-based set costs several times the memory. Erasing shifts the following keys back, so no
-// slot is ever marked deleted. The table may have any size (a key's home is its hash scaled to
-// the size), so that Reserve makes it exactly as large as the keys to come need.
+// A growing set of object pointers: flat open addressing with linear probing in Robin Hood order
+// (a key never sits farther from its home slot than the key it passed), keys only, at most nine
+// tenths full, for membership over large selections where a node-based set costs several times
+// the memory. A look-up stops as soon as it meets a key nearer its home than the one sought;
+// erasing shifts the following keys back, so no slot is ever marked deleted. The table may have
+// any size (a key's home is its hash scaled to the size), so that Reserve makes it exactly as
+// large as the keys to come need.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class KELPointerSet {
  public:
   std::size_t Size() const { return size_; }
-  bool Contains(const void* key) const { return !slots_.empty() && slots_[Find(key)] == key; }
+  bool Contains(const void* key) const {
+    std::size_t i = 0;
+    return Locate(key, i);
+  }
   // True when the key was not there.
   bool Insert(const void* key) {
-    if (4 * (size_ + 1) > 3 * slots_.size()) Rehash(slots_.empty() ? kMinSize : 2 * slots_.size());
-    std::size_t i = Find(key);
-    if (slots_[i] == key) return false;
-    slots_[i] = key;
+    if (10 * (size_ + 1) > 9 * slots_.size()) Rehash(slots_.empty() ? kMinSize : 2 * slots_.size());
+    std::size_t i = 0;
+    if (Locate(key, i)) return false;
+    Place(key, i);
     ++size_;
     return true;
   }
   // True when the key was there.
   bool Erase(const void* key) {
-    if (slots_.empty()) return false;
-    std::size_t i = Find(key);
-    if (slots_[i] != key) return false;
-    // Shift back every later key of the run that may sit at i.
-    for (std::size_t j = Next(i); slots_[j]; j = Next(j)) {
-      const std::size_t home = Home(slots_[j]);
-      if (Distance(home, j) >= Distance(i, j)) {
-        slots_[i] = slots_[j];
-        i = j;
-      }
+    std::size_t i = 0;
+    if (!Locate(key, i)) return false;
+    // Shift back the following keys that are not at home.
+    for (std::size_t j = Next(i); slots_[j] && Home(slots_[j]) != j; j = Next(j)) {
+      slots_[i] = slots_[j];
+      i = j;
     }
     slots_[i] = nullptr;
     --size_;
@@ -45,7 +47,7 @@ class KELPointerSet {
   // Room for n keys without growing: exactly that much for a large batch, at least twice the room
   // there was otherwise (so that keys reserved one by one still cost a constant time each).
   void Reserve(std::size_t n) {
-    std::size_t cap = (4 * n + 2) / 3;
+    std::size_t cap = (10 * n + 8) / 9;
     if (cap <= slots_.size()) return;
     if (cap < 2 * slots_.size()) cap = 2 * slots_.size();
     Rehash(cap < kMinSize ? kMinSize : cap);
@@ -67,17 +69,30 @@ class KELPointerSet {
     const std::uint64_t mid2 = hl * nh + (mid & 0xFFFFFFFFu);
     return static_cast<std::size_t>(hh * nh + (mid >> 32) + (mid2 >> 32));
   }
-  // The slot of the key, or the empty slot where it would go.
-  std::size_t Find(const void* key) const {
-    std::size_t i = Home(key);
-    while (slots_[i] && slots_[i] != key) i = Next(i);
-    return i;
+  // True with the key's slot in i; false with the slot where it would go in i (empty, or held by
+  // a key nearer its home).
+  bool Locate(const void* key, std::size_t& i) const {
+    if (slots_.empty()) return false;
+    i = Home(key);
+    for (std::size_t d = 0;; ++d, i = Next(i)) {
+      const void* k = slots_[i];
+      if (!k || Distance(Home(k), i) < d) return false;
+      if (k == key) return true;
+    }
+  }
+  // Puts the key at i, moving the keys from there on one slot forward up to the first empty one.
+  void Place(const void* key, std::size_t i) {
+    for (; key; i = Next(i)) std::swap(key, slots_[i]);
   }
   void Rehash(std::size_t cap) {
     std::vector<const void*> old(cap, nullptr);
     old.swap(slots_);
-    for (const void* k : old)
-      if (k) slots_[Find(k)] = k;
+    for (const void* k : old) {
+      if (!k) continue;
+      std::size_t i = 0;
+      Locate(k, i);
+      Place(k, i);
+    }
   }
   std::vector<const void*> slots_;
   std::size_t size_ = 0;
