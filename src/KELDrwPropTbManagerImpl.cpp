@@ -973,7 +973,9 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   const bool graphicHeaders = GraphicHeadersExist();
 
   if (n > 0 && !removed.IsEmpty()) {
-    std::vector<KELBaseUnknown*> objects;  // one reference each, given back below
+    // The removed paths, which the notification holds, hold the objects they stand for: the
+    // reference of each identity is given back at once, while its object is still in the caches.
+    std::vector<KELBaseUnknown*> objects;
     objects.reserve(static_cast<std::size_t>(removed.Size()));
     for (const KELBaseUnknown_var& element : removed) {
       auto* path = AsPath(element.get());
@@ -981,11 +983,12 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
         KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
-      if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders))
+      if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders)) {
         objects.push_back(object);
+        object->Release();
+      }
     }
     RemoveObjects(objects);
-    for (KELBaseUnknown* o : objects) o->Release();
   }
   MutableWorkList().Reserve(_workList->Size() + added.Size());
   // The table of the objects present grows only as far as this change needs.
