@@ -92,7 +92,7 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : KELDrwElementHotData(DefaultInterfaces(kind)), kind_(kind), name_(name) {}
+    : KELDrwElementState(kind, name), offered_(DefaultInterfaces(kind)) {}
 KELDrwElement::~KELDrwElement() = default;
 
 unsigned long KELDrwElement::Release() {
@@ -248,8 +248,9 @@ void KELDrwElement::Offer(unsigned interfaces) {
 }
 
 HRESULT KELDrwElement::ReadStatus(const char* attribute) const {
+  if (!answers_) return KELStatusOK;  // nothing but the stored values: the common case
   HRESULT s = hook_ ? hook_->ReadStatus(attribute) : KELStatusOK;
-  return FAILED(s) ? s : s | PartsStatus(attribute);
+  return FAILED(s) || !(answers_ & kReadsParts) ? s : s | PartsStatus(attribute);
 }
 
 HRESULT KELDrwElement::WriteStatus(const char* attribute) const {

@@ -83,11 +83,6 @@ using KELRgba = std::array<unsigned int, 4>;  // red, green, blue, alpha
 const char* KELDrwGraphicAttributeName(int propertyType);
 
 struct KELDrwTextAttributes {
-  // The flags and codes first: the toolbars read them of every selected text.
-  unsigned char bold = 0, italic = 0, underline = 0, overline = 0, strikeThru = 0, superscript = 0, subscript = 0;
-  int justification = 1;
-  int anchorPoint = 1;
-  int frameType = 0;
   double fontSize = 3.5;
   KELUnicodeString string;
   KELUnicodeString fontName = "SSS1";
@@ -96,10 +91,16 @@ struct KELDrwTextAttributes {
   KELRgba frameColor = {0, 0, 0, 255};
   unsigned int frameThickness = 1;
   unsigned int frameLineType = 1;
+  int frameType = 0;
   KELUnicodeString symbol = "NoSymbol";
   KELRgba shapesColor = {0, 0, 0, 255};
   unsigned int shapesThickness = 1;
   unsigned int shapesLineType = 1;
+  // The codes and flags last: the toolbars read them of every selected text, and an element keeps
+  // them next to what a query of it reads.
+  int justification = 1;
+  int anchorPoint = 1;
+  unsigned char bold = 0, italic = 0, underline = 0, overline = 0, strikeThru = 0, superscript = 0, subscript = 0;
   friend bool operator==(const KELDrwTextAttributes&, const KELDrwTextAttributes&) = default;
 };
 
@@ -143,22 +144,44 @@ class KELDrwElementHook {
   virtual bool ReportsNull() const = 0;
 };
 
-// What a query of an element and a read of a text flag look at. The element places it right after
-// its first vtable pointer (the text interface's, which its own virtual calls use too), so that
-// the toolbars' reads of a selected text touch one cache line besides the root object's.
-struct KELDrwElementHotData {
-  explicit KELDrwElementHotData(unsigned offered) : offered_(offered) {}
-  unsigned offered_;
-  // The element's reference count: its root object, where the host keeps counts, sits at the
-  // element's far end.
-  unsigned count_ = 1;
+class KELDrwElement;
+
+// The stored state of an element. The element places it just before its text interface and its
+// root object, which close the element: the text flags that end the state, the text interface's
+// vtable pointer, what a query reads (the element's own members) and the root object's vtable
+// pointer sit together, so that a query and a read of a text flag touch one or two adjacent
+// cache lines.
+struct KELDrwElementState {
+  KELDrwElementState(KELDrwElementKind kind, const KELString& name) : kind_(kind), name_(name) {}
   std::unique_ptr<KELDrwElementHook> hook_;
-  KELDrwTextAttributes text_;  // its flags first
+  KELDrwElementKind kind_;
+  KELString name_;
+  bool removed_ = false;
+  KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
+  KELListValKELUnicodeString styleTypes_;
+  bool styleTypesSet_ = false;
+  bool frameSupportSet_ = false, symbolSupportSet_ = false;
+  int textsMade_ = 0;
+  bool alignmentLinked_ = true;  // tables only
+  KELDrwGraphicAttributes graphic_;
+  KELDrwGraphicAttributes pointPart_;
+  int dimType_ = 0;
+  double nominal_ = 10.0;
+  std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
+  KELDrwPlacementData placement_;
+  KELBaseUnknown_WR system_;
+  int dimLineRepresentation_ = 1;
+  unsigned int pattern_ = 0;
+  KELVar<KELDrwPattern> areaFill_;
+  bool sketched_ = false;
+  KELListValKELBaseUnknown_var dimensions_;
+  KELIDftStandard_var standard_;
+  KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
+  KELDocument* document_ = nullptr;
+  KELDrwTextAttributes text_;  // its flags last
 };
 
-class KELDrwElement : public KELIDrwTextProperties,
-                      private KELDrwElementHotData,
-                      public KELIVisProperties,
+class KELDrwElement : public KELIVisProperties,
                       public KELIDrwDimDimension,
                       public KELIDrwDimSystem,
                       public KELIDrwNumericalProperties,
@@ -189,7 +212,9 @@ class KELDrwElement : public KELIDrwTextProperties,
                       public KELIDrwResult,
                       public KELISheet,
                       public KELIDrwPatternHolder,
-                      public KELIDrwFactory {
+                      public KELIDrwFactory,
+                      private KELDrwElementState,
+                      public KELIDrwTextProperties {
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
@@ -203,7 +228,10 @@ class KELDrwElement : public KELIDrwTextProperties,
   // Offers interfaces beyond those of its kind (an element may be both a text and a dimension).
   void Offer(unsigned interfaces);
   // The element owns its hook; null takes it away.
-  void SetHook(std::unique_ptr<KELDrwElementHook> hook) { hook_ = std::move(hook); }
+  void SetHook(std::unique_ptr<KELDrwElementHook> hook) {
+    hook_ = std::move(hook);
+    answers_ = static_cast<unsigned char>(hook_ ? answers_ | kHooked : answers_ & ~kHooked);
+  }
   KELDrwElementHook* GetHook() const { return hook_.get(); }
   // A test may make it report null; an element taken out of its drawing (an undone creation) is.
   int IsNull() const override { return removed_ || (hook_ && hook_->ReportsNull()) ? 1 : 0; }
@@ -215,7 +243,7 @@ class KELDrwElement : public KELIDrwTextProperties,
   unsigned long Release() final;
   unsigned long GetRefCount() const final { return count_; }
   // The interface bits it answers: its own, less what its hook withdrew.
-  unsigned Offered() const { return hook_ ? offered_ & ~hook_->Withdrawn() : offered_; }
+  unsigned Offered() const { return answers_ & kHooked ? offered_ & ~hook_->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
   // How the element answers a write of that attribute.
@@ -433,11 +461,12 @@ class KELDrwElement : public KELIDrwTextProperties,
   bool DeclinesInterface(const KELIID& iid) const override;
   void Decline(unsigned interfaces) { offered_ &= ~interfaces; }
   // What the element's own parts make of a read (a style whose parts disagree answers mixed);
-  // combined with the hook's answer.
+  // combined with the hook's answer. Asked only of an element that said ReadsParts().
   virtual HRESULT PartsStatus(const char* attribute) const {
     (void)attribute;
     return KELStatusOK;
   }
+  void ReadsParts() { answers_ |= kReadsParts; }
 
  private:
   friend class KELDocument;
@@ -455,30 +484,11 @@ class KELDrwElement : public KELIDrwTextProperties,
   // properties.
   HRESULT TakePattern(KELBaseUnknown* pattern);
 
-  KELDrwElementKind kind_;
-  KELString name_;
-  bool removed_ = false;
-  KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
-  KELListValKELUnicodeString styleTypes_;
-  bool styleTypesSet_ = false;
-  bool frameSupportSet_ = false, symbolSupportSet_ = false;
-  int textsMade_ = 0;
-  bool alignmentLinked_ = true;  // tables only
-  KELDrwGraphicAttributes graphic_;
-  KELDrwGraphicAttributes pointPart_;
-  int dimType_ = 0;
-  double nominal_ = 10.0;
-  std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
-  KELDrwPlacementData placement_;
-  KELBaseUnknown_WR system_;
-  int dimLineRepresentation_ = 1;
-  unsigned int pattern_ = 0;
-  KELVar<KELDrwPattern> areaFill_;
-  bool sketched_ = false;
-  KELListValKELBaseUnknown_var dimensions_;
-  KELIDftStandard_var standard_;
-  KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
-  KELDocument* document_ = nullptr;
+  enum : unsigned char { kHooked = 1, kReadsParts = 2 };
+  // What a query reads, between the text interface and the root object (see KELDrwElementState).
+  unsigned offered_;
+  unsigned count_ = 1;  // the element's reference count: the root object's is not next to it
+  unsigned char answers_ = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
 };
 
 // The drawing's drafting container: the feature that carries the drawing's standard.

@@ -11,6 +11,7 @@ KEL_IMPLEMENT_HOST_CLASS(KELDrwStyle, KELDrwElement);
 KELDrwStyle::KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType)
     : KELDrwElement(KELDrwElementKind::Composite, name.ConvertToChar()), name_(name), objectType_(objectType) {
   Offer(KELDrwOffersText | KELDrwOffersDimProperties | KELDrwOffersNumerical | KELDrwOffersVis | KELDrwOffersStyle);
+  ReadsParts();  // its parts may disagree
 }
 KELDrwStyle::~KELDrwStyle() = default;
 
