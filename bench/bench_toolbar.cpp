@@ -375,6 +375,9 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
           BareClick(bare->Objects(textIndex));
         total += Seconds(Clock::now() - start);
         KELUndoStack::Get().Undo();
+        // Untimed: the toolbar reads its objects again after the undo; the bare loop does too, so
+        // that both clicks start from the same caches.
+        if (bare) benchmark::DoNotOptimize(bare->ReadAll());
         break;
       }
       case Op::Undo: {
