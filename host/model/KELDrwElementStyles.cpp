@@ -11,7 +11,7 @@
 #include "KELUndo.h"
 
 KELListValKELUnicodeString KELDrwElement::GetStyleTypes() const {
-  if (styleTypesSet_) return styleTypes_;
+  if (rare_ && rare_->styleTypesSet) return rare_->styleTypes;
   KELListValKELUnicodeString types;
   auto add = [&](const char* t) { types.Append(KELUnicodeString(t)); };
   switch (kind_) {

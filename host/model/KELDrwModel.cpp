@@ -208,7 +208,7 @@ HRESULT KELDrwElement::QueryInterface(const KELIID& iid, void** out) {
 bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
   const unsigned offered = Offered();
   // Only a view marked as a detail answers as one.
-  if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !placement_.isDetail;
+  if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !Placed().isDetail;
   // Only a chamfer dimension is one.
   if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || dimType_ != 14;
   unsigned bit = TheInterfaceBits().Of(iid);
@@ -417,21 +417,21 @@ HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return hook_ ? hook_->Ref
 
 // Not journaled (no user changes them), but a change all the same for those who read them.
 void KELDrwElement::SetSupportedFrameNames(const KELListValKELUnicodeString& names) {
-  supportedFrames_ = names;
-  frameSupportSet_ = true;
+  Rare().supportedFrames = names;
+  Rare().frameSupportSet = true;
   KELUndoStack::Get().NoteChange();
 }
 void KELDrwElement::SetSupportedSymbols(const KELListValKELUnicodeString& symbols) {
-  supportedSymbols_ = symbols;
-  symbolSupportSet_ = true;
+  Rare().supportedSymbols = symbols;
+  Rare().symbolSupportSet = true;
   KELUndoStack::Get().NoteChange();
 }
 
 HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) {
   if (FAILED(ReadStatus("FrameName"))) return E_FAIL;
   names.RemoveAll();
-  if (frameSupportSet_) {
-    names = supportedFrames_;
+  if (rare_ && rare_->frameSupportSet) {
+    names = rare_->supportedFrames;
     return S_OK;
   }
   for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) names.Append(KELUnicodeString(f.name));
@@ -450,8 +450,8 @@ HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&
 HRESULT KELDrwElement::GetSupportedSymbols(KELListValKELUnicodeString& symbols) {
   if (FAILED(ReadStatus("Symbol"))) return E_FAIL;
   symbols.RemoveAll();
-  if (symbolSupportSet_) {
-    symbols = supportedSymbols_;
+  if (rare_ && rare_->symbolSupportSet) {
+    symbols = rare_->supportedSymbols;
     return S_OK;
   }
   KELIDftStandard* standard = nullptr;
@@ -471,8 +471,8 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   if (!document_) return E_FAIL;
   KELDrwElement* text =
       document_->CreateElement(KELDrwElementKind::Text, name_ + ".Text." + std::to_string(++textsMade_).c_str(), this);
-  text->placement_.x = x;
-  text->placement_.y = y;
+  text->Placement().x = x;
+  text->Placement().y = y;
   text->AddRef();
   *oText = text;
   return S_OK;
@@ -483,16 +483,19 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
 HRESULT KELDrwElement::GetDimType(int& code) { return Read(ReadStatus("DimType"), code, dimType_); }
 HRESULT KELDrwElement::GetNominalValue(double& v) { return Read(ReadStatus("NominalValue"), v, nominal_); }
 HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
-  dims = dimensions_;
+  if (rare_)
+    dims = rare_->dimensions;
+  else
+    dims.RemoveAll();
   return S_OK;
 }
 void KELDrwElement::AddDimension(KELDrwElement* dimension) {
   if (!dimension) return;
-  dimensions_.Append(KELBaseUnknown_var(static_cast<KELIDrwDimDimension*>(dimension)));
-  dimension->system_ = KELBaseUnknown_WR(AsUnknown());
+  Rare().dimensions.Append(KELBaseUnknown_var(static_cast<KELIDrwDimDimension*>(dimension)));
+  dimension->Rare().system = KELBaseUnknown_WR(AsUnknown());
 }
 KELDrwElement* KELDrwElement::GetSystem() const {
-  KELBaseUnknown* system = system_.Get();
+  KELBaseUnknown* system = rare_ ? rare_->system.Get() : nullptr;
   return system ? dynamic_cast<KELDrwElement*>(system) : nullptr;
 }
 HRESULT KELDrwElement::GetPrecision(double& p) {

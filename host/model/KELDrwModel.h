@@ -146,6 +146,17 @@ class KELDrwElementHook {
 
 class KELDrwElement;
 
+// What few elements carry, made when first set: the frames, symbols and style types set on an
+// element (otherwise its standard's and its kind's), a dimension's system, a system's dimensions.
+struct KELDrwElementRareData {
+  KELListValKELUnicodeString supportedFrames, supportedSymbols;
+  KELListValKELUnicodeString styleTypes;
+  bool styleTypesSet = false;
+  bool frameSupportSet = false, symbolSupportSet = false;
+  KELBaseUnknown_WR system;
+  KELListValKELBaseUnknown_var dimensions;
+};
+
 // The stored state of an element. The element places it just before its text interface and its
 // root object, which close the element: the text flags that end the state, the text interface's
 // vtable pointer, what a query reads (the element's own members) and the root object's vtable
@@ -157,10 +168,13 @@ struct KELDrwElementState {
   KELDrwElementKind kind_;
   KELString name_;
   bool removed_ = false;
-  KELListValKELUnicodeString supportedFrames_, supportedSymbols_;
-  KELListValKELUnicodeString styleTypes_;
-  bool styleTypesSet_ = false;
-  bool frameSupportSet_ = false, symbolSupportSet_ = false;
+  // Made when first written, so that more elements fit a page: most have no such data.
+  std::unique_ptr<KELDrwElementRareData> rare_;
+  std::unique_ptr<KELDrwPlacementData> placement_;  // texts, views, pictures once placed
+  KELDrwElementRareData& Rare() {
+    if (!rare_) rare_ = std::make_unique<KELDrwElementRareData>();
+    return *rare_;
+  }
   int textsMade_ = 0;
   bool alignmentLinked_ = true;  // tables only
   KELDrwGraphicAttributes graphic_;
@@ -168,13 +182,10 @@ struct KELDrwElementState {
   int dimType_ = 0;
   double nominal_ = 10.0;
   std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
-  KELDrwPlacementData placement_;
-  KELBaseUnknown_WR system_;
   int dimLineRepresentation_ = 1;
   unsigned int pattern_ = 0;
   KELVar<KELDrwPattern> areaFill_;
   bool sketched_ = false;
-  KELListValKELBaseUnknown_var dimensions_;
   KELIDftStandard_var standard_;
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
   KELDocument* document_ = nullptr;
@@ -250,8 +261,8 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT AnswerWrite(const char* attribute) const { return WriteStatus(attribute); }
   // The style types the element takes (KELIDftElementWithStyle), by its kind unless they were set.
   void SetStyleTypes(const KELListValKELUnicodeString& types) {
-    styleTypes_ = types;
-    styleTypesSet_ = true;
+    Rare().styleTypes = types;
+    Rare().styleTypesSet = true;
   }
   KELListValKELUnicodeString GetStyleTypes() const;
   // Writes a stored attribute as the setters do: by the element's answer for that attribute,
@@ -266,7 +277,12 @@ class KELDrwElement : public KELIVisProperties,
     if (!dimension_) dimension_ = std::make_unique<KELDrwDimensionData>();
     return *dimension_;
   }
-  KELDrwPlacementData& Placement() { return placement_; }
+  KELDrwPlacementData& Placement() {
+    if (!placement_) placement_ = std::make_unique<KELDrwPlacementData>();
+    return *placement_;
+  }
+  // The placement as read: the defaults while none was written.
+  const KELDrwPlacementData& Placed() const;
   // How the view is placed (1: by its x and y); journaled.
   HRESULT SetAlgoPositioning(int on);
 

@@ -3,21 +3,26 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwModel.h"
 
+const KELDrwPlacementData& KELDrwElement::Placed() const {
+  static const KELDrwPlacementData defaults;
+  return placement_ ? *placement_ : defaults;
+}
+
 HRESULT KELDrwElement::GetPosition(double& x, double& y) {
   HRESULT s = ReadStatus("Position");
-  if (SUCCEEDED(s)) x = placement_.x, y = placement_.y;
+  if (SUCCEEDED(s)) x = Placed().x, y = Placed().y;
   return s;
 }
 HRESULT KELDrwElement::SetPosition(double x, double y) {
-  HRESULT s = Write("Position", placement_.x, x);
-  return FAILED(s) ? s : Write("Position", placement_.y, y);
+  HRESULT s = Write("Position", Placement().x, x);
+  return FAILED(s) ? s : Write("Position", Placement().y, y);
 }
 HRESULT KELDrwElement::GetAngle(double& degrees) {
   HRESULT s = ReadStatus("Angle");
-  if (SUCCEEDED(s)) degrees = placement_.degrees;
+  if (SUCCEEDED(s)) degrees = Placed().degrees;
   return s;
 }
-HRESULT KELDrwElement::SetAngle(double degrees) { return Write("Angle", placement_.degrees, degrees); }
+HRESULT KELDrwElement::SetAngle(double degrees) { return Write("Angle", Placement().degrees, degrees); }
 HRESULT KELDrwElement::GetViewOrigin(double& x, double& y) { return GetPosition(x, y); }
 HRESULT KELDrwElement::SetViewOrigin(double x, double y) { return SetPosition(x, y); }
 
@@ -28,14 +33,14 @@ HRESULT KELDrwElement::SetMakeUpAngle(double radians) { return SetPositioningAng
 
 HRESULT KELDrwElement::GetScale(double& scale) {
   HRESULT s = ReadStatus("Scale");
-  if (SUCCEEDED(s)) scale = placement_.scale;
+  if (SUCCEEDED(s)) scale = Placed().scale;
   return s;
 }
 
 HRESULT KELDrwElement::GetView(KELBaseUnknown** oView) {
   if (!oView) return E_INVALIDARG;
   *oView = nullptr;
-  if (!placement_.hasView || (offered_ & KELDrwOffersDrawingView) == 0) return E_FAIL;
+  if (!Placed().hasView || (offered_ & KELDrwOffersDrawingView) == 0) return E_FAIL;
   // The make-up and its view are one element here: the view is the element's automation side.
   *oView = static_cast<KELIDrwDrawingView*>(this);
   (*oView)->AddRef();
@@ -43,50 +48,50 @@ HRESULT KELDrwElement::GetView(KELBaseUnknown** oView) {
 }
 
 HRESULT KELDrwElement::GetFrameOrigin(double& x, double& y) {
-  x = placement_.frameOriginX;
-  y = placement_.frameOriginY;
+  x = Placed().frameOriginX;
+  y = Placed().frameOriginY;
   return S_OK;
 }
 
 HRESULT KELDrwElement::GetViewTypeCode(int& code) {
-  code = placement_.viewTypeCode;
+  code = Placed().viewTypeCode;
   return S_OK;
 }
 
 HRESULT KELDrwElement::GetPositioningAngle(double& radians) {
   HRESULT s = ReadStatus("Angle");
-  if (SUCCEEDED(s)) radians = placement_.angle;
+  if (SUCCEEDED(s)) radians = Placed().angle;
   return s;
 }
-HRESULT KELDrwElement::SetPositioningAngle(double radians) { return Write("Angle", placement_.angle, radians); }
+HRESULT KELDrwElement::SetPositioningAngle(double radians) { return Write("Angle", Placement().angle, radians); }
 
 // The automation properties write the make-up (the view is placed by its x and y).
-HRESULT KELDrwElement::PutX(double x) { return Write("Position", placement_.x, x); }
-HRESULT KELDrwElement::PutY(double y) { return Write("Position", placement_.y, y); }
+HRESULT KELDrwElement::PutX(double x) { return Write("Position", Placement().x, x); }
+HRESULT KELDrwElement::PutY(double y) { return Write("Position", Placement().y, y); }
 HRESULT KELDrwElement::PutAngle(double radians) { return SetPositioningAngle(radians); }
 
 HRESULT KELDrwElement::GetReferenceView(KELBaseUnknown** oView) {
   if (!oView) return E_INVALIDARG;
   *oView = nullptr;
-  if (!placement_.referenceView) return S_FALSE;
-  *oView = placement_.referenceView->AsUnknown();
+  if (!Placed().referenceView) return S_FALSE;
+  *oView = Placed().referenceView->AsUnknown();
   (*oView)->AddRef();
   return S_OK;
 }
 HRESULT KELDrwElement::GetLinkMode(int& mode) {
-  mode = placement_.linkMode;
+  mode = Placed().linkMode;
   return S_OK;
 }
 HRESULT KELDrwElement::GetLinkBoolean(unsigned char& on) {
-  on = placement_.linkBoolean;
+  on = Placed().linkBoolean;
   return S_OK;
 }
 
-int KELDrwElement::IsDetail() { return placement_.isDetail ? 1 : 0; }
+int KELDrwElement::IsDetail() { return Placed().isDetail ? 1 : 0; }
 HRESULT KELDrwElement::GetResultBoxCentre(double& x, double& y) {
-  x = placement_.resultCentreX;
-  y = placement_.resultCentreY;
+  x = Placed().resultCentreX;
+  y = Placed().resultCentreY;
   return S_OK;
 }
 
-HRESULT KELDrwElement::SetAlgoPositioning(int on) { return Write("Position", placement_.algoPositioning, on); }
+HRESULT KELDrwElement::SetAlgoPositioning(int on) { return Write("Position", Placement().algoPositioning, on); }

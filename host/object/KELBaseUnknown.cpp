@@ -93,8 +93,13 @@ KEL_REGISTER_INTERFACE(KELBaseUnknown);
 KELBaseUnknown::KELBaseUnknown() = default;
 
 KELBaseUnknown::~KELBaseUnknown() {
-  if (anchor_) anchor_->object = nullptr;
+  if (extras_ && extras_->anchor) extras_->anchor->object = nullptr;
   DestroyExtensions();
+}
+
+KELBaseUnknown::Extras& KELBaseUnknown::TheExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
 }
 
 const KELMetaClass* KELBaseUnknown::GetMetaObject() const { return &MetaObject(); }
@@ -117,7 +122,7 @@ unsigned long KELBaseUnknown::Release() {
 
 void KELBaseUnknown::DestroyObject() {
   destroying_ = true;
-  if (anchor_) anchor_->object = nullptr;
+  if (extras_ && extras_->anchor) extras_->anchor->object = nullptr;
   DestroyExtensions();
   KELBaseUnknown* held = extended_;  // a code extension keeps its extended object alive
   delete this;
@@ -133,9 +138,9 @@ KELBaseUnknown* KELBaseUnknown::GetImpl(int) { return extended_ ? extended_ : th
 
 void KELBaseUnknown::DestroyExtensions() {
   destroying_ = true;
-  while (!dataExtensions_.empty()) {
-    KELBaseUnknown* ext = dataExtensions_.back().second;
-    dataExtensions_.pop_back();
+  while (extras_ && !extras_->dataExtensions.empty()) {
+    KELBaseUnknown* ext = extras_->dataExtensions.back().second;
+    extras_->dataExtensions.pop_back();
     delete ext;
   }
 }
@@ -143,8 +148,9 @@ void KELBaseUnknown::DestroyExtensions() {
 std::shared_ptr<KELWeakAnchor> KELBaseUnknown::Anchor() {
   KELBaseUnknown* impl = GetImpl(0);
   if (impl != this) return impl->Anchor();
-  if (!anchor_) anchor_ = std::make_shared<KELWeakAnchor>(KELWeakAnchor{destroying_ ? nullptr : this});
-  return anchor_;
+  Extras& extras = TheExtras();
+  if (!extras.anchor) extras.anchor = std::make_shared<KELWeakAnchor>(KELWeakAnchor{destroying_ ? nullptr : this});
+  return extras.anchor;
 }
 
 HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
@@ -186,14 +192,15 @@ void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
     if (!ext) continue;
     if (ext->meta->Kind() == KELClassKind::DataExtension) {
       KELBaseUnknown* instance = nullptr;
-      for (auto& [meta, obj] : dataExtensions_)
-        if (meta == ext->meta) instance = obj;
+      if (extras_)
+        for (auto& [meta, obj] : extras_->dataExtensions)
+          if (meta == ext->meta) instance = obj;
       if (!instance) {
         instance = ext->make();
         if (!instance) return nullptr;
         instance->extended_ = this;
         instance->dataExtension_ = true;
-        dataExtensions_.emplace_back(ext->meta, instance);
+        TheExtras().dataExtensions.emplace_back(ext->meta, instance);
       }
       void* p = info->cast(instance);
       if (p) AddRef();

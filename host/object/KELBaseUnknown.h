@@ -99,12 +99,19 @@ class KELBaseUnknown {
   void* QueryExtension(const KELIID& iid);
   std::shared_ptr<KELWeakAnchor> Anchor();
 
-  unsigned long refs_ = 1;
+  // Data extensions and the weak anchor, made when first needed: most objects have neither, and
+  // every object of the model carries this base.
+  struct Extras {
+    std::vector<std::pair<const KELMetaClass*, KELBaseUnknown*>> dataExtensions;
+    std::shared_ptr<KELWeakAnchor> anchor;
+  };
+  Extras& TheExtras();
+
+  unsigned refs_ = 1;
   bool destroying_ = false;
   bool dataExtension_ = false;
   KELBaseUnknown* extended_ = nullptr;
-  std::vector<std::pair<const KELMetaClass*, KELBaseUnknown*>> dataExtensions_;
-  std::shared_ptr<KELWeakAnchor> anchor_;
+  std::unique_ptr<Extras> extras_;
 };
 
 // Smart handle of an interface: made from another object it queries the interface; it releases
