@@ -138,6 +138,28 @@ TEST_F(ModelTest, EachKindOffersItsInterfaces) {
   }
 }
 
+// An element keeps its reference count beside what a query reads, not in its root object: its
+// data extensions, handles and weak references must all see and move that count.
+TEST_F(ModelTest, AnElementsExtensionsAndWeakReferencesFollowItsOwnCount) {
+  KELDrwElement* text = new KELDrwElement(KELDrwElementKind::Text, "T");
+  KELBaseUnknown_WR weak(text->AsUnknown());
+  {
+    KELVar<KELIDftElementWithStyle> withStyle(text->AsUnknown());  // served by a data extension
+    ASSERT_TRUE(withStyle);
+    EXPECT_EQ(withStyle->GetImpl(), text->AsUnknown());
+    EXPECT_EQ(text->GetRefCount(), 2u);
+    EXPECT_EQ(withStyle->GetRefCount(), 2u);
+    withStyle->AddRef();
+    EXPECT_EQ(text->GetRefCount(), 3u);
+    withStyle->Release();
+    EXPECT_EQ(KELBaseUnknown_WR(withStyle.get()).Get(), text->AsUnknown());
+  }
+  EXPECT_EQ(text->GetRefCount(), 1u);
+  EXPECT_TRUE(weak.IsAlive());
+  text->Release();  // the extension dies with the element (the sanitizers see a leak otherwise)
+  EXPECT_FALSE(weak.IsAlive());
+}
+
 TEST_F(ModelTest, DocumentRootsAndContainer) {
   EXPECT_EQ(Answered(doc->GetDrawing()), (std::vector<std::string>{"Drawing", "Linkable", "Feature"}));
   KELBaseUnknown_var container = KELBaseUnknown_var::Adopt(doc->GetContainer("KELDrwCont"));
