@@ -1,6 +1,6 @@
 // A growing set of object pointers: flat open addressing with linear probing in Robin Hood order
-// (a key never sits farther from its home slot than the key it passed), keys only, at most nine
-// tenths full, for membership over large selections where a node-based set costs several times
+// (a key never sits farther from its home slot than the key it passed), keys only, at most 95 %
+// full, for membership over large selections where a node-based set costs several times
 // the memory. A look-up stops as soon as it meets a key nearer its home than the one sought;
 // erasing shifts the following keys back, so no slot is ever marked deleted. The table may have
 // any size (a key's home is its hash scaled to the size), so that Reserve makes it exactly as
@@ -20,7 +20,7 @@ class KELPointerSet {
   }
   // True when the key was not there.
   bool Insert(const void* key) {
-    if (10 * (size_ + 1) > 9 * slots_.size()) Rehash(slots_.empty() ? kMinSize : 2 * slots_.size());
+    if (20 * (size_ + 1) > 19 * slots_.size()) Rehash(slots_.empty() ? kMinSize : 2 * slots_.size());
     std::size_t i = 0;
     if (Locate(key, i)) return false;
     Place(key, i);
@@ -47,7 +47,7 @@ class KELPointerSet {
   // Room for n keys without growing: exactly that much for a large batch, at least twice the room
   // there was otherwise (so that keys reserved one by one still cost a constant time each).
   void Reserve(std::size_t n) {
-    std::size_t cap = (10 * n + 8) / 9;
+    std::size_t cap = (20 * n + 18) / 19;
     if (cap <= slots_.size()) return;
     if (cap < 2 * slots_.size()) cap = 2 * slots_.size();
     Rehash(cap < kMinSize ? kMinSize : cap);
