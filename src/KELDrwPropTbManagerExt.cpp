@@ -98,6 +98,11 @@ template <class H>
 long ReadFlag(KELCommandHeader& h, bool stored, TextValue& v) {
   return stored ? As<H>(h).GetStoredValue(v.first) : As<H>(h).GetSelectedValue(v.first);
 }
+// The graphic combos that hold one number (thickness, line type).
+template <class H>
+long ReadNumber(KELCommandHeader& h, bool stored, TextValue& v) {
+  return stored ? As<H>(h).GetStoredValue(&v.number) : As<H>(h).GetSelectedValue(&v.number);
+}
 // The choice boxes keep their creation value as their current code.
 template <class H>
 long ReadCode(KELCommandHeader& h, bool stored, TextValue& v) {
@@ -177,19 +182,13 @@ const TextRow kTextGraphicRows[] = {
        t.SetShapesColor(v.red, v.green, v.blue, v.alpha);
      }},
     {"DrwThickness", "KELDrwHeaderThicknessR11",
-     [](KELCommandHeader& h, bool stored, TextValue& v) {
-       auto& c = As<KELDrwHeaderThicknessR11>(h);
-       return stored ? c.GetStoredValue(&v.number) : c.GetSelectedValue(&v.number);
-     },
+     &ReadNumber<KELDrwHeaderThicknessR11>,
      [](KELIDrwTextProperties& t, const TextValue& v) {
        t.SetFrameThickness(v.number);
        t.SetShapesThickness(v.number);
      }},
     {"DrwLineType", "KELDrwHeaderLineTypeR11",
-     [](KELCommandHeader& h, bool stored, TextValue& v) {
-       auto& c = As<KELDrwHeaderLineTypeR11>(h);
-       return stored ? c.GetStoredValue(&v.number) : c.GetSelectedValue(&v.number);
-     },
+     &ReadNumber<KELDrwHeaderLineTypeR11>,
      [](KELIDrwTextProperties& t, const TextValue& v) {
        t.SetFrameLineType(v.number);
        t.SetShapesLineType(v.number);

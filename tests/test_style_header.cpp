@@ -2,6 +2,7 @@
 // and for creation, applying a style in one undo step, making a style current and pushing its
 // text values, the drawing without styles, the drafting settings; and the text propagation.
 #include <memory>
+#include <string>
 
 #include "KELDrwDimTableCmdExt.h"
 #include "KELDrwDraftingSettingCtrl.h"
@@ -428,27 +429,34 @@ style "Curve.Fine"    type=Curve thickness=0 linetype=0
     auto style = KELIDftStyle_var::Adopt(found);
     return KELIVisProperties_var(style.get())->GetPropertiesAtt(values, property, geometry);
   };
-  KELVisPropertiesValues values;
-  unsigned int r = 0, g = 0, b = 0, n = 0;
-  EXPECT_EQ(read("Curve.TwoTone", "Curve", KELVisPropertyColor, KELVisGeomLine, values), KELStatusMixed);
-  values.GetColor(r, g, b);
-  EXPECT_EQ(r, 255u);
-  EXPECT_EQ(read("Curve.TwoTone", "Curve", KELVisPropertyWidth, KELVisGeomLine, values), S_OK);
-  values.GetWidth(n);
-  EXPECT_EQ(n, 3u);
-  EXPECT_EQ(read("Point.Green", "Point", KELVisPropertySymbol, KELVisGeomPoint, values), S_OK);
-  values.GetSymbol(n);
-  EXPECT_EQ(n, 5u);
-  EXPECT_EQ(read("Point.Green", "Point", KELVisPropertyColor, KELVisGeomPoint, values), S_OK);
-  values.GetColor(r, g, b);
-  EXPECT_EQ(g, 255u);
-  // The first weight step and the break line are values a style can give.
-  EXPECT_EQ(read("Curve.Fine", "Curve", KELVisPropertyWidth, KELVisGeomLine, values), S_OK);
-  values.GetWidth(n);
-  EXPECT_EQ(n, 0u);
-  EXPECT_EQ(read("Curve.Fine", "Curve", KELVisPropertyLineType, KELVisGeomLine, values), S_OK);
-  values.GetLineType(n);
-  EXPECT_EQ(n, 0u);
+  struct Case {
+    const char* name;
+    const char* type;
+    int property, geometry;
+    HRESULT status;
+    int channel;  // of a colour: 0 red, 1 green, 2 blue
+    unsigned int value;
+  };
+  const Case cases[] = {
+      {"Curve.TwoTone", "Curve", KELVisPropertyColor, KELVisGeomLine, KELStatusMixed, 0, 255},
+      {"Curve.TwoTone", "Curve", KELVisPropertyWidth, KELVisGeomLine, S_OK, 0, 3},
+      {"Point.Green", "Point", KELVisPropertySymbol, KELVisGeomPoint, S_OK, 0, 5},
+      {"Point.Green", "Point", KELVisPropertyColor, KELVisGeomPoint, S_OK, 1, 255},
+      // The first weight step and the break line are values a style can give.
+      {"Curve.Fine", "Curve", KELVisPropertyWidth, KELVisGeomLine, S_OK, 0, 0},
+      {"Curve.Fine", "Curve", KELVisPropertyLineType, KELVisGeomLine, S_OK, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " property " + std::to_string(c.property));
+    KELVisPropertiesValues values;
+    EXPECT_EQ(read(c.name, c.type, c.property, c.geometry, values), c.status);
+    unsigned int rgb[3] = {0, 0, 0}, n = 0;
+    values.GetColor(rgb[0], rgb[1], rgb[2]);
+    if (c.property == KELVisPropertyWidth) values.GetWidth(n);
+    if (c.property == KELVisPropertySymbol) values.GetSymbol(n);
+    if (c.property == KELVisPropertyLineType) values.GetLineType(n);
+    EXPECT_EQ(c.property == KELVisPropertyColor ? rgb[c.channel] : n, c.value);
+  }
 }
 
 }  // namespace
