@@ -82,6 +82,8 @@ inline std::uint64_t ReadPosition(KELBaseUnknown* object) {
   if (!a || FAILED(a->GetPosition(x, y))) return ~0ull;
   return std::bit_cast<std::uint64_t>(x) ^ (std::bit_cast<std::uint64_t>(y) << 1);
 }
+// A header that compares no value of its objects.
+inline std::uint64_t NoRead(KELBaseUnknown*) { return 0; }
 // The style combo reads the style types each selected object takes.
 inline std::uint64_t ReadStyleTypes(KELBaseUnknown* object) {
   KELVar<KELIDftElementWithStyle> styled(object);
@@ -237,7 +239,9 @@ inline std::uint64_t PatternText(KELBaseUnknown* object) {
 }  // namespace kel_bench
 
 inline const KELBenchKey kKELBenchToolbarKeys[] = {
-    {"DrwStyle", KELDrwElementKind::Text, KELIDftElementWithStyle::ClassId(), &kel_bench::ReadStyleTypes},
+    // The style combo lists the style types of every selected object whatever they are.
+    {"DrwStyle", KELDrwElementKind::Text, KELIDftElementWithStyle::ClassId(), &kel_bench::NoRead,
+     &kel_bench::ReadStyleTypes},
     kel_bench::Text<KELUnicodeString, &KELIDrwTextProperties::GetFontName>("DrwFontName"),
     kel_bench::Text<double, &KELIDrwTextProperties::GetFontSize>("DrwFontSize"),
     kel_bench::Text<unsigned char, &KELIDrwTextProperties::GetBold>("DrwBold"),

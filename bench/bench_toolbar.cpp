@@ -27,7 +27,9 @@
 #include "KELCSO.h"
 #include "KELCommand.h"
 #include "KELDialog.h"
+#include "KELDiagnostics.h"
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwStandardCatalog.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwTextToggleHeader.h"
 #include "KELFrmLayout.h"
@@ -100,16 +102,29 @@ struct Interfaces {
       }
       ofKey.push_back(found);
     }
+    set = std::make_unique<KELInterfaceSet>(distinct);
   }
   std::vector<KELIID> iids;
   std::vector<bool (*)(KELBaseUnknown*)> takes;
   std::vector<int> ofKey;
   std::vector<KELIID> distinct;
   std::vector<std::size_t> distinctOf;
+  std::unique_ptr<KELInterfaceSet> set;  // the distinct interfaces, bit d for distinct[d]
 };
 const Interfaces& TheInterfaces() {
   static const Interfaces i;
   return i;
+}
+
+// What decides which object a selected path stands for: those the leaf shows by itself, a view
+// for a positioning element, a graphic element for a leaf without graphic attributes.
+const KELInterfaceSet& PathRuleInterfaces() {
+  static const KELInterfaceSet set{KELIDrwDimDimension::ClassId(),     KELIDrwNumericalProperties::ClassId(),
+                                   KELIDrwTextProperties::ClassId(),   KELIDrawShape::ClassId(),
+                                   KELIDrwPatternProperties::ClassId(), KELIDrwAnnotation::ClassId(),
+                                   KELIVisProperties::ClassId(),       KELIDftViewPositioning::ClassId(),
+                                   KELIDrwPicture::ClassId()};
+  return set;
 }
 
 // What a minimal consumer of the host's selection does: it keeps the selected objects (one
@@ -151,7 +166,11 @@ class BareConsumer : public KELEventSubscriber {
     if (!removed.IsEmpty()) {
       KELPointerTable gone(static_cast<std::size_t>(removed.Size()));
       for (const KELBaseUnknown_var& p : removed) {
-        KELBaseUnknown* o = KELGetIdentity(static_cast<KELPathElement*>(p.get())->GetLeaf());
+        KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
+        // Which object a path stands for depends on what its leaf offers (the toolbar asks it of
+        // every path it takes out, as it does of every path added).
+        benchmark::DoNotOptimize(leaf->OfferedInterfaces(PathRuleInterfaces()));
+        KELBaseUnknown* o = KELGetIdentity(leaf);
         gone.Add(o);
         o->Release();
       }
@@ -169,19 +188,19 @@ class BareConsumer : public KELEventSubscriber {
       drop(objects_, true);
     }
     for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
-      KELBaseUnknown* o = KELGetIdentity(static_cast<KELPathElement*>(p.get())->GetLeaf());
-      objects_.push_back(o);
+      KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
       const auto& in = TheInterfaces();
-      offers_.resize(in.distinct.size());
-      for (std::size_t d = 0; d < in.distinct.size(); ++d) offers_[d] = KELOffersInterface(o, in.distinct[d]);
+      // What the object offers, in one call as the host allows (the identity is the leaf here).
+      const unsigned long long offers = leaf->OfferedInterfaces(*in.set);
+      KELBaseUnknown* o = KELGetIdentity(leaf);
+      objects_.push_back(o);
       for (std::size_t i = 0; i < in.iids.size(); ++i)
-        if (offers_[in.distinctOf[i]] && (!in.takes[i] || in.takes[i](o))) byInterface_[i].push_back(o);
+        if ((offers >> in.distinctOf[i] & 1) && (!in.takes[i] || in.takes[i](o))) byInterface_[i].push_back(o);
     }
     benchmark::DoNotOptimize(ReadAll());
   }
   std::vector<KELBaseUnknown*> objects_;
   std::vector<std::vector<KELBaseUnknown*>> byInterface_;
-  std::vector<char> offers_;  // of the object being sorted, by distinct interface
 };
 
 // A drawing of n objects of the kinds the keys read, its selection paths, and the toolbar of
@@ -192,6 +211,10 @@ class Session {
     KELSetMaxSelectionMove(INT_MAX);
     layout_ = KELFrmLayout::CreateLayout();
     document_ = new KELDocument("Bench");
+    // A drawing has its standard: without one the headers that list the standard's frames and
+    // symbols report it at every change.
+    standard_ = KELDrwStandardCatalog::Get().CreateStandard("ISO");
+    document_->SetStandard(standard_);
     editor_ = layout_->OpenEditor(document_);
     editor_->SetUIActiveObject(document_->GetDrawing()->AsUnknown());
     std::vector<KELDrwElementKind> kinds;
@@ -241,6 +264,8 @@ class Session {
     half_.RemoveAll();
     one_.RemoveAll();
     KELFrmLayout::DestroyLayout();
+    document_->SetStandard(nullptr);
+    if (standard_) standard_->Release();
     document_->Release();
   }
   void ShowToolbar(bool show) {
@@ -275,6 +300,7 @@ class Session {
   int n_;
   KELFrmLayout* layout_;
   KELDocument* document_;
+  KELDrwStandard* standard_ = nullptr;
   KELFrmEditor* editor_;
   KELDrwPropTbServices* services_;
   KELFrmToolbar* toolbar_;
@@ -343,6 +369,7 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
       textIndex = static_cast<int>(i);
   double total = 0;
   long long bytes = 0;
+  const std::size_t assertionsBefore = KELDiagnostics::AssertionCount();
   for (auto _ : state) {
     const double before = total;
     Clock::time_point start;
@@ -407,6 +434,9 @@ void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
     plain->Release();
     state.counters["bytes_per_obj"] = static_cast<double>(bytes - own) / n;
   }
+  // A case that made the toolbar report a broken precondition measures a fault, not the toolbar.
+  if (KELDiagnostics::AssertionCount() != assertionsBefore)
+    state.counters["assertions"] = static_cast<double>(KELDiagnostics::AssertionCount() - assertionsBefore);
   auto key = std::tuple{op, mixed, n};
   if (!toolbar) {
     BareTimes()[key] = perIteration;
