@@ -4,6 +4,7 @@
 // "DraftingToolbars"). It shows the symbol the selected texts share, puts a picked symbol on
 // every one of them, or keeps it for the texts created next.
 #pragma once
+#include "KELDrwAnswerTally.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwRepList.h"
 
@@ -61,4 +62,5 @@ class KELDrwHeaderEngineeringSymbols : public KELDrwPropertiesHeader {
   KELDrwRepList<KELDrwEngineeringSymbolsRepTBar> _reps;
   KELUnicodeString _current = NoSymbol;
   int _iconsPerRow = 6;
+  KELDrwAnswerTally _supported;  // the distinct lists of symbols the texts support
 };

@@ -4,6 +4,7 @@
 // for objects created next, pushing its values into the other property headers. A drawing
 // without styles offers two lines instead: normal and user-default creation.
 #pragma once
+#include "KELDrwAnswerTally.h"
 #include "KELDrwComboHeader.h"
 #include "KELDrwStyleHeaderHooks.h"
 
@@ -70,6 +71,8 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   KELVar<KELIDftStyleManager> StyleManager();
   bool ReadDraftingSetting(bool lockUserDefault);
   void PushUserDefaultFlag();
+  // The style types the selected objects take, each once, in the order they come.
+  KELListValKELUnicodeString SelectionTypes();
   void SetManagedHeadersSensitivity(unsigned long sensitivity, bool spareFilled);
   void OnSettingsModified(const KELCallbackEvent& event);
 
@@ -77,6 +80,7 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   KELListValKELUnicodeString _imposedTypes;
   KELListValKELUnicodeString _listedTypes;
   KELListValKELUnicodeString _nameFilter;
+  KELDrwAnswerTally _selectionTypes;  // the distinct lists of style types the selected objects take
   KELUnicodeString _currentStyleName, _currentStyleType;
   bool _styleMode = false;
   int _standardValue = 0;

@@ -2,9 +2,7 @@
 // standard's fixed frames, each line with the frame name written to the texts, the text shown
 // to the user and an icon. It offers only the frames every selected text supports.
 #pragma once
-#include <cstdint>
-#include <vector>
-
+#include "KELDrwAnswerTally.h"
 #include "KELDrwComboHeader.h"
 
 class KELDrwHeaderTextFrameName : public KELDrwComboHeader {
@@ -41,10 +39,6 @@ class KELDrwHeaderTextFrameName : public KELDrwComboHeader {
   void FillCombo();
   // Keeps only the frames every selected text supports.
   void KeepSupportedFrames();
-  // Brings the count of what the texts support up to the work list.
-  void CountSupport();
-  // Counts (delta 1) or uncounts (-1) what one text supports; false when it was not counted.
-  bool CountText(KELBaseUnknown* object, int delta);
   int LineOf(const KELUnicodeString& name) const;
   // The selected line's frame name; false when no valid line is selected.
   bool SelectedFrame(KELUnicodeString& name) const;
@@ -53,14 +47,6 @@ class KELDrwHeaderTextFrameName : public KELDrwComboHeader {
   KELListValKELUnicodeString _frameNames;
   KELListValKELUnicodeString _texts;
   KELListValKELString _icons;
-  // The distinct lists of frames the texts support, each with how many texts report it (texts
-  // mostly support the same), as counted for a version of the work list at a count of the
-  // model's changes: a selection change then costs the texts that came and went.
-  struct Support {
-    KELListValKELUnicodeString frames;
-    int texts;
-  };
-  std::vector<Support> _support;
-  std::uint64_t _supportVersion = 0;
-  std::uint64_t _supportChanges = 0;
+  // The distinct lists of frames the texts support (texts mostly support the same).
+  KELDrwAnswerTally _support;
 };

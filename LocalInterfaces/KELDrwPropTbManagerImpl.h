@@ -180,6 +180,13 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // Identities, one reference each; shared with the style header while every object is live.
   std::shared_ptr<KELDrwObjectList> _workList = std::make_shared<KELDrwObjectList>();
   std::uint64_t _workVersion = 0;
+  // What the work list gained and lost since the version the headers were last given (null when
+  // not known, or too long to be worth reading): headers of the whole list read only that.
+  std::shared_ptr<KELDrwListChange> _workChange;
+  int _workChangeBase = 0;            // the work list's size when the record began
+  mutable bool _workShared = false;   // the current version was given: a change starts a new record
+  // Whether the record may take that many more objects (it is dropped otherwise).
+  bool KeepWorkChange(std::size_t more);
   // The objects of the work list, each once, and how many times more than once those listed
   // again are.
   KELPointerSet _present;

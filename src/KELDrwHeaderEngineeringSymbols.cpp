@@ -1,5 +1,7 @@
 #include "KELDrwHeaderEngineeringSymbols.h"
 
+#include <algorithm>
+
 #include "KELDrwEngineeringSymbolsIconBox.h"
 #include "KELDrwEngineeringSymbolsRepTBar.h"
 #include "KELDrwMacroPropTb.h"
@@ -181,7 +183,22 @@ void KELDrwHeaderEngineeringSymbols::OnSymbolChosen(const KELUnicodeString& symb
 void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
   KELListValKELUnicodeString collected, ordered;
   KELIDftStandard_var standard;
-  for (int k = 1; k <= _workList.Size(); ++k) {
+  // While every object is a text that tells what it supports, only the texts that came and went
+  // are read; otherwise each is read in turn, reporting what fails.
+  bool clean = true;
+  _supported.Update(_workList, [&clean](KELBaseUnknown* object, KELListValKELUnicodeString& supported) {
+    KELIDrwTextProperties_var text(object);
+    const HRESULT answer = text ? text->GetSupportedSymbols(supported) : E_NOINTERFACE;
+    if (FAILED(answer)) clean = false;
+    return SUCCEEDED(answer);
+  });
+  if (!clean) _supported.Forget();
+  const int read = clean ? std::min(_workList.Size(), 1) : _workList.Size();
+  if (clean)
+    for (const KELDrwAnswerTally::Entry& entry : _supported.Entries())
+      for (const KELUnicodeString& name : entry.answer)
+        if (!collected.Locate(name)) collected.Append(name);
+  for (int k = 1; k <= read; ++k) {
     auto* object = static_cast<KELBaseUnknown*>(_workList[k]);
     KELIDrwTextProperties_var text(object);
     if (!text) {
@@ -189,16 +206,18 @@ void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
       collected.RemoveAll();
       break;
     }
-    KELListValKELUnicodeString supported;
-    const HRESULT answer = text->GetSupportedSymbols(supported);
-    if (FAILED(answer)) {
-      if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None, "Failed to GetSupportedSymbols");
-      continue;
+    if (!clean) {
+      KELListValKELUnicodeString supported;
+      const HRESULT answer = text->GetSupportedSymbols(supported);
+      if (FAILED(answer)) {
+        if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None, "Failed to GetSupportedSymbols");
+        continue;
+      }
+      // Each name once: only whether some text supports a symbol matters, and a long selection
+      // would otherwise collect every text's list.
+      for (const KELUnicodeString& name : supported)
+        if (!collected.Locate(name)) collected.Append(name);
     }
-    // Each name once: only whether some text supports a symbol matters, and a long selection
-    // would otherwise collect every text's list.
-    for (const KELUnicodeString& name : supported)
-      if (!collected.Locate(name)) collected.Append(name);
     if (k != 1) continue;
     KELIDftElementWithStandard_var element(object);
     if (!element) {

@@ -318,6 +318,27 @@ void KELDrwHeaderStyleR11::PushUserDefaultFlag() {
 
 // ---- following the selection ----
 
+KELListValKELUnicodeString KELDrwHeaderStyleR11::SelectionTypes() {
+  // A selection change refreshes this header twice (with the other headers, then with the whole
+  // list), and most changes are small: only the objects that came and went are read.
+  _selectionTypes.Update(_workList, [](KELBaseUnknown* object, Names& types) {
+    if (KELIDftElementWithStyle_var styled{object})
+      styled->GetStyleTypes(types);
+    else if (KELOffersInterface(object, KELIDrawing::ClassId()))
+      types.Append(S("Drawing"));
+    else if (KELOffersInterface(object, KELIView::ClassId()))
+      types.Append(S("View"));
+    else
+      return false;
+    return true;
+  });
+  Names types;
+  for (const KELDrwAnswerTally::Entry& entry : _selectionTypes.Entries())
+    for (const S& t : entry.answer)
+      if (!Contains(types, t)) types.Append(t);
+  return types;
+}
+
 void KELDrwHeaderStyleR11::UpdateFromWorkList() {
   if (!_values) {
     KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
@@ -333,22 +354,8 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
       if (!(_currentStyleType == _values->GetCurrentObjectType()) && !Contains(before, _currentStyleType))
         PropagateStyle(_currentStyleName, _currentStyleType, 1);
     } else {
-      Names types;
-      for (void* p : _workList) {
-        auto* object = static_cast<KELBaseUnknown*>(p);
-        if (KELIDftElementWithStyle_var styled{object}) {
-          Names own;
-          styled->GetStyleTypes(own);
-          for (const S& t : own)
-            if (!Contains(types, t)) types.Append(t);
-        } else if (KELOffersInterface(object, KELIDrawing::ClassId())) {
-          if (!Contains(types, S("Drawing"))) types.Append(S("Drawing"));
-        } else if (KELOffersInterface(object, KELIView::ClassId())) {
-          if (!Contains(types, S("View"))) types.Append(S("View"));
-        }
-      }
       _nameFilter.RemoveAll();
-      _listedTypes = types;
+      _listedTypes = SelectionTypes();
       SetComboList(0);
       ClearSelect();
       _status = KELStatusOK;

@@ -133,11 +133,15 @@ void KELDrwHeaderTextFrameName::FillCombo() {
 // selection half framed. Objects without text properties, and texts that cannot tell what they
 // support, restrict nothing.
 void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
-  CountSupport();
-  for (const Support& support : _support) {
+  // Only the texts that came and went are read while the model has not changed.
+  _support.Update(_workList, [](KELBaseUnknown* object, KELListValKELUnicodeString& supported) {
+    KELIDrwTextProperties_var text(object);
+    return text && SUCCEEDED(text->GetOrderedSupportedFrameNames(supported));
+  });
+  for (const KELDrwAnswerTally::Entry& support : _support.Entries()) {
     // A text lists its frames in the combo's order: each name is looked for after the last one
     // found first, so that a long list costs one pass.
-    const KELListValKELUnicodeString& supported = support.frames;
+    const KELListValKELUnicodeString& supported = support.answer;
     int next = 1;
     for (int i = 1; i <= _frameNames.Size();) {
       const KELUnicodeString& name = _frameNames[i];
@@ -152,43 +156,6 @@ void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
       _icons.RemovePosition(i);
     }
   }
-}
-
-bool KELDrwHeaderTextFrameName::CountText(KELBaseUnknown* object, int delta) {
-  KELIDrwTextProperties_var text(object);
-  KELListValKELUnicodeString supported;
-  if (!text || FAILED(text->GetOrderedSupportedFrameNames(supported))) return true;
-  // The list met last first: neighbours mostly support the same.
-  for (auto it = _support.rbegin(); it != _support.rend(); ++it) {
-    if (!(it->frames == supported)) continue;
-    it->texts += delta;
-    if (it->texts == 0) _support.erase(std::next(it).base());
-    return true;
-  }
-  if (delta < 0) return false;
-  _support.push_back(Support{std::move(supported), 1});
-  return true;
-}
-
-void KELDrwHeaderTextFrameName::CountSupport() {
-  const std::uint64_t changes = KELUndoStack::Get().GetChangeCount();
-  const std::uint64_t version = _workList.Version();
-  // The texts answer what they answered while the model has not changed: only those that came
-  // and went are read.
-  if (version && version == _supportVersion && changes == _supportChanges) return;
-  const KELDrwListChange* change = changes == _supportChanges ? _workList.ChangeSince(_supportVersion) : nullptr;
-  bool counted = change != nullptr;
-  if (change) {
-    for (KELBaseUnknown* gone : change->removed)
-      if (!CountText(gone, -1)) counted = false;
-    for (KELBaseUnknown* added : change->added) CountText(added, 1);
-  }
-  if (!counted) {
-    _support.clear();
-    for (void* object : _workList) CountText(static_cast<KELBaseUnknown*>(object), 1);
-  }
-  _supportVersion = version;
-  _supportChanges = changes;
 }
 
 int KELDrwHeaderTextFrameName::LineOf(const KELUnicodeString& name) const { return _frameNames.Locate(name) - 1; }

@@ -388,6 +388,7 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
   MutableWorkList().Adopt(identity);
+  if (KeepWorkChange(1)) _workChange->added.Append(identity);
   if (offered ? (*offered & kOffersSystem) != 0 : Offers(identity, KELIDrwDimSystem::ClassId())) ++_systemsListed;
   int live = -1;  // asked once, when a list needs it
   auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
@@ -444,11 +445,24 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
     _present.Erase(o);
     gone.push_back(o);
   };
+  // The record of the work list's changes keeps what leaves it (with the work list's reference),
+  // unless objects were appended since it began: which occurrence goes first is then not told.
+  KELDrwObjectList* left = nullptr;
+  bool changing = false;
+  auto work = [&]() -> KELDrwObjectList& {
+    KELDrwObjectList& list = MutableWorkList();
+    if (!changing) {
+      changing = true;
+      if (_workChange && !_workChange->added.IsEmpty()) _workChange.reset();
+      left = KeepWorkChange(identities.size()) ? &_workChange->removed : nullptr;
+    }
+    return list;
+  };
   if (identities.size() <= kFewRemovals) {
     for (KELBaseUnknown* o : identities) {
       if (!_present.Contains(o)) continue;
       forget(o);
-      MutableWorkList().RemoveFirst(o);
+      work().RemoveFirst(o, left);
     }
   }
   // A long removal is looked up through one table that every list shares.
@@ -459,11 +473,13 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
     std::size_t named = 0;
     for (KELBaseUnknown* o : identities)
       if (removals.Add(o) == 0) ++named;
-    MutableWorkList().RemoveIf([&](KELBaseUnknown* o) {
-      if (!removals.Take(o)) return false;
-      forget(o);
-      return true;
-    });
+    work().RemoveIf(
+        [&](KELBaseUnknown* o) {
+          if (!removals.Take(o)) return false;
+          forget(o);
+          return true;
+        },
+        left);
     // Every identity named left the work list entirely: the table is the batch's as it is.
     if (gone.size() == named && named > kFewRemovals)
       batch = std::make_shared<const KELDrwListRemovals::Batch>(std::move(removals));
@@ -506,6 +522,8 @@ void KELDrwPropTbManagerImpl::ReleaseWorkList() {
   else
     _workList = std::make_shared<KELDrwObjectList>();
   _workVersion = ++_lastVersion;
+  _workChange.reset();
+  _workShared = false;
   _present.Clear();
   _repeats.clear();
   _systemsListed = 0;
@@ -536,8 +554,24 @@ bool KELDrwPropTbManagerImpl::OwnWorkList() {
 
 KELDrwObjectList& KELDrwPropTbManagerImpl::MutableWorkList() {
   if (!OwnWorkList()) _workList = std::make_shared<KELDrwObjectList>(*_workList);
+  if (_workShared) {
+    // The headers hold this version: what changes from here on is recorded for them.
+    _workShared = false;
+    _workChange = std::make_shared<KELDrwListChange>();
+    _workChange->from = _workVersion;
+    _workChangeBase = _workList->Size();
+  }
   _workVersion = ++_lastVersion;
   return *_workList;
+}
+
+bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t more) {
+  if (!_workChange) return false;
+  // Told only while it is small beside the list, as the lists of the headers tell theirs.
+  const std::size_t told = static_cast<std::size_t>(_workChange->added.Size() + _workChange->removed.Size()) + more;
+  if (told * 4 <= static_cast<std::size_t>(_workChangeBase)) return true;
+  _workChange.reset();
+  return false;
 }
 
 KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
@@ -727,7 +761,10 @@ void KELDrwPropTbManagerImpl::ShareAlikeLists(const std::vector<std::uint64_t>& 
 }
 
 KELDrwWorkList KELDrwPropTbManagerImpl::Share(const SharedList& list) const {
-  if (list.aliased) return KELDrwWorkList(_workList, _workVersion);
+  if (list.aliased) {
+    _workShared = true;
+    return KELDrwWorkList(_workList, _workVersion, _workChange);
+  }
   return KELDrwWorkList(list.objects, list.version, list.change);
 }
 

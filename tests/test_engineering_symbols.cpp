@@ -1,6 +1,8 @@
 // The engineering symbols control as a user meets it: the symbol box with the standard's
 // pictures, the symbols the selected texts support, the shared symbol, a pick written in one undo
 // step or kept for the texts created next, and the icons per row that survive a restart.
+#include <functional>
+
 #include "KELDlgMenu.h"
 #include "KELDlgPushButton.h"
 #include "KELDlgSpinner.h"
@@ -200,6 +202,49 @@ TEST_F(EngineeringSymbolsTest, TheBoxOffersWhatSomeTextSupportsInTheStandardsOrd
   b->SetSupportedSymbols(List({"<DEGREE>", "<SQUARE>", "<NOT_IN_STANDARD>"}));
   Select({a, b});
   EXPECT_EQ(Of(Box(h)->GetSymbolNames()), (Names{"NoSymbol", "<DIAMETER>", "<SQUARE>", "<DEGREE>"}));
+}
+
+// Among many texts, a selection change reads what the texts that came and went support; a text
+// that cannot tell is read, and reported, at every change.
+TEST_F(EngineeringSymbolsTest, TheOfferedSymbolsFollowTextsComingAndGoingAndAFailingTextReportsEachTime) {
+  auto* h = ShowSymbols();
+  KELListValKELBaseUnknown_var paths;
+  for (int i = 0; i < 12; ++i) {
+    KELDrwElement* t = Text(("t" + std::to_string(i)).c_str());
+    t->SetSupportedSymbols(List({"<DEGREE>"}));
+    paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(t)));
+  }
+  editor->GetCSO()->AddElements(paths);
+  KELDrwElement* a = Text("a");
+  KELDrwElement* b = Text("b");
+  a->SetSupportedSymbols(List({"<DEGREE>", "<DIAMETER>"}));
+  b->SetSupportedSymbols(List({"<SQUARE>"}));
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    Names offered;
+    int reports;  // of a failed read of what a text supports
+  };
+  const Step steps[] = {
+      {"a comes", [&] { Select({a}); }, {"NoSymbol", "<DIAMETER>", "<DEGREE>"}, 0},
+      {"b comes", [&] { Select({b}); }, {"NoSymbol", "<DIAMETER>", "<SQUARE>", "<DEGREE>"}, 0},
+      {"a goes", [&] { Deselect({a}); }, {"NoSymbol", "<SQUARE>", "<DEGREE>"}, 0},
+      {"b cannot tell any more, and a comes back",
+       [&] {
+         KELDrwFaults(b).SetAttributeAnswer("Symbol", KELDrwAnswer::Fail);
+         Select({a});
+       },
+       {"NoSymbol", "<DIAMETER>", "<DEGREE>"}, 1},
+      {"a goes again", [&] { Deselect({a}); }, {"NoSymbol", "<DEGREE>"}, 1},
+      {"b goes", [&] { Deselect({b}); }, {"NoSymbol", "<DEGREE>"}, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    KELDiagnostics::Clear();
+    step.act();
+    EXPECT_EQ(Of(Box(h)->GetSymbolNames()), step.offered);
+    EXPECT_EQ(Reports("", "Failed to GetSupportedSymbols"), step.reports);
+  }
 }
 
 TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtonsButNotTheValue) {

@@ -1,6 +1,7 @@
 // The style combo over a drawing whose standard holds styles: the list it shows for a selection
 // and for creation, applying a style in one undo step, making a style current and pushing its
 // text values, the drawing without styles, the drafting settings; and the text propagation.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,55 @@ TEST_F(StyleHeaderTest, ASelectionListsTheStylesOfItsTypesAndAStyleChangesOnlyTh
   KELIDftElementWithStyle_var(text->AsUnknown())->GetStyleName(applied);
   EXPECT_EQ(applied.str(), "");
   EXPECT_EQ(Current("Text").str(), "Text.B") << "a selection does not change the current style";
+}
+
+// Among many objects, a selection change reads the style types of the objects that came and went
+// only; the list keeps the order in which the selection first gives each type, also when the
+// first object of a type leaves, and follows what an object takes once the model changed.
+TEST_F(StyleHeaderTest, TheListedTypesFollowObjectsComingAndGoingInTheSelectionsOrder) {
+  KELDrwHeaderStyleR11* style = ShowStyle();
+  KELDrwElement* first = Text("first");
+  KELDrwElement* dim = Make(KELDrwElementKind::Dimension, "d");
+  KELDrwElement* curve = Make(KELDrwElementKind::Curve, "c");
+  Select({first, dim});
+  std::vector<KELDrwElement*> texts;
+  KELListValKELBaseUnknown_var paths;
+  for (int i = 0; i < 12; ++i) {
+    texts.push_back(Text(("t" + std::to_string(i)).c_str()));
+    paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(texts.back())));
+  }
+  editor->GetCSO()->AddElements(paths);
+  using Lines_ = std::vector<std::string>;
+  const Lines_ text = {"Text.A", "Text.B", "Text.Mixed"};
+  auto join = [](std::initializer_list<Lines_> parts) {
+    Lines_ all;
+    for (const Lines_& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  ASSERT_EQ(Lines(style), join({text, {"Dim.A"}}));
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    Lines_ lines;
+  };
+  const Step steps[] = {
+      {"a curve comes", [&] { Select({curve}); }, join({text, {"Dim.A", "Curve.A"}})},
+      {"the first text goes: the dimension now comes before every text", [&] { Deselect({first}); },
+       join({{"Dim.A"}, text, {"Curve.A"}})},
+      {"the curve goes", [&] { Deselect({curve}); }, join({{"Dim.A"}, text})},
+      {"the first text comes back last", [&] { Select({first}); }, join({{"Dim.A"}, text})},
+      {"the dimension takes the curve styles, then a text comes",
+       [&] {
+         dim->SetStyleTypes({"Curve"});
+         Select({Text("late")});
+       },
+       join({{"Curve.A"}, text})},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(Lines(style), step.lines);
+  }
 }
 
 TEST_F(StyleHeaderTest, AStyleAppliedToSeveralObjectsIsOneUndoStepThatGivesEachItsOwnValuesBack) {

@@ -241,6 +241,12 @@ unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) 
   return mask;
 }
 
+void KELDrwElement::SetStyleTypes(const KELListValKELUnicodeString& types) {
+  Rare().styleTypes = types;
+  Rare().styleTypesSet = true;
+  KELUndoStack::Get().NoteChange();  // what the element answers changed
+}
+
 void KELDrwElement::Offer(unsigned interfaces) {
   offered_ |= interfaces;
   KELUndoStack::Get().NoteChange();

@@ -260,10 +260,7 @@ class KELDrwElement : public KELIVisProperties,
   // How the element answers a write of that attribute.
   HRESULT AnswerWrite(const char* attribute) const { return WriteStatus(attribute); }
   // The style types the element takes (KELIDftElementWithStyle), by its kind unless they were set.
-  void SetStyleTypes(const KELListValKELUnicodeString& types) {
-    Rare().styleTypes = types;
-    Rare().styleTypesSet = true;
-  }
+  void SetStyleTypes(const KELListValKELUnicodeString& types);
   KELListValKELUnicodeString GetStyleTypes() const;
   // Writes a stored attribute as the setters do: by the element's answer for that attribute,
   // with its journal record (double, int, bool and text fields).
