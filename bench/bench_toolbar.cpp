@@ -309,17 +309,20 @@ class Session {
   KELListValKELBaseUnknown_var all_, half_, one_;
 };
 
-// One session at a time: the cases of one size and drawing run one after the other.
+// One session at a time. Each toolbar case and its bare loop start from a drawing of their own,
+// made after the one before was destroyed: a case run in a drawing that an earlier case used
+// meets a heap the earlier case left behind and measured up to a third slower.
 // Destroyed before the program ends: the host's own statics go first at exit.
 std::unique_ptr<Session>& SessionSlot() {
   static std::unique_ptr<Session> session;
   return session;
 }
-Session& TheSession(int n, bool mixed, bool toolbar) {
+Session& TheSession(int n, bool mixed, bool toolbar, bool fresh = false) {
   std::unique_ptr<Session>& session = SessionSlot();
   static std::pair<int, bool> key{-1, false};
-  if (!session || key != std::pair{n, mixed}) {
+  if (!session || fresh || key != std::pair{n, mixed}) {
     session.reset();
+    malloc_trim(0);  // the next drawing starts from as clean a heap as the first
     session = std::make_unique<Session>(n, mixed);
     key = {n, mixed};
   }
@@ -358,7 +361,7 @@ void BareClick(const std::vector<KELBaseUnknown*>& texts) {
 
 void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
   const int n = static_cast<int>(state.range(0));
-  Session& s = TheSession(n, mixed, toolbar);
+  Session& s = TheSession(n, mixed, toolbar, true);
   KELCSO* bareCso = toolbar ? nullptr : new KELCSO();
   BareConsumer* bare = bareCso ? new BareConsumer(bareCso) : nullptr;
   KELCSO* cso = toolbar ? s.Cso() : bareCso;
