@@ -588,7 +588,10 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   if (whole && list.stale) {
     // The work list itself when it holds what the list would.
     bool same = list.lists == kWholeAsListed || _repeats.empty();
-    for (auto it = _workList->begin(); same && it != _workList->end(); ++it) same = IsLive(*it);
+    // Whether each object is live, as this dispatch's sort found it when it sorted already.
+    const bool known = sorted.size() == static_cast<std::size_t>(_workList->Size());
+    for (std::size_t i = 0; same && i < static_cast<std::size_t>(_workList->Size()); ++i)
+      same = known ? sorted[i] != kDeadObject : IsLive((*_workList)[static_cast<int>(i) + 1]);
     list.aliased = same;
     if (same) {
       list.objects.reset();
@@ -1073,8 +1076,11 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
   std::vector<unsigned> sorted;
   std::vector<std::uint64_t> versionsBefore;
   for (const SharedList& l : _shared) versionsBefore.push_back(l.version);
+  // The lists of type lists first: a list of the whole work list then reads the sort's liveness.
   for (SharedList& l : _shared)
-    if (l.lists != kWholeAsListed) UpdateSharedList(l, sorted);
+    if (l.lists != kWholeAsListed && l.lists != kWholeOnce) UpdateSharedList(l, sorted);
+  for (SharedList& l : _shared)
+    if (l.lists == kWholeOnce) UpdateSharedList(l, sorted);
   ShareAlikeLists(versionsBefore);
   for (const Registered& r : headers)
     r.header->ShareWorkList(r.row ? Share(ListFor(r.row->lists)) : KELDrwWorkList());
