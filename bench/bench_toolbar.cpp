@@ -226,8 +226,7 @@ class Session {
       std::snprintf(name, sizeof name, "e%d", i);
       const KELDrwElementKind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
       KELDrwElement* e = document_->CreateElement(kind, name);
-      // The model makes a dimension's data when first asked: made here, so that the heap held by
-      // the toolbar's first selection does not count it.
+      // The model makes a dimension's data when first asked: made here (see below).
       if (kind == KELDrwElementKind::Dimension) e->Dimension();
       // Pairs of neighbours alike, then the other values: a header stops at the third object of
       // its kind, and still does once every other object of the drawing is taken out (the half
@@ -237,6 +236,15 @@ class Session {
           if (v.kind == kind) v.vary(*e, i / static_cast<int>(kinds.size()) / 2);
       objects_.push_back(e);
       all_.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
+      // The model makes some of an object's parts when first read (the extension that answers
+      // its styles among them): every read of the headers made once here, so that the heap held
+      // by the first selection is the toolbar's only.
+      KELBaseUnknown* o = e->AsUnknown();
+      for (const KELBenchKey& k : kKELBenchToolbarKeys)
+        if (KELOffersInterface(o, k.iid)) {
+          benchmark::DoNotOptimize(k.read(o));
+          if (k.readEvery) benchmark::DoNotOptimize(k.readEvery(o));
+        }
     }
     for (int i = 1; i < n; i += 2) half_.Append(all_[i + 1]);
     one_.Append(all_[n / 2 + 1]);
