@@ -125,8 +125,8 @@ TEST_F(DimensionKinds, LinesInTwoPartsAndLeadersInTwoParts) {
   for (const Case& c : cases) {
     KELDrwElement* d = Dim(c.type);
     c.prepare(d);
-    EXPECT_EQ(Svc::DimLine2Parts(d), c.twoParts) << c.what;
-    EXPECT_EQ(Svc::DimLineLeader2Parts(d), c.leader) << c.what;
+    EXPECT_EQ(Svc::DimLine2Parts(KELIDrwDimDimension_var(d)), c.twoParts) << c.what;
+    EXPECT_EQ(Svc::DimLineLeader2Parts(KELIDrwDimDimension_var(d)), c.leader) << c.what;
   }
   EXPECT_EQ(Svc::DimLine2Parts(nullptr), E_UNEXPECTED);
   EXPECT_EQ(Svc::DimLineLeader2Parts(nullptr), E_UNEXPECTED);
@@ -167,7 +167,7 @@ TEST_F(DimensionKinds, Funnels) {
   for (const Case& c : cases) {
     KELDrwElement* d = Dim(c.type);
     c.prepare(d);
-    EXPECT_EQ(Svc::Funnel(d), c.answer) << c.what;
+    EXPECT_EQ(Svc::Funnel(KELIDrwDimDimension_var(d)), c.answer) << c.what;
   }
   EXPECT_EQ(Svc::Funnel(nullptr), E_FAIL);
   EXPECT_TRUE(Reports().empty());

@@ -546,7 +546,7 @@ TEST_F(FrameTest, EditorHoldsItsDocumentAndPublishesItsUIActiveObject) {
   KELBaseUnknown* seen = nullptr;
   subscriber->AddCallback(editor.get(), KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(),
                           [&](const KELCallbackEvent&) { seen = editor->GetUIActiveObject(); });
-  KELBaseUnknown* drawing = static_cast<KELIDrawing*>(doc->GetDrawing());
+  KELBaseUnknown* drawing = doc->GetDrawing()->AsUnknown();
   editor->SetUIActiveObject(drawing);
   EXPECT_EQ(seen, drawing);
   EXPECT_STREQ(editor->GetCommandSelector()->GetActiveCommand()->GetName().c_str(), "FrmDefaultCommandInitializer");

@@ -235,7 +235,7 @@ TEST_F(ValuesHolderTest, ToleranceTextFollowsTheSignRule) {
     s->SetToleranceDescription("TOL_NUM2");
     s->SetToleranceValues(c.a, c.b);
     KELUnicodeString text;
-    EXPECT_EQ(h->ResolveToleranceText(s.get(), text), S_OK);
+    EXPECT_EQ(h->ResolveToleranceText(KELIDrwDimensionProperties_var(s.get()), text), S_OK);
     EXPECT_EQ(text, KELUnicodeString(c.text)) << c.a << " " << c.b;
   }
 }
@@ -259,7 +259,7 @@ TEST_F(ValuesHolderTest, ToleranceTextWithoutValuesIsTheDescription) {
     KELDrwFaults(s.get()).SetAttributeAnswer("ToleranceValues", KELDrwAnswer::Fail);
     if (c.describedFails) KELDrwFaults(s.get()).SetAttributeAnswer("ToleranceDescription", KELDrwAnswer::Fail);
     KELUnicodeString text = "unchanged";
-    EXPECT_EQ(h->ResolveToleranceText(s.get(), text), c.result);
+    EXPECT_EQ(h->ResolveToleranceText(KELIDrwDimensionProperties_var(s.get()), text), c.result);
     EXPECT_EQ(text, KELUnicodeString(c.text));
   }
 }
@@ -272,11 +272,11 @@ TEST_F(ValuesHolderTest, ASharedToleranceTextIsRememberedLikeTheOtherValues) {
   first->SetToleranceValues(-0.1, 0.1);
   second->SetToleranceValues(-0.2, 0.3);
   KELUnicodeString text;
-  h->ResolveToleranceText(first.get(), text);
-  h->ResolveToleranceText(second.get(), text);
+  h->ResolveToleranceText(KELIDrwDimensionProperties_var(first.get()), text);
+  h->ResolveToleranceText(KELIDrwDimensionProperties_var(second.get()), text);
   EXPECT_EQ(text, KELUnicodeString("+-0.1"));
   EXPECT_EQ(h->RememberToleranceText("+0.5/-0.5"), S_OK);
-  h->ResolveToleranceText(second.get(), text);
+  h->ResolveToleranceText(KELIDrwDimensionProperties_var(second.get()), text);
   EXPECT_EQ(text, KELUnicodeString("+0.5/-0.5"));
 }
 
@@ -370,10 +370,10 @@ TEST_F(ValuesHolderTest, EveryValueResolvesFromItsFacet) {
   EXPECT_EQ(h->ResolveThickness(s.get(), width), S_OK);
   EXPECT_EQ(h->ResolveLineType(s.get(), lineType), S_OK);
   EXPECT_EQ(h->ResolvePointType(s.get(), point), S_OK);
-  EXPECT_EQ(h->ResolveNumDispName(s.get(), numDisp), S_OK);
-  EXPECT_EQ(h->ResolveToleranceName(s.get(), tolerance), S_OK);
-  EXPECT_EQ(h->ResolveDimLine(s.get(), line), S_OK);
-  EXPECT_EQ(h->ResolvePrecision(s.get(), precision), S_OK);
+  EXPECT_EQ(h->ResolveNumDispName(KELIDrwDimensionProperties_var(s.get()), numDisp), S_OK);
+  EXPECT_EQ(h->ResolveToleranceName(KELIDrwDimensionProperties_var(s.get()), tolerance), S_OK);
+  EXPECT_EQ(h->ResolveDimLine(KELIDrwDimensionProperties_var(s.get()), line), S_OK);
+  EXPECT_EQ(h->ResolvePrecision(KELIDrwDimensionProperties_var(s.get()), precision), S_OK);
   EXPECT_EQ(size, 5);
   EXPECT_EQ(italic, 1);
   EXPECT_EQ(strike, 1);
@@ -433,7 +433,7 @@ TEST_F(ToleranceTextUnitsTest, ValuesAreConvertedForDisplay) {
     s->SetNumericalDisplayName(c.numericalDisplay);
     s->SetToleranceValues(c.a, c.b);
     KELUnicodeString text;
-    EXPECT_EQ(h->ResolveToleranceText(s.get(), text), S_OK);
+    EXPECT_EQ(h->ResolveToleranceText(KELIDrwDimensionProperties_var(s.get()), text), S_OK);
     EXPECT_EQ(text, KELUnicodeString(c.text));
   }
 }
@@ -445,9 +445,10 @@ TEST_F(ToleranceTextUnitsTest, ValuesThatNeedTheStylesKindNeedAStyle) {
   KELDrwFaults(s.get()).Withdraw(KELDrwOffersStyle);
   KELUnicodeString text = "kept";
   KELDiagnostics::Clear();
-  EXPECT_EQ(h->ResolveToleranceText(s.get(), text), E_UNEXPECTED);
+  EXPECT_EQ(h->ResolveToleranceText(KELIDrwDimensionProperties_var(s.get()), text), E_UNEXPECTED);
   EXPECT_EQ(KELTestDrawing::Reports("ON POINTER ", "NULL handler"), 1);
   EXPECT_EQ(text, KELUnicodeString("kept"));
   // A drawing dimension gives no values through the style's facet.
-  EXPECT_EQ(h->ResolveToleranceText(Make(KELDrwElementKind::Dimension, "d"), text), E_FAIL);
+  KELIDrwDimensionProperties_var dimension(Make(KELDrwElementKind::Dimension, "d"));
+  EXPECT_EQ(h->ResolveToleranceText(dimension, text), E_FAIL);
 }

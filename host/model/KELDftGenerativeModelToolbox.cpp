@@ -4,6 +4,6 @@
 
 HRESULT KELDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(KELIDftViewMakeUp* makeUp, int on) {
   if (!makeUp) return E_INVALIDARG;
-  auto* element = dynamic_cast<KELDrwElement*>(makeUp);
+  auto* element = KELDrwElement::Of(makeUp);
   return element ? element->SetAlgoPositioning(on ? 1 : 0) : E_FAIL;
 }

@@ -5,7 +5,7 @@
 HRESULT KELDrwDimServices::DimensionInASystem(KELIDrwDimDimension* dimension, KELIDrwDimSystem** oSystem) {
   if (!oSystem) return E_INVALIDARG;
   *oSystem = nullptr;
-  auto* element = dynamic_cast<KELDrwElement*>(dimension);
+  auto* element = KELDrwElement::Of(dimension);
   if (!element) return E_INVALIDARG;
   KELDrwElement* system = element->GetSystem();
   if (!system) return S_FALSE;
@@ -16,7 +16,7 @@ HRESULT KELDrwDimServices::DimensionInASystem(KELIDrwDimDimension* dimension, KE
 }
 
 HRESULT KELDrwDimServices::GetParentsNbr(KELIDrwDimDimension* dimension, int& oCount) {
-  auto* element = dynamic_cast<KELDrwElement*>(dimension);
+  auto* element = KELDrwElement::Of(dimension);
   if (!element) return E_INVALIDARG;
   HRESULT s = element->AnswerFor("Parents");
   if (SUCCEEDED(s)) oCount = element->Dimension().parents;

@@ -1,4 +1,5 @@
 #include "KELDrwModel.h"
+#include "KELDrwElementFaces.h"
 
 #include <algorithm>
 #include <string>
@@ -94,6 +95,30 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
     : KELDrwElementState(kind, name), offered_(DefaultInterfaces(kind)) {}
 KELDrwElement::~KELDrwElement() = default;
+KELDrwElementState::KELDrwElementState(KELDrwElementKind kind, const KELString& name) : kind_(kind), name_(name) {}
+KELDrwElementState::~KELDrwElementState() = default;
+
+KELDrwElement* KELDrwElement::Of(KELBaseUnknown* object) {
+  if (auto* element = dynamic_cast<KELDrwElement*>(object)) return element;
+  auto* face = dynamic_cast<KELDrwElementFaceOf*>(object);
+  return face ? &face->Element() : nullptr;
+}
+
+KELDrwDimensionFace& KELDrwElement::DimensionFace() {
+  if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
+  if (!faces_->dimension) faces_->dimension = std::make_unique<KELDrwDimensionFace>(*this);
+  return *faces_->dimension;
+}
+KELDrwViewFace& KELDrwElement::ViewFace() {
+  if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
+  if (!faces_->view) faces_->view = std::make_unique<KELDrwViewFace>(*this);
+  return *faces_->view;
+}
+KELDrwShapeFace& KELDrwElement::ShapeFace() {
+  if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
+  if (!faces_->shape) faces_->shape = std::make_unique<KELDrwShapeFace>(*this);
+  return *faces_->shape;
+}
 
 unsigned long KELDrwElement::Release() {
   if (--count_ > 0) return count_;
@@ -109,11 +134,18 @@ struct InterfaceBit {
   unsigned bit;
   void* (*cast)(KELDrwElement*);  // where the interface sits in the element
 };
-// Null where the element does not implement the interface itself (an extension serves it).
+// In the element or in one of its faces; null where an extension serves the interface. Bit 0:
+// the element's DeclinesInterface decides.
 template <class I>
 constexpr InterfaceBit Own(unsigned bit) {
   if constexpr (std::is_base_of_v<I, KELDrwElement>)
     return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(e); }};
+  else if constexpr (std::is_base_of_v<I, KELDrwDimensionFace>)
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->DimensionFace()); }};
+  else if constexpr (std::is_base_of_v<I, KELDrwViewFace>)
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ViewFace()); }};
+  else if constexpr (std::is_base_of_v<I, KELDrwShapeFace>)
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ShapeFace()); }};
   else
     return {I::ClassId(), bit, nullptr};
 }
@@ -151,6 +183,8 @@ const InterfaceBit kInterfaceBits[] = {
     Own<KELISheet>(KELDrwOffersSheet),
     Own<KELIDrwPatternHolder>(KELDrwOffersPatternHolder),
     Own<KELIDrwFactory>(KELDrwOffersFactory),
+    Own<KELIDftDimChamfer>(0),
+    Own<KELIDetail>(0),
 };
 
 // The bit of an interface (0 for one every element answers), found without a scan: every query
@@ -199,7 +233,7 @@ HRESULT KELDrwElement::QueryInterface(const KELIID& iid, void** out) {
   const InterfaceBit* own = out ? bits.Find(iid) : nullptr;
   if (!own || !own->cast || !bits.Registered(*own)) return KELBaseUnknown::QueryInterface(iid, out);
   *out = nullptr;
-  if ((Offered() & own->bit) == 0) return E_NOINTERFACE;
+  if (own->bit ? (Offered() & own->bit) == 0 : DeclinesInterface(iid)) return E_NOINTERFACE;
   AddRef();
   *out = own->cast(this);
   return S_OK;
@@ -497,7 +531,7 @@ HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
 }
 void KELDrwElement::AddDimension(KELDrwElement* dimension) {
   if (!dimension) return;
-  Rare().dimensions.Append(KELBaseUnknown_var(static_cast<KELIDrwDimDimension*>(dimension)));
+  Rare().dimensions.Append(KELBaseUnknown_var(dimension->AsUnknown()));
   dimension->Rare().system = KELBaseUnknown_WR(AsUnknown());
 }
 KELDrwElement* KELDrwElement::GetSystem() const {

@@ -126,6 +126,10 @@ struct KELDrwGraphicParts {
 
 class KELDocument;
 class KELPathElement;
+struct KELDrwElementFaces;
+class KELDrwDimensionFace;
+class KELDrwViewFace;
+class KELDrwShapeFace;
 
 // Changes what an element answers beyond its stored values. An element owns the hook attached
 // to it; elements without one answer every read KELStatusOK and take every valid write.
@@ -163,7 +167,8 @@ struct KELDrwElementRareData {
 // pointer sit together, so that a query and a read of a text flag touch one or two adjacent
 // cache lines.
 struct KELDrwElementState {
-  KELDrwElementState(KELDrwElementKind kind, const KELString& name) : kind_(kind), name_(name) {}
+  KELDrwElementState(KELDrwElementKind kind, const KELString& name);
+  ~KELDrwElementState();
   std::unique_ptr<KELDrwElementHook> hook_;
   KELDrwElementKind kind_;
   KELString name_;
@@ -188,42 +193,21 @@ struct KELDrwElementState {
   bool sketched_ = false;
   KELIDftStandard_var standard_;
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
+  // The dimension, view and shape interfaces, each made when first queried (KELDrwElementFaces.h).
+  std::unique_ptr<KELDrwElementFaces> faces_;
   KELDocument* document_ = nullptr;
   KELDrwTextAttributes text_;  // its flags last
 };
 
 class KELDrwElement : public KELIVisProperties,
-                      public KELIDrwDimDimension,
-                      public KELIDrwDimSystem,
-                      public KELIDrwNumericalProperties,
-                      public KELIDrwDimensionProperties,
-                      public KELIDrawShape,
-                      public KELIDrwPatternProperties,
                       public KELIDrwAnnotation,
-                      public KELIDftViewPositioning,
-                      public KELIDftViewMakeUp,
-                      public KELIDrwPicture,
-                      public KELIDrawing,
                       public KELILinkableObject,
                       public KELISpecObject,
                       public KELIDftElementWithStandard,
                       public KELIDftUIActiveObject,
-                      public KELIDftDimChamfer,
-                      public KELIDftDimCumulate,
-                      public KELIDftCoordDimension,
                       public KELIDftStyle,
                       public KELIDrwText,
-                      public KELIDrwAnnotationFactory,
-                      public KELIDibPicture,
                       public KELIDrwProperties,
-                      public KELIDrwDrawingView,
-                      public KELIDbiViewPositioningLink,
-                      public KELIDetail,
-                      public KELIHlrView,
-                      public KELIDrwResult,
-                      public KELISheet,
-                      public KELIDrwPatternHolder,
-                      public KELIDrwFactory,
                       private KELDrwElementState,
                       public KELIDrwTextProperties {
   KEL_DECLARE_CLASS
@@ -231,10 +215,17 @@ class KELDrwElement : public KELIVisProperties,
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
 
   KELDrwElementKind GetKind() const { return kind_; }
+  // The element behind an interface pointer of it (one of its faces' too), null for another object.
+  static KELDrwElement* Of(KELBaseUnknown* object);
   // The element as its root object (its identity).
-  KELBaseUnknown* AsUnknown() { return static_cast<KELIDrawing*>(this); }
+  KELBaseUnknown* AsUnknown() { return static_cast<KELIDrwTextProperties*>(this); }
   const KELString& GetName() const { return name_; }
   static unsigned DefaultInterfaces(KELDrwElementKind kind);
+  // The objects that answer the dimension, view and shape interfaces for the element, made when
+  // first asked and kept for its life (a query answers them when the element offers them).
+  KELDrwDimensionFace& DimensionFace();
+  KELDrwViewFace& ViewFace();
+  KELDrwShapeFace& ShapeFace();
 
   // Offers interfaces beyond those of its kind (an element may be both a text and a dimension).
   void Offer(unsigned interfaces);
@@ -348,7 +339,7 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT GetString(KELUnicodeString& text) override;
   HRESULT SetString(const KELUnicodeString& text) override;
   // KELIDrwAnnotationFactory
-  HRESULT CreateText(double x, double y, KELIDrwText** oText) override;
+  HRESULT CreateText(double x, double y, KELIDrwText** oText);
 
   // KELIVisProperties (KELDrwElementGraphics.cpp). Curves and shapes carry lines, points a
   // point; a composite carries both parts, each with values of its own (Part(1) its lines,
@@ -367,30 +358,38 @@ class KELDrwElement : public KELIVisProperties,
   KELDrwGraphicAttributes& Part(int i) { return i == 2 ? pointPart_ : graphic_; }
 
   // Dimensions
-  HRESULT GetDimType(int& code) override;
-  HRESULT GetNominalValue(double& value) override;
-  HRESULT GetDimensions(KELListValKELBaseUnknown_var& dimensions) override;
-  HRESULT GetPrecision(double& precision) override;
-  HRESULT SetPrecision(double precision) override;
-  HRESULT GetDimLineRepresentation(int& representation) override;
-  HRESULT SetDimLineRepresentation(int representation) override;
-  HRESULT GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual) override;
-  HRESULT GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual) override;
-  HRESULT GetDimensionLine(KELIDrwDimDimensionLine** oLine) override;
-  HRESULT GetFunnel(KELIDrwDimFunnel** oFunnel) override;
-  HRESULT GetValue(KELIDrwDimValue** oValue) override;
-  HRESULT GetSystemType(int& oType) override;
-  HRESULT GetRepresentation(int& oRepresentation) override;
-  HRESULT IsCumulated() override;
-  HRESULT GetCoordinates(double& oX, double& oY) override;
-  HRESULT GetHalfDimension(int& oHalf) override;
-  HRESULT GetEndPoint(int number, double& oX, double& oY) override;
-  HRESULT PlaceFromPoint(int number) override;
-  HRESULT GetDisplayDescriptionName(int display, KELUnicodeString& oName) override;
-  HRESULT SetDisplayDescriptionName(int display, const KELUnicodeString& name) override;
-  HRESULT GetDisplayPrecision(int display, double& oPrecision) override;
-  HRESULT SetDisplayPrecisionMode(int display, int mode) override;
-  HRESULT SetDisplayPrecision(int display, double precision) override;
+  HRESULT GetDimType(int& code);
+  HRESULT GetNominalValue(double& value);
+  HRESULT GetDimensions(KELListValKELBaseUnknown_var& dimensions);
+  HRESULT GetPrecision(double& precision);
+  HRESULT SetPrecision(double precision);
+  virtual HRESULT GetDimLineRepresentation(int& representation);
+  HRESULT SetDimLineRepresentation(int representation);
+  HRESULT GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual);
+  HRESULT GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual);
+  // The value format of a style's dimensions (KELIDrwDimensionProperties): a drawing dimension
+  // answers E_NOTIMPL and leaves the outputs alone.
+  virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&,
+                                          KELUnicodeString&) {
+    return E_NOTIMPL;
+  }
+  virtual HRESULT GetToleranceValues(double&, double&) { return E_NOTIMPL; }
+  virtual HRESULT GetNumericalDisplayName(KELUnicodeString&) { return E_NOTIMPL; }
+  HRESULT GetDimensionLine(KELIDrwDimDimensionLine** oLine);
+  HRESULT GetFunnel(KELIDrwDimFunnel** oFunnel);
+  HRESULT GetValue(KELIDrwDimValue** oValue);
+  HRESULT GetSystemType(int& oType);
+  HRESULT GetRepresentation(int& oRepresentation);
+  HRESULT IsCumulated();
+  HRESULT GetCoordinates(double& oX, double& oY);
+  HRESULT GetHalfDimension(int& oHalf);
+  HRESULT GetEndPoint(int number, double& oX, double& oY);
+  HRESULT PlaceFromPoint(int number);
+  HRESULT GetDisplayDescriptionName(int display, KELUnicodeString& oName);
+  HRESULT SetDisplayDescriptionName(int display, const KELUnicodeString& name);
+  HRESULT GetDisplayPrecision(int display, double& oPrecision);
+  HRESULT SetDisplayPrecisionMode(int display, int mode);
+  HRESULT SetDisplayPrecision(int display, double precision);
   // KELIDftStyle: the value format keys of a dimension, "ValueDisplayFormat.MainValue." or
   // "ValueDisplayFormat.DualValue." followed by "PrecisionMode", "Precision" or
   // "DisplayedFactorNumber", read from the component's first display.
@@ -401,19 +400,19 @@ class KELDrwElement : public KELIVisProperties,
   void SetNominalValue(double v) { nominal_ = v; }
 
   // Shapes, patterns, placement
-  HRESULT IsClosed(int& closed) override;
-  HRESULT GetPatternIndex(unsigned int& index) override;
-  HRESULT SetPatternIndex(unsigned int index) override;
+  HRESULT IsClosed(int& closed);
+  HRESULT GetPatternIndex(unsigned int& index);
+  HRESULT SetPatternIndex(unsigned int index);
   // Area fills (KELDrwElementPatterns.cpp): a shape and an area hold one pattern object of their
   // drawing, read and written as the attribute "Pattern"; the drawing, its sheets and views make
   // patterns.
-  HRESULT GetPattern(KELIDrwPattern** oPattern) override;   // KELIDrawShape
-  HRESULT GetPatternHolder(KELIDrwPatternHolder** oHolder) override;
-  HRESULT GetPattern(KELBaseUnknown** oPattern) override;   // KELIDrwPatternProperties
-  HRESULT SetPattern(KELIDrwPattern* pattern) override;
-  HRESULT GetFactory(KELBaseUnknown** oFactory) override;
-  HRESULT SetPattern(KELISpecObject* pattern) override;     // KELIDrwPatternHolder
-  HRESULT CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern) override;
+  HRESULT GetPattern(KELIDrwPattern** oPattern);   // KELIDrawShape
+  HRESULT GetPatternHolder(KELIDrwPatternHolder** oHolder);
+  HRESULT GetPattern(KELBaseUnknown** oPattern);   // KELIDrwPatternProperties
+  HRESULT SetPattern(KELIDrwPattern* pattern);
+  HRESULT GetFactory(KELBaseUnknown** oFactory);
+  HRESULT SetPattern(KELISpecObject* pattern);     // KELIDrwPatternHolder
+  HRESULT CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern);
   // The pattern held (no reference added), null when none.
   KELDrwPattern* GetPatternObject() const { return areaFill_.get(); }
   // Gives the element a new pattern of that description (none for null), without journal: for
@@ -423,46 +422,46 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT SetPosition(double x, double y) override;
   HRESULT GetAngle(double& degrees) override;
   HRESULT SetAngle(double degrees) override;
-  HRESULT GetViewOrigin(double& x, double& y) override;
-  HRESULT SetViewOrigin(double x, double y) override;
-  HRESULT GetViewName(KELString& name) override;
+  HRESULT GetViewOrigin(double& x, double& y);
+  HRESULT SetViewOrigin(double x, double y);
+  HRESULT GetViewName(KELString& name);
   // KELIDftViewMakeUp, KELIDftViewPositioning: the make-up's position is the element's position.
-  HRESULT GetMakeUpPosition(double& x, double& y) override;
-  HRESULT SetMakeUpPosition(double x, double y) override;
-  HRESULT GetMakeUpAngle(double& radians) override;
-  HRESULT SetMakeUpAngle(double radians) override;
-  HRESULT GetScale(double& scale) override;
-  HRESULT GetView(KELBaseUnknown** oView) override;
-  HRESULT GetFrameOrigin(double& x, double& y) override;
-  HRESULT GetViewTypeCode(int& code) override;
-  HRESULT GetPositioningAngle(double& radians) override;
-  HRESULT SetPositioningAngle(double radians) override;
+  HRESULT GetMakeUpPosition(double& x, double& y);
+  HRESULT SetMakeUpPosition(double x, double y);
+  HRESULT GetMakeUpAngle(double& radians);
+  HRESULT SetMakeUpAngle(double radians);
+  HRESULT GetScale(double& scale);
+  HRESULT GetView(KELBaseUnknown** oView);
+  HRESULT GetFrameOrigin(double& x, double& y);
+  HRESULT GetViewTypeCode(int& code);
+  HRESULT GetPositioningAngle(double& radians);
+  HRESULT SetPositioningAngle(double radians);
   // KELIDrwDrawingView
-  HRESULT PutX(double x) override;
-  HRESULT PutY(double y) override;
-  HRESULT PutAngle(double radians) override;
+  HRESULT PutX(double x);
+  HRESULT PutY(double y);
+  HRESULT PutAngle(double radians);
   // KELIDbiViewPositioningLink
-  HRESULT GetReferenceView(KELBaseUnknown** oView) override;
-  HRESULT GetLinkMode(int& mode) override;
-  HRESULT GetLinkBoolean(unsigned char& on) override;
+  HRESULT GetReferenceView(KELBaseUnknown** oView);
+  HRESULT GetLinkMode(int& mode);
+  HRESULT GetLinkBoolean(unsigned char& on);
   // KELIDetail, KELIHlrView
-  int IsDetail() override;
-  HRESULT GetResultBoxCentre(double& x, double& y) override;
+  int IsDetail();
+  HRESULT GetResultBoxCentre(double& x, double& y);
   // The hidden-line view of a generated view is the view: its elements are those it fathers.
-  HRESULT GetElements(KELListValKELBaseUnknown_var& oElements) override;
+  HRESULT GetElements(KELListValKELBaseUnknown_var& oElements);
   // KELIDrwResult: a view is its own generation result (KELDrwOffersResult).
-  HRESULT GetHlrView(KELBaseUnknown** oHlrView) override;
+  HRESULT GetHlrView(KELBaseUnknown** oHlrView);
   // KELIView (through its marker extension): whether the view was sketched, and its result.
   bool IsSketchedView() const { return sketched_; }
   void SetSketched(bool sketched) { sketched_ = sketched; }
   HRESULT GetGenerationResult(KELBaseUnknown** oResult);
   // KELISheet: the views it fathers.
-  HRESULT GetViews(KELListValKELBaseUnknown_var& oViews) override;
+  HRESULT GetViews(KELListValKELBaseUnknown_var& oViews);
 
   // Document level
-  HRESULT GetDrawingName(KELString& name) override;
+  HRESULT GetDrawingName(KELString& name);
   // The sheets the drawing fathers.
-  HRESULT GetSheets(KELListValKELBaseUnknown_var& oSheets) override;
+  HRESULT GetSheets(KELListValKELBaseUnknown_var& oSheets);
   KELDocument* GetDocument() override { return document_; }
   KELBaseUnknown* GetFeatContainer() override;
   // The element's own standard, else its document's.

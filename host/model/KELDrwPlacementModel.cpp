@@ -42,7 +42,7 @@ HRESULT KELDrwElement::GetView(KELBaseUnknown** oView) {
   *oView = nullptr;
   if (!Placed().hasView || (offered_ & KELDrwOffersDrawingView) == 0) return E_FAIL;
   // The make-up and its view are one element here: the view is the element's automation side.
-  *oView = static_cast<KELIDrwDrawingView*>(this);
+  *oView = AsUnknown();
   (*oView)->AddRef();
   return S_OK;
 }

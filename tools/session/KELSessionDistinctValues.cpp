@@ -109,13 +109,13 @@ long ReadAngle(KELBaseUnknown* object, double& value, double&) {
 }
 
 long ReadDimLine(KELBaseUnknown* object, int& value, int&) {
-  auto* dimension = dynamic_cast<KELIDrwDimDimension*>(object);
+  KELIDrwDimDimension_var dimension(object);
   if (!dimension) return E_FAIL;
   value = KELDrwHeaderDimLine::ShapeOf(dimension);
   return S_OK;
 }
 long ReadToleranceName(KELBaseUnknown* object, KELUnicodeString& value, KELUnicodeString&) {
-  auto* dimension = dynamic_cast<KELIDrwDimDimension*>(object);
+  KELIDrwDimDimension_var dimension(object);
   if (!dimension) return E_FAIL;
   value = KELDrwHeaderTolerance::DescriptionNameOf(dimension);
   return S_OK;
@@ -125,7 +125,7 @@ long ReadToleranceName(KELBaseUnknown* object, KELUnicodeString& value, KELUnico
 KELFrmEditor* g_editor = nullptr;
 KELIAnnotationStandard* g_toleranceStandard = nullptr;
 long ReadToleranceValue(KELBaseUnknown* object, KELUnicodeString& value, KELUnicodeString&) {
-  auto* dimension = dynamic_cast<KELIDrwDimDimension*>(object);
+  KELIDrwDimDimension_var dimension(object);
   if (!dimension) return E_FAIL;
   value = KELDrwHeaderTolerance::ShownValueOf(dimension, g_toleranceStandard);
   return S_OK;
@@ -134,11 +134,11 @@ long ReadToleranceValue(KELBaseUnknown* object, KELUnicodeString& value, KELUnic
 // answer than that or a value is passed over.
 HRESULT MainDisplayAnswer(HRESULT answer) { return answer == S_OK || answer == KELStatusMixed ? S_OK : E_FAIL; }
 long ReadDisplayName(KELBaseUnknown* object, KELUnicodeString& value, KELUnicodeString&) {
-  auto* numerical = dynamic_cast<KELIDrwNumericalProperties*>(object);
+  KELIDrwNumericalProperties_var numerical(object);
   return numerical ? MainDisplayAnswer(numerical->GetDisplayDescriptionName(KELDrwDimMainDisplay, value)) : E_FAIL;
 }
 long ReadPrecision(KELBaseUnknown* object, double& value, double&) {
-  auto* numerical = dynamic_cast<KELIDrwNumericalProperties*>(object);
+  KELIDrwNumericalProperties_var numerical(object);
   return numerical ? MainDisplayAnswer(numerical->GetDisplayPrecision(KELDrwDimMainDisplay, value)) : E_FAIL;
 }
 // A text whose symbol read answers "none" or mixed has no symbol.
