@@ -160,6 +160,72 @@ TEST_F(ModelTest, AnElementsExtensionsAndWeakReferencesFollowItsOwnCount) {
   EXPECT_FALSE(weak.IsAlive());
 }
 
+// What a query answered for the interface, as the object it is.
+template <class I>
+KELBaseUnknown* AsInterface(void* answered) {
+  return static_cast<I*>(answered);
+}
+
+// The interfaces only some kinds answer come from objects the element makes when first asked;
+// through them the element must stay one object: one identity, one count, the same pointer for
+// every query, every query answered as the element answers it.
+TEST_F(ModelTest, InterfacesAnsweredByAFaceAreTheElements) {
+  struct Case {
+    const char* what;
+    KELDrwElementKind kind;
+    KELIID iid;     // served by a face
+    KELBaseUnknown* (*as)(void*);
+    KELIID other;   // another interface of the same face, which the element does not offer
+    unsigned bit;   // what withdrawing takes away
+  };
+  using K = KELDrwElementKind;
+  const Case cases[] = {
+      {"dimension", K::Dimension, KELIDrwDimDimension::ClassId(), AsInterface<KELIDrwDimDimension>,
+       KELIDrwDimSystem::ClassId(), KELDrwOffersDimension},
+      {"view", K::View, KELIDftViewMakeUp::ClassId(), AsInterface<KELIDftViewMakeUp>, KELIDrawing::ClassId(),
+       KELDrwOffersViewMakeUp},
+      {"shape", K::Shape, KELIDrawShape::ClassId(), AsInterface<KELIDrawShape>, KELIDrwFactory::ClassId(),
+       KELDrwOffersShape},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELDrwElement* e = Make(c.kind);
+    void* first = nullptr;
+    ASSERT_EQ(e->QueryInterface(c.iid, &first), S_OK);
+    KELBaseUnknown* face = c.as(first);
+    EXPECT_EQ(e->GetRefCount(), 2u);
+    EXPECT_EQ(face->GetRefCount(), 2u);
+    EXPECT_EQ(KELDrwElement::Of(face), e);
+    KELBaseUnknown_var identity = KELBaseUnknown_var::Adopt(KELGetIdentity(face));
+    EXPECT_EQ(identity.get(), e->AsUnknown());
+    identity.Reset();
+    void* again = nullptr;
+    ASSERT_EQ(face->QueryInterface(c.iid, &again), S_OK);
+    EXPECT_EQ(again, first);
+    face->Release();
+    void* linkable = nullptr;  // the face answers the element's own interfaces, and no more
+    EXPECT_EQ(face->QueryInterface(KELILinkableObject::ClassId(), &linkable), S_OK);
+    AsInterface<KELILinkableObject>(linkable)->Release();
+    void* none = nullptr;
+    EXPECT_EQ(face->QueryInterface(c.other, &none), E_NOINTERFACE);
+    EXPECT_EQ(none, nullptr);
+    KELDrwFaults(e).Withdraw(c.bit);
+    EXPECT_EQ(face->QueryInterface(c.iid, &again), E_NOINTERFACE);
+    face->Release();
+    EXPECT_EQ(e->GetRefCount(), 1u);
+  }
+  // A text made to be a dimension as well answers through the same face as a dimension does.
+  KELDrwElement* text = Make(K::Text);
+  text->Offer(KELDrwOffersDimension);
+  KELIDrwDimDimension_var dimension(text->AsUnknown());
+  ASSERT_TRUE(dimension);
+  EXPECT_EQ(KELDrwElement::Of(dimension), text);
+  int type = -1;
+  text->SetDimType(7);
+  EXPECT_EQ(dimension->GetDimType(type), S_OK);
+  EXPECT_EQ(type, 7);
+}
+
 TEST_F(ModelTest, DocumentRootsAndContainer) {
   EXPECT_EQ(Answered(doc->GetDrawing()), (std::vector<std::string>{"Drawing", "Linkable", "Feature"}));
   KELBaseUnknown_var container = KELBaseUnknown_var::Adopt(doc->GetContainer("KELDrwCont"));
