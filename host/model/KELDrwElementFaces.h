@@ -100,6 +100,11 @@ class KELDrwDimensionFace final
   HRESULT GetRepresentation(int& oRepresentation) override { return element_.GetRepresentation(oRepresentation); }
   HRESULT IsCumulated() override { return element_.IsCumulated(); }
   HRESULT GetCoordinates(double& oX, double& oY) override { return element_.GetCoordinates(oX, oY); }
+
+  // What only dimensions store.
+  int type = 0;
+  double nominal = 10.0;
+  int lineRepresentation = 1;
 };
 
 class KELDrwViewFace final
@@ -152,6 +157,10 @@ class KELDrwViewFace final
   HRESULT CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern) override {
     return element_.CreatePattern(description, oPattern);
   }
+
+  // What only views store.
+  int textsMade = 0;
+  bool sketched = false;
 };
 
 class KELDrwShapeFace final
@@ -170,6 +179,10 @@ class KELDrwShapeFace final
   HRESULT GetFactory(KELBaseUnknown** oFactory) override { return element_.GetFactory(oFactory); }
   // KELIDrwPatternHolder
   HRESULT SetPattern(KELISpecObject* pattern) override { return element_.SetPattern(pattern); }
+
+  // What only shapes and areas store.
+  unsigned int patternIndex = 0;
+  KELVar<KELDrwPattern> areaFill;
 };
 
 // The faces an element made, each when first queried.

@@ -1,5 +1,6 @@
 // Area fills of the reference model (patterns held by shapes and areas) and the structure the
 // refresh of generated views walks: drawing, sheets, views, their results and elements.
+#include "KELDrwElementFaces.h"
 #include "KELDrwModel.h"
 #include "KELUndo.h"
 
@@ -24,7 +25,7 @@ HRESULT KELDrwElement::GetPattern(KELIDrwPattern** oPattern) {
   *oPattern = nullptr;
   HRESULT s = ReadStatus("Pattern");
   if (FAILED(s)) return s;
-  Hand<KELIDrwPattern>(areaFill_.get(), oPattern);
+  Hand<KELIDrwPattern>(GetPatternObject(), oPattern);
   return s;
 }
 
@@ -52,13 +53,13 @@ HRESULT KELDrwElement::TakePattern(KELBaseUnknown* object) {
   if (taken && ((taken->holder_ && taken->holder_ != this) || taken->deleted_)) return E_INVALIDARG;
   HRESULT s = WriteStatus("Pattern");
   if (FAILED(s)) return s;
-  if (taken == areaFill_.get()) return S_OK;
-  KELVar<KELDrwPattern> old = areaFill_, next(taken);
+  if (taken == GetPatternObject()) return S_OK;
+  KELVar<KELDrwPattern> old = GetPatternObject(), next(taken);
   const bool wasInModel = taken && taken->inModel_;
   KELDrwElement* oldLast = old ? old->lastHolder_ : nullptr;
   KELDrwElement* nextLast = taken ? taken->lastHolder_ : nullptr;
   auto apply = [this, old, next] {
-    areaFill_ = next;
+    ShapeFace().areaFill = next;
     if (old) old->holder_ = nullptr, old->lastHolder_ = this;
     if (next) next->holder_ = this, next->lastHolder_ = this, next->inModel_ = true;
   };
@@ -68,7 +69,7 @@ HRESULT KELDrwElement::TakePattern(KELBaseUnknown* object) {
   KELUndoStack::Get().Journal(
       AsUnknown(), (name_ + " Pattern").c_str(),
       [self, old, next, wasInModel, oldLast, nextLast] {
-        self->areaFill_ = old;
+        self->ShapeFace().areaFill = old;
         if (next) next->holder_ = nullptr, next->inModel_ = wasInModel, next->lastHolder_ = nextLast;
         if (old) old->holder_ = self.get(), old->lastHolder_ = oldLast;
       },
@@ -103,12 +104,15 @@ HRESULT KELDrwElement::FillWith(const KELPatternVisu* description) {
   if (!document_) return E_FAIL;
   // Not journaled, but a change all the same for those who read the element.
   KELUndoStack::Get().NoteChange();
-  if (areaFill_) areaFill_->holder_ = nullptr, areaFill_->lastHolder_ = this;
-  areaFill_.Reset();
-  if (!description) return S_OK;
-  areaFill_ = KELVar<KELDrwPattern>::Adopt(document_->CreatePattern(*description));
-  areaFill_->holder_ = areaFill_->lastHolder_ = this;
-  areaFill_->inModel_ = true;
+  if (KELDrwPattern* held = GetPatternObject()) held->holder_ = nullptr, held->lastHolder_ = this;
+  if (!description) {
+    if (ShapeSide()) ShapeFace().areaFill.Reset();
+    return S_OK;
+  }
+  KELVar<KELDrwPattern>& areaFill = ShapeFace().areaFill;
+  areaFill = KELVar<KELDrwPattern>::Adopt(document_->CreatePattern(*description));
+  areaFill->holder_ = areaFill->lastHolder_ = this;
+  areaFill->inModel_ = true;
   return S_OK;
 }
 
@@ -145,8 +149,19 @@ HRESULT KELDrwElement::GetElements(KELListValKELBaseUnknown_var& oElements) {
 
 HRESULT KELDrwElement::GetGenerationResult(KELBaseUnknown** oResult) {
   if (!oResult) return E_INVALIDARG;
-  *oResult = sketched_ ? nullptr : KELQuery<KELIDrwResult>(AsUnknown());
+  *oResult = nullptr;
+  // The reference the query took is the element's: the result is the element itself.
+  if (!IsSketchedView() && KELQuery<KELIDrwResult>(AsUnknown())) *oResult = AsUnknown();
   return *oResult ? S_OK : E_FAIL;
+}
+
+bool KELDrwElement::IsSketchedView() const { return ViewSide() && ViewSide()->sketched; }
+void KELDrwElement::SetSketched(bool sketched) {
+  if (sketched || ViewSide()) ViewFace().sketched = sketched;
+}
+
+KELDrwPattern* KELDrwElement::GetPatternObject() const {
+  return ShapeSide() ? ShapeSide()->areaFill.get() : nullptr;
 }
 
 HRESULT KELDrwElement::GetHlrView(KELBaseUnknown** oHlrView) {

@@ -6,6 +6,7 @@
 
 #include "KELDftModelToolbox.h"
 #include "KELDftPatternToolBox.h"
+#include "KELDrwElementFaces.h"
 #include "KELDrwModel.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELUndo.h"
@@ -25,7 +26,7 @@ KELListValKELUnicodeString KELDrwElement::GetStyleTypes() const {
     case KELDrwElementKind::CoordDimension: add("CoordinateDimension"); break;
     case KELDrwElementKind::Dimension:
       // By the dimension's type code, as the dimension tests group them.
-      switch (dimType_) {
+      switch (DimensionSide() ? DimensionSide()->type : 0) {
         case 4: case 21: add("AngleDimension"); break;
         case 5: case 6: case 7: case 8: case 23: case 24: add("RadiusDimension"); break;
         case 9: case 10: case 11: case 12: case 13: case 25: add("DiameterDimension"); break;

@@ -93,9 +93,9 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : KELDrwElementState(kind, name), offered_(DefaultInterfaces(kind)) {}
+    : KELDrwElementState(name), offered_(DefaultInterfaces(kind)), kind_(kind) {}
 KELDrwElement::~KELDrwElement() = default;
-KELDrwElementState::KELDrwElementState(KELDrwElementKind kind, const KELString& name) : kind_(kind), name_(name) {}
+KELDrwElementState::KELDrwElementState(const KELString& name) : name_(name) {}
 KELDrwElementState::~KELDrwElementState() = default;
 
 KELDrwElement* KELDrwElement::Of(KELBaseUnknown* object) {
@@ -103,6 +103,10 @@ KELDrwElement* KELDrwElement::Of(KELBaseUnknown* object) {
   auto* face = dynamic_cast<KELDrwElementFaceOf*>(object);
   return face ? &face->Element() : nullptr;
 }
+
+const KELDrwDimensionFace* KELDrwElement::DimensionSide() const { return faces_ ? faces_->dimension.get() : nullptr; }
+const KELDrwViewFace* KELDrwElement::ViewSide() const { return faces_ ? faces_->view.get() : nullptr; }
+const KELDrwShapeFace* KELDrwElement::ShapeSide() const { return faces_ ? faces_->shape.get() : nullptr; }
 
 KELDrwDimensionFace& KELDrwElement::DimensionFace() {
   if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
@@ -244,7 +248,7 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
   // Only a view marked as a detail answers as one.
   if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !Placed().isDetail;
   // Only a chamfer dimension is one.
-  if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || dimType_ != 14;
+  if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || !DimensionSide() || DimensionSide()->type != 14;
   unsigned bit = TheInterfaceBits().Of(iid);
   return bit && (offered & bit) == 0;
 }
@@ -284,17 +288,19 @@ void KELDrwElement::SetStyleTypes(const KELListValKELUnicodeString& types) {
 void KELDrwElement::Offer(unsigned interfaces) {
   offered_ |= interfaces;
   KELUndoStack::Get().NoteChange();
-  if (hook_) hook_->Offered(interfaces);
+  if (KELDrwElementHook* hook = GetHook()) hook->Offered(interfaces);
 }
 
 HRESULT KELDrwElement::ReadStatus(const char* attribute) const {
   if (!answers_) return KELStatusOK;  // nothing but the stored values: the common case
-  HRESULT s = hook_ ? hook_->ReadStatus(attribute) : KELStatusOK;
+  const KELDrwElementHook* hook = GetHook();
+  HRESULT s = hook ? hook->ReadStatus(attribute) : KELStatusOK;
   return FAILED(s) || !(answers_ & kReadsParts) ? s : s | PartsStatus(attribute);
 }
 
 HRESULT KELDrwElement::WriteStatus(const char* attribute) const {
-  return hook_ ? hook_->WriteStatus(attribute) : S_OK;
+  const KELDrwElementHook* hook = GetHook();
+  return hook ? hook->WriteStatus(attribute) : S_OK;
 }
 
 template <class T>
@@ -404,14 +410,14 @@ int AnchorInColumn(int anchor, int column) {
 HRESULT KELDrwElement::SetJustification(const int& j) {
   if (j < 1 || j > 3) return E_INVALIDARG;
   HRESULT answer = Write("Justification", text_.justification, j);
-  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && alignmentLinked_)
+  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && IsAlignmentLinked())
     Write("AnchorPoint", text_.anchorPoint, AnchorInColumn(text_.anchorPoint, j - 1));
   return answer;
 }
 HRESULT KELDrwElement::SetAnchorPoint(int a) {
   if (a % 10 < 1 || a < 1 || a > 39) return E_INVALIDARG;
   HRESULT answer = Write("AnchorPoint", text_.anchorPoint, a);
-  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && alignmentLinked_)
+  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && IsAlignmentLinked())
     Write("Justification", text_.justification, AnchorColumn(a) + 1);
   return answer;
 }
@@ -453,7 +459,7 @@ HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) {
 HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", text_.shapesThickness, t); }
 HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", text_.shapesLineType, t); }
 
-HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return hook_ ? hook_->Refresh() : S_OK; }
+HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return GetHook() ? GetHook()->Refresh() : S_OK; }
 
 // Not journaled (no user changes them), but a change all the same for those who read them.
 void KELDrwElement::SetSupportedFrameNames(const KELListValKELUnicodeString& names) {
@@ -510,7 +516,7 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   *oText = nullptr;
   if (!document_) return E_FAIL;
   KELDrwElement* text =
-      document_->CreateElement(KELDrwElementKind::Text, name_ + ".Text." + std::to_string(++textsMade_).c_str(), this);
+      document_->CreateElement(KELDrwElementKind::Text, name_ + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
   text->Placement().x = x;
   text->Placement().y = y;
   text->AddRef();
@@ -520,8 +526,14 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
 
 // ---- dimensions ----
 
-HRESULT KELDrwElement::GetDimType(int& code) { return Read(ReadStatus("DimType"), code, dimType_); }
-HRESULT KELDrwElement::GetNominalValue(double& v) { return Read(ReadStatus("NominalValue"), v, nominal_); }
+HRESULT KELDrwElement::GetDimType(int& code) {
+  return Read(ReadStatus("DimType"), code, DimensionSide() ? DimensionSide()->type : 0);
+}
+HRESULT KELDrwElement::GetNominalValue(double& v) {
+  return Read(ReadStatus("NominalValue"), v, DimensionSide() ? DimensionSide()->nominal : 10.0);
+}
+void KELDrwElement::SetDimType(int code) { DimensionFace().type = code; }
+void KELDrwElement::SetNominalValue(double v) { DimensionFace().nominal = v; }
 HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
   if (rare_)
     dims = rare_->dimensions;
@@ -546,9 +558,9 @@ HRESULT KELDrwElement::SetPrecision(double p) {
   return Write("Precision", Dimension().main.displays[0].precision, p);
 }
 HRESULT KELDrwElement::GetDimLineRepresentation(int& r) {
-  return Read(ReadStatus("DimLine"), r, dimLineRepresentation_);
+  return Read(ReadStatus("DimLine"), r, DimensionSide() ? DimensionSide()->lineRepresentation : 1);
 }
-HRESULT KELDrwElement::SetDimLineRepresentation(int r) { return Write("DimLine", dimLineRepresentation_, r); }
+HRESULT KELDrwElement::SetDimLineRepresentation(int r) { return Write("DimLine", DimensionFace().lineRepresentation, r); }
 
 // ---- shapes, patterns, placement ----
 
@@ -556,8 +568,10 @@ HRESULT KELDrwElement::IsClosed(int& closed) {
   closed = 1;
   return S_OK;
 }
-HRESULT KELDrwElement::GetPatternIndex(unsigned int& i) { return Read(ReadStatus("Pattern"), i, pattern_); }
-HRESULT KELDrwElement::SetPatternIndex(unsigned int i) { return Write("Pattern", pattern_, i); }
+HRESULT KELDrwElement::GetPatternIndex(unsigned int& i) {
+  return Read(ReadStatus("Pattern"), i, ShapeSide() ? ShapeSide()->patternIndex : 0u);
+}
+HRESULT KELDrwElement::SetPatternIndex(unsigned int i) { return Write("Pattern", ShapeFace().patternIndex, i); }
 
 HRESULT KELDrwElement::GetViewName(KELString& name) {
   name = name_;
@@ -583,7 +597,7 @@ KELBaseUnknown* KELDrwElement::GetFeatContainer() {
 
 HRESULT KELDrwElement::GetStandard(KELIDftStandard** standard) {
   if (!standard) return E_INVALIDARG;
-  *standard = standard_.get();
+  *standard = rare_ ? rare_->standard.get() : nullptr;
   if (!*standard && document_) *standard = document_->GetStandard();
   if (!*standard) return E_FAIL;
   (*standard)->AddRef();
@@ -603,7 +617,9 @@ HRESULT KELDrwElement::GetElementWithStandard(KELIDftElementWithStandard** oElem
   return E_FAIL;
 }
 
-void KELDrwElement::SetStandard(KELIDftStandard* standard) { standard_ = KELIDftStandard_var(standard); }
+void KELDrwElement::SetStandard(KELIDftStandard* standard) {
+  if (standard || rare_) Rare().standard = KELIDftStandard_var(standard);
+}
 
 // ---- documents ----
 
@@ -694,7 +710,9 @@ void KELDocument::GetContainers(KELListValKELBaseUnknown_var& oContainers) {
   oContainers.Append(KELBaseUnknown_var(container_->AsUnknown()));
 }
 
-KELIDftStandard* KELDocument::GetStandard() const { return container_->standard_.get(); }
+KELIDftStandard* KELDocument::GetStandard() const {
+  return container_->rare_ ? container_->rare_->standard.get() : nullptr;
+}
 
 void KELDocument::SetStandard(KELIDftStandard* standard) {
   container_->SetStandard(standard);

@@ -151,14 +151,18 @@ class KELDrwElementHook {
 class KELDrwElement;
 
 // What few elements carry, made when first set: the frames, symbols and style types set on an
-// element (otherwise its standard's and its kind's), a dimension's system, a system's dimensions.
+// element (otherwise its standard's and its kind's), a dimension's system, a system's dimensions,
+// a standard of its own (the drawing's), a table's alignment link, the hook of a test.
 struct KELDrwElementRareData {
   KELListValKELUnicodeString supportedFrames, supportedSymbols;
   KELListValKELUnicodeString styleTypes;
   bool styleTypesSet = false;
   bool frameSupportSet = false, symbolSupportSet = false;
+  bool alignmentLinked = true;  // tables only
   KELBaseUnknown_WR system;
   KELListValKELBaseUnknown_var dimensions;
+  KELIDftStandard_var standard;
+  std::unique_ptr<KELDrwElementHook> hook;
 };
 
 // The stored state of an element. The element places it just before its text interface and its
@@ -167,12 +171,9 @@ struct KELDrwElementRareData {
 // pointer sit together, so that a query and a read of a text flag touch one or two adjacent
 // cache lines.
 struct KELDrwElementState {
-  KELDrwElementState(KELDrwElementKind kind, const KELString& name);
+  explicit KELDrwElementState(const KELString& name);
   ~KELDrwElementState();
-  std::unique_ptr<KELDrwElementHook> hook_;
-  KELDrwElementKind kind_;
   KELString name_;
-  bool removed_ = false;
   // Made when first written, so that more elements fit a page: most have no such data.
   std::unique_ptr<KELDrwElementRareData> rare_;
   std::unique_ptr<KELDrwPlacementData> placement_;  // texts, views, pictures once placed
@@ -180,20 +181,12 @@ struct KELDrwElementState {
     if (!rare_) rare_ = std::make_unique<KELDrwElementRareData>();
     return *rare_;
   }
-  int textsMade_ = 0;
-  bool alignmentLinked_ = true;  // tables only
   KELDrwGraphicAttributes graphic_;
   KELDrwGraphicAttributes pointPart_;
-  int dimType_ = 0;
-  double nominal_ = 10.0;
   std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
-  int dimLineRepresentation_ = 1;
-  unsigned int pattern_ = 0;
-  KELVar<KELDrwPattern> areaFill_;
-  bool sketched_ = false;
-  KELIDftStandard_var standard_;
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
-  // The dimension, view and shape interfaces, each made when first queried (KELDrwElementFaces.h).
+  // The dimension, view and shape sides: their interfaces and what only they store, each made
+  // when first queried or written (KELDrwElementFaces.h).
   std::unique_ptr<KELDrwElementFaces> faces_;
   KELDocument* document_ = nullptr;
   KELDrwTextAttributes text_;  // its flags last
@@ -231,12 +224,13 @@ class KELDrwElement : public KELIVisProperties,
   void Offer(unsigned interfaces);
   // The element owns its hook; null takes it away.
   void SetHook(std::unique_ptr<KELDrwElementHook> hook) {
-    hook_ = std::move(hook);
-    answers_ = static_cast<unsigned char>(hook_ ? answers_ | kHooked : answers_ & ~kHooked);
+    const bool hooked = hook != nullptr;
+    if (hooked || rare_) Rare().hook = std::move(hook);
+    answers_ = static_cast<unsigned char>(hooked ? answers_ | kHooked : answers_ & ~kHooked);
   }
-  KELDrwElementHook* GetHook() const { return hook_.get(); }
+  KELDrwElementHook* GetHook() const { return answers_ & kHooked ? rare_->hook.get() : nullptr; }
   // A test may make it report null; an element taken out of its drawing (an undone creation) is.
-  int IsNull() const override { return removed_ || (hook_ && hook_->ReportsNull()) ? 1 : 0; }
+  int IsNull() const override { return removed_ || (answers_ & kHooked && rare_->hook->ReportsNull()) ? 1 : 0; }
   // From the element's interface bits, without a query.
   unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
   // Its own interfaces from its bits, the others as every object answers them.
@@ -245,7 +239,7 @@ class KELDrwElement : public KELIVisProperties,
   unsigned long Release() final;
   unsigned long GetRefCount() const final { return count_; }
   // The interface bits it answers: its own, less what its hook withdrew.
-  unsigned Offered() const { return answers_ & kHooked ? offered_ & ~hook_->Withdrawn() : offered_; }
+  unsigned Offered() const { return answers_ & kHooked ? offered_ & ~rare_->hook->Withdrawn() : offered_; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
   // How the element answers a write of that attribute.
@@ -332,8 +326,8 @@ class KELDrwElement : public KELIVisProperties,
 
   // Tables: whether the justification of the cells follows the column of their anchor point
   // (and the anchor's column the justification); on for a new table.
-  bool IsAlignmentLinked() const { return alignmentLinked_; }
-  void SetAlignmentLinked(bool linked) { alignmentLinked_ = linked; }
+  bool IsAlignmentLinked() const { return !rare_ || rare_->alignmentLinked; }
+  void SetAlignmentLinked(bool linked) { Rare().alignmentLinked = linked; }
 
   // KELIDrwText
   HRESULT GetString(KELUnicodeString& text) override;
@@ -396,8 +390,8 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT GetValue(const KELString& key, KELUnicodeString& oValue) override;
   HRESULT GetValue(const KELString& key, double& oValue) override;
   HRESULT GetValue(const KELString& key, int& oValue) override;
-  void SetDimType(int code) { dimType_ = code; }
-  void SetNominalValue(double v) { nominal_ = v; }
+  void SetDimType(int code);
+  void SetNominalValue(double v);
 
   // Shapes, patterns, placement
   HRESULT IsClosed(int& closed);
@@ -414,7 +408,7 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT SetPattern(KELISpecObject* pattern);     // KELIDrwPatternHolder
   HRESULT CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern);
   // The pattern held (no reference added), null when none.
-  KELDrwPattern* GetPatternObject() const { return areaFill_.get(); }
+  KELDrwPattern* GetPatternObject() const;
   // Gives the element a new pattern of that description (none for null), without journal: for
   // building drawings. E_FAIL for an element in no document.
   HRESULT FillWith(const KELPatternVisu* description);
@@ -452,8 +446,8 @@ class KELDrwElement : public KELIVisProperties,
   // KELIDrwResult: a view is its own generation result (KELDrwOffersResult).
   HRESULT GetHlrView(KELBaseUnknown** oHlrView);
   // KELIView (through its marker extension): whether the view was sketched, and its result.
-  bool IsSketchedView() const { return sketched_; }
-  void SetSketched(bool sketched) { sketched_ = sketched; }
+  bool IsSketchedView() const;
+  void SetSketched(bool sketched);
   HRESULT GetGenerationResult(KELBaseUnknown** oResult);
   // KELISheet: the views it fathers.
   HRESULT GetViews(KELListValKELBaseUnknown_var& oViews);
@@ -479,6 +473,11 @@ class KELDrwElement : public KELIVisProperties,
     return KELStatusOK;
   }
   void ReadsParts() { answers_ |= kReadsParts; }
+  // The dimension, view and shape sides, null while none was made (their values are then the
+  // defaults).
+  const KELDrwDimensionFace* DimensionSide() const;
+  const KELDrwViewFace* ViewSide() const;
+  const KELDrwShapeFace* ShapeSide() const;
 
  private:
   friend class KELDocument;
@@ -501,6 +500,8 @@ class KELDrwElement : public KELIVisProperties,
   unsigned offered_;
   unsigned count_ = 1;  // the element's reference count: the root object's is not next to it
   unsigned char answers_ = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
+  bool removed_ = false;       // asked of every selected object: IsNull
+  KELDrwElementKind kind_;
 };
 
 // The drawing's drafting container: the feature that carries the drawing's standard.
