@@ -187,7 +187,7 @@ class KELDrwShapeFace final
 
 // The faces an element made, each when first queried.
 struct KELDrwElementFaces {
-  std::unique_ptr<KELDrwDimensionFace> dimension;
-  std::unique_ptr<KELDrwViewFace> view;
-  std::unique_ptr<KELDrwShapeFace> shape;
+  KELDrwBlock<KELDrwDimensionFace> dimension;
+  KELDrwBlock<KELDrwViewFace> view;
+  KELDrwBlock<KELDrwShapeFace> shape;
 };

@@ -114,14 +114,14 @@ HRESULT KELDrwElement::GetTypeToUse(KELPathElement* path, int propertyType, int&
 
 KELDrwGraphicParts KELDrwElement::PartsOf(int geomType) {
   if (kind_ == KELDrwElementKind::Composite) {
-    if (geomType == KELVisGeomLine) return {{&graphic_, nullptr}, 1};
-    if (geomType == KELVisGeomPoint) return {{&pointPart_, nullptr}, 1};
-    if (geomType == KELVisGeomBoth) return {{&graphic_, &pointPart_}, 2};
+    if (geomType == KELVisGeomLine) return {{&Part(1), nullptr}, 1};
+    if (geomType == KELVisGeomPoint) return {{&Part(2), nullptr}, 1};
+    if (geomType == KELVisGeomBoth) return {{&Part(1), &Part(2)}, 2};
     return {};
   }
   int g = geomType;
   if (FAILED(IsGeomTypeDefined(g))) return {};
-  return {{&graphic_, nullptr}, 1};
+  return {{&Part(1), nullptr}, 1};
 }
 
 HRESULT KELDrwElement::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,

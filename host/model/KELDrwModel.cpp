@@ -98,6 +98,16 @@ KELDrwElement::~KELDrwElement() = default;
 KELDrwElementState::KELDrwElementState(const KELString& name) : name_(name) {}
 KELDrwElementState::~KELDrwElementState() = default;
 
+std::pmr::memory_resource& KELDrwElementBlockPool() {
+  static auto* pool = new std::pmr::synchronized_pool_resource();
+  return *pool;
+}
+
+KELDrwGraphicAttributes& KELDrwElement::Part(int i) {
+  if (!graphic_) graphic_ = KELDrwMakeBlock<KELDrwGraphicData>();
+  return i == 2 ? graphic_->point : graphic_->line;
+}
+
 KELDrwElement* KELDrwElement::Of(KELBaseUnknown* object) {
   if (auto* element = dynamic_cast<KELDrwElement*>(object)) return element;
   auto* face = dynamic_cast<KELDrwElementFaceOf*>(object);
@@ -109,18 +119,18 @@ const KELDrwViewFace* KELDrwElement::ViewSide() const { return faces_ ? faces_->
 const KELDrwShapeFace* KELDrwElement::ShapeSide() const { return faces_ ? faces_->shape.get() : nullptr; }
 
 KELDrwDimensionFace& KELDrwElement::DimensionFace() {
-  if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
-  if (!faces_->dimension) faces_->dimension = std::make_unique<KELDrwDimensionFace>(*this);
+  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
+  if (!faces_->dimension) faces_->dimension = KELDrwMakeBlock<KELDrwDimensionFace>(*this);
   return *faces_->dimension;
 }
 KELDrwViewFace& KELDrwElement::ViewFace() {
-  if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
-  if (!faces_->view) faces_->view = std::make_unique<KELDrwViewFace>(*this);
+  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
+  if (!faces_->view) faces_->view = KELDrwMakeBlock<KELDrwViewFace>(*this);
   return *faces_->view;
 }
 KELDrwShapeFace& KELDrwElement::ShapeFace() {
-  if (!faces_) faces_ = std::make_unique<KELDrwElementFaces>();
-  if (!faces_->shape) faces_->shape = std::make_unique<KELDrwShapeFace>(*this);
+  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
+  if (!faces_->shape) faces_->shape = KELDrwMakeBlock<KELDrwShapeFace>(*this);
   return *faces_->shape;
 }
 

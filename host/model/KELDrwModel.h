@@ -11,6 +11,7 @@
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELDrwDimensionData.h"
+#include "KELDrwElementBlocks.h"
 #include "KELDrwPattern.h"
 #include "KELDrwPlacementData.h"
 #include "KELDrwStandard.h"
@@ -112,6 +113,11 @@ struct KELDrwGraphicAttributes {
   friend bool operator==(const KELDrwGraphicAttributes&, const KELDrwGraphicAttributes&) = default;
 };
 
+// An element's graphic values: its lines (part 1), a composite's points (part 2).
+struct KELDrwGraphicData {
+  KELDrwGraphicAttributes line, point;
+};
+
 // The graphic parts of an element that a geometry type addresses: none, its lines or its points,
 // or both (a composite's), without an allocation per read.
 struct KELDrwGraphicParts {
@@ -127,6 +133,7 @@ struct KELDrwGraphicParts {
 class KELDocument;
 class KELPathElement;
 struct KELDrwElementFaces;
+struct KELDrwGraphicData;
 class KELDrwDimensionFace;
 class KELDrwViewFace;
 class KELDrwShapeFace;
@@ -175,19 +182,19 @@ struct KELDrwElementState {
   ~KELDrwElementState();
   KELString name_;
   // Made when first written, so that more elements fit a page: most have no such data.
-  std::unique_ptr<KELDrwElementRareData> rare_;
-  std::unique_ptr<KELDrwPlacementData> placement_;  // texts, views, pictures once placed
+  KELDrwBlock<KELDrwElementRareData> rare_;
+  KELDrwBlock<KELDrwPlacementData> placement_;  // texts, views, pictures once placed
   KELDrwElementRareData& Rare() {
-    if (!rare_) rare_ = std::make_unique<KELDrwElementRareData>();
+    if (!rare_) rare_ = KELDrwMakeBlock<KELDrwElementRareData>();
     return *rare_;
   }
-  KELDrwGraphicAttributes graphic_;
-  KELDrwGraphicAttributes pointPart_;
-  std::unique_ptr<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
+  // Lines and points: made when first written or read (texts have none).
+  KELDrwBlock<KELDrwGraphicData> graphic_;
+  KELDrwBlock<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
   // The dimension, view and shape sides: their interfaces and what only they store, each made
   // when first queried or written (KELDrwElementFaces.h).
-  std::unique_ptr<KELDrwElementFaces> faces_;
+  KELDrwBlock<KELDrwElementFaces> faces_;
   KELDocument* document_ = nullptr;
   KELDrwTextAttributes text_;  // its flags last
 };
@@ -254,13 +261,13 @@ class KELDrwElement : public KELIVisProperties,
 
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
-  KELDrwGraphicAttributes& Graphic() { return graphic_; }
+  KELDrwGraphicAttributes& Graphic() { return Part(1); }
   KELDrwDimensionData& Dimension() {
-    if (!dimension_) dimension_ = std::make_unique<KELDrwDimensionData>();
+    if (!dimension_) dimension_ = KELDrwMakeBlock<KELDrwDimensionData>();
     return *dimension_;
   }
   KELDrwPlacementData& Placement() {
-    if (!placement_) placement_ = std::make_unique<KELDrwPlacementData>();
+    if (!placement_) placement_ = KELDrwMakeBlock<KELDrwPlacementData>();
     return *placement_;
   }
   // The placement as read: the defaults while none was written.
@@ -349,7 +356,7 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT SetHeldPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
                                int flag) override;
   // Graphic part 1 is Graphic(); graphic part 2 is a composite's points.
-  KELDrwGraphicAttributes& Part(int i) { return i == 2 ? pointPart_ : graphic_; }
+  KELDrwGraphicAttributes& Part(int i);
 
   // Dimensions
   HRESULT GetDimType(int& code);
