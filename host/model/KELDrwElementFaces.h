@@ -185,9 +185,12 @@ class KELDrwShapeFace final
   KELVar<KELDrwPattern> areaFill;
 };
 
-// The faces an element made, each when first queried.
+// What only some elements have: the faces they made, each when first queried or written; the
+// graphic values of lines and points and a dimension's data, each when first asked.
 struct KELDrwElementFaces {
   KELDrwBlock<KELDrwDimensionFace> dimension;
   KELDrwBlock<KELDrwViewFace> view;
   KELDrwBlock<KELDrwShapeFace> shape;
+  KELDrwBlock<KELDrwGraphicData> graphic;
+  KELDrwBlock<KELDrwDimensionData> dimensionData;
 };

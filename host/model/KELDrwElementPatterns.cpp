@@ -67,7 +67,7 @@ HRESULT KELDrwElement::TakePattern(KELBaseUnknown* object) {
   // The record keeps the element and both patterns alive while the step can be undone.
   KELVar<KELDrwElement> self(this);
   KELUndoStack::Get().Journal(
-      AsUnknown(), (name_ + " Pattern").c_str(),
+      AsUnknown(), (*name_ + " Pattern").c_str(),
       [self, old, next, wasInModel, oldLast, nextLast] {
         self->ShapeFace().areaFill = old;
         if (next) next->holder_ = nullptr, next->inModel_ = wasInModel, next->lastHolder_ = nextLast;

@@ -95,7 +95,7 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
     : KELDrwElementState(name), offered_(DefaultInterfaces(kind)), kind_(kind) {}
 KELDrwElement::~KELDrwElement() = default;
-KELDrwElementState::KELDrwElementState(const KELString& name) : name_(name) {}
+KELDrwElementState::KELDrwElementState(const KELString& name) : name_(KELDrwMakeBlock<KELString>(name)) {}
 KELDrwElementState::~KELDrwElementState() = default;
 
 std::pmr::memory_resource& KELDrwElementBlockPool() {
@@ -103,9 +103,21 @@ std::pmr::memory_resource& KELDrwElementBlockPool() {
   return *pool;
 }
 
+KELDrwElementFaces& KELDrwElement::Faces() {
+  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
+  return *faces_;
+}
+
 KELDrwGraphicAttributes& KELDrwElement::Part(int i) {
-  if (!graphic_) graphic_ = KELDrwMakeBlock<KELDrwGraphicData>();
-  return i == 2 ? graphic_->point : graphic_->line;
+  KELDrwBlock<KELDrwGraphicData>& graphic = Faces().graphic;
+  if (!graphic) graphic = KELDrwMakeBlock<KELDrwGraphicData>();
+  return i == 2 ? graphic->point : graphic->line;
+}
+
+KELDrwDimensionData& KELDrwElement::Dimension() {
+  KELDrwBlock<KELDrwDimensionData>& data = Faces().dimensionData;
+  if (!data) data = KELDrwMakeBlock<KELDrwDimensionData>();
+  return *data;
 }
 
 KELDrwElement* KELDrwElement::Of(KELBaseUnknown* object) {
@@ -119,18 +131,15 @@ const KELDrwViewFace* KELDrwElement::ViewSide() const { return faces_ ? faces_->
 const KELDrwShapeFace* KELDrwElement::ShapeSide() const { return faces_ ? faces_->shape.get() : nullptr; }
 
 KELDrwDimensionFace& KELDrwElement::DimensionFace() {
-  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
-  if (!faces_->dimension) faces_->dimension = KELDrwMakeBlock<KELDrwDimensionFace>(*this);
+  if (!Faces().dimension) faces_->dimension = KELDrwMakeBlock<KELDrwDimensionFace>(*this);
   return *faces_->dimension;
 }
 KELDrwViewFace& KELDrwElement::ViewFace() {
-  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
-  if (!faces_->view) faces_->view = KELDrwMakeBlock<KELDrwViewFace>(*this);
+  if (!Faces().view) faces_->view = KELDrwMakeBlock<KELDrwViewFace>(*this);
   return *faces_->view;
 }
 KELDrwShapeFace& KELDrwElement::ShapeFace() {
-  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
-  if (!faces_->shape) faces_->shape = KELDrwMakeBlock<KELDrwShapeFace>(*this);
+  if (!Faces().shape) faces_->shape = KELDrwMakeBlock<KELDrwShapeFace>(*this);
   return *faces_->shape;
 }
 
@@ -324,7 +333,7 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
   KELVar<KELDrwElement> self(this);
   T* where = &field;
   KELUndoStack::Get().Journal(
-      AsUnknown(), (name_ + " " + attribute).c_str(), [self, where, old] { *where = old; },
+      AsUnknown(), (*name_ + " " + attribute).c_str(), [self, where, old] { *where = old; },
       [self, where, value] { *where = value; });
   return S_OK;
 }
@@ -526,7 +535,7 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   *oText = nullptr;
   if (!document_) return E_FAIL;
   KELDrwElement* text =
-      document_->CreateElement(KELDrwElementKind::Text, name_ + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
+      document_->CreateElement(KELDrwElementKind::Text, *name_ + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
   text->Placement().x = x;
   text->Placement().y = y;
   text->AddRef();
@@ -584,14 +593,14 @@ HRESULT KELDrwElement::GetPatternIndex(unsigned int& i) {
 HRESULT KELDrwElement::SetPatternIndex(unsigned int i) { return Write("Pattern", ShapeFace().patternIndex, i); }
 
 HRESULT KELDrwElement::GetViewName(KELString& name) {
-  name = name_;
+  name = *name_;
   return S_OK;
 }
 
 // ---- document level ----
 
 HRESULT KELDrwElement::GetDrawingName(KELString& name) {
-  name = name_;
+  name = *name_;
   return S_OK;
 }
 

@@ -180,7 +180,7 @@ struct KELDrwElementRareData {
 struct KELDrwElementState {
   explicit KELDrwElementState(const KELString& name);
   ~KELDrwElementState();
-  KELString name_;
+  KELDrwBlock<KELString> name_;  // never null; read to name journal steps and paths, not by the toolbars
   // Made when first written, so that more elements fit a page: most have no such data.
   KELDrwBlock<KELDrwElementRareData> rare_;
   KELDrwBlock<KELDrwPlacementData> placement_;  // texts, views, pictures once placed
@@ -188,12 +188,10 @@ struct KELDrwElementState {
     if (!rare_) rare_ = KELDrwMakeBlock<KELDrwElementRareData>();
     return *rare_;
   }
-  // Lines and points: made when first written or read (texts have none).
-  KELDrwBlock<KELDrwGraphicData> graphic_;
-  KELDrwBlock<KELDrwDimensionData> dimension_;  // made when first asked: most elements are no dimensions
   KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
-  // The dimension, view and shape sides: their interfaces and what only they store, each made
-  // when first queried or written (KELDrwElementFaces.h).
+  // What only some elements have, each made when first needed (KELDrwElementFaces.h): the
+  // dimension, view and shape sides (their interfaces and what only they store), the graphic
+  // values of lines and points, a dimension's data.
   KELDrwBlock<KELDrwElementFaces> faces_;
   KELDocument* document_ = nullptr;
   KELDrwTextAttributes text_;  // its flags last
@@ -219,7 +217,7 @@ class KELDrwElement : public KELIVisProperties,
   static KELDrwElement* Of(KELBaseUnknown* object);
   // The element as its root object (its identity).
   KELBaseUnknown* AsUnknown() { return static_cast<KELIDrwTextProperties*>(this); }
-  const KELString& GetName() const { return name_; }
+  const KELString& GetName() const { return *name_; }
   static unsigned DefaultInterfaces(KELDrwElementKind kind);
   // The objects that answer the dimension, view and shape interfaces for the element, made when
   // first asked and kept for its life (a query answers them when the element offers them).
@@ -262,10 +260,7 @@ class KELDrwElement : public KELIVisProperties,
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
   KELDrwGraphicAttributes& Graphic() { return Part(1); }
-  KELDrwDimensionData& Dimension() {
-    if (!dimension_) dimension_ = KELDrwMakeBlock<KELDrwDimensionData>();
-    return *dimension_;
-  }
+  KELDrwDimensionData& Dimension();
   KELDrwPlacementData& Placement() {
     if (!placement_) placement_ = KELDrwMakeBlock<KELDrwPlacementData>();
     return *placement_;
@@ -480,6 +475,7 @@ class KELDrwElement : public KELIVisProperties,
     return KELStatusOK;
   }
   void ReadsParts() { answers_ |= kReadsParts; }
+  KELDrwElementFaces& Faces();
   // The dimension, view and shape sides, null while none was made (their values are then the
   // defaults).
   const KELDrwDimensionFace* DimensionSide() const;
