@@ -107,12 +107,12 @@ const char* KELBaseUnknown::IsA() const { return GetMetaObject()->Name(); }
 int KELBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className) ? 1 : 0; }
 
 unsigned long KELBaseUnknown::AddRef() {
-  if (dataExtension_ && extended_) return extended_->AddRef();
+  if (dataExtension_ && Extended()) return Extended()->AddRef();
   return ++refs_;
 }
 
 unsigned long KELBaseUnknown::Release() {
-  if (dataExtension_ && extended_) return extended_->Release();
+  if (dataExtension_ && Extended()) return Extended()->Release();
   if (--refs_ > 0) return refs_;
   // Hold a guard reference while the extensions die: they may query this object.
   refs_ = 1;
@@ -124,17 +124,20 @@ void KELBaseUnknown::DestroyObject() {
   destroying_ = true;
   if (extras_ && extras_->anchor) extras_->anchor->object = nullptr;
   DestroyExtensions();
-  KELBaseUnknown* held = extended_;  // a code extension keeps its extended object alive
+  KELBaseUnknown* held = Extended();  // a code extension keeps its extended object alive
   delete this;
   if (held) held->Release();
 }
 
 unsigned long KELBaseUnknown::GetRefCount() const {
-  if (dataExtension_ && extended_) return extended_->GetRefCount();
+  if (dataExtension_ && Extended()) return Extended()->GetRefCount();
   return refs_;
 }
 
-KELBaseUnknown* KELBaseUnknown::GetImpl(int) { return extended_ ? extended_ : this; }
+KELBaseUnknown* KELBaseUnknown::GetImpl(int) {
+  KELBaseUnknown* extended = Extended();
+  return extended ? extended : this;
+}
 
 void KELBaseUnknown::DestroyExtensions() {
   destroying_ = true;
@@ -156,7 +159,7 @@ std::shared_ptr<KELWeakAnchor> KELBaseUnknown::Anchor() {
 HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
-  if (extended_) {
+  if (KELBaseUnknown* extended = Extended()) {
     // An extension answers its own interfaces, and the extended object's otherwise.
     if (!(iid == KELBaseUnknown::ClassId()))
       if (void* p = CastTo(this, iid)) {
@@ -164,7 +167,7 @@ HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
         *out = p;
         return S_OK;
       }
-    return extended_->QueryInterface(iid, out);
+    return extended->QueryInterface(iid, out);
   }
   if (iid == KELBaseUnknown::ClassId()) {
     AddRef();
@@ -198,7 +201,7 @@ void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
       if (!instance) {
         instance = ext->make();
         if (!instance) return nullptr;
-        instance->extended_ = this;
+        instance->TheExtras().extended = this;
         instance->dataExtension_ = true;
         TheExtras().dataExtensions.emplace_back(ext->meta, instance);
       }
@@ -214,7 +217,7 @@ void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
       delete instance;
       return nullptr;
     }
-    instance->extended_ = this;
+    instance->TheExtras().extended = this;
     AddRef();
     return p;
   }

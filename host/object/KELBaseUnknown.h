@@ -99,18 +99,19 @@ class KELBaseUnknown {
   void* QueryExtension(const KELIID& iid);
   std::shared_ptr<KELWeakAnchor> Anchor();
 
-  // Data extensions and the weak anchor, made when first needed: most objects have neither, and
-  // every object of the model carries this base.
+  // Data extensions, the weak anchor and, for an extension, the object it extends, made when
+  // first needed: most objects have none of them, and every object of the model carries this base.
   struct Extras {
     std::vector<std::pair<const KELMetaClass*, KELBaseUnknown*>> dataExtensions;
     std::shared_ptr<KELWeakAnchor> anchor;
+    KELBaseUnknown* extended = nullptr;
   };
   Extras& TheExtras();
+  KELBaseUnknown* Extended() const { return extras_ ? extras_->extended : nullptr; }
 
   unsigned refs_ = 1;
   bool destroying_ = false;
   bool dataExtension_ = false;
-  KELBaseUnknown* extended_ = nullptr;
   std::unique_ptr<Extras> extras_;
 };
 
