@@ -189,7 +189,8 @@ TEST(AnnotationStandard, DescriptionsKeepTheStandardsOrderAndFields) {
   EXPECT_EQ(separator, 11);
   EXPECT_DOUBLE_EQ(minute, 1.0 / 60);
   EXPECT_EQ(dms->PartFactor(4).AsDouble(minute), E_FAIL);
-  EXPECT_EQ(d->GetRefCount(), 1u);
+  // A description does not change: the standard keeps it, and each request adds a reference.
+  EXPECT_EQ(d->GetRefCount(), 2u);
   d->Release();
 
   // A numerical display name is no tolerance name; out of range is refused.

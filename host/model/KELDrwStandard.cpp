@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "KELDrwVariableFrames.h"
 #include "KELDrwStyle.h"
@@ -53,14 +54,6 @@ KELDrwSTDValue KELDrwNumDispDescr::PartFactor(int part) const {
 // ---- annotation standard ----
 
 namespace {
-std::vector<const KELDrwStdDescription*> OfType(const KELDrwStandardDefinition& d, const char* type) {
-  std::vector<const KELDrwStdDescription*> out;
-  if (!type) return out;
-  for (const auto& desc : d.descriptions)
-    if (desc.type == type) out.push_back(&desc);
-  return out;
-}
-
 KELDrwDescription* MakeDescription(const KELDrwStdDescription& d) {
   if (d.type == KELDrwNumericalDisplayType) return new KELDrwNumDispDescr(d.type, d.name, d.fields);
   return new KELDrwTolerDescr(d.type, d.name, d.fields);
@@ -77,14 +70,33 @@ KELDrwAnnotationStandard::KELDrwAnnotationStandard(std::shared_ptr<const KELDrwS
     : definition_(std::move(definition)) {}
 KELDrwAnnotationStandard::~KELDrwAnnotationStandard() = default;
 
+const std::vector<KELVar<KELDrwDescription>>& KELDrwAnnotationStandard::OfType(const char* type) {
+  static const std::vector<KELVar<KELDrwDescription>> none;
+  if (!type) return none;
+  auto it = byType_.find(std::string_view(type));
+  if (it != byType_.end()) return it->second;
+  std::vector<KELVar<KELDrwDescription>> made;
+  for (const auto& d : definition_->descriptions)
+    if (d.type == type) made.push_back(KELVar<KELDrwDescription>::Adopt(MakeDescription(d)));
+  return byType_.emplace(type, std::move(made)).first->second;
+}
+
+namespace {
+// A description handed out: the caller's reference.
+KELDrwDescription* Give(const KELVar<KELDrwDescription>& d) {
+  d->AddRef();
+  return d.get();
+}
+}  // namespace
+
 HRESULT KELDrwAnnotationStandard::GetDescription(const char* type, const KELUnicodeString& name,
                                                  KELDrwDescription** oDescription) {
   if (!oDescription) return E_INVALIDARG;
   *oDescription = nullptr;
   const std::string padded = KELDrwPadDescriptionName(name.str());
-  for (const KELDrwStdDescription* d : OfType(*definition_, type))
-    if (d->name == padded) {
-      *oDescription = MakeDescription(*d);
+  for (const KELVar<KELDrwDescription>& d : OfType(type))
+    if (d->GetName().str() == padded) {
+      *oDescription = Give(d);
       return S_OK;
     }
   return E_FAIL;
@@ -92,23 +104,23 @@ HRESULT KELDrwAnnotationStandard::GetDescription(const char* type, const KELUnic
 
 HRESULT KELDrwAnnotationStandard::GetDescriptionCount(const char* type, int& oCount) {
   if (!type) return E_INVALIDARG;
-  oCount = static_cast<int>(OfType(*definition_, type).size());
+  oCount = static_cast<int>(OfType(type).size());
   return S_OK;
 }
 
 HRESULT KELDrwAnnotationStandard::GetDescriptionNames(const char* type, KELListValKELUnicodeString& oNames) {
   if (!type) return E_INVALIDARG;
   oNames.RemoveAll();
-  for (const KELDrwStdDescription* d : OfType(*definition_, type)) oNames.Append(KELUnicodeString(d->name));
+  for (const KELVar<KELDrwDescription>& d : OfType(type)) oNames.Append(d->GetName());
   return S_OK;
 }
 
 HRESULT KELDrwAnnotationStandard::GetDescriptionAt(const char* type, int index, KELDrwDescription** oDescription) {
   if (!oDescription) return E_INVALIDARG;
   *oDescription = nullptr;
-  auto list = OfType(*definition_, type);
+  const auto& list = OfType(type);
   if (index < 1 || index > static_cast<int>(list.size())) return E_INVALIDARG;
-  *oDescription = MakeDescription(*list[static_cast<std::size_t>(index - 1)]);
+  *oDescription = Give(list[static_cast<std::size_t>(index - 1)]);
   return S_OK;
 }
 

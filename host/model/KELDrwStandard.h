@@ -28,7 +28,12 @@ class KELDrwAnnotationStandard : public KELIAnnotationStandard {
   ~KELDrwAnnotationStandard() override;
 
  private:
+  // The descriptions of a type, in the definition's order, made when first asked: a description
+  // cannot change, so every request of it shares one.
+  const std::vector<KELVar<KELDrwDescription>>& OfType(const char* type);
+
   std::shared_ptr<const KELDrwStandardDefinition> definition_;
+  std::map<std::string, std::vector<KELVar<KELDrwDescription>>, std::less<>> byType_;
 };
 
 // The container of a standard's features: its members answer by interface.

@@ -29,8 +29,9 @@ class KELDrwSTDValue {
   double value_ = 0.0;
 };
 
-// A named description of the annotation standard. The standard hands out a new description for
-// each request; the caller disposes of it with Release.
+// A named description of the annotation standard; it does not change once made. The standard
+// hands out a reference for each request (the same description each time); the caller disposes
+// of it with Release.
 class KELDrwDescription : public KELBaseUnknown {
   KEL_DECLARE_CLASS
  public:
