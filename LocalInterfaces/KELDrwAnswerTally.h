@@ -26,8 +26,8 @@ class KELDrwAnswerTally {
   };
 
   // Brings the tally up to the list: from the change since the version counted last, otherwise
-  // by reading every object. Answers whether it read every object.
-  bool Update(const KELDrwWorkList& list, const Read& read);
+  // by reading every object.
+  void Update(const KELDrwWorkList& list, const Read& read);
   const std::vector<Entry>& Entries() const { return _entries; }
   // The next update reads every object again.
   void Forget() { _version = 0; }

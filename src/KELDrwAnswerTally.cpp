@@ -4,10 +4,10 @@
 
 #include "KELUndo.h"
 
-bool KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
+void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
   const std::uint64_t version = list.Version();
   const std::uint64_t changes = KELUndoStack::Get().GetChangeCount();
-  if (version && version == _version && changes == _changes) return false;
+  if (version && version == _version && changes == _changes) return;
   // The objects answer what they answered while the model has not changed.
   const KELDrwListChange* change = _version && changes == _changes ? list.ChangeSince(_version) : nullptr;
   bool counted = change != nullptr;
@@ -34,7 +34,6 @@ bool KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
   }
   _version = version;
   _changes = changes;
-  return !counted;
 }
 
 void KELDrwAnswerTally::Count(KELBaseUnknown* object, Answer&& answer) {
