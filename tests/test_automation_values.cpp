@@ -66,6 +66,7 @@ TEST_F(AutomationValuesTest, ATextTakesTheShownColourThicknessAndLineTypeOnlyWhe
     Select({curve});
     KELDrwElement* text = Text(("T" + name).c_str());
     const KELDrwTextAttributes before = text->Text();
+    const KELDrwTextShapes shapesBefore = text->Shapes();
     KELIDrwTextProperties_var t(text->AsUnknown());
     EXPECT_EQ(Automation()->ApplyTextPropertiesTo(t.get(), 0, 0), c.result);
     const KELDrwTextAttributes& a = text->Text();
@@ -73,15 +74,15 @@ TEST_F(AutomationValuesTest, ATextTakesTheShownColourThicknessAndLineTypeOnlyWhe
     if (c.written) {
       EXPECT_EQ(a.color, picked);
       EXPECT_EQ(a.frameColor, picked);
-      EXPECT_EQ(a.shapesColor, picked);
+      EXPECT_EQ(text->Shapes().color, picked);
       EXPECT_EQ(a.frameThickness, 4u);
-      EXPECT_EQ(a.shapesThickness, 4u);
+      EXPECT_EQ(text->Shapes().thickness, 4u);
       EXPECT_EQ(a.frameLineType, 2u);
-      EXPECT_EQ(a.shapesLineType, 2u);
+      EXPECT_EQ(text->Shapes().lineType, 2u);
     } else {
       EXPECT_EQ(a.color, before.color);
       EXPECT_EQ(a.frameColor, before.frameColor);
-      EXPECT_EQ(a.shapesThickness, before.shapesThickness);
+      EXPECT_EQ(text->Shapes().thickness, shapesBefore.thickness);
       EXPECT_EQ(a.frameLineType, before.frameLineType);
     }
     Deselect({curve});
@@ -98,7 +99,7 @@ TEST_F(AutomationValuesTest, ANewTextTakesTheGraphicCreationValues) {
   EXPECT_EQ(Automation()->ApplyStoredTextProperties(text->AsUnknown(), 1, 0), S_OK);
   EXPECT_EQ(text->Text().color, (KELRgba{200, 10, 20, 255}));
   EXPECT_EQ(text->Text().frameThickness, 0u);
-  EXPECT_EQ(text->Text().shapesLineType, 3u);
+  EXPECT_EQ(text->Shapes().lineType, 3u);
 }
 
 TEST_F(AutomationValuesTest, TheColourGivenToAnObjectReachesTheLinesItHoldsAndOnlyThem) {

@@ -449,7 +449,7 @@ TEST_F(ModelTest, InvalidValuesAreRefusedAndLeaveTheValue) {
   EXPECT_EQ(text->Text().justification, before.justification);
   EXPECT_EQ(text->Text().color, before.color);
   EXPECT_EQ(text->Text().frameColor, before.frameColor);
-  EXPECT_EQ(text->Text().shapesColor, before.shapesColor);
+  EXPECT_EQ(text->Shapes(), KELDrwTextShapes{});
   double precision = 0;
   dim->GetPrecision(precision);
   EXPECT_EQ(precision, 0.01);

@@ -407,7 +407,7 @@ KEL_COLOR(FrameColor, frameColor)
 
 HRESULT KELDrwElement::SetShapesColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) {
   if (!ValidColor(r, g, b, a)) return E_INVALIDARG;
-  return Write("ShapesColor", text_.shapesColor, KELRgba{r, g, b, a});
+  return Write("ShapesColor", Rare().shapes.color, KELRgba{r, g, b, a});
 }
 
 HRESULT KELDrwElement::GetJustification(int& j) { return Read(ReadStatus("Justification"), j, text_.justification); }
@@ -475,8 +475,12 @@ HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) {
   HRESULT cleared = Write("TextPair", Dimension().main.prefix, KELUnicodeString());
   return FAILED(cleared) ? cleared : written;
 }
-HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", text_.shapesThickness, t); }
-HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", text_.shapesLineType, t); }
+HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", Rare().shapes.thickness, t); }
+HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", Rare().shapes.lineType, t); }
+const KELDrwTextShapes& KELDrwElement::Shapes() const {
+  static const KELDrwTextShapes defaults;
+  return rare_ ? rare_->shapes : defaults;
+}
 
 HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return GetHook() ? GetHook()->Refresh() : S_OK; }
 

@@ -94,15 +94,21 @@ struct KELDrwTextAttributes {
   unsigned int frameLineType = 1;
   int frameType = 0;
   KELUnicodeString symbol = "NoSymbol";
-  KELRgba shapesColor = {0, 0, 0, 255};
-  unsigned int shapesThickness = 1;
-  unsigned int shapesLineType = 1;
   // The codes and flags last: the toolbars read them of every selected text, and an element keeps
   // them next to what a query of it reads.
   int justification = 1;
   int anchorPoint = 1;
   unsigned char bold = 0, italic = 0, underline = 0, overline = 0, strikeThru = 0, superscript = 0, subscript = 0;
   friend bool operator==(const KELDrwTextAttributes&, const KELDrwTextAttributes&) = default;
+};
+
+// What a text gives the shapes drawn with it (written by the toolbars, read by no one of them):
+// kept apart from the text's attributes, in the element's rarely made data.
+struct KELDrwTextShapes {
+  KELRgba color = {0, 0, 0, 255};
+  unsigned int thickness = 1;
+  unsigned int lineType = 1;
+  friend bool operator==(const KELDrwTextShapes&, const KELDrwTextShapes&) = default;
 };
 
 struct KELDrwGraphicAttributes {
@@ -159,7 +165,8 @@ class KELDrwElement;
 
 // What few elements carry, made when first set: the frames, symbols and style types set on an
 // element (otherwise its standard's and its kind's), a dimension's system, a system's dimensions,
-// a standard of its own (the drawing's), a table's alignment link, the hook of a test.
+// a standard of its own (the drawing's), a table's alignment link, the hook of a test, what a
+// text gives its shapes.
 struct KELDrwElementRareData {
   KELListValKELUnicodeString supportedFrames, supportedSymbols;
   KELListValKELUnicodeString styleTypes;
@@ -170,6 +177,7 @@ struct KELDrwElementRareData {
   KELListValKELBaseUnknown_var dimensions;
   KELIDftStandard_var standard;
   std::unique_ptr<KELDrwElementHook> hook;
+  KELDrwTextShapes shapes;
 };
 
 // The stored state of an element. The element places it just before its text interface and its
@@ -259,6 +267,8 @@ class KELDrwElement : public KELIVisProperties,
 
   // Direct access to the stored attributes (no journal, no answer rule).
   KELDrwTextAttributes& Text() { return text_; }
+  // What the text gives its shapes (the defaults while none was written).
+  const KELDrwTextShapes& Shapes() const;
   KELDrwGraphicAttributes& Graphic() { return Part(1); }
   KELDrwDimensionData& Dimension();
   KELDrwPlacementData& Placement() {
