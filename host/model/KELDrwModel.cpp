@@ -98,9 +98,27 @@ KELDrwElement::~KELDrwElement() = default;
 KELDrwElementState::KELDrwElementState(const KELString& name) : name_(KELDrwMakeBlock<KELString>(name)) {}
 KELDrwElementState::~KELDrwElementState() = default;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KEL_ELEMENT_BLOCKS_ON_THE_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEL_ELEMENT_BLOCKS_ON_THE_HEAP 1
+#endif
+#endif
+
 std::pmr::memory_resource& KELDrwElementBlockPool() {
+#if defined(KEL_ELEMENT_BLOCKS_ON_THE_HEAP)
+  // The heap itself: the sanitizers report an element or a block freed too early or never.
+  return *std::pmr::new_delete_resource();
+#else
   static auto* pool = new std::pmr::synchronized_pool_resource();
   return *pool;
+#endif
+}
+
+void* KELDrwElement::operator new(std::size_t size) { return KELDrwElementBlockPool().allocate(size, 64); }
+void KELDrwElement::operator delete(void* element, std::size_t size) {
+  KELDrwElementBlockPool().deallocate(element, size, 64);
 }
 
 KELDrwElementFaces& KELDrwElement::Faces() {

@@ -4,6 +4,7 @@
 // attached to it (the testing library's) may change what it answers.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,9 @@ struct KELDrwElementRareData {
 struct KELDrwElementState {
   explicit KELDrwElementState(const KELString& name);
   ~KELDrwElementState();
+  // Room that makes the element end on a cache line: it starts on one (its pool's blocks are
+  // aligned so), and what a query and a text's codes and flags read is then its last line.
+  std::byte lineRoom_[16] = {};
   KELDrwBlock<KELString> name_;  // never null; read to name journal steps and paths, not by the toolbars
   // Made when first written, so that more elements fit a page: most have no such data.
   KELDrwBlock<KELDrwElementRareData> rare_;
@@ -219,6 +223,11 @@ class KELDrwElement : public KELIVisProperties,
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
+  // Elements come from the pool of their blocks: a drawing's elements then follow one another,
+  // not the other objects made while it was built (paths, lists), and a walk over them touches
+  // fewer pages.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* element, std::size_t size);
 
   KELDrwElementKind GetKind() const { return kind_; }
   // The element behind an interface pointer of it (one of its faces' too), null for another object.
@@ -516,6 +525,8 @@ class KELDrwElement : public KELIVisProperties,
   bool removed_ = false;       // asked of every selected object: IsNull
   KELDrwElementKind kind_;
 };
+
+static_assert(sizeof(KELDrwElement) % 64 == 0, "an element ends on a cache line: resize KELDrwElementState::lineRoom_");
 
 // The drawing's drafting container: the feature that carries the drawing's standard.
 class KELDrwCont : public KELDrwElement {
