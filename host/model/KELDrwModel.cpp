@@ -93,7 +93,7 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : KELDrwElementState(name), offered_(DefaultInterfaces(kind)), kind_(kind) {}
+    : KELDrwElementState(name), offered_(DefaultInterfaces(kind)), pool_(static_cast<unsigned char>(TakeNextPool())), kind_(kind) {}
 KELDrwElement::~KELDrwElement() = default;
 KELDrwElementState::KELDrwElementState(const KELString& name) : name_(KELDrwMakeBlock<KELString>(name)) {}
 KELDrwElementState::~KELDrwElementState() = default;
@@ -116,9 +116,50 @@ std::pmr::memory_resource& KELDrwElementBlockPool() {
 #endif
 }
 
-void* KELDrwElement::operator new(std::size_t size) { return KELDrwElementBlockPool().allocate(size, 64); }
-void KELDrwElement::operator delete(void* element, std::size_t size) {
-  KELDrwElementBlockPool().deallocate(element, size, 64);
+namespace {
+// Pool 0 is the blocks' pool; pool 1 + k holds the elements of kind k made by documents. Each
+// element is on a cache line of its own: it ends on one (see lineRoom_).
+constexpr int kElementPools = 1 + static_cast<int>(KELDrwElementKind::Sheet) + 1;
+std::pmr::memory_resource& ElementPool(int pool) {
+#if defined(KEL_ELEMENT_BLOCKS_ON_THE_HEAP)
+  (void)pool;
+  return KELDrwElementBlockPool();
+#else
+  static std::pmr::memory_resource* pools[kElementPools] = {};
+  if (pool <= 0 || pool >= kElementPools) return KELDrwElementBlockPool();
+  if (!pools[pool]) pools[pool] = new std::pmr::synchronized_pool_resource();  // never destroyed
+  return *pools[pool];
+#endif
+}
+// What operator new tells the constructor: the pool the element is being made in.
+thread_local int tNextPool = 0;
+}  // namespace
+
+int KELDrwElement::TakeNextPool() { return std::exchange(tNextPool, 0); }
+
+void* KELDrwElement::operator new(std::size_t size) {
+  tNextPool = 0;
+  return ElementPool(0).allocate(size, 64);
+}
+void* KELDrwElement::operator new(std::size_t size, KELDrwElementKind poolOf) {
+  // Only an element itself goes into its kind's pool (a style is bigger).
+  const int pool = size == sizeof(KELDrwElement) ? 1 + static_cast<int>(poolOf) : 0;
+  void* block = ElementPool(pool).allocate(size, 64);
+  tNextPool = pool;
+  return block;
+}
+void KELDrwElement::operator delete(void* element, std::size_t size) { ElementPool(0).deallocate(element, size, 64); }
+void KELDrwElement::operator delete(void* element, KELDrwElementKind poolOf) {
+  // Documents make only elements themselves in a kind's pool.
+  tNextPool = 0;
+  ElementPool(1 + static_cast<int>(poolOf)).deallocate(element, sizeof(KELDrwElement), 64);
+}
+void KELDrwElement::operator delete(KELDrwElement* element, std::destroying_delete_t, std::size_t size) {
+  // The pool is known only while the element lives.
+  std::pmr::memory_resource& pool = ElementPool(element->pool_);
+  void* block = dynamic_cast<void*>(element);
+  element->~KELDrwElement();
+  pool.deallocate(block, size, 64);
 }
 
 KELDrwElementFaces& KELDrwElement::Faces() {
@@ -686,7 +727,7 @@ KELDocument::~KELDocument() {
 }
 
 KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELString& name, KELDrwElement* father) {
-  auto e = KELVar<KELDrwElement>::Adopt(new KELDrwElement(kind, name));
+  auto e = KELVar<KELDrwElement>::Adopt(new (kind) KELDrwElement(kind, name));
   e->document_ = this;
   e->father_ = father ? father : drawing_.get();
   elements_.Append(e);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -223,11 +224,15 @@ class KELDrwElement : public KELIVisProperties,
   KEL_DECLARE_CLASS
  public:
   KELDrwElement(KELDrwElementKind kind, const KELString& name);
-  // Elements come from the pool of their blocks: a drawing's elements then follow one another,
+  // Elements come from pools, not from the heap: a drawing's elements then follow one another,
   // not the other objects made while it was built (paths, lists), and a walk over them touches
-  // fewer pages.
+  // fewer pages. The documents make each kind of element in a pool of its own (new (kind)), so
+  // that a walk over the texts of a mixed drawing touches only texts.
   static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, KELDrwElementKind poolOf);
   static void operator delete(void* element, std::size_t size);
+  static void operator delete(void* element, KELDrwElementKind poolOf);  // a constructor failed
+  static void operator delete(KELDrwElement* element, std::destroying_delete_t, std::size_t size);
 
   KELDrwElementKind GetKind() const { return kind_; }
   // The element behind an interface pointer of it (one of its faces' too), null for another object.
@@ -518,11 +523,13 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT TakePattern(KELBaseUnknown* pattern);
 
   enum : unsigned char { kHooked = 1, kReadsParts = 2 };
+  static int TakeNextPool();
   // What a query reads, between the text interface and the root object (see KELDrwElementState).
   unsigned offered_;
   unsigned count_ = 1;  // the element's reference count: the root object's is not next to it
   unsigned char answers_ = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
   bool removed_ = false;       // asked of every selected object: IsNull
+  unsigned char pool_;         // which pool the element came from (see operator new)
   KELDrwElementKind kind_;
 };
 
