@@ -205,6 +205,10 @@ bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull
 // In a dispatch's cache of the type lists of each object: an object that reports itself null.
 constexpr unsigned kDeadObject = ~0u;
 
+// What changed in a list is told along with it while it is small beside the list: reading it
+// must be worth it.
+bool WorthTelling(std::size_t changed, std::size_t before) { return changed * 4 <= before; }
+
 // A selection change names at most this many objects to remove, one by one; more are taken out
 // in one pass over the list.
 constexpr std::size_t kFewRemovals = 16;
@@ -567,9 +571,8 @@ KELDrwObjectList& KELDrwPropTbManagerImpl::MutableWorkList() {
 
 bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t more) {
   if (!_workChange) return false;
-  // Told only while it is small beside the list, as the lists of the headers tell theirs.
   const std::size_t told = static_cast<std::size_t>(_workChange->added.Size() + _workChange->removed.Size()) + more;
-  if (told * 4 <= static_cast<std::size_t>(_workChangeBase)) return true;
+  if (WorthTelling(told, static_cast<std::size_t>(_workChangeBase))) return true;
   _workChange.reset();
   return false;
 }
@@ -701,8 +704,9 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   // Objects of several type lists may go before the end, each at the end of its segment.
   std::vector<int> counts;
   const bool atEnd = AddsAtEnd(list, &counts);
-  // What changed is told along when it is small beside the list: reading it must be worth it.
-  const bool tell = !fresh && atEnd && (list.added.Size() + change->removed.Size()) * 4 <= before;
+  const bool tell = !fresh && atEnd &&
+                    WorthTelling(static_cast<std::size_t>(list.added.Size() + change->removed.Size()),
+                                 static_cast<std::size_t>(before));
   if (tell) {
     change->from = list.version;
     change->added = KELDrwObjectList(list.added.Objects());
