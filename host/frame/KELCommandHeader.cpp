@@ -1,5 +1,7 @@
 #include "KELCommandHeader.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "KELFrmEditor.h"
@@ -10,16 +12,24 @@ KEL_IMPLEMENT_HOST_CLASS(KELCmdStarterRep, KELCommand);
 KEL_IMPLEMENT_HOST_CLASS(KELFrmToolbar, KELDialog);
 
 namespace {
-// Live headers in creation order.
-std::vector<KELCommandHeader*>& HeaderList() {
-  static std::vector<KELCommandHeader*> list;
-  return list;
+// Live headers by identifier, each in creation order: the toolbars look headers up by identifier
+// at every selection change, among a workbench's many.
+std::unordered_map<std::string, std::vector<KELCommandHeader*>>& HeadersById() {
+  static std::unordered_map<std::string, std::vector<KELCommandHeader*>> headers;
+  return headers;
+}
+void Forget(KELCommandHeader* header) {
+  auto& headers = HeadersById();
+  auto it = headers.find(header->GetID().str());
+  if (it == headers.end()) return;
+  std::erase(it->second, header);
+  if (it->second.empty()) headers.erase(it);
 }
 }  // namespace
 
 KELCommandHeader::KELCommandHeader(const KELString& id, const KELString& className, int state)
     : id_(id), className_(className), available_(state != 0), editor_(KELFrmEditor::GetCurrentEditor()) {
-  HeaderList().push_back(this);
+  HeadersById()[id_.str()].push_back(this);
 }
 
 KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : editor_(KELFrmEditor::GetCurrentEditor()) {
@@ -32,10 +42,10 @@ KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : editor_(KELFrmEdi
     basicModes_ = source->basicModes_;
     editor_ = source->editor_;
   }
-  HeaderList().push_back(this);
+  HeadersById()[id_.str()].push_back(this);
 }
 
-KELCommandHeader::~KELCommandHeader() { std::erase(HeaderList(), this); }
+KELCommandHeader::~KELCommandHeader() { Forget(this); }
 
 KELString KELCommandHeader::GetResourceFile(int) const { return "KELCommandHeader"; }
 
@@ -50,10 +60,11 @@ KELCmdStarterRep* KELCommandHeader::CreateToolbarRep(KELCmdStarter*, KELDialog*)
 void KELCommandHeader::DestroyToolbarRep(KELCmdStarter*) {}
 
 KELCommandHeader* KELCommandHeader::GetHeaderFromList(const KELString& id, int) {
+  auto it = HeadersById().find(id.str());
+  if (it == HeadersById().end()) return nullptr;
   KELFrmEditor* current = KELFrmEditor::GetCurrentEditor();
   KELCommandHeader* any = nullptr;
-  for (KELCommandHeader* h : HeaderList()) {
-    if (!(h->id_ == id)) continue;
+  for (KELCommandHeader* h : it->second) {
     if (h->GetEditor() == current) return h;
     if (!any) any = h;
   }

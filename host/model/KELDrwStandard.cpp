@@ -191,19 +191,12 @@ void KELDrwStandard::AddStyle(KELDrwStyle* style) {
   if (!style) return;
   styles_.emplace_back(style);
   style->SetStyleManager(this);
-  KELUnicodeString name, type;
-  style->GetStyleName(name);
-  style->GetObjectType(type);
-  current_.emplace(type.str(), name.str());
+  current_.emplace(style->ObjectType().str(), style->Name().str());
 }
 
 KELDrwStyle* KELDrwStandard::Find(const std::string& name, const std::string& type) const {
-  for (const auto& style : styles_) {
-    KELUnicodeString n, t;
-    style->GetStyleName(n);
-    style->GetObjectType(t);
-    if (n.str() == name && t.str() == type) return style.get();
-  }
+  for (const auto& style : styles_)
+    if (style->Name().str() == name && style->ObjectType().str() == type) return style.get();
   return nullptr;
 }
 
@@ -271,13 +264,9 @@ HRESULT KELDrwStandard::GetStyleCount(int& count) {
 HRESULT KELDrwStandard::GetStyles(const KELUnicodeString& type, const KELUnicodeString& name,
                                   KELListValKELBaseUnknown_var& oStyles) {
   oStyles.RemoveAll();
-  for (const auto& style : styles_) {
-    KELUnicodeString n, t;
-    style->GetStyleName(n);
-    style->GetObjectType(t);
-    if ((type.IsEmpty() || t == type) && (name.IsEmpty() || n == name))
+  for (const auto& style : styles_)
+    if ((type.IsEmpty() || style->ObjectType() == type) && (name.IsEmpty() || style->Name() == name))
       oStyles.Append(KELBaseUnknown_var(style->AsUnknown()));
-  }
   return S_OK;
 }
 

@@ -28,6 +28,9 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   HRESULT GetStyleName(KELUnicodeString& name) override;
   HRESULT GetObjectType(KELUnicodeString& type) override;
   HRESULT GetStyleManager(KELIDftStyleManager** oManager) override;
+  // The same, without a copy: the manager looks styles up at every selection change.
+  const KELUnicodeString& Name() const { return name_; }
+  const KELUnicodeString& ObjectType() const { return objectType_; }
   // The manager that holds the style (not counted: it holds the style).
   void SetStyleManager(KELIDftStyleManager* manager) { manager_ = KELBaseUnknown_WR(manager); }
 

@@ -112,6 +112,8 @@ KELUnicodeString KELMsgCatalog::BuildMessage(const KELString& catalog, const KEL
   const std::string* text =
       Lookup(Find(TheCatalogs().messages, "msg", ".msg", catalog.str()), catalog.str(), key.str());
   if (!text) return defaultMessage;
+  // Without parameters, or without a place for one, the message is the text as it stands.
+  if (!params || count <= 0 || text->find("/p") == std::string::npos) return KELUnicodeString(*text);
   std::string out;
   for (std::size_t i = 0; i < text->size(); ++i) {
     // /pN: the N-th parameter (1-based); a parameter not given stays as written.
