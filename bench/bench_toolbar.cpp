@@ -5,9 +5,10 @@
 //
 // Two drawings: "uniform" (every object alike: every header reads every object) and "mixed"
 // (objects of a kind differ in every property two by two: every header stops at the third object,
-// also after half of them were removed). Each toolbar
-// case runs right after its bare case and prints the ratio. The time column is per change;
-// ns_per_obj divides it by the number of objects selected (not given for RemoveOne).
+// also after half of them were removed). In each case the toolbar and its bare loop take turns in
+// the same drawing, and the ratio of their times is printed. The time column is the toolbar's per
+// change; ns_per_obj and bare_ns_per_obj divide each side's by the number of objects selected
+// (for RemoveOne, bare_ms is the bare loop's per change).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -16,11 +17,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <new>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "KELBenchToolbarKeys.h"
@@ -341,12 +341,6 @@ Session& TheSession(int n, bool mixed, bool toolbar, bool fresh = false) {
 enum class Op { Add, RemoveHalf, RemoveOne, BoldClick, Undo };
 const char* const kOpNames[] = {"Add", "RemoveHalf", "RemoveOne", "BoldClick", "Undo"};
 
-// Seconds per object (or per change for RemoveOne) of the bare cases, for the ratio.
-std::map<std::tuple<Op, bool, int>, double>& BareTimes() {
-  static std::map<std::tuple<Op, bool, int>, double> times;
-  return times;
-}
-
 // Clicks bold: the button's state is set off first, so that every click writes bold.
 void ClickBold(Session& s) {
   KELDrwTextToggleHeader* bold = s.Bold();
@@ -367,100 +361,125 @@ void BareClick(const std::vector<KELBaseUnknown*>& texts) {
   KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Bold", "Bold")));
 }
 
-void Run(benchmark::State& state, Op op, bool mixed, bool toolbar) {
+// One side of a case: the toolbar on the editor's selection, or the bare loop on a selection of
+// its own over the same drawing.
+struct Side {
+  bool toolbar;
+  KELCSO* cso;
+  BareConsumer* bare;
+  double total = 0;
+  long long bytes = -1;  // held by the toolbar's first selection
+};
+
+// One timed step of a side, with what it needs before and after (untimed): seconds.
+double Step(Session& s, Side& side, Op op, int textIndex) {
+  KELCSO* cso = side.cso;
+  Clock::time_point start;
+  double timed = 0;
+  switch (op) {
+    case Op::Add: {
+      cso->Empty();
+      const long long before = g_liveBytes;
+      start = Clock::now();
+      cso->AddElements(s.All());
+      timed = Seconds(Clock::now() - start);
+      if (side.toolbar && side.bytes < 0) side.bytes = g_liveBytes - before;
+      break;
+    }
+    case Op::RemoveHalf:
+    case Op::RemoveOne: {
+      Session::SelectAll(cso, s.All());
+      start = Clock::now();
+      cso->RemoveElements(op == Op::RemoveHalf ? s.Half() : s.One());
+      timed = Seconds(Clock::now() - start);
+      cso->AddElements(op == Op::RemoveHalf ? s.Half() : s.One());
+      break;
+    }
+    case Op::BoldClick: {
+      Session::SelectAll(cso, s.All());
+      start = Clock::now();
+      if (side.toolbar)
+        ClickBold(s);
+      else
+        BareClick(side.bare->Objects(textIndex));
+      timed = Seconds(Clock::now() - start);
+      KELUndoStack::Get().Undo();
+      // Untimed: the toolbar reads its objects again after the undo; the bare loop does too, so
+      // that both clicks start from the same caches.
+      if (side.bare) benchmark::DoNotOptimize(side.bare->ReadAll());
+      break;
+    }
+    case Op::Undo: {
+      Session::SelectAll(cso, s.All());
+      if (side.toolbar)
+        ClickBold(s);
+      else
+        BareClick(side.bare->Objects(textIndex));
+      start = Clock::now();
+      KELUndoStack::Get().Undo();
+      if (side.bare) benchmark::DoNotOptimize(side.bare->ReadAll());  // what the toolbars read again
+      timed = Seconds(Clock::now() - start);
+      break;
+    }
+  }
+  side.total += timed;
+  return timed;
+}
+
+// A case: the toolbar and its bare loop take turns, one step each per iteration, the first one in
+// turn. The machine is shared: cases measured one after the other met other loads and their ratio
+// moved by up to a factor of two between runs; in turns both meet the same.
+void Run(benchmark::State& state, Op op, bool mixed) {
   const int n = static_cast<int>(state.range(0));
-  Session& s = TheSession(n, mixed, toolbar, true);
-  KELCSO* bareCso = toolbar ? nullptr : new KELCSO();
-  BareConsumer* bare = bareCso ? new BareConsumer(bareCso) : nullptr;
-  KELCSO* cso = toolbar ? s.Cso() : bareCso;
+  Session& s = TheSession(n, mixed, true, true);
+  auto* bareCso = new KELCSO();
+  auto* bare = new BareConsumer(bareCso);
+  Side sides[2] = {Side{false, bareCso, bare}, Side{true, s.Cso(), nullptr}};
+  // A click writes the model and its undo announces a change of the objects' properties: the
+  // toolbar is hidden while the bare loop clicks, so that it does not answer the bare loop's.
+  const bool writes = op == Op::BoldClick || op == Op::Undo;
   // The texts, as the bold header reads them.
   int textIndex = 0;
   for (std::size_t i = 0; i < TheInterfaces().iids.size(); ++i)
     if (TheInterfaces().iids[i] == KELIDrwTextProperties::ClassId() && !TheInterfaces().takes[i])
       textIndex = static_cast<int>(i);
-  double total = 0;
-  long long bytes = 0;
   const std::size_t assertionsBefore = KELDiagnostics::AssertionCount();
+  long long turn = 0;
   for (auto _ : state) {
-    const double before = total;
-    Clock::time_point start;
-    switch (op) {
-      case Op::Add: {
-        cso->Empty();
-        long long before = g_liveBytes;
-        start = Clock::now();
-        cso->AddElements(s.All());
-        total += Seconds(Clock::now() - start);
-        // The first selection of the session: nothing held from an earlier one.
-        if (bytes == 0) bytes = g_liveBytes - before;
-        break;
-      }
-      case Op::RemoveHalf:
-      case Op::RemoveOne: {
-        Session::SelectAll(cso, s.All());
-        start = Clock::now();
-        cso->RemoveElements(op == Op::RemoveHalf ? s.Half() : s.One());
-        total += Seconds(Clock::now() - start);
-        cso->AddElements(op == Op::RemoveHalf ? s.Half() : s.One());
-        break;
-      }
-      case Op::BoldClick: {
-        Session::SelectAll(cso, s.All());
-        start = Clock::now();
-        if (toolbar)
-          ClickBold(s);
-        else
-          BareClick(bare->Objects(textIndex));
-        total += Seconds(Clock::now() - start);
-        KELUndoStack::Get().Undo();
-        // Untimed: the toolbar reads its objects again after the undo; the bare loop does too, so
-        // that both clicks start from the same caches.
-        if (bare) benchmark::DoNotOptimize(bare->ReadAll());
-        break;
-      }
-      case Op::Undo: {
-        Session::SelectAll(cso, s.All());
-        if (toolbar)
-          ClickBold(s);
-        else
-          BareClick(bare->Objects(textIndex));
-        start = Clock::now();
-        KELUndoStack::Get().Undo();
-        if (bare) benchmark::DoNotOptimize(bare->ReadAll());  // what the toolbars read again
-        total += Seconds(Clock::now() - start);
-        break;
-      }
+    double toolbarTime = 0;
+    for (int k = 0; k < 2; ++k) {
+      Side& side = sides[(turn + k) % 2];
+      if (writes) s.ShowToolbar(side.toolbar);
+      const double t = Step(s, side, op, textIndex);
+      if (side.toolbar) toolbarTime = t;
     }
-    state.SetIterationTime(total - before);
+    ++turn;
+    state.SetIterationTime(toolbarTime);
   }
-  const double per = static_cast<double>(n);
-  const double perIteration = total / static_cast<double>(state.iterations());
-  if (op != Op::RemoveOne) state.counters["ns_per_obj"] = perIteration / per * 1e9;
-  if (op == Op::Add && toolbar) {
+  const double iterations = static_cast<double>(state.iterations());
+  const double per = op == Op::RemoveOne ? 1.0 : static_cast<double>(n);
+  const char* unit = op == Op::RemoveOne ? "bare_ms" : "bare_ns_per_obj";
+  state.counters[unit] = sides[0].total / iterations / per * (op == Op::RemoveOne ? 1e3 : 1e9);
+  if (op != Op::RemoveOne) state.counters["ns_per_obj"] = sides[1].total / iterations / per * 1e9;
+  state.counters["ratio"] = sides[1].total / sides[0].total;
+  if (op == Op::Add) {
     // Beyond what the host's selection holds itself (a selection of the same paths, unobserved).
     KELCSO* plain = new KELCSO();
-    long long before = g_liveBytes;
+    const long long before = g_liveBytes;
     plain->AddElements(s.All());
-    long long own = g_liveBytes - before;
+    const long long own = g_liveBytes - before;
     plain->Release();
-    state.counters["bytes_per_obj"] = static_cast<double>(bytes - own) / n;
+    state.counters["bytes_per_obj"] = static_cast<double>(sides[1].bytes - own) / n;
   }
   // A case that made the toolbar report a broken precondition measures a fault, not the toolbar.
   if (KELDiagnostics::AssertionCount() != assertionsBefore)
     state.counters["assertions"] = static_cast<double>(KELDiagnostics::AssertionCount() - assertionsBefore);
-  auto key = std::tuple{op, mixed, n};
-  if (!toolbar) {
-    BareTimes()[key] = perIteration;
-  } else if (auto it = BareTimes().find(key); it != BareTimes().end()) {
-    state.counters["ratio"] = perIteration / it->second;
-  }
   KELUndoStack::Get().Clear();
+  s.ShowToolbar(true);
   s.Cso()->Empty();
   delete bare;
-  if (bareCso) {
-    bareCso->Empty();
-    bareCso->Release();
-  }
+  bareCso->Empty();
+  bareCso->Release();
 }
 
 // The host's query, getter and release over texts in memory order, against a getter through a
@@ -522,18 +541,14 @@ void Register() {
   const int sizes[] = {1000, 10000, 100000, 1000000};
   for (int n : sizes)
     for (bool mixed : {false, true})
-      for (Op op : {Op::Add, Op::RemoveHalf, Op::RemoveOne, Op::BoldClick, Op::Undo})
-        for (bool toolbar : {false, true}) {
-          std::string name = std::string(kOpNames[static_cast<int>(op)]) + (mixed ? "/mixed" : "/uniform") +
-                             (toolbar ? "/toolbar" : "/bare");
-          auto* b = benchmark::RegisterBenchmark(name.c_str(), [op, mixed, toolbar](benchmark::State& st) {
-            Run(st, op, mixed, toolbar);
-          });
-          b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
-          // Fixed counts: the work between timed steps (selecting again, undoing) costs as much.
-          const bool one = op == Op::RemoveOne;
-          b->Iterations(n >= 1000000 ? (one ? 5 : 2) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
-        }
+      for (Op op : {Op::Add, Op::RemoveHalf, Op::RemoveOne, Op::BoldClick, Op::Undo}) {
+        std::string name = std::string(kOpNames[static_cast<int>(op)]) + (mixed ? "/mixed" : "/uniform");
+        auto* b = benchmark::RegisterBenchmark(name.c_str(), [op, mixed](benchmark::State& st) { Run(st, op, mixed); });
+        b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+        // Fixed counts: the work between timed steps (selecting again, undoing) costs as much.
+        const bool one = op == Op::RemoveOne;
+        b->Iterations(n >= 1000000 ? (one ? 5 : 2) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
+      }
   for (bool textsOnly : {true, false})
     for (bool held : {false, true}) {
       std::string name = std::string(held ? "Getter/held" : "Getter/query_get_release") +
