@@ -185,8 +185,11 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   std::shared_ptr<KELDrwListChange> _workChange;
   int _workChangeBase = 0;            // the work list's size when the record began
   mutable bool _workShared = false;   // the current version was given: a change starts a new record
-  // Whether the record may take that many more objects (it is dropped otherwise).
-  bool KeepWorkChange(std::size_t more);
+  // Whether the record may take that many more objects added and removed (it is dropped otherwise).
+  bool KeepWorkChange(std::size_t added, std::size_t removed);
+  // Records of long removals, once the headers were given them, tell nothing more and give the
+  // objects that left back: a deselected object is not held beyond the change that let it go.
+  void CloseLongRemovals();
   // The objects of the work list, each once, and how many times more than once those listed
   // again are.
   KELPointerSet _present;

@@ -8,6 +8,7 @@
 // costly can read only what came and went.
 #pragma once
 #include "KELDuiPropTBExport.h"
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -15,9 +16,14 @@
 
 // The objects appended to a list (at its end) and those taken out (their first occurrence), from
 // one version to the next; both hold a reference on each, so that what left can still be read.
+// A long removal is told only while the selection change that made it is being shown: the
+// references go back after it, and the record then tells nothing.
 struct KEL_PROPTB_EXPORT KELDrwListChange {
   std::uint64_t from = 0;
   KELDrwObjectList added, removed;
+  // Reading a change object by object is worth it while it names at most a quarter of the list
+  // before it.
+  static bool Short(std::size_t named, std::size_t before) { return named * 4 <= before; }
 };
 
 class KEL_PROPTB_EXPORT KELDrwWorkList {

@@ -1,6 +1,7 @@
 #include "KELDrwAnswerTally.h"
 
 #include <iterator>
+#include <unordered_set>
 
 #include "KELUndo.h"
 
@@ -11,22 +12,33 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
   // The objects answer what they answered while the model has not changed.
   const KELDrwListChange* change = _version && changes == _changes ? list.ChangeSince(_version) : nullptr;
   bool counted = change != nullptr;
-  if (change) {
-    for (void* gone : change->removed) {
-      Answer answer;
-      if (read(static_cast<KELBaseUnknown*>(gone), answer) && !Uncount(static_cast<KELBaseUnknown*>(gone), answer)) {
-        counted = false;
-        break;
-      }
-    }
-    if (counted)
-      for (void* added : change->added) {
+  if (change && !change->removed.IsEmpty()) {
+    const std::size_t removed = static_cast<std::size_t>(change->removed.Size());
+    const std::size_t left = static_cast<std::size_t>(list.Size());
+    if (FirstsStay(change->removed) && (!_exact || !KELDrwListChange::Short(removed, left + removed))) {
+      // Every answer keeps the first object that gave it, and so its place: the answers are the
+      // same whatever those that left answered. Only how many give each is no longer known.
+      _exact = false;
+    } else if (_exact && removed <= left) {
+      for (void* gone : change->removed) {
         Answer answer;
-        if (read(static_cast<KELBaseUnknown*>(added), answer)) Count(static_cast<KELBaseUnknown*>(added), std::move(answer));
+        if (read(static_cast<KELBaseUnknown*>(gone), answer) && !Uncount(static_cast<KELBaseUnknown*>(gone), answer)) {
+          counted = false;
+          break;
+        }
       }
+    } else {
+      counted = false;  // reading what is left costs less, or the counts are not known
+    }
   }
+  if (counted)
+    for (void* added : change->added) {
+      Answer answer;
+      if (read(static_cast<KELBaseUnknown*>(added), answer)) Count(static_cast<KELBaseUnknown*>(added), std::move(answer));
+    }
   if (!counted) {
     _entries.clear();
+    _exact = true;
     for (void* object : list) {
       Answer answer;
       if (read(static_cast<KELBaseUnknown*>(object), answer)) Count(static_cast<KELBaseUnknown*>(object), std::move(answer));
@@ -34,6 +46,20 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
   }
   _version = version;
   _changes = changes;
+}
+
+bool KELDrwAnswerTally::FirstsStay(const KELDrwObjectList& removed) const {
+  if (_entries.size() <= 8) {
+    for (void* gone : removed)
+      for (const Entry& e : _entries)
+        if (e.first == gone) return false;
+    return true;
+  }
+  std::unordered_set<const void*> firsts;
+  for (const Entry& e : _entries) firsts.insert(e.first);
+  for (void* gone : removed)
+    if (firsts.count(gone)) return false;
+  return true;
 }
 
 void KELDrwAnswerTally::Count(KELBaseUnknown* object, Answer&& answer) {

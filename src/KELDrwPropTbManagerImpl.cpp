@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "KELCSO.h"
 #include "KELCommandHeader.h"
@@ -103,10 +105,15 @@ constexpr KELDrwSlotRow kSlotTable[] = {
     {"DrwNumDisp", 27, In(kNumerical)},
 };
 
+// Asked for every registered header at every selection change.
 const KELDrwSlotRow* RowOf(const KELString& id) {
-  for (const KELDrwSlotRow& r : kSlotTable)
-    if (id == r.id) return &r;
-  return nullptr;
+  static const std::unordered_map<std::string_view, const KELDrwSlotRow*> rows = [] {
+    std::unordered_map<std::string_view, const KELDrwSlotRow*> index;
+    for (const KELDrwSlotRow& r : kSlotTable) index.emplace(r.id, &r);
+    return index;
+  }();
+  auto it = rows.find(std::string_view(id.str()));
+  return it == rows.end() ? nullptr : it->second;
 }
 
 // A list fed by one type list, of objects of the work list itself, can be kept up to date object
@@ -206,8 +213,20 @@ bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull
 constexpr unsigned kDeadObject = ~0u;
 
 // What changed in a list is told along with it while it is small beside the list: reading it
-// must be worth it.
-bool WorthTelling(std::size_t changed, std::size_t before) { return changed * 4 <= before; }
+// must be worth it. Objects that only left are told whatever their number: a header that tallies
+// what the objects answer may need to read none of them.
+bool WorthTelling(std::size_t added, std::size_t removed, std::size_t before) {
+  return added == 0 || KELDrwListChange::Short(added + removed, before);
+}
+
+// A record of a long removal, once shown: it tells nothing more, and gives the objects back.
+void CloseIfLongRemoval(KELDrwListChange& change, int listSize) {
+  if (!change.added.IsEmpty() || KELDrwListChange::Short(static_cast<std::size_t>(change.removed.Size()),
+                                                         static_cast<std::size_t>(listSize + change.removed.Size())))
+    return;
+  change.from = 0;
+  change.removed.Clear();
+}
 
 // A selection change names at most this many objects to remove, one by one; more are taken out
 // in one pass over the list.
@@ -392,7 +411,7 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
   const bool first = _present.Insert(identity);
   if (!first) ++_repeats[identity];
   MutableWorkList().Adopt(identity);
-  if (KeepWorkChange(1)) _workChange->added.Append(identity);
+  if (KeepWorkChange(1, 0)) _workChange->added.Append(identity);
   if (offered ? (*offered & kOffersSystem) != 0 : Offers(identity, KELIDrwDimSystem::ClassId())) ++_systemsListed;
   int live = -1;  // asked once, when a list needs it
   auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
@@ -458,7 +477,7 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
     if (!changing) {
       changing = true;
       if (_workChange && !_workChange->added.IsEmpty()) _workChange.reset();
-      left = KeepWorkChange(identities.size()) ? &_workChange->removed : nullptr;
+      left = KeepWorkChange(0, identities.size()) ? &_workChange->removed : nullptr;
     }
     return list;
   };
@@ -569,10 +588,12 @@ KELDrwObjectList& KELDrwPropTbManagerImpl::MutableWorkList() {
   return *_workList;
 }
 
-bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t more) {
+bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t added, std::size_t removed) {
   if (!_workChange) return false;
-  const std::size_t told = static_cast<std::size_t>(_workChange->added.Size() + _workChange->removed.Size()) + more;
-  if (WorthTelling(told, static_cast<std::size_t>(_workChangeBase))) return true;
+  if (WorthTelling(static_cast<std::size_t>(_workChange->added.Size()) + added,
+                   static_cast<std::size_t>(_workChange->removed.Size()) + removed,
+                   static_cast<std::size_t>(_workChangeBase)))
+    return true;
   _workChange.reset();
   return false;
 }
@@ -705,8 +726,8 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   std::vector<int> counts;
   const bool atEnd = AddsAtEnd(list, &counts);
   const bool tell = !fresh && atEnd &&
-                    WorthTelling(static_cast<std::size_t>(list.added.Size() + change->removed.Size()),
-                                 static_cast<std::size_t>(before));
+                    WorthTelling(static_cast<std::size_t>(list.added.Size()),
+                                 static_cast<std::size_t>(change->removed.Size()), static_cast<std::size_t>(before));
   if (tell) {
     change->from = list.version;
     change->added = KELDrwObjectList(list.added.Objects());
@@ -1060,6 +1081,19 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
       style->UpdateFromWorkList();
     }
   }
+  CloseLongRemovals();
+}
+
+void KELDrwPropTbManagerImpl::CloseLongRemovals() {
+  for (SharedList& l : _shared) {
+    if (!l.change) continue;
+    CloseIfLongRemoval(*l.change, l.objects ? l.objects->Size() : 0);
+    if (!l.change->from) l.change.reset();
+  }
+  if (_workChange) {
+    CloseIfLongRemoval(*_workChange, _workList->Size());
+    if (!_workChange->from) _workChange.reset();
+  }
 }
 
 // ---- dispatching and refreshing ----
@@ -1129,12 +1163,16 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
       }
       style->PropagateStyle(name, type, 1);
     }
+    if (!onlyChanged) CloseLongRemovals();
     return;
   }
   // A header shown from the same objects, read alike, with nothing changed in the model since, would
   // show what it shows: it is not read again. A header without objects shows its creation value,
   // which others may have changed: it is always refreshed.
   for (const Registered& r : headers) {
+    // Refreshed above, and again with the whole work list once the others are (the selection's
+    // change is the one caller that asks for changed headers only).
+    if (onlyChanged && r.header == styleHeader) continue;
     const SharedList* list = r.row ? &ListFor(r.row->lists) : nullptr;
     const Shown now{list && list->objects && !list->objects->IsEmpty() ? list->version : 0, sensitivity, _following,
                     changes};
@@ -1146,6 +1184,8 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
     else
       _shown.emplace(r.header, now);
   }
+  // The selection's change closes its records once the style header has had them too.
+  if (!onlyChanged) CloseLongRemovals();
 }
 
 // ---- other host events ----

@@ -104,7 +104,9 @@ TEST_F(StyleHeaderTest, ASelectionListsTheStylesOfItsTypesAndAStyleChangesOnlyTh
 
 // Among many objects, a selection change reads the style types of the objects that came and went
 // only; the list keeps the order in which the selection first gives each type, also when the
-// first object of a type leaves, and follows what an object takes once the model changed.
+// first object of a type leaves, and follows what an object takes once the model changed. Many
+// objects leaving at once while the first of each type stays change nothing; a first object
+// leaving after that, or with most of the others, is found all the same.
 TEST_F(StyleHeaderTest, TheListedTypesFollowObjectsComingAndGoingInTheSelectionsOrder) {
   KELDrwHeaderStyleR11* style = ShowStyle();
   KELDrwElement* first = Text("first");
@@ -143,6 +145,15 @@ TEST_F(StyleHeaderTest, TheListedTypesFollowObjectsComingAndGoingInTheSelections
          Select({Text("late")});
        },
        join({{"Curve.A"}, text})},
+      {"nine texts but not the first go in one change",
+       [&] { Deselect(std::vector<KELDrwElement*>(texts.begin() + 1, texts.begin() + 10)); },
+       join({{"Curve.A"}, text})},
+      {"then the dimension goes: texts only", [&] { Deselect({dim}); }, text},
+      {"the curve comes, then most texts go with the first", [&] {
+         Select({curve});
+         Deselect({texts[0], texts[10], texts[11], first});
+       },
+       join({text, {"Curve.A"}})},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
