@@ -694,6 +694,7 @@ TEST(PointerSet, KeysStayFoundWhileOthersAreErased) {
   for (int& i : storage) EXPECT_TRUE(set.Contains(&i));
   set.Clear();
   EXPECT_FALSE(set.Contains(&storage[1]));
+  EXPECT_EQ(set.Bytes(), 0u) << "an emptied table gives its room back";
   // A table reserved to a size that is no power of two (its keys' homes wrap around its end).
   for (std::size_t n : {1u, 3u, 100u, 3001u}) {
     KELPointerSet reserved;

@@ -40,10 +40,13 @@ class KELPointerSet {
     --size_;
     return true;
   }
+  // Gives the room back too: a table emptied after a large selection holds nothing.
   void Clear() {
-    slots_ = {};
+    std::vector<const void*>().swap(slots_);
     size_ = 0;
   }
+  // The memory the table holds.
+  std::size_t Bytes() const { return slots_.capacity() * sizeof(const void*); }
   // Room for n keys without growing: exactly that much for a large batch, at least twice the room
   // there was otherwise (so that keys reserved one by one still cost a constant time each).
   void Reserve(std::size_t n) {
