@@ -368,7 +368,8 @@ struct Side {
   KELCSO* cso;
   BareConsumer* bare;
   double total = 0;
-  long long bytes = -1;  // held by the toolbar's first selection
+  long long bytes = -1;       // held by the toolbar's first selection
+  long long bytesAgain = -1;  // by the next one, once the toolbar has made what it keeps
 };
 
 // One timed step of a side, with what it needs before and after (untimed): seconds.
@@ -383,7 +384,7 @@ double Step(Session& s, Side& side, Op op, int textIndex) {
       start = Clock::now();
       cso->AddElements(s.All());
       timed = Seconds(Clock::now() - start);
-      if (side.toolbar && side.bytes < 0) side.bytes = g_liveBytes - before;
+      if (side.toolbar) (side.bytes < 0 ? side.bytes : side.bytesAgain) = g_liveBytes - before;
       break;
     }
     case Op::RemoveHalf:
@@ -470,6 +471,11 @@ void Run(benchmark::State& state, Op op, bool mixed) {
     const long long own = g_liveBytes - before;
     plain->Release();
     state.counters["bytes_per_obj"] = static_cast<double>(sides[1].bytes - own) / n;
+    // The first texts selected make what the toolbar keeps whatever comes next (the symbol
+    // buttons among them); a later selection holds only what is its own, all given back when the
+    // selection is emptied.
+    if (sides[1].bytesAgain >= 0)
+      state.counters["again_bytes_per_obj"] = static_cast<double>(sides[1].bytesAgain - own) / n;
   }
   // A case that made the toolbar report a broken precondition measures a fault, not the toolbar.
   if (KELDiagnostics::AssertionCount() != assertionsBefore)
