@@ -189,6 +189,7 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   bool KeepWorkChange(std::size_t added, std::size_t removed);
   // Records of long removals, once the headers were given them, tell nothing more and give the
   // objects that left back: a deselected object is not held beyond the change that let it go.
+  // Each refresh of the headers ends with it, once the style header too has had them.
   void CloseLongRemovals();
   // The objects of the work list, each once, and how many times more than once those listed
   // again are.

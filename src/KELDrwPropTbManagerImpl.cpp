@@ -923,6 +923,7 @@ void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain) {
     style->ShareWorkList(WholeWorkList(style));
     style->UpdateFromWorkList();
   }
+  CloseLongRemovals();
 }
 
 // ---- look-ups ----
@@ -1163,7 +1164,6 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
       }
       style->PropagateStyle(name, type, 1);
     }
-    if (!onlyChanged) CloseLongRemovals();
     return;
   }
   // A header shown from the same objects, read alike, with nothing changed in the model since, would
@@ -1184,8 +1184,6 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
     else
       _shown.emplace(r.header, now);
   }
-  // The selection's change closes its records once the style header has had them too.
-  if (!onlyChanged) CloseLongRemovals();
 }
 
 // ---- other host events ----
@@ -1219,4 +1217,7 @@ void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) {
   FollowSelection(1);
 }
 
-void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { UpdateHeaders(KELSensEnabled, 0, true); }
+void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) {
+  UpdateHeaders(KELSensEnabled, 0, true);
+  CloseLongRemovals();
+}
