@@ -375,6 +375,12 @@ struct Side {
 // One timed step of a side, with what it needs before and after (untimed): seconds.
 double Step(Session& s, Side& side, Op op, int textIndex) {
   KELCSO* cso = side.cso;
+  auto click = [&] {
+    if (side.toolbar)
+      ClickBold(s);
+    else
+      BareClick(side.bare->Objects(textIndex));
+  };
   Clock::time_point start;
   double timed = 0;
   switch (op) {
@@ -399,10 +405,7 @@ double Step(Session& s, Side& side, Op op, int textIndex) {
     case Op::BoldClick: {
       Session::SelectAll(cso, s.All());
       start = Clock::now();
-      if (side.toolbar)
-        ClickBold(s);
-      else
-        BareClick(side.bare->Objects(textIndex));
+      click();
       timed = Seconds(Clock::now() - start);
       KELUndoStack::Get().Undo();
       // Untimed: the toolbar reads its objects again after the undo; the bare loop does too, so
@@ -412,10 +415,7 @@ double Step(Session& s, Side& side, Op op, int textIndex) {
     }
     case Op::Undo: {
       Session::SelectAll(cso, s.All());
-      if (side.toolbar)
-        ClickBold(s);
-      else
-        BareClick(side.bare->Objects(textIndex));
+      click();
       start = Clock::now();
       KELUndoStack::Get().Undo();
       if (side.bare) benchmark::DoNotOptimize(side.bare->ReadAll());  // what the toolbars read again
@@ -553,7 +553,7 @@ void Register() {
         b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
         // Fixed counts: the work between timed steps (selecting again, undoing) costs as much.
         const bool one = op == Op::RemoveOne;
-        b->Iterations(n >= 1000000 ? (one ? 5 : 2) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
+        b->Iterations(n >= 1000000 ? (one ? 5 : 4) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
       }
   for (bool textsOnly : {true, false})
     for (bool held : {false, true}) {
