@@ -120,8 +120,10 @@ const KELDrwSlotRow* RowOf(const KELString& id) {
 // by object; the others (several type lists in a set order, or the dimensions of systems) are
 // sorted again when an object of theirs comes or goes.
 bool FollowsObjectByObject(unsigned lists) {
+  // One bit set, tested without a population count (a library call where the processor's
+  // instruction is not assumed).
   return lists == kWholeOnce || lists == kWholeAsListed ||
-         (std::has_single_bit(lists) && lists != In(kSystemDimensions));
+         (lists != 0 && (lists & (lists - 1)) == 0 && lists != In(kSystemDimensions));
 }
 
 // The interfaces that classify an object, asked in one call.
@@ -1059,14 +1061,30 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   MutableWorkList().Reserve(_workList->Size() + added.Size());
   // The table of the objects present grows only as far as this change needs.
   _present.Reserve(_present.Size() + static_cast<std::size_t>(added.Size()));
+  // Each object is appended a few paths after it was found, its slot in the table of the objects
+  // present asked for meanwhile: over a large selection that table is larger than the caches,
+  // and a look-up waiting for memory object by object was the largest cost of the change.
+  struct Found {
+    KELBaseUnknown* object;
+    unsigned long long offered;  // the leaf's interfaces, asked once: most objects are their leaf
+    bool isLeaf;
+  };
+  constexpr std::size_t kAhead = 8;
+  Found ahead[kAhead];
+  std::size_t found = 0;
+  auto append = [this](const Found& f) { AppendObject(f.object, f.isLeaf ? &f.offered : nullptr); };
   for (const KELBaseUnknown_var& element : added) {
     auto* path = AsPath(element.get());
     if (!path) continue;
-    // The interfaces of the leaf, asked once: most objects are their leaf.
     unsigned long long offered = 0;
-    if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders, &offered))
-      AppendObject(object, object == path->GetLeaf() ? &offered : nullptr);
+    KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders, &offered);
+    if (!object) continue;
+    _present.Prefetch(object);
+    Found& slot = ahead[found++ % kAhead];
+    if (found > kAhead) append(slot);
+    slot = Found{object, offered, object == path->GetLeaf()};
   }
+  for (std::size_t i = found > kAhead ? found - kAhead : 0; i < found; ++i) append(ahead[i % kAhead]);
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;

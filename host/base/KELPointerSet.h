@@ -18,6 +18,15 @@ class KELPointerSet {
     std::size_t i = 0;
     return Locate(key, i);
   }
+  // Asks the memory for the key's home slot ahead of its look-up: over a table larger than the
+  // caches, the look-ups of keys known in advance then wait for memory together, not one by one.
+  void Prefetch(const void* key) const {
+#if defined(__GNUC__)
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
+#else
+    (void)key;
+#endif
+  }
   // True when the key was not there.
   bool Insert(const void* key) {
     if (20 * (size_ + 1) > 19 * slots_.size()) Rehash(slots_.empty() ? kMinSize : 2 * slots_.size());
