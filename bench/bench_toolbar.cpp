@@ -551,9 +551,10 @@ void Register() {
         std::string name = std::string(kOpNames[static_cast<int>(op)]) + (mixed ? "/mixed" : "/uniform");
         auto* b = benchmark::RegisterBenchmark(name.c_str(), [op, mixed](benchmark::State& st) { Run(st, op, mixed); });
         b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
-        // Fixed counts: the work between timed steps (selecting again, undoing) costs as much.
-        const bool one = op == Op::RemoveOne;
-        b->Iterations(n >= 1000000 ? (one ? 5 : 4) : n >= 100000 ? (one ? 10 : 3) : n >= 10000 ? 10 : 30);
+        // Fixed counts: the work between timed steps (selecting again, undoing) costs as much. The
+        // large cases run as many as the whole run's time allows: with three or four, one busy
+        // moment of the machine moved a ratio by a quarter.
+        b->Iterations(n >= 1000000 ? 6 : n >= 100000 ? 10 : n >= 10000 ? 10 : 30);
       }
   for (bool textsOnly : {true, false})
     for (bool held : {false, true}) {
