@@ -35,7 +35,8 @@ class KELDrwAnswerTally {
   void Forget() { _version = 0; }
 
  private:
-  void Count(KELBaseUnknown* object, Answer&& answer);
+  // Takes the answer over when it is a new one; leaves it as it is otherwise.
+  void Count(KELBaseUnknown* object, Answer& answer);
   // False when the answer was not counted, or when its first object leaves while others stay
   // (where the answer comes in the list is then not known).
   bool Uncount(KELBaseUnknown* object, const Answer& answer);

@@ -12,6 +12,13 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
   // The objects answer what they answered while the model has not changed.
   const KELDrwListChange* change = _version && changes == _changes ? list.ChangeSince(_version) : nullptr;
   bool counted = change != nullptr;
+  // One answer read into again and again: an answer like one already counted leaves its room to
+  // the next read (the lists are long, and most objects answer alike).
+  Answer answer;
+  auto readInto = [&](void* object) {
+    answer.RemoveAll();
+    return read(static_cast<KELBaseUnknown*>(object), answer);
+  };
   if (change && !change->removed.IsEmpty()) {
     const std::size_t removed = static_cast<std::size_t>(change->removed.Size());
     const std::size_t left = static_cast<std::size_t>(list.Size());
@@ -21,8 +28,7 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
       _exact = false;
     } else if (_exact && removed <= left) {
       for (void* gone : change->removed) {
-        Answer answer;
-        if (read(static_cast<KELBaseUnknown*>(gone), answer) && !Uncount(static_cast<KELBaseUnknown*>(gone), answer)) {
+        if (readInto(gone) && !Uncount(static_cast<KELBaseUnknown*>(gone), answer)) {
           counted = false;
           break;
         }
@@ -32,17 +38,13 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
     }
   }
   if (counted)
-    for (void* added : change->added) {
-      Answer answer;
-      if (read(static_cast<KELBaseUnknown*>(added), answer)) Count(static_cast<KELBaseUnknown*>(added), std::move(answer));
-    }
+    for (void* added : change->added)
+      if (readInto(added)) Count(static_cast<KELBaseUnknown*>(added), answer);
   if (!counted) {
     _entries.clear();
     _exact = true;
-    for (void* object : list) {
-      Answer answer;
-      if (read(static_cast<KELBaseUnknown*>(object), answer)) Count(static_cast<KELBaseUnknown*>(object), std::move(answer));
-    }
+    for (void* object : list)
+      if (readInto(object)) Count(static_cast<KELBaseUnknown*>(object), answer);
   }
   _version = version;
   _changes = changes;
@@ -62,7 +64,7 @@ bool KELDrwAnswerTally::FirstsStay(const KELDrwObjectList& removed) const {
   return true;
 }
 
-void KELDrwAnswerTally::Count(KELBaseUnknown* object, Answer&& answer) {
+void KELDrwAnswerTally::Count(KELBaseUnknown* object, Answer& answer) {
   // The answer met last first: neighbours mostly answer alike.
   for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
     if (it->answer == answer) {
