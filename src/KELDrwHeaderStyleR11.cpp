@@ -1,6 +1,10 @@
 #include "KELDrwHeaderStyleR11.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "KELCatalogs.h"
 #include "KELComponents.h"
@@ -153,21 +157,31 @@ long KELDrwHeaderStyleR11::GetStyleList(const Names& types, Names& names, Names&
       }
     }
   if (all && names.Size() == typesOut.Size()) {
-    // Each type of the order in turn moves its entries to the end: types outside it stay first.
-    for (const S& type : TypeOrder()) {
-      Names keptNames, keptTypes, movedNames, movedTypes;
-      for (int i = 1; i <= names.Size(); ++i) {
-        bool move = typesOut[i] == type;
-        (move ? movedNames : keptNames).Append(names[i]);
-        (move ? movedTypes : keptTypes).Append(typesOut[i]);
-      }
-      for (int i = 1; i <= movedNames.Size(); ++i) {
-        keptNames.Append(movedNames[i]);
-        keptTypes.Append(movedTypes[i]);
-      }
-      names = keptNames;
-      typesOut = keptTypes;
+    // Types outside the order first, then the types in its order, each keeping the order the
+    // standard gave (one stable sort: the list is made several times per selection change).
+    static const std::unordered_map<std::string, int> place = [] {
+      std::unordered_map<std::string, int> index;
+      int i = 0;
+      for (const S& type : TypeOrder()) index[type.str()] = i++;  // the last place of a type repeated
+      return index;
+    }();
+    std::vector<std::pair<int, int>> order;  // (place, entry)
+    order.reserve(static_cast<std::size_t>(names.Size()));
+    for (int i = 1; i <= names.Size(); ++i) {
+      auto it = place.find(typesOut[i].str());
+      order.emplace_back(it == place.end() ? -1 : it->second, i);
     }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    Names sortedNames, sortedTypes;
+    sortedNames.Reserve(names.Size());
+    sortedTypes.Reserve(names.Size());
+    for (const auto& [at, i] : order) {
+      sortedNames.Append(std::move(names[i]));
+      sortedTypes.Append(std::move(typesOut[i]));
+    }
+    names = std::move(sortedNames);
+    typesOut = std::move(sortedTypes);
   }
   return result;
 }
