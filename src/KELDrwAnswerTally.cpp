@@ -1,7 +1,7 @@
 #include "KELDrwAnswerTally.h"
 
+#include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 #include "KELUndo.h"
 
@@ -51,16 +51,12 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
 }
 
 bool KELDrwAnswerTally::FirstsStay(const KELDrwObjectList& removed) const {
-  if (_entries.size() <= 8) {
-    for (void* gone : removed)
-      for (const Entry& e : _entries)
-        if (e.first == gone) return false;
-    return true;
-  }
-  std::unordered_set<const void*> firsts;
-  for (const Entry& e : _entries) firsts.insert(e.first);
+  std::vector<const void*> firsts;
+  firsts.reserve(_entries.size());
+  for (const Entry& e : _entries) firsts.push_back(e.first);
+  std::sort(firsts.begin(), firsts.end());
   for (void* gone : removed)
-    if (firsts.count(gone)) return false;
+    if (std::binary_search(firsts.begin(), firsts.end(), gone)) return false;
   return true;
 }
 
