@@ -1,0 +1,120 @@
+# The library's sources, one folder per subsystem (LocalInterfaces/ holds the same folders).
+set(KEL_LIB_SOURCES_CORE
+  src/core/KELDrwAnswerTally.cpp
+  src/core/KELDrwCheckButtonHeader.cpp
+  src/core/KELDrwCheckButtonRepTBar.cpp
+  src/core/KELDrwCmdHeaderManager.cpp
+  src/core/KELDrwEnvironmentFlags.cpp
+  src/core/KELDrwListDiagnostics.cpp
+  src/core/KELDrwObjectList.cpp
+  src/core/KELDrwPropertiesHeader.cpp
+  src/core/KELDrwPropertiesTBEvent.cpp
+  src/core/KELDrwRepTBar.cpp
+  src/core/KELDrwReport.cpp
+  src/core/KELDrwWorkList.cpp
+)
+set(KEL_LIB_SOURCES_TOOLBAR
+  src/toolbar/KELDrwMacroPropTb.cpp
+  src/toolbar/KELDrwPropTbManagerExt.cpp
+  src/toolbar/KELDrwPropTbManagerImpl.cpp
+  src/toolbar/KELDrwPropTbManagerTextPropExt.cpp
+  src/toolbar/KELDrwPropTbServices.cpp
+  src/toolbar/KELDrwPropTbValues.cpp
+  src/toolbar/KELDrwToolbarRepServices.cpp
+)
+set(KEL_LIB_SOURCES_CONTROLS
+  src/controls/KELDrwAttributeComboHeader.cpp
+  src/controls/KELDrwAttributeComboRepTBar.cpp
+  src/controls/KELDrwComboColorHeader.cpp
+  src/controls/KELDrwComboColorRepTBar.cpp
+  src/controls/KELDrwComboHeader.cpp
+  src/controls/KELDrwComboLineTypeHeader.cpp
+  src/controls/KELDrwComboLineTypeRepTBar.cpp
+  src/controls/KELDrwComboRepTBar.cpp
+  src/controls/KELDrwComboSymbolHeader.cpp
+  src/controls/KELDrwComboSymbolRepTBar.cpp
+  src/controls/KELDrwComboThicknessHeader.cpp
+  src/controls/KELDrwComboThicknessRepTBar.cpp
+  src/controls/KELDrwControlFunctions.cpp
+  src/controls/KELDrwControlHeader.cpp
+  src/controls/KELDrwControlRepTBar.cpp
+  src/controls/KELDrwEditionPanel.cpp
+  src/controls/KELDrwEngineeringSymbolsIconBox.cpp
+  src/controls/KELDrwEngineeringSymbolsRepTBar.cpp
+  src/controls/KELDrwEngineeringSymbolsUIServices.cpp
+  src/controls/KELDrwGraphicChooserHeader.cpp
+  src/controls/KELDrwGraphicChooserRepTBar.cpp
+  src/controls/KELDrwIconBoxHeader.cpp
+  src/controls/KELDrwIconBoxRepTBar.cpp
+  src/controls/KELDrwPropertiesIcon.cpp
+  src/controls/KELDrwPropertiesTitle.cpp
+  src/controls/KELDrwSpinnerHeader.cpp
+  src/controls/KELDrwSpinnerRepTBar.cpp
+)
+set(KEL_LIB_SOURCES_SERVICES
+  src/services/KELDrwDimensionTests.cpp
+  src/services/KELDrwInitFromStdServices.cpp
+  src/services/KELDrwPropertiesServices.cpp
+  src/services/KELDrwToleranceParser.cpp
+)
+set(KEL_LIB_SOURCES_DIMENSION
+  src/dimension/KELDrwHeaderDimLine.cpp
+  src/dimension/KELDrwHeaderNumericalDisplay.cpp
+  src/dimension/KELDrwHeaderPrecision.cpp
+  src/dimension/KELDrwHeaderStyleDimensionProperties.cpp
+  src/dimension/KELDrwHeaderTolerance.cpp
+  src/dimension/KELDrwHeaderToleranceDescription.cpp
+)
+set(KEL_LIB_SOURCES_TEXT
+  src/text/KELDrwHeaderBold.cpp
+  src/text/KELDrwHeaderEngineeringSymbols.cpp
+  src/text/KELDrwHeaderFontName.cpp
+  src/text/KELDrwHeaderFontSize.cpp
+  src/text/KELDrwHeaderItalic.cpp
+  src/text/KELDrwHeaderJustifCenter.cpp
+  src/text/KELDrwHeaderJustifLeft.cpp
+  src/text/KELDrwHeaderJustifRight.cpp
+  src/text/KELDrwHeaderJustification.cpp
+  src/text/KELDrwHeaderOverline.cpp
+  src/text/KELDrwHeaderStrikeThru.cpp
+  src/text/KELDrwHeaderStyleTextProperties.cpp
+  src/text/KELDrwHeaderSubScript.cpp
+  src/text/KELDrwHeaderSuperScript.cpp
+  src/text/KELDrwHeaderTextAnchorPoint.cpp
+  src/text/KELDrwHeaderTextFrameName.cpp
+  src/text/KELDrwHeaderUnderline.cpp
+  src/text/KELDrwHeaderXLine.cpp
+  src/text/KELDrwHeaderXScript.cpp
+  src/text/KELDrwTextChoiceHeader.cpp
+  src/text/KELDrwTextFlagPairHeader.cpp
+  src/text/KELDrwTextToggleHeader.cpp
+)
+set(KEL_LIB_SOURCES_GRAPHIC
+  src/graphic/KELDrwGraphPropTbToolbox.cpp
+  src/graphic/KELDrwGraphicAttributeAccess.cpp
+  src/graphic/KELDrwHeaderColorR11.cpp
+  src/graphic/KELDrwHeaderLineTypeR11.cpp
+  src/graphic/KELDrwHeaderPattern.cpp
+  src/graphic/KELDrwHeaderStylePatternProperties.cpp
+  src/graphic/KELDrwHeaderStyleVisProperties.cpp
+  src/graphic/KELDrwHeaderSymbol.cpp
+  src/graphic/KELDrwHeaderThicknessR11.cpp
+  src/graphic/KELDrwPatternChooserCmd.cpp
+)
+set(KEL_LIB_SOURCES_STYLE
+  src/style/KELDrwHeaderStyleR11.cpp
+  src/style/KELDrwStyleHeaderHooks.cpp
+)
+set(KEL_LIB_SOURCES_PLACEMENT
+  src/placement/KELDrwHeaderOrientation.cpp
+  src/placement/KELDrwHeaderXPosition.cpp
+  src/placement/KELDrwHeaderYPosition.cpp
+  src/placement/KELDrwPlacementSpinnerHeader.cpp
+  src/placement/KELDrwPlacementToolbox.cpp
+)
+set(KEL_LIB_SUBSYSTEMS core toolbar controls services dimension text graphic style placement)
+set(KEL_LIB_SOURCES)
+foreach(sub ${KEL_LIB_SUBSYSTEMS})
+  string(TOUPPER ${sub} SUB)
+  list(APPEND KEL_LIB_SOURCES ${KEL_LIB_SOURCES_${SUB}})
+endforeach()
