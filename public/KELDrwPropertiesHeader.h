@@ -1,9 +1,13 @@
 // The base of every property-toolbar header: a command header that starts no command and stands
 // in toolbars as a control showing a property of the objects of its work list.
 #pragma once
+#include <source_location>
+
 #include "KELCollections.h"
 #include "KELCommandHeader.h"
+#include "KELDrwReport.h"
 #include "KELDrwWorkList.h"
+#include "KELDrwWriteOutcome.h"
 #include "KELDuiPropTBExport.h"
 #include "KELNotification.h"
 
@@ -59,6 +63,23 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   int Unregister();
   // Records one undo step over the work list (none when it is empty or undo is suppressed).
   void ToDoAfterApply();
+  // The one end of every write: the control shows what its objects now hold (read again, never
+  // the value that was asked for), a write that every object refused tells the user why with
+  // the drafting error refusedKey of the "KELDrwError" catalog (none when null), and one undo
+  // step is recorded.
+  void FinishApply(const KELDrwWriteOutcome& outcome, const char* refusedKey = kRefusedByObjects);
+  static constexpr const char* kRefusedByObjects = "ObjectsRefused";
+  static constexpr const char* kRefusedByTexts = "TextsRefused";
+  static constexpr const char* kRefusedByDimensions = "DimensionsRefused";
+  // Hands the values holder to remember(values), which keeps a value for the objects created
+  // next; without a holder the broken precondition is reported at the caller's line.
+  template <class Remember>
+  void RememberForNewObjects(Remember remember, const std::source_location& where = std::source_location::current()) {
+    if (_values)
+      remember(*_values);
+    else
+      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager, where);
+  }
 
   KELDrwWorkList _workList;  // KELBaseUnknown*, read-only, one reference held on each
   int _mode = 0;

@@ -1,5 +1,6 @@
 #include "KELDrwPropertiesHeader.h"
 
+#include "KELDrwError.h"
 #include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
@@ -115,6 +116,14 @@ int KELDrwPropertiesHeader::Unregister() {
   int left = manager->RemoveHeaderId(GetID());
   if (left == 0) KELDrwPropTbManagerImpl::ReleaseManager();
   return left;
+}
+
+void KELDrwPropertiesHeader::FinishApply(const KELDrwWriteOutcome& outcome, const char* refusedKey) {
+  // Read the way a selection change reads: a partial refusal shows neutral with what the objects
+  // hold, a complete one what they kept.
+  if (!_workList.IsEmpty()) UpdateFromWorkList();
+  if (outcome.NothingWritten() && refusedKey) KELDrwError::ThrowOrShow(KELDrwError(refusedKey));
+  ToDoAfterApply();
 }
 
 void KELDrwPropertiesHeader::ToDoAfterApply() {

@@ -5,7 +5,9 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwTextApply.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwTextCommonValue.h"
+#include "KELDrwWriteEach.h"
 
 KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& traits, KELDrwPropTbValues* values)
     : KELDrwCheckButtonHeader(traits.id, traits.icon, values), _traits(traits) {
@@ -64,9 +66,9 @@ void KELDrwTextToggleHeader::UpdateFromWorkList() {
     return;
   }
   int reference = 0;
-  _status = KELDrwTextCommonValue(
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(
       _workList, 0, reference, [this](KELIDrwTextProperties* t, int& v) { return Read(t, v); },
-      [](int a, int b) { return a == b; }, KELDrwTextWithoutInterface::Fails);
+      [](int a, int b) { return a == b; }, {KELDrwAnswerPolicy::Text, KELDrwWithoutInterface::Fails});
   ValueState(this, _status, reference == on ? KELDlgChkOn : KELDlgChkOff, 0);
 }
 
@@ -80,10 +82,7 @@ void KELDrwTextToggleHeader::GetChkBModifyNotification() {
   } else if (_traits.remember) {
     if (_workList.IsEmpty()) {
       _creation = on;
-      if (_values)
-        _traits.remember(*_values, _creation ? 1 : 0);
-      else
-        KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+      RememberForNewObjects([this](KELDrwPropTbValues& values) { _traits.remember(values, _creation ? 1 : 0); });
     }
     SetSensitivity(KELSensEnabled);
   } else {
@@ -96,7 +95,7 @@ void KELDrwTextToggleHeader::GetChkBModifyNotification() {
 void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
   // A justification toggle switched off has nothing to write.
   if (IsJustification() && GetState() != KELDlgChkOn) return;
-  const bool allRefused = KELDrwTextWriteAll(
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
       _workList,
       [this](KELIDrwTextProperties& text) {
         HRESULT answer = Write(&text);
@@ -106,12 +105,10 @@ void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
         }
         return answer;
       },
-      [this] { return GetSensitivity() == KELSensEnabled; });
-  // Only when every text refused is the button brought back to what the texts hold.
-  if (allRefused) UpdateFromWorkList();
-  if (_traits.refreshesXLine && !allRefused) KELDrwUpdateHeader("KELDrwXLineHdr", "KELDrwHeaderXLine");
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); }, [this] { return GetSensitivity() == KELSensEnabled; });
+  if (_traits.refreshesXLine && outcome.Written() > 0) KELDrwUpdateHeader("KELDrwXLineHdr", "KELDrwHeaderXLine");
   SwitchOffSiblings();
-  ToDoAfterApply();
+  FinishApply(outcome, kRefusedByTexts);
 }
 
 void KELDrwTextToggleHeader::SwitchOffSiblings() {
