@@ -4,16 +4,6 @@
 
 KEL_IMPLEMENT_CLASS(KELTestHeader, KELDrwPropertiesHeader);
 
-namespace {
-// Stands in for the style header's class until the library registers its own.
-const KELMetaClass kStyleClass("KELDrwHeaderStyleR11", "KELTestHeader", KELClassKind::Implementation, "DraftingUI");
-const bool kStyleClassRegistered = [] {
-  if (KELMetaClass::Find("KELDrwHeaderStyleR11")) return false;
-  static const KELMetaClassRegistration registration(kStyleClass);
-  return true;
-}();
-}  // namespace
-
 const KELMetaClass& KELTestStyleHeader::MetaObject() {
   static const KELMetaClass meta("KELTestStyleHeader", "KELDrwHeaderStyleR11", KELClassKind::Implementation,
                                  "DraftingUI");

@@ -6,7 +6,7 @@
 
 #include "KELCommandHeader.h"
 #include "KELDrwPropertiesHeader.h"
-#include "KELDrwStyleHeaderHooks.h"
+#include "KELTestStyleHooks.h"
 
 class KELTestHeader : public KELDrwPropertiesHeader {
   KEL_DECLARE_CLASS
@@ -55,7 +55,7 @@ class KELTestHeader : public KELDrwPropertiesHeader {
 
 // A style header for the manager's style steps. Its meta-class descends from the style header
 // class name, so that the manager's class test accepts it.
-class KELTestStyleHeader : public KELTestHeader, public KELDrwStyleHeaderHooks {
+class KELTestStyleHeader : public KELTestHeader, public KELTestStyleHooks {
   KEL_DECLARE_CLASS
  public:
   explicit KELTestStyleHeader(KELDrwPropTbValues* values = nullptr) : KELTestHeader("DrwStyle", values) {}
@@ -78,20 +78,8 @@ class KELTestStyleHeader : public KELTestHeader, public KELDrwStyleHeaderHooks {
   }
   void SetCachedStandard(KELIDftStandard* standard) override { cached = KELBaseUnknown_WR(standard); }
   KELBaseUnknown* GetCachedStandard() override { return cached.Get(); }
-  unsigned char IsUserDefaultMode() override { return 0; }
   long GetCurrentStyleName(const KELUnicodeString&, const KELUnicodeString&, KELUnicodeString& name) override {
     name = selectedName;
-    return 0;
-  }
-  long RestrictStylesToTypeAndNames(const KELUnicodeString&, const KELListValKELUnicodeString&,
-                                    const unsigned char&) override {
-    return 0;
-  }
-  long RestrictStylesToTypes(const KELListValKELUnicodeString&, const KELUnicodeString&,
-                             const unsigned char&) override {
-    return 0;
-  }
-  long RestrictStylesToType(const KELUnicodeString&, const KELUnicodeString&, const unsigned char&) override {
     return 0;
   }
 

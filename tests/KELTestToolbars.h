@@ -18,7 +18,7 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwSpinnerHeader.h"
 #include "KELDrwSpinnerHeaderHooks.h"
-#include "KELDrwStyleHeaderHooks.h"
+#include "KELTestStyleHooks.h"
 #include "KELPreferenceRepository.h"
 #include "KELSettingRepository.h"
 #include "KELTestDrawing.h"
@@ -122,37 +122,18 @@ class KELTestCombo : public KELDrwComboHeader {
 };
 
 // The style header as the setup menu sees it: a combo of the style header's class.
-class KELTestStyleCombo : public KELTestCombo, public KELDrwStyleHeaderHooks {
+class KELTestStyleCombo : public KELTestCombo, public KELTestStyleHooks {
   KEL_TEST_META(KELTestStyleCombo, "KELDrwHeaderStyleR11", "KELDrwComboHeader")
  public:
   KELTestStyleCombo() : KELTestCombo("DrwStyle", 0x40000) {}
-  void ShowCurrentStyle() override {}
   unsigned char IsCreationWithoutStyle() override {
     calls.push_back("creation without style?");
     return 0;
   }
-  unsigned char HasStyles() override { return 1; }
-  long GetSelectedStyle(KELUnicodeString&, KELUnicodeString&) override { return 0; }
-  void PropagateStyle(const KELUnicodeString&, const KELUnicodeString&, const unsigned char&) override {}
   long ReloadCurrentStyle() override {
     calls.push_back("reload");
     return 0;
   }
-  unsigned char IsUserDefaultMode() override { return 0; }
-  long GetCurrentStyleName(const KELUnicodeString&, const KELUnicodeString&, KELUnicodeString&) override { return 0; }
-  long RestrictStylesToTypeAndNames(const KELUnicodeString&, const KELListValKELUnicodeString&,
-                                    const unsigned char&) override {
-    return 0;
-  }
-  long RestrictStylesToTypes(const KELListValKELUnicodeString&, const KELUnicodeString&,
-                             const unsigned char&) override {
-    return 0;
-  }
-  long RestrictStylesToType(const KELUnicodeString&, const KELUnicodeString&, const unsigned char&) override {
-    return 0;
-  }
-  void SetCachedStandard(KELIDftStandard*) override {}
-  KELBaseUnknown* GetCachedStandard() override { return nullptr; }
 };
 
 // A control header that is neither a combo nor a spinner (a graphic attribute combo), under the
