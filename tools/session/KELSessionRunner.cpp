@@ -117,9 +117,8 @@ struct InterfaceName {
   unsigned bit;
 };
 const InterfaceName kInterfaces[] = {
-    {"text", KELDrwOffersText},           {"graphic", KELDrwOffersVis},
-    {"dimension", KELDrwOffersDimension}, {"numerical", KELDrwOffersNumerical},
-    {"annotation", KELDrwOffersAnnotation}, {"pattern", KELDrwOffersPattern},
+    {"text", KELDrwOffersText},           {"graphic", KELDrwOffersVis},           {"dimension", KELDrwOffersDimension},
+    {"numerical", KELDrwOffersNumerical}, {"annotation", KELDrwOffersAnnotation}, {"pattern", KELDrwOffersPattern},
 };
 
 }  // namespace
@@ -180,6 +179,80 @@ int KELSessionRunner::Play(std::istream& script) {
   return errors_;
 }
 
+// Every action of a script, by its first word. An action that prints what it found itself
+// (inspect, reports) answers Printed: the toolbars' state is not printed after it.
+const KELSessionRunner::Action* KELSessionRunner::FindAction(const std::string& name) {
+  static const Action actions[] = {
+      {"make", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Make(w, n)); }},
+      {"set", &KELSessionRunner::PlaySet},
+      {"answer", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Answer(w, n)); }},
+      {"lack", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Lack(w, n)); }},
+      {"show", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Show(w, n)); }},
+      {"hide", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Hide(w, n)); }},
+      {"select", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Select(w, n, Selection::Replace)); }},
+      {"add", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Select(w, n, Selection::Add)); }},
+      {"deselect", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Select(w, n, Selection::Remove)); }},
+      {"click", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Click(w, n)); }},
+      {"pick", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Pick(w, n)); }},
+      {"choose", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Choose(w, n)); }},
+      {"press", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Press(w, n)); }},
+      {"dialog", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Dialog(w, n)); }},
+      {"type", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Type(w, n)); }},
+      {"menu", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Menu(w, n)); }},
+      {"panel", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Panel(w, n)); }},
+      {"style", &KELSessionRunner::PlayStyleOrSetting},
+      {"setting", &KELSessionRunner::PlayStyleOrSetting},
+      {"undo", &KELSessionRunner::PlayUndoOrRedo},
+      {"redo", &KELSessionRunner::PlayUndoOrRedo},
+      {"state", [](KELSessionRunner& r, const Words& w,
+                   int n) { return Done(w.size() == 1 || r.Fail(n, "state takes no argument")); }},
+      {"reports", &KELSessionRunner::PlayReports},
+      {"creation", [](KELSessionRunner& r, const Words&, int n) { return Done(r.Creation(n)); }},
+      {"create", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.Create(w, n)); }},
+      {"standard", [](KELSessionRunner& r, const Words& w, int n) { return Done(r.ChangeStandard(w, n)); }},
+      {"inspect", &KELSessionRunner::PlayInspect},
+  };
+  for (const Action& a : actions)
+    if (name == a.name) return &a;
+  return nullptr;
+}
+
+KELSessionRunner::Played KELSessionRunner::PlaySet(KELSessionRunner& r, const Words& w, int number) {
+  if (w.size() < 3) return Done(r.Fail(number, "set needs an object and attributes"));
+  KELDrwElement* e = r.Object(w[1], number);
+  return Done(e && r.SetAttributes(e, w, 2, number));
+}
+
+KELSessionRunner::Played KELSessionRunner::PlayStyleOrSetting(KELSessionRunner& r, const Words& w, int number) {
+  std::string error;
+  const bool done = w[0] == "style" ? KELSessionAddStyle(w, r.standard_, error) : KELSessionWriteSetting(w, error);
+  return Done(done || r.Fail(number, error));
+}
+
+KELSessionRunner::Played KELSessionRunner::PlayUndoOrRedo(KELSessionRunner& r, const Words& w, int number) {
+  const std::string& action = w[0];
+  if (w.size() != 1) return Done(r.Fail(number, action + " takes no argument"));
+  const bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
+  return Done(ok || r.Fail(number, "nothing to " + action));
+}
+
+KELSessionRunner::Played KELSessionRunner::PlayReports(KELSessionRunner& r, const Words& w, int number) {
+  if (w.size() != 1) return Done(r.Fail(number, "reports takes no argument"));
+  r.PrintReports();
+  return Played::Printed;
+}
+
+KELSessionRunner::Played KELSessionRunner::PlayInspect(KELSessionRunner& r, const Words& w, int number) {
+  if (w.size() != 2) return Done(r.Fail(number, "inspect needs one object"));
+  KELDrwElement* e = r.Object(w[1], number);
+  if (!e) return Played::Refused;
+  std::string inspected = KELSessionInspectPattern(*e);
+  if (inspected.empty()) inspected = KELSessionInspect(e);
+  if (r.options_.json) r.out_ << "{\"inspect\":" << JsonText(inspected) << "}\n";
+  else r.out_ << "> " << r.playing_ << "\n  " << inspected << "\n";
+  return Played::Printed;
+}
+
 bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   std::string text = line;
   // A comment is a line whose first character after blanks is '#' ("#3" elsewhere is an index).
@@ -190,57 +263,11 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (text.find('\0') != std::string::npos) return Fail(number, "a line cannot hold a NUL character");
   Words w = Split(text);
   if (w.empty()) return true;
-  const std::string& action = w[0];
-  bool done = false;
-  if (action == "make") done = Make(w, number);
-  else if (action == "set") {
-    if (w.size() < 3) return Fail(number, "set needs an object and attributes");
-    KELDrwElement* e = Object(w[1], number);
-    done = e && SetAttributes(e, w, 2, number);
-  } else if (action == "answer") done = Answer(w, number);
-  else if (action == "lack") done = Lack(w, number);
-  else if (action == "show") done = Show(w, number);
-  else if (action == "hide") done = Hide(w, number);
-  else if (action == "select") done = Select(w, number, Selection::Replace);
-  else if (action == "add") done = Select(w, number, Selection::Add);
-  else if (action == "deselect") done = Select(w, number, Selection::Remove);
-  else if (action == "click") done = Click(w, number);
-  else if (action == "pick") done = Pick(w, number);
-  else if (action == "choose") done = Choose(w, number);
-  else if (action == "press") done = Press(w, number);
-  else if (action == "dialog") done = Dialog(w, number);
-  else if (action == "type") done = Type(w, number);
-  else if (action == "menu") done = Menu(w, number);
-  else if (action == "panel") done = Panel(w, number);
-  else if (action == "style" || action == "setting") {
-    std::string error;
-    done = action == "style" ? KELSessionAddStyle(w, standard_, error) : KELSessionWriteSetting(w, error);
-    if (!done) return Fail(number, error);
-  } else if (action == "undo" || action == "redo") {
-    if (w.size() != 1) return Fail(number, action + " takes no argument");
-    bool ok = action == "undo" ? KELUndoStack::Get().Undo() : KELUndoStack::Get().Redo();
-    if (!ok) return Fail(number, "nothing to " + action);
-    done = true;
-  } else if (action == "state") done = w.size() == 1 || Fail(number, "state takes no argument");
-  else if (action == "reports") {
-    if (w.size() != 1) return Fail(number, "reports takes no argument");
-    PrintReports();
-    return true;
-  } else if (action == "creation") done = Creation(number);
-  else if (action == "create") done = Create(w, number);
-  else if (action == "standard") done = ChangeStandard(w, number);
-  else if (action == "inspect") {
-    if (w.size() != 2) return Fail(number, "inspect needs one object");
-    KELDrwElement* e = Object(w[1], number);
-    if (!e) return false;
-    std::string inspected = KELSessionInspectPattern(*e);
-    if (inspected.empty()) inspected = KELSessionInspect(e);
-    if (options_.json) out_ << "{\"inspect\":" << JsonText(inspected) << "}\n";
-    else out_ << "> " << text << "\n  " << inspected << "\n";
-    return true;
-  }
-  else return Fail(number, "unknown action '" + action + "'");
-  if (!done) return false;
+  const Action* action = FindAction(w[0]);
+  if (!action) return Fail(number, "unknown action '" + w[0] + "'");
+  const Played played = action->play(*this, w, number);
+  if (played == Played::Refused) return false;
+  if (played == Played::Printed) return true;
   Idle();
   PrintState(text, number);
   if (!note_.empty()) {
@@ -448,10 +475,8 @@ bool KELSessionRunner::Select(const Words& w, int number, Selection how) {
     return true;
   }
   for (KELDrwElement* e : elements) paths.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
-  if (how == Selection::Add)
-    cso->AddElements(paths);
-  else
-    cso->SetElements(paths);
+  if (how == Selection::Add) cso->AddElements(paths);
+  else cso->SetElements(paths);
   return true;
 }
 
@@ -591,8 +616,7 @@ bool KELSessionRunner::Menu(const Words& w, int number) {
 }
 
 bool KELSessionRunner::Panel(const Words& w, int number) {
-  if (w.size() != 3 && w.size() != 4)
-    return Fail(number, "panel needs a control, maybe a value, and ok or cancel");
+  if (w.size() != 3 && w.size() != 4) return Fail(number, "panel needs a control, maybe a value, and ok or cancel");
   const std::string& button = w.back();
   if (button != "ok" && button != "cancel") return Fail(number, "unknown panel button '" + button + "'");
   KELCommandHeader* header = Shown(w[1], number);
@@ -803,16 +827,16 @@ bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& n
                                           KELDrwPlacementData& p, bool& handled, int number) {
   handled = true;
   const bool view = e->GetKind() == KELDrwElementKind::View;
-  const bool placed = view || e->GetKind() == KELDrwElementKind::ViewFrame ||
-                      e->GetKind() == KELDrwElementKind::Text || e->GetKind() == KELDrwElementKind::Picture ||
-                      e->GetKind() == KELDrwElementKind::Dimension;
+  const bool placed = view || e->GetKind() == KELDrwElementKind::ViewFrame || e->GetKind() == KELDrwElementKind::Text ||
+                      e->GetKind() == KELDrwElementKind::Picture || e->GetKind() == KELDrwElementKind::Dimension;
   auto number1 = [&](double& out) {
     if (!ParseNumber(value, out)) return Fail(number, "bad value '" + value + "' for " + name);
     return true;
   };
   auto pair = [&](double& a, double& b) {
     auto comma = value.find(',');
-    if (comma == std::string::npos || !ParseNumber(value.substr(0, comma), a) || !ParseNumber(value.substr(comma + 1), b))
+    if (comma == std::string::npos || !ParseNumber(value.substr(0, comma), a) ||
+        !ParseNumber(value.substr(comma + 1), b))
       return Fail(number, "bad value '" + value + "' for " + name + " (X,Y)");
     return true;
   };
@@ -821,7 +845,8 @@ bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& n
     out = value == "1";
     return true;
   };
-  if (!placed && (name == "x" || name == "y" || name == "angle")) return Fail(number, "a " + name + " needs a placed object");
+  if (!placed && (name == "x" || name == "y" || name == "angle"))
+    return Fail(number, "a " + name + " needs a placed object");
   if (name == "x") return number1(p.x);
   if (name == "y") return number1(p.y);
   if (name == "angle") {
@@ -832,8 +857,8 @@ bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& n
     else p.degrees = degrees;
     return true;
   }
-  const bool viewOnly = name == "scale" || name == "origin" || name == "type" || name == "noview" ||
-                        name == "detail" || name == "centre";
+  const bool viewOnly =
+      name == "scale" || name == "origin" || name == "type" || name == "noview" || name == "detail" || name == "centre";
   const bool linkable = name == "link" || name == "linkmode" || name == "linkangle";
   if ((viewOnly && !view) || (linkable && !view && e->GetKind() != KELDrwElementKind::ViewFrame))
     return Fail(number, "'" + name + "' is an attribute of views");
@@ -890,8 +915,8 @@ bool KELSessionRunner::Create(const Words& w, int number) {
     return Fail(number, "no creation command for '" + w[1] + "' (text, dimension, curve, point, shape)");
   if (document_->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
   if (w.size() == 4 && w[3] != "own") return Fail(number, "unknown creation option '" + w[3] + "'");
-  auto toolbars = w.size() == 4 ? KELDrwCreationCommands::Toolbars::OwnObject
-                                : KELDrwCreationCommands::Toolbars::FollowSelection;
+  auto toolbars =
+      w.size() == 4 ? KELDrwCreationCommands::Toolbars::OwnObject : KELDrwCreationCommands::Toolbars::FollowSelection;
   KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
   if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
   // What the new object holds, as the toolbar gave it.
@@ -902,8 +927,8 @@ bool KELSessionRunner::Create(const Words& w, int number) {
     note << ": font " << t.fontName.str() << ", size " << KELFormatDouble("%g", t.fontSize) << ", bold " << int(t.bold)
          << ", italic " << int(t.italic) << ", underline " << int(t.underline) << ", overline " << int(t.overline)
          << ", strike " << int(t.strikeThru) << ", super " << int(t.superscript) << ", sub " << int(t.subscript)
-         << ", justification " << t.justification << ", anchor " << t.anchorPoint << ", frame "
-         << t.frameName.str() << ", symbol " << t.symbol.str();
+         << ", justification " << t.justification << ", anchor " << t.anchorPoint << ", frame " << t.frameName.str()
+         << ", symbol " << t.symbol.str();
   }
   note << (FAILED(r.applied) ? " (some values not applied)" : "");
   note_ = note.str();

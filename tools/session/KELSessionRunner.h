@@ -47,13 +47,27 @@ class KELSessionRunner {
 
  private:
   using Words = std::vector<std::string>;
+  // What playing an action came to: done (the state is printed after it), printed (it printed
+  // what it found itself), or refused (its message is given).
+  enum class Played { Done, Printed, Refused };
+  static Played Done(bool done) { return done ? Played::Done : Played::Refused; }
+  struct Action {
+    const char* name;
+    Played (*play)(KELSessionRunner& runner, const Words& w, int number);
+  };
+  static const Action* FindAction(const std::string& name);
+  static Played PlaySet(KELSessionRunner& r, const Words& w, int number);
+  static Played PlayStyleOrSetting(KELSessionRunner& r, const Words& w, int number);
+  static Played PlayUndoOrRedo(KELSessionRunner& r, const Words& w, int number);
+  static Played PlayReports(KELSessionRunner& r, const Words& w, int number);
+  static Played PlayInspect(KELSessionRunner& r, const Words& w, int number);
   bool Fail(int number, const std::string& message);
   bool Make(const Words& w, int number);
   bool SetAttributes(KELDrwElement* e, const Words& w, std::size_t from, int number);
   // A placement attribute (x=, y=, angle=, and a view's scale=, origin=, ...) into p; handled is
   // false for an attribute of another kind. False for a bad value (the message is given).
-  bool PlacementAttribute(KELDrwElement* e, const std::string& name, const std::string& value,
-                          KELDrwPlacementData& p, bool& handled, int number);
+  bool PlacementAttribute(KELDrwElement* e, const std::string& name, const std::string& value, KELDrwPlacementData& p,
+                          bool& handled, int number);
   bool Answer(const Words& w, int number);
   bool Lack(const Words& w, int number);
   bool Show(const Words& w, int number);
