@@ -6,6 +6,11 @@
 #include "KELCommand.h"
 #include "KELTypes.h"
 
+// The notify flag of the widgets' setters: a value set by a program is not announced
+// (KELDlgNoNotify), only one a user changed is.
+inline constexpr int KELDlgNoNotify = 0;
+inline constexpr int KELDlgNotify = 1;
+
 class KELDialog : public KELCommand {
   KEL_DECLARE_CLASS
  public:
