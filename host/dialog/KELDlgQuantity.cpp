@@ -120,15 +120,24 @@ class Parser {
     return true;
   }
 
+  // Each sign and each parenthesis goes one level deeper; the depth is bounded so that no text
+  // can exhaust the stack.
   bool Factor(Value& out) {
     Skip();
-    if (Peek('-') || Peek('+')) {
-      char op = s_[pos_++];
-      if (!Factor(out)) return false;
-      if (op == '-') out.v = -out.v;
-      return true;
-    }
-    if (Peek('(')) {
+    if (Peek('-') || Peek('+') || Peek('(')) {
+      if (depth_ >= KELDlgQuantityMaxDepth)
+        return Error("more than " + std::to_string(KELDlgQuantityMaxDepth) + " signs or parentheses nested");
+      struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(++d) {}
+        ~Deeper() { --depth; }
+      } deeper(depth_);
+      if (!Peek('(')) {
+        char op = s_[pos_++];
+        if (!Factor(out)) return false;
+        if (op == '-') out.v = -out.v;
+        return true;
+      }
       ++pos_;
       if (!Expression(out)) return false;
       if (!Peek(')')) return Error("a ')' is missing");
@@ -183,6 +192,7 @@ class Parser {
   std::string s_;
   KELDlgUnitInfo display_;
   std::size_t pos_ = 0;
+  int depth_ = 0;
   std::string error_;
 };
 }  // namespace
@@ -192,6 +202,10 @@ KELDlgUnitInfo KELDlgGetUnitInfo(KELDlgControl::KELDlgUnit unit) { return InfoOf
 bool KELDlgParseQuantity(const std::string& text, KELDlgControl::KELDlgUnit unit, double& mks, std::string& error) {
   if (text.find_first_not_of(" \t") == std::string::npos) {
     error = "a number is needed";
+    return false;
+  }
+  if (text.size() > KELDlgQuantityMaxLength) {
+    error = "a text of more than " + std::to_string(KELDlgQuantityMaxLength) + " characters";
     return false;
   }
   return Parser(text, InfoOf(unit)).Run(mks, error);

@@ -323,7 +323,7 @@ TEST_F(PlacementTest, ThePositioningLinkOfAViewIsFoundThroughItsView) {
 TEST(TypedQuantity, NumbersUnitsAndSimpleExpressions) {
   using U = KELDlgControl;
   struct Case {
-    const char* text;
+    std::string text;
     U::KELDlgUnit unit;
     double mks;         // when accepted
     const char* error;  // null when accepted
@@ -352,9 +352,19 @@ TEST(TypedQuantity, NumbersUnitsAndSimpleExpressions) {
       {"1..2", U::KELDlgUnitMillimeter, 0, "'1..2' is not a number"},
       {"1e400", U::KELDlgUnitMillimeter, 0, "'1e400' is too large"},
       {"3 4", U::KELDlgUnitMillimeter, 0, "unexpected '4'"},
+      // Nested to what a field holds, and beyond: refused with a reason, never a stack overflow.
+      {std::string(32, '(') + "1" + std::string(32, ')'), U::KELDlgUnitMillimeter, 0.001, nullptr},
+      {std::string(15, '-') + "(-(-(-(1))))", U::KELDlgUnitMillimeter, 0.001, nullptr},
+      {std::string(33, '(') + "1" + std::string(33, ')'), U::KELDlgUnitMillimeter, 0, "more than 32 signs or parentheses nested"},
+      {std::string(40, '-') + "1", U::KELDlgUnitMillimeter, 0, "more than 32 signs or parentheses nested"},
+      {std::string(6000, '(') + "1", U::KELDlgUnitMillimeter, 0, "a text of more than 256 characters"},
+      {std::string(60000, '(') + "1", U::KELDlgUnitDegree, 0, "a text of more than 256 characters"},
+      {std::string(1 << 20, '(') + "1", U::KELDlgUnitMillimeter, 0, "a text of more than 256 characters"},
+      {std::string(1 << 20, '-') + "1", U::KELDlgUnitMillimeter, 0, "a text of more than 256 characters"},
+      {"1" + std::string(255, ' '), U::KELDlgUnitMillimeter, 0.001, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 80));
     double mks = -99;
     std::string error;
     bool ok = KELDlgParseQuantity(c.text, c.unit, mks, error);
