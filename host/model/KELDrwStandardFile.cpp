@@ -168,10 +168,8 @@ class Reader {
 
   void End(int lastLine) {
     if (!named_) Refuse(lastLine, "the file names no standard");
-    std::set<std::string> defined;
-    for (const auto& s : out_.symbols) defined.insert(s.name);
     for (const auto& n : out_.symbolOrder)
-      if (!defined.count(n)) Refuse(orderLine_, "symbol \"" + n + "\" is listed but not defined");
+      if (!symbolNames_.count(n)) Refuse(orderLine_, "symbol \"" + n + "\" is listed but not defined");
   }
 
  private:
@@ -217,8 +215,7 @@ class Reader {
     std::string name = Name(t, line, numerical ? "numerical" : "tolerance");
     if (name.size() > 16) Refuse(line, "description name \"" + name + "\" is longer than 16 characters");
     KELDrwStdDescription d{type, KELDrwPadDescriptionName(name), {}};
-    for (const auto& other : out_.descriptions)
-      if (other.type == d.type && other.name == d.name) Refuse(line, "description \"" + name + "\" is given twice");
+    if (!descriptionKeys_.emplace(d.type, d.name).second) Refuse(line, "description \"" + name + "\" is given twice");
     // A field may be left out (the description then cannot be read for it), but what is written
     // must be a field of the type, given once, with a number of the right kind.
     static const std::set<std::string> numericalInts = {"kind", "values", "unit", "separator"};
@@ -241,8 +238,7 @@ class Reader {
   void Frame(const std::vector<Token>& t, int line) {
     KELDrwStdFrame f;
     f.name = Name(t, line, "frame");
-    for (const auto& other : out_.frames)
-      if (other.name == f.name) Refuse(line, "frame \"" + f.name + "\" is given twice");
+    if (!frameNames_.insert(f.name).second) Refuse(line, "frame \"" + f.name + "\" is given twice");
     static const char* keys[] = {"type", "p1", "p2", "p3", "p4"};
     bool seen[5] = {false, false, false, false, false};
     for (std::size_t i = 2; i < t.size(); ++i) {
@@ -263,8 +259,7 @@ class Reader {
   void Symbol(const std::vector<Token>& t, int line) {
     KELDrwStdSymbol s;
     s.name = Name(t, line, "symbol");
-    for (const auto& other : out_.symbols)
-      if (other.name == s.name) Refuse(line, "symbol \"" + s.name + "\" is given twice");
+    if (!symbolNames_.insert(s.name).second) Refuse(line, "symbol \"" + s.name + "\" is given twice");
     if (t.size() != 5 || t[2].quoted || !t[2].key.empty() || (t[2].value != "bitmap" && t[2].value != "icon"))
       Refuse(line, "symbol needs its name, bitmap or icon, small=\"...\" and large=\"...\"");
     s.icon = t[2].value == "icon";
@@ -313,6 +308,8 @@ class Reader {
   }
 
   void Style(const std::vector<Token>& t, int line) {
+    if (out_.styles.size() >= KELDrwStandardFile::MaxStyles)
+      Refuse(line, "more than " + std::to_string(KELDrwStandardFile::MaxStyles) + " styles");
     KELDrwStdStyle style;
     style.name = Name(t, line, "style");
     std::set<std::string> seen;
@@ -336,15 +333,18 @@ class Reader {
       style.fields.emplace_back(f.key, f.value);
     }
     if (style.type.empty()) Refuse(line, "style \"" + style.name + "\" has no type=");
-    for (const auto& other : out_.styles)
-      if (other.name == style.name && other.type == style.type)
-        Refuse(line, "style \"" + style.name + "\" of type " + style.type + " is given twice");
+    if (!styleKeys_.emplace(style.type, style.name).second)
+      Refuse(line, "style \"" + style.name + "\" of type " + style.type + " is given twice");
     out_.styles.push_back(std::move(style));
   }
 
   KELDrwStandardDefinition& out_;
   bool named_ = false;
   int orderLine_ = 0;
+  // What is given once, found without a scan of what came before (files may be large).
+  std::set<std::pair<std::string, std::string>> descriptionKeys_;  // type, padded name
+  std::set<std::string> frameNames_, symbolNames_;
+  std::set<std::pair<std::string, std::string>> styleKeys_;  // type, name
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The content of a drafting standard as read from its file, and the reader of the file format
 // (described at the top of resources/standards/ISO.std).
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ struct KELDrwStandardDefinition {
 
 class KELDrwStandardFile {
  public:
+  // A file of more styles is refused: far beyond any standard, and every style is listed to the
+  // user.
+  static constexpr std::size_t MaxStyles = 10000;
   // Reads a standard file. A file that cannot be read or is malformed answers false, with the
   // reason in error as "<file>:<line>: <what is wrong>" (line 0 when the whole file is at fault).
   static bool Read(const std::string& path, KELDrwStandardDefinition& out, std::string& error);

@@ -60,6 +60,10 @@ TEST(StandardFiles, MalformedTextIsRefusedNamingTheLine) {
       {"standard \"S\"\ntolerance \"T\" unit=1\n", 2, "unknown field \"unit\""},
       {"standard \"S\"\ntolerance \"T\" kind=1\ntolerance \"T\" kind=2\n", 3, "\"T\" is given twice"},
       {"standard \"S\"\nframe \"F\" type=51 p1=1 p2=2 p3=3\n", 2, "lacks p4"},
+      {"standard \"S\"\nframe \"F\" type=51 p1=1 p2=2 p3=3 p4=4\nframe \"F\" type=52 p1=1 p2=2 p3=3 p4=4\n", 3,
+       "frame \"F\" is given twice"},
+      {"standard \"S\"\nsymbol \"S\" icon small=\"I_A\" large=\"I_B\"\nsymbol \"S\" icon small=\"I_A\" large=\"I_B\"\n", 3,
+       "symbol \"S\" is given twice"},
       {"standard \"S\"\nsymbol \"S\" bitmap small=\"AAAA\" large=\"AAAA\"\n", 2, "holds 3 bytes"},
       {"standard \"S\"\nsymbol \"S\" bitmap small=\"not base64!\" large=\"AAAA\"\n", 2, "not Base64"},
       {"standard \"S\"\nsymbol \"S\" icon small=\"I_A\"\n", 2, "symbol needs its name"},
@@ -79,6 +83,37 @@ TEST(StandardFiles, MalformedTextIsRefusedNamingTheLine) {
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(out.name, "untouched") << "a refused file changes nothing";
   }
+}
+
+// Styles are told apart by name and type; a file of more styles than any standard holds is
+// refused at the first one too many.
+TEST(StandardFiles, StylesAreKeyedByNameAndTypeAndBounded) {
+  auto styles = [](std::size_t count) {
+    std::string text = "standard \"S\"\n";
+    for (std::size_t i = 0; i < count; ++i) text += "style \"S" + std::to_string(i) + "\" type=Text bold=1\n";
+    return text;
+  };
+  KELDrwStandardDefinition out;
+  std::string error;
+  ASSERT_TRUE(KELDrwStandardFile::Parse(styles(KELDrwStandardFile::MaxStyles), "many.std", out, error)) << error;
+  EXPECT_EQ(out.styles.size(), KELDrwStandardFile::MaxStyles);
+  EXPECT_EQ(out.styles.back().name, "S" + std::to_string(KELDrwStandardFile::MaxStyles - 1));
+
+  out.name = "untouched";
+  EXPECT_FALSE(KELDrwStandardFile::Parse(styles(KELDrwStandardFile::MaxStyles + 1), "many.std", out, error));
+  EXPECT_EQ(error, "many.std:" + std::to_string(KELDrwStandardFile::MaxStyles + 2) + ": more than " +
+                       std::to_string(KELDrwStandardFile::MaxStyles) + " styles");
+  EXPECT_EQ(out.name, "untouched");
+
+  ASSERT_TRUE(KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"A\" type=Balloon\n"
+                                        "style \"B\" type=Text\n",
+                                        "s.std", out, error))
+      << error;
+  EXPECT_EQ(out.styles.size(), 3u);
+  EXPECT_FALSE(KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"B\" type=Text\n"
+                                         "style \"A\" type=Text\n",
+                                         "s.std", out, error));
+  EXPECT_EQ(error, "s.std:4: style \"A\" of type Text is given twice");
 }
 
 TEST(StandardFiles, QuotedTextsKeepBlanksEscapesAndEmptyValues) {
