@@ -731,6 +731,7 @@ KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELStrin
   e->document_ = this;
   e->father_ = father ? father : drawing_.get();
   elements_.Append(e);
+  byName_[name.str()].push_back(e.get());
   return e.get();
 }
 
@@ -745,15 +746,18 @@ KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KE
   return e;
 }
 
+// An element made here points back at the document until the document goes; the drawing and
+// its container do too, but they are not elements of it.
 bool KELDocument::Holds(const KELDrwElement* element) const {
-  for (const auto& e : elements_)
-    if (e.get() == element) return !e->removed_;
-  return false;
+  return element && element->document_ == this && element != drawing_.get() && element != container_.get() &&
+         !element->removed_;
 }
 
 KELDrwElement* KELDocument::FindElement(const KELString& name) const {
-  for (const auto& e : elements_)
-    if (e->GetName() == name && !e->removed_) return e.get();
+  auto it = byName_.find(name.str());
+  if (it == byName_.end()) return nullptr;
+  for (KELDrwElement* e : it->second)
+    if (!e->removed_) return e;
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "KELBaseUnknown.h"
@@ -606,6 +607,9 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   bool containersLoaded_ = true;
   KELDrwElement* activeView_ = nullptr;  // the document holds every element
   KELList<KELVar<KELDrwElement>> elements_;
+  // The elements of each name in the order made (names do not change), so that a name is found
+  // without a scan of the drawing.
+  std::unordered_map<std::string, std::vector<KELDrwElement*>> byName_;
   std::vector<KELVar<KELDrwPattern>> patterns_;  // every pattern made, in or out of the drawing
   std::vector<KELIDftStdModifObserver*> observers_;
 };
