@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // Each "/pN" of the message takes at most one parameter's text.
       KEL_FUZZ_CHECK(built.str().size() <= plain.str().size() * (1 + 64) + 64, "parameters replaced once: " + key);
     }
-    // The same text read as resources has the same keys.
-    const bool resource = !(KELRscCatalog::GetResource("Fuzz", key.c_str(), "\x01") == "\x01");
+    // The same text read as resources has the same keys. A resource may hold any text, a
+    // default's among them: only an answer that follows neither of two defaults is the resource.
+    const bool resource = !(KELRscCatalog::GetResource("Fuzz", key.c_str(), "\x01") == "\x01") ||
+                          !(KELRscCatalog::GetResource("Fuzz", key.c_str(), "\x02") == "\x02");
     KEL_FUZZ_CHECK(resource == has, "both readers find the same keys: " + key);
   }
   KELSetResourceFolder(nullptr);

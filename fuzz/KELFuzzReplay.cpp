@@ -1,6 +1,7 @@
 // A fuzz target as a plain program: plays through the target's entry point every file named and
 // every file of every folder named (in name order, files whose name begins with '.' left out).
-// A broken invariant aborts; otherwise it says how many inputs it played. The suites run it on
+// A broken invariant aborts; otherwise it says how many inputs it played (and how many soft
+// checks broke, which do not fail it). The suites run it on
 // the seed corpus and the regressions of each target.
 #include <algorithm>
 #include <filesystem>
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
-  std::cout << "played " << inputs.size() << " inputs\n";
+  std::cout << "played " << inputs.size() << " inputs";
+  if (const std::size_t soft = KELFuzzSoftFailures()) std::cout << ", " << soft << " soft checks broken";
+  std::cout << "\n";
   return 0;
 }

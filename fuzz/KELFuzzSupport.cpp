@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -11,6 +13,20 @@ void KELFuzzFail(const std::string& message, const char* file, int line) {
   std::fflush(stderr);
   std::abort();
 }
+
+namespace {
+std::size_t softFailures = 0;
+}  // namespace
+
+void KELFuzzSoftFail(const std::string& message, const char* file, int line) {
+  ++softFailures;
+  static std::map<std::string, int> told;
+  const std::string kind = std::string(file) + ":" + std::to_string(line);
+  if (++told[kind] > 3) return;
+  std::fprintf(stderr, "%s:%d: soft check broken: %s\n", file, line, message.c_str());
+}
+
+std::size_t KELFuzzSoftFailures() { return softFailures; }
 
 namespace {
 struct Scratch {
@@ -44,6 +60,13 @@ fs::path KELFuzzFreshFolder(const std::string& name) {
 
 std::string KELFuzzText(const std::uint8_t* data, std::size_t size) {
   return size ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+}
+
+std::vector<std::string> KELFuzzWords(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
 }
 
 std::vector<std::string> KELFuzzLines(const std::string& text, std::size_t limit) {
