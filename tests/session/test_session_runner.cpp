@@ -75,6 +75,11 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {texts, "panel DrwFontSize 2 ok", "line 99: no open panel for 'DrwFontSize'\n"},
       {texts, "panel DrwFontSize 2 maybe", "line 99: unknown panel button 'maybe'\n"},
       {{}, "state extra", "line 99: state takes no argument\n"},
+      // Over a chamfer only the leader icons of the enabled line box are disabled.
+      {{"make dimension D type=chamfer", "show DrwDimLine", "select D"}, "choose DrwDimLine DimensionLeader2parts",
+       "line 99: 'DrwDimLine': the icon 'DimensionLeader2parts' is disabled\n"},
+      {{"make text A", "answer A readonly", "show DrwTextAnchor", "select A"}, "choose DrwTextAnchor #0",
+       "line 99: 'DrwTextAnchor' is disabled\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -82,6 +87,31 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
     EXPECT_FALSE(p.ok);
     EXPECT_EQ(p.err, c.message);
     EXPECT_EQ(p.errors, 1);
+  }
+}
+
+// Inspect prints what the object has, in the words of its make line.
+TEST_F(SessionRunnerTest, InspectPrintsWhatTheObjectHas) {
+  struct Case {
+    std::string make, expected;
+  };
+  const Case cases[] = {
+      {"make text T font=SSS2 size=5 bold=1 strike=1 justify=right anchor=5 x=10 y=20 angle=30",
+       "T: font SSS2, size 5, bold 1, italic 0, underline 0, overline 0, strike 1, super 0, sub 0, justify right, "
+       "anchor 5, frame NoFrame, symbol NoSymbol, colour 0,0,0, x 10, y 20, angle 30"},
+      {"make curve T colour=255,0,0 thickness=3 linetype=2", "T: colour 255,0,0, thickness 3, linetype 2"},
+      {"make point T colour=0,0,255 pointtype=4", "T: colour 0,0,255, pointtype 4"},
+      {"make composite T thickness=2 pointtype=5",
+       "T: lines colour 0,0,0, thickness 2, linetype 1; points colour 0,0,0, pointtype 5"},
+      {"make picture T x=5 y=6 angle=90", "T: x 5, y 6, angle 90"},
+      {"make dimension T type=distance value=40 tolerance=TOL_NUM2:+0.2/-0.1", "T: value 40, tolerance TOL_NUM2 upper 0.2"},
+      {"make shape T pattern=none", "T: pattern none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.make);
+    Played p = Play({c.make}, "inspect T");
+    EXPECT_TRUE(p.ok) << p.err;
+    EXPECT_NE(p.out.find("> inspect T\n  " + c.expected), std::string::npos) << p.out;
   }
 }
 

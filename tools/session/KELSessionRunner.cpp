@@ -33,6 +33,7 @@
 #include "KELSessionDistinctValues.h"
 #include "KELSessionGraphics.h"
 #include "KELSessionHtml.h"
+#include "KELSessionInspect.h"
 #include "KELSessionPatterns.h"
 #include "KELSessionRow.h"
 #include "KELSessionStyles.h"
@@ -246,8 +247,7 @@ KELSessionRunner::Played KELSessionRunner::PlayInspect(KELSessionRunner& r, cons
   if (w.size() != 2) return Done(r.Fail(number, "inspect needs one object"));
   KELDrwElement* e = r.Object(w[1], number);
   if (!e) return Played::Refused;
-  std::string inspected = KELSessionInspectPattern(*e);
-  if (inspected.empty()) inspected = KELSessionInspect(e);
+  const std::string inspected = KELSessionInspectObject(*e);
   if (r.options_.json) r.out_ << "{\"inspect\":" << JsonText(inspected) << "}\n";
   else r.out_ << "> " << r.playing_ << "\n  " << inspected << "\n";
   return Played::Printed;
@@ -516,7 +516,13 @@ bool KELSessionRunner::Choose(const Words& w, int number) {
   if (!box) return Fail(number, "'" + w[1] + "' is not an icon box");
   int index = KELSessionFindIcon(box, w[2]);
   if (index < 0) return Fail(number, "no icon '" + w[2] + "' in '" + w[1] + "'");
-  if (!box->ClickIcon(index)) return Fail(number, "'" + w[1] + "' is disabled");
+  if (!box->ClickIcon(index)) {
+    // Say which is refused: the box, or only that icon of an enabled box.
+    KELDialog* icon = box->GetIcon(index);
+    if (box->GetSensitivity() != KELSensDisabled && icon && icon->GetSensitivity() == KELSensDisabled)
+      return Fail(number, "'" + w[1] + "': the icon '" + w[2] + "' is disabled");
+    return Fail(number, "'" + w[1] + "' is disabled");
+  }
   return true;
 }
 
