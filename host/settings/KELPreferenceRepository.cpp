@@ -117,6 +117,39 @@ std::string FormatNumber(T v) {
 
 void Report(const std::string& text) { KELErrorLog(("Preferences: " + text).c_str()); }
 
+// Whether a file name is one a save of file gives its new file: <file name>.<16 hex digits>.tmp.
+bool IsTemporaryOf(const std::string& candidate, const std::string& fileName) {
+  const std::size_t digits = 16;
+  if (candidate.size() != fileName.size() + 1 + digits + 4 || candidate.compare(0, fileName.size(), fileName) != 0 ||
+      candidate[fileName.size()] != '.' || candidate.compare(candidate.size() - 4, 4, ".tmp") != 0)
+    return false;
+  for (std::size_t i = fileName.size() + 1; i < fileName.size() + 1 + digits; ++i)
+    if (!((candidate[i] >= '0' && candidate[i] <= '9') || (candidate[i] >= 'a' && candidate[i] <= 'f'))) return false;
+  return true;
+}
+
+// Removes the new files that saves of file left when they were killed before their rename: only
+// files under a name such a save gives (a link or a folder never), last written more than
+// StaleTemporaryAge ago. A save writes its new file and renames it at once, so no save that is
+// still running holds one that old; a process stopped longer than that in the middle of a save
+// then finds its file gone, and its save fails with a report, the previous file whole.
+void RemoveStaleTemporaries(const fs::path& file) {
+  std::error_code ec;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string fileName = file.filename().string();
+  const auto before = fs::file_time_type::clock::now() - KELSysPreferenceRepository::StaleTemporaryAge;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& candidate = it->path();
+    if (!IsTemporaryOf(candidate.filename().string(), fileName)) continue;
+    std::error_code statusError, timeError;
+    if (fs::symlink_status(candidate, statusError).type() != fs::file_type::regular || statusError) continue;
+    const auto written = fs::last_write_time(candidate, timeError);
+    if (!timeError && written < before) stale.push_back(candidate);
+  }
+  for (const fs::path& p : stale) fs::remove(p, ec);
+}
+
 // Writes data to a new file beside file, under a name no other save uses: the file is created
 // exclusively, so a name that exists (a link included) is never opened, and two saves at once
 // never share a file. False when no file could be made or written; nothing is left then.
@@ -206,6 +239,7 @@ void KELSysPreferenceRepository::Load() {
   std::string path = GetFilePath();
   if (path.empty()) return;
   std::error_code ec;
+  RemoveStaleTemporaries(path);
   fs::file_status status = fs::status(path, ec);
   if (ec || status.type() == fs::file_type::not_found) return;  // first session: nothing saved yet
   auto fail = [&](const std::string& why) {
@@ -340,6 +374,7 @@ HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
     Report("the file " + target + " is not a regular file; it is left as it is and \"" + name_ + "\" is not saved");
     return E_FAIL;
   }
+  RemoveStaleTemporaries(file);
   fs::path temporary;
   if (!WriteNewFile(file, text.str(), temporary)) {
     Report("the file " + target + " cannot be written");

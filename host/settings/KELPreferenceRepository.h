@@ -7,7 +7,10 @@
 // place and is not a regular file (a link, a folder) is never written through nor replaced. A
 // damaged or unreadable file is reported in the error log and gives an empty repository; at the
 // next save it is kept under the first free name of <file>.damaged, <file>.damaged.1, ...
+// The new files of saves killed before their rename are removed at the next load or save of the
+// file, once they are older than any running save's (StaleTemporaryAge).
 #pragma once
+#include <chrono>
 #include <map>
 #include <string>
 #include <variant>
@@ -24,6 +27,8 @@ class KELSysPreferenceRepository {
   // a save makes beside it must fit in a file name).
   static constexpr int MaxNameLength = 228;
   static KELSysPreferenceRepository* GetPreferenceRepository(const char* name);
+  // A save's new file last written longer ago than this belongs to no running save.
+  static constexpr std::chrono::minutes StaleTemporaryAge{10};
 
   // The folder of the preference files: the environment variable KEL_SETTINGS_DIR when it is
   // set and not empty, otherwise the host setting (SetSettingsFolder), otherwise $HOME/.kelhost.

@@ -210,6 +210,59 @@ TEST_F(SettingsTest, ASaveInterruptedBeforeItsRenameLeavesThePreviousFileWhole) 
   EXPECT_EQ(names, (std::vector<std::string>{"DraftingToolbars.prefs", leftover.filename().string()}));
 }
 
+// What saves killed before their rename left is cleared at the next load and the next save: only
+// the repository's own new files, and only those older than any running save's.
+TEST_F(SettingsTest, StaleNewFilesOfKilledSavesAreClearedAtTheNextLoadAndSave) {
+  const auto old = fs::file_time_type::clock::now() - KELSysPreferenceRepository::StaleTemporaryAge - std::chrono::minutes(1);
+  auto plant = [&](const std::string& name, bool stale) {
+    const fs::path p = folder.Path() / name;
+    Write(p, "KELPreferences 1\nkept\ti\t");
+    if (stale) fs::last_write_time(p, old);
+    return p;
+  };
+  Write(folder.Path() / "outside", "the user's file");
+  struct Planted {
+    std::string name;
+    bool stale, cleared;
+  };
+  const Planted planted[] = {
+      {"DraftingToolbars.prefs.0123456789abcdef.tmp", true, true},
+      {"DraftingToolbars.prefs.fedcba9876543210.tmp", true, true},
+      {"DraftingToolbars.prefs.00000000000000aa.tmp", false, false},  // a save running now
+      {"DraftingToolbarsX.prefs.0123456789abcdef.tmp", true, false},  // another repository's
+      {"Drafting.prefs.0123456789abcdef.tmp", true, false},
+      {"DraftingToolbars.prefs.0123456789ABCDEF.tmp", true, false},   // no name a save gives
+      {"DraftingToolbars.prefs.0123456789abcde.tmp", true, false},
+      {"DraftingToolbars.prefs.notes.tmp", true, false},
+  };
+  for (const Planted& p : planted) plant(p.name, p.stale);
+  const fs::path link = folder.Path() / "DraftingToolbars.prefs.1111111111111111.tmp";
+  fs::create_symlink(folder.Path() / "outside", link);
+  const fs::path tree = folder.Path() / "DraftingToolbars.prefs.2222222222222222.tmp";
+  fs::create_directories(tree);
+  fs::last_write_time(tree, old);
+
+  auto present = [&](const std::string& name) { return fs::exists(fs::symlink_status(folder.Path() / name)); };
+  KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
+  for (const Planted& p : planted) EXPECT_EQ(present(p.name), !p.cleared) << p.name;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(folder.Path() / "outside"), "the user's file");
+  EXPECT_TRUE(fs::is_directory(tree));
+
+  // A save clears what was left since the load.
+  plant("DraftingToolbars.prefs.3333333333333333.tmp", true);
+  int v = 4;
+  prefs->WriteAttr("kept", &v, 1);
+  ASSERT_EQ(prefs->SaveRepository(), S_OK);
+  EXPECT_FALSE(present("DraftingToolbars.prefs.3333333333333333.tmp"));
+  EXPECT_TRUE(present("DraftingToolbars.prefs.00000000000000aa.tmp"));
+  // A copy saved elsewhere clears the stale new files of that copy.
+  plant("copy.prefs.4444444444444444.tmp", true);
+  ASSERT_EQ(prefs->SaveRepository((folder.Path() / "copy.prefs").string().c_str()), S_OK);
+  EXPECT_FALSE(present("copy.prefs.4444444444444444.tmp"));
+  EXPECT_TRUE(present("DraftingToolbarsX.prefs.0123456789abcdef.tmp"));
+}
+
 TEST_F(SettingsTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
   KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
   int v = 1;
