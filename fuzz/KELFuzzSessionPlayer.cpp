@@ -61,7 +61,8 @@ bool KELFuzzSessionPlayer::Play(const std::string& line) {
   for (std::size_t i = 0; i < rows_.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
       KEL_FUZZ_CHECK(rows_[i].first != rows_[j].first, "one control shown twice: " + rows_[i].first);
-  if (!played && w.size() >= 2 && message_.find("'" + w[1] + "' is disabled") != std::string::npos)
+  // The refusal of a disabled control, not a message that quotes a typed text saying so.
+  if (!played && w.size() >= 2 && message_ == "line " + std::to_string(number_) + ": '" + w[1] + "' is disabled\n")
     for (const auto& row : rows_)
       KEL_FUZZ_CHECK(!(row.first == w[1] && row.second == "enabled"), "an enabled control refused as disabled");
   if (!w.empty() && !WritesAsTheScript(w[0]))
