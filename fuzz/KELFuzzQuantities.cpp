@@ -83,9 +83,10 @@ void Spinner(const std::string& text, U::KELDlgUnit unit, const Reading& reading
   KELHostIdle();
 }
 
-// The text typed into the placement fields of a selected text, in millimetres and degrees.
+// The text typed into the placement fields of a selected text, in millimetres and degrees. A
+// session line quotes with '"' (an inch mark cannot be typed there) and '#' begins a comment.
 void Placement(const std::string& text) {
-  if (text.size() > 64 || text.find_first_of("\n\r") != std::string::npos ||
+  if (text.size() > 64 || text.find_first_of("\n\r\"") != std::string::npos ||
       text.find_first_not_of(" \t") == std::string::npos || text.find('#') != std::string::npos)
     return;
   KELFuzzSessionPlayer player;
