@@ -75,6 +75,13 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {texts, "panel DrwFontSize 2 ok", "line 99: no open panel for 'DrwFontSize'\n"},
       {texts, "panel DrwFontSize 2 maybe", "line 99: unknown panel button 'maybe'\n"},
       {{}, "state extra", "line 99: state takes no argument\n"},
+      // A pasted megabyte in a spinner with a unit: refused with a reason, quoted by its start.
+      {{"make text A", "show DrwXPosition", "select A"}, "type DrwXPosition " + std::string(1 << 20, '(') + "1",
+       "line 99: 'DrwXPosition' refused '" + std::string(60, '(') + "...': a text of more than 256 characters\n"},
+      {{"make text A", "show DrwOrientation", "select A"}, "type DrwOrientation " + std::string(6000, '-') + "1",
+       "line 99: 'DrwOrientation' refused '" + std::string(60, '-') + "...': a text of more than 256 characters\n"},
+      {{"make text A", "show DrwOrientation", "select A"}, "type DrwOrientation " + std::string(40, '(') + "1",
+       "line 99: 'DrwOrientation' refused '" + std::string(40, '(') + "1': more than 32 signs or parentheses nested\n"},
       // Over a chamfer only the leader icons of the enabled line box are disabled.
       {{"make dimension D type=chamfer", "show DrwDimLine", "select D"}, "choose DrwDimLine DimensionLeader2parts",
        "line 99: 'DrwDimLine': the icon 'DimensionLeader2parts' is disabled\n"},

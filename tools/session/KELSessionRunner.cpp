@@ -596,7 +596,8 @@ bool KELSessionRunner::Type(const Words& words, int number) {
   if (auto* spinner = KELSessionFindWidget<KELDlgSpinner>(widget)) {
     std::string error;
     if (!spinner->TypeText(KELUnicodeString(w[2]), error))
-      return Fail(number, "'" + w[1] + "' refused '" + w[2] + "': " + error);
+      // A pasted megabyte is quoted by its start.
+      return Fail(number, "'" + w[1] + "' refused '" + (w[2].size() > 64 ? w[2].substr(0, 60) + "..." : w[2]) + "': " + error);
     return true;
   }
   return Fail(number, "'" + w[1] + "' takes no typing");
