@@ -142,6 +142,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // The work list to change: copied first when someone else still holds it.
   KELDrwObjectList& MutableWorkList();
   SharedList& ListFor(unsigned lists);
+  // The type lists some kept list is made of.
+  unsigned WantedTypeLists() const;
   // Appends to the work list, taking over the reference of the identity.
   // offered, when given, is what the object offers of the classifying interfaces.
   void AppendObject(KELBaseUnknown* identity, const unsigned long long* offered = nullptr);

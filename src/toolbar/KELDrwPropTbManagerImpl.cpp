@@ -160,15 +160,17 @@ bool DefinesGeometry(KELIVisProperties* vis, int type) {
   return SUCCEEDED(vis->IsGeomTypeDefined(t));
 }
 
-// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system).
-unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered) {
+// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system),
+// among those wanted: the geometry an object defines is asked only when a list of lines or points
+// is kept (a text toolbar alone never asks it).
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered, unsigned wanted) {
   unsigned lists = 0;
   if (offered & kOffersDimension) lists |= In(kDimensions);
   if (offered & kOffersSystem) lists |= In(kSystemDimensions);
   if (offered & kOffersNumerical) lists |= In(kNumerical);
   if (offered & kOffersText) lists |= In(kTexts);
-  if (offered & kOffersVis) {
-    lists |= In(kGraphic);
+  if (offered & kOffersVis) lists |= In(kGraphic);
+  if ((offered & kOffersVis) && (wanted & (In(kLineGeometry) | In(kPointGeometry)))) {
     KELIVisProperties_var vis(object);
     bool both = vis && DefinesGeometry(vis, KELVisGeomBoth);
     if (vis && (both || DefinesGeometry(vis, KELVisGeomLine))) lists |= In(kLineGeometry);
@@ -182,7 +184,9 @@ unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered) {
   if (offered & kOffersPicture) lists |= In(kPictures);
   return lists;
 }
-unsigned TypeListsOf(KELBaseUnknown* object) { return TypeListsOf(object, object->OfferedInterfaces(Classifying())); }
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned wanted = ~0u) {
+  return TypeListsOf(object, object->OfferedInterfaces(Classifying()), wanted);
+}
 
 // The selected paths are the host's own path elements: told by their meta-class before the
 // class test by name.
@@ -430,7 +434,11 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
     }
     if (l.stale || (!first && l.lists != kWholeAsListed)) continue;  // listed once already
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
-      if (!sorted) lists = offered ? TypeListsOf(identity, *offered) : TypeListsOf(identity), sorted = true;
+      if (!sorted) {
+        const unsigned wanted = WantedTypeLists();
+        lists = offered ? TypeListsOf(identity, *offered, wanted) : TypeListsOf(identity, wanted);
+        sorted = true;
+      }
       if (!(lists & l.lists)) continue;
       // A list of several type lists takes an object at the end of its first type list's
       // segment while the segments are known (a system's dimensions are other objects: the list
@@ -598,6 +606,13 @@ bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t added, std::size_t remo
     return true;
   _workChange.reset();
   return false;
+}
+
+unsigned KELDrwPropTbManagerImpl::WantedTypeLists() const {
+  unsigned wanted = 0;
+  for (const SharedList& l : _shared)
+    if (l.lists != kWholeOnce && l.lists != kWholeAsListed) wanted |= l.lists;
+  return wanted;
 }
 
 KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
