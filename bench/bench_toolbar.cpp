@@ -553,11 +553,15 @@ void Run(benchmark::State& state, Op op, bool mixed, int toolbarKeys) {
   // toolbar is hidden while a consumer clicks, so that it does not answer the consumer's.
   const bool writes = op == Op::BoldClick || op == Op::Undo;
   const std::size_t assertionsBefore = KELDiagnostics::AssertionCount();
+  // KEL_BENCH_TOOLBAR_ONLY=1 leaves the loops out, for a profile of the toolbar's own work (the
+  // ratios are then meaningless).
+  static const bool toolbarOnly = std::getenv("KEL_BENCH_TOOLBAR_ONLY") != nullptr;
   long long turn = 0;
   for (auto _ : state) {
     double toolbarTime = 0;
     for (int k = 0; k < kSides; ++k) {
       Side& side = sides[(turn + k) % kSides];
+      if (toolbarOnly && !side.toolbar) continue;
       if (writes) s.ShowToolbar(side.toolbar);
       const double t = Step(s, side, op);
       if (side.toolbar) toolbarTime = t;

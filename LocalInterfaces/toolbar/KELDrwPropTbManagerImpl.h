@@ -198,6 +198,16 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KELPointerSet _present;
   std::unordered_map<const void*, int> _repeats;
   std::size_t _systemsListed = 0;  // occurrences of dimension systems in the work list
+  // An object of the work list was found deleted while the lists were made: they leave it out,
+  // and take it in again only when sorted again.
+  bool _deadLeftOut = false;
+  bool LiveForLists(KELBaseUnknown* object) {
+    const bool live = !object->IsNull();
+    _deadLeftOut = _deadLeftOut || !live;
+    return live;
+  }
+  // Whether the lists may no longer be what a sort of the work list would make.
+  bool ListsOutlived() const;
   std::vector<SharedList> _shared;
   std::uint64_t _lastVersion = 0;
   // How each header was last refreshed by an update: its list's version, the sensitivity, the

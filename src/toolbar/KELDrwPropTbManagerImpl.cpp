@@ -420,7 +420,7 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
   if (KeepWorkChange(1, 0)) _workChange->added.Append(identity);
   if (offered ? (*offered & kOffersSystem) != 0 : Offers(identity, KELIDrwDimSystem::ClassId())) ++_systemsListed;
   int live = -1;  // asked once, when a list needs it
-  auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
+  auto isLive = [&] { return live < 0 ? (live = LiveForLists(identity)) != 0 : live != 0; };
   unsigned lists = 0;
   bool sorted = false;
   for (SharedList& l : _shared) {
@@ -560,6 +560,7 @@ void KELDrwPropTbManagerImpl::ReleaseWorkList() {
   _present.Clear();
   _repeats.clear();
   _systemsListed = 0;
+  _deadLeftOut = false;
   // Every list is empty now, and follows what comes next object by object.
   for (SharedList& l : _shared) {
     l.added.Clear();
@@ -654,13 +655,14 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
     if (list.lists == kWholeAsListed) {
       objects.reserve(static_cast<std::size_t>(work.Size()));
       for (KELBaseUnknown* o : work)
-        if (IsLive(o)) objects.push_back(o);
+        if (LiveForLists(o)) objects.push_back(o);
     } else {
       // What each object offers and whether it is live, asked once for every list of the dispatch.
       if (sorted.size() != static_cast<std::size_t>(work.Size())) {
         sorted.clear();
         sorted.reserve(static_cast<std::size_t>(work.Size()));
-        for (KELBaseUnknown* o : work) sorted.push_back(IsLive(o) ? TypeListsOf(o) : kDeadObject);
+        const unsigned wanted = WantedTypeLists();
+        for (KELBaseUnknown* o : work) sorted.push_back(LiveForLists(o) ? TypeListsOf(o, wanted) : kDeadObject);
         // Counted again as the lists see them now: an object may have become a system or ceased to be one.
         _systemsListed = static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](unsigned l) {
           return l != kDeadObject && (l & In(kSystemDimensions)) != 0;
@@ -1141,8 +1143,10 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
     return l.lists != kWholeAsListed && std::find(wanted.begin(), wanted.end(), l.lists) == wanted.end();
   });
   for (unsigned lists : wanted) ListFor(lists);
-  if (sortAgain)
+  if (sortAgain) {
     for (SharedList& l : _shared) l.stale = true;
+    _deadLeftOut = false;  // told again by the sort
+  }
   // The headers let go of their lists first, so that each list changes in place.
   for (const Registered& r : headers) r.header->ShareWorkList(KELDrwWorkList());
   std::vector<unsigned> sorted;
@@ -1250,7 +1254,18 @@ void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) {
   FollowSelection(1);
 }
 
+bool KELDrwPropTbManagerImpl::ListsOutlived() const {
+  // A system's dimensions may have changed with its properties; an object deleted or brought back
+  // leaves or joins the lists.
+  if (_deadLeftOut || _systemsListed > 0) return true;
+  for (KELBaseUnknown* o : *_workList)
+    if (!IsLive(o)) return true;
+  return false;
+}
+
 void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) {
-  UpdateHeaders(KELSensEnabled, 0, true);
+  // A change of the objects' properties (an undo, a redo, the property dialog) is no change of
+  // the selection: the headers read their objects again from the lists as they stand.
+  UpdateHeaders(KELSensEnabled, 0, ListsOutlived());
   CloseLongRemovals();
 }
