@@ -190,9 +190,7 @@ HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
 void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
   const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
   if (!info || destroying_) return nullptr;
-  for (const KELMetaClass* m = GetMetaObject(); m; m = m->Base()) {
-    const KELExtensionInfo* ext = KELExtensionRegistry::Find(m->Name(), iid);
-    if (!ext) continue;
+  if (const KELExtensionInfo* ext = KELExtensionRegistry::FindForClass(GetMetaObject(), iid)) {
     if (ext->meta->Kind() == KELClassKind::DataExtension) {
       KELBaseUnknown* instance = nullptr;
       if (extras_)
@@ -205,7 +203,7 @@ void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
         instance->dataExtension_ = true;
         TheExtras().dataExtensions.emplace_back(ext->meta, instance);
       }
-      void* p = info->cast(instance);
+      void* p = CastTo(instance, iid);  // the offset remembered per class, as for the object's own
       if (p) AddRef();
       return p;
     }
