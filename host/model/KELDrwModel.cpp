@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "KELIAnnotationStandard.h"
 #include "KELIDftTableEditor.h"
@@ -568,9 +569,10 @@ HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&
   if (SUCCEEDED(GetStandard(&standard)) && standard) {
     KELIDftAnnDataFromStd_var data(standard);
     standard->Release();
-    // The host's own standards keep the list made: a text copies it.
-    if (auto* own = dynamic_cast<KELDrwStandard*>(data.get())) {
-      names = own->DefaultSupportedFrames();
+    // The host's own standards keep the list made: a text copies it (told by the class alone,
+    // which costs less than a cast at every read).
+    if (data && typeid(*data.get()) == typeid(KELDrwStandard)) {
+      names = static_cast<KELDrwStandard*>(data.get())->DefaultSupportedFrames();
       return S_OK;
     }
     if (data && FAILED(data->GetFixedFrameNames(fixed))) fixed.RemoveAll();
