@@ -469,7 +469,8 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
       --_systemsListed;
       systemGone = true;
     }
-    if (auto it = _repeats.find(o); it != _repeats.end()) {
+    // Most selections list no object twice: the table of repeats is then not asked.
+    if (auto it = _repeats.empty() ? _repeats.end() : _repeats.find(o); it != _repeats.end()) {
       if (--it->second == 0) _repeats.erase(it);
       // Where the object stands in the lists that take each object once may change.
       for (SharedList& l : _shared) l.stale = true;
