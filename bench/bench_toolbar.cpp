@@ -609,10 +609,10 @@ void Run(benchmark::State& state, Op op, bool mixed, int toolbarKeys) {
 }
 
 // The host's query, getter and release over texts in memory order, against a getter through a
-// held pointer: with 10^3 objects in the caches, with 10^6 from memory. Two drawings: texts only
-// (each text next to the one before), and the toolbar's drawing, where the texts alternate with
-// the other kinds (a text every few kilobytes, so each one is a page of its own).
-void QueryGetterRelease(benchmark::State& state, bool held, bool textsOnly) {
+// held pointer, in turns: with 10^3 objects in the caches, with 10^6 from memory. Two drawings:
+// texts only (each text next to the one before), and the toolbar's drawing, where the texts
+// alternate with the other kinds (a text every few kilobytes, so each one is a page of its own).
+void QueryGetterRelease(benchmark::State& state, bool textsOnly) {
   const int n = static_cast<int>(state.range(0));
   KELDocument* texts_only = nullptr;
   std::vector<KELBaseUnknown*> objects;
@@ -635,32 +635,42 @@ void QueryGetterRelease(benchmark::State& state, bool held, bool textsOnly) {
       textObjects.push_back(o);
       texts.push_back(text);
     }
-  double total = 0;
+  double total[2] = {0, 0};  // query + getter + release, held getter
+  long long turn = 0;
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    unsigned sum = 0;
-    if (held) {
-      for (KELIDrwTextProperties* t : texts) {
-        unsigned char b = 0;
-        t->GetBold(b);
-        sum += b;
+    double queried = 0;
+    for (int k = 0; k < 2; ++k) {
+      const bool held = (turn + k) % 2 == 1;
+      Clock::time_point start = Clock::now();
+      unsigned sum = 0;
+      if (held) {
+        for (KELIDrwTextProperties* t : texts) {
+          unsigned char b = 0;
+          t->GetBold(b);
+          sum += b;
+        }
+      } else {
+        for (KELBaseUnknown* o : textObjects) {
+          KELIDrwTextProperties_var t(o);
+          unsigned char b = 0;
+          t->GetBold(b);
+          sum += b;
+        }
       }
-    } else {
-      for (KELBaseUnknown* o : textObjects) {
-        KELIDrwTextProperties_var t(o);
-        unsigned char b = 0;
-        t->GetBold(b);
-        sum += b;
-      }
+      benchmark::DoNotOptimize(sum);
+      const double t = Seconds(Clock::now() - start);
+      total[held ? 1 : 0] += t;
+      if (!held) queried = t;
     }
-    benchmark::DoNotOptimize(sum);
-    double t = Seconds(Clock::now() - start);
-    total += t;
-    state.SetIterationTime(t);
+    ++turn;
+    state.SetIterationTime(queried);
   }
   for (KELIDrwTextProperties* t : texts) t->Release();
   if (texts_only) texts_only->Release();
-  state.counters["ns_per_obj"] = total / static_cast<double>(state.iterations()) / static_cast<double>(texts.size()) * 1e9;
+  const double per = static_cast<double>(state.iterations()) * static_cast<double>(texts.size());
+  state.counters["ns_per_obj"] = total[0] / per * 1e9;
+  state.counters["held_ns_per_obj"] = total[1] / per * 1e9;
+  state.counters["ratio"] = total[0] / total[1];
 }
 
 void Register() {
@@ -679,18 +689,15 @@ void Register() {
           // busy moment of the machine moved a ratio by a quarter.
           b->Iterations(n >= 1000000 ? 6 : n >= 10000 ? 10 : 30);
         }
-  for (bool textsOnly : {true, false})
-    for (bool held : {false, true}) {
-      std::string name = std::string(held ? "Getter/held" : "Getter/query_get_release") +
-                         (textsOnly ? "/texts" : "/toolbar_drawing");
-      benchmark::RegisterBenchmark(name.c_str(),
-                                   [held, textsOnly](benchmark::State& st) { QueryGetterRelease(st, held, textsOnly); })
-          ->Arg(1000)
-          ->Arg(1000000)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond)
-          ->MinTime(0.2);
-    }
+  for (bool textsOnly : {true, false}) {
+    std::string name = std::string("Getter/query_get_release_vs_held") + (textsOnly ? "/texts" : "/toolbar_drawing");
+    benchmark::RegisterBenchmark(name.c_str(), [textsOnly](benchmark::State& st) { QueryGetterRelease(st, textsOnly); })
+        ->Arg(1000)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
+  }
 }
 
 }  // namespace
