@@ -1,14 +1,15 @@
-// The real toolbar, built by the header factory from every key of kKELBenchToolbarKeys, against
-// a bare loop that does the work no toolbar can avoid: the host's selection change, one identity
-// per selected path, one query per interface the headers read, the headers' reads (query, getter,
-// release) up to the first difference, and for a click the writes and the host's undo request.
+// The real toolbar, built by the header factory from the keys of kKELBenchToolbarKeys (all of
+// them, or the text toolbar's eight), against two loops beside it: the floor, which does only
+// what no toolbar can avoid (the host's selection change, one "what does it offer" call and the
+// identity per added path, one list per interface, and each header's reads up to the first
+// difference), and today's bare loop, which also reads what some headers read of every object.
 //
 // Two drawings: "uniform" (every object alike: every header reads every object) and "mixed"
 // (objects of a kind differ in every property two by two: every header stops at the third object,
-// also after half of them were removed). In each case the toolbar and its bare loop take turns in
-// the same drawing, and the ratio of their times is printed. The time column is the toolbar's per
-// change; ns_per_obj and bare_ns_per_obj divide each side's by the number of objects selected
-// (for RemoveOne, bare_ms is the bare loop's per change).
+// also after half of them were removed). In each case the three take turns in the same drawing,
+// and the ratios of the toolbar's time to each loop's are printed (floor_ratio, bare_ratio). The
+// time column is the toolbar's per change; ns_per_obj, floor_ns_per_obj and bare_ns_per_obj divide
+// each side's by the number of objects selected (for RemoveOne, floor_ms and bare_ms are per change).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -83,37 +85,70 @@ struct Clock {
 };
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The distinct lists the headers read (an interface, and which of its objects), each key's index
-// among them, and each list's index among the distinct interfaces.
+// A toolbar the benchmark places: every key of kKELBenchToolbarKeys ("full"), or the text
+// toolbar alone ("text": eight text headers, the frame and symbol headers among them).
+struct ToolbarKeys {
+  const char* name;
+  std::vector<const KELBenchKey*> keys;
+};
+const ToolbarKeys& TheToolbar(int t) {
+  static const ToolbarKeys toolbars[] = {
+      [] {
+        ToolbarKeys full{"full", {}};
+        for (const KELBenchKey& k : kKELBenchToolbarKeys) full.keys.push_back(&k);
+        return full;
+      }(),
+      [] {
+        ToolbarKeys text{"text", {}};
+        for (const char* key : {"DrwFontName", "DrwFontSize", "DrwBold", "DrwItalic", "DrwUnderline", "DrwTextAnchor",
+                                "DrwTextFrame", "DrwTextSymbol"})
+          for (const KELBenchKey& k : kKELBenchToolbarKeys)
+            if (std::string(k.key) == key) text.keys.push_back(&k);
+        return text;
+      }(),
+  };
+  return toolbars[t];
+}
+constexpr int kToolbars = 2;
+
+// The distinct lists a toolbar's headers read (an interface, and which of its objects), each
+// key's index among them, and each list's index among the distinct interfaces.
 struct Interfaces {
-  Interfaces() {
-    for (const KELBenchKey& k : kKELBenchToolbarKeys) {
+  explicit Interfaces(const ToolbarKeys& toolbar) : keys(toolbar.keys) {
+    for (const KELBenchKey* k : keys) {
       int found = -1;
       for (std::size_t i = 0; i < iids.size(); ++i)
-        if (iids[i] == k.iid && takes[i] == k.takes) found = static_cast<int>(i);
+        if (iids[i] == k->iid && takes[i] == k->takes) found = static_cast<int>(i);
       if (found < 0) {
         found = static_cast<int>(iids.size());
-        iids.push_back(k.iid);
-        takes.push_back(k.takes);
+        iids.push_back(k->iid);
+        takes.push_back(k->takes);
         std::size_t d = 0;
-        while (d < distinct.size() && !(distinct[d] == k.iid)) ++d;
-        if (d == distinct.size()) distinct.push_back(k.iid);
+        while (d < distinct.size() && !(distinct[d] == k->iid)) ++d;
+        if (d == distinct.size()) distinct.push_back(k->iid);
         distinctOf.push_back(d);
       }
       ofKey.push_back(found);
     }
     set = std::make_unique<KELInterfaceSet>(distinct);
+    for (std::size_t d = 0; d < distinct.size(); ++d)
+      if (distinct[d] == KELIDrwTextProperties::ClassId()) textDistinct = static_cast<int>(d);
+    for (std::size_t i = 0; i < iids.size(); ++i)
+      if (iids[i] == KELIDrwTextProperties::ClassId() && !takes[i]) textList = static_cast<int>(i);
   }
+  std::vector<const KELBenchKey*> keys;
   std::vector<KELIID> iids;
   std::vector<bool (*)(KELBaseUnknown*)> takes;
   std::vector<int> ofKey;
   std::vector<KELIID> distinct;
   std::vector<std::size_t> distinctOf;
   std::unique_ptr<KELInterfaceSet> set;  // the distinct interfaces, bit d for distinct[d]
+  int textDistinct = -1;                 // the texts among the distinct interfaces
+  int textList = -1;                     // and among the lists
 };
-const Interfaces& TheInterfaces() {
-  static const Interfaces i;
-  return i;
+const Interfaces& TheInterfaces(int toolbar) {
+  static const Interfaces interfaces[] = {Interfaces(TheToolbar(0)), Interfaces(TheToolbar(1))};
+  return interfaces[toolbar];
 }
 
 // What decides which object a selected path stands for: those the leaf shows by itself, a view
@@ -127,28 +162,73 @@ const KELInterfaceSet& PathRuleInterfaces() {
   return set;
 }
 
-// What a minimal consumer of the host's selection does: it keeps the selected objects (one
-// reference each) sorted by the interfaces the headers read (the lines' and points' headers only
-// the objects that define that geometry), and after a change lets every header read its objects up
-// to the first difference.
-class BareConsumer : public KELEventSubscriber {
+// A consumer of the host's selection that stands beside the toolbar: it keeps the selected
+// objects (one reference each), sorts them into lists and lets the headers read them after each
+// change. The texts are what its click writes.
+class Consumer : public KELEventSubscriber {
  public:
-  explicit BareConsumer(KELCSO* cso) : byInterface_(TheInterfaces().iids.size()) {
+  Consumer(KELCSO* cso, const Interfaces& in, std::size_t lists) : in_(in), lists_(lists) {
     AddCallback(cso, KELCSOChangeNotification::ClassName(), [this](const KELCallbackEvent& e) { OnChange(e); });
   }
-  ~BareConsumer() override {
+  ~Consumer() override {
     for (KELBaseUnknown* o : objects_) o->Release();
   }
-  const std::vector<KELBaseUnknown*>& Objects(int iidIndex) const {
-    return byInterface_[static_cast<std::size_t>(iidIndex)];
+  virtual const std::vector<KELBaseUnknown*>& Texts() const = 0;
+  // Every header's reads, as after a change of the objects' properties.
+  virtual std::uint64_t ReadAll() const = 0;
+
+ protected:
+  // The identities a change removes (each leaf asked what it offers first, when asked).
+  KELPointerTable Removed(const KELListValKELBaseUnknown_var& removed, bool askOffers) {
+    KELPointerTable gone(static_cast<std::size_t>(removed.Size()));
+    for (const KELBaseUnknown_var& p : removed) {
+      KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
+      if (askOffers) benchmark::DoNotOptimize(leaf->OfferedInterfaces(PathRuleInterfaces()));
+      KELBaseUnknown* o = KELGetIdentity(leaf);
+      gone.Add(o);
+      o->Release();
+    }
+    return gone;
   }
-  std::uint64_t ReadAll() const {
+  // Takes the removed objects out of the lists, and gives their references back.
+  void Drop(const KELPointerTable& gone) {
+    auto drop = [&gone](std::vector<KELBaseUnknown*>& list, bool release) {
+      std::size_t w = 0;
+      for (KELBaseUnknown* o : list)
+        if (gone.Contains(o)) {
+          if (release) o->Release();
+        } else {
+          list[w++] = o;
+        }
+      list.resize(w);
+    };
+    for (auto& l : lists_) drop(l, false);
+    drop(objects_, true);
+  }
+  virtual void OnChange(const KELCallbackEvent& e) = 0;
+
+  const Interfaces& in_;
+  std::vector<KELBaseUnknown*> objects_;
+  std::vector<std::vector<KELBaseUnknown*>> lists_;
+};
+
+// Today's bare loop: it sorts the objects by the lists the headers read (the lines' and points'
+// headers only the objects that define that geometry), asks what each removed path's leaf
+// offers, and after a change lets every header read its objects up to the first difference plus
+// what some headers read of every object whatever the values (the frames and symbols each text
+// supports, the style types of every object, the shape and kind of each dimension).
+class BareConsumer : public Consumer {
+ public:
+  BareConsumer(KELCSO* cso, const Interfaces& in) : Consumer(cso, in, in.iids.size()) {}
+  const std::vector<KELBaseUnknown*>& Texts() const override {
+    return lists_[static_cast<std::size_t>(in_.textList)];
+  }
+  std::uint64_t ReadAll() const override {
     std::uint64_t sum = 0;
-    const auto& in = TheInterfaces();
-    for (std::size_t k = 0; k < std::size(kKELBenchToolbarKeys); ++k) {
-      const auto& list = byInterface_[static_cast<std::size_t>(in.ofKey[k])];
+    for (std::size_t k = 0; k < in_.keys.size(); ++k) {
+      const auto& list = lists_[static_cast<std::size_t>(in_.ofKey[k])];
       if (list.empty()) continue;
-      const KELBenchKey& key = kKELBenchToolbarKeys[k];
+      const KELBenchKey& key = *in_.keys[k];
       if (key.readEvery)
         for (KELBaseUnknown* o : list) sum += key.readEvery(o);
       std::uint64_t first = key.read(list[0]);
@@ -160,54 +240,82 @@ class BareConsumer : public KELEventSubscriber {
   }
 
  private:
-  void OnChange(const KELCallbackEvent& e) {
+  void OnChange(const KELCallbackEvent& e) override {
     auto* change = static_cast<KELCSOChangeNotification*>(e.notification);
-    const auto& removed = change->GetRemovedPaths();
-    if (!removed.IsEmpty()) {
-      KELPointerTable gone(static_cast<std::size_t>(removed.Size()));
-      for (const KELBaseUnknown_var& p : removed) {
-        KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
-        // Which object a path stands for depends on what its leaf offers (the toolbar asks it of
-        // every path it takes out, as it does of every path added).
-        benchmark::DoNotOptimize(leaf->OfferedInterfaces(PathRuleInterfaces()));
-        KELBaseUnknown* o = KELGetIdentity(leaf);
-        gone.Add(o);
-        o->Release();
-      }
-      auto drop = [&gone](std::vector<KELBaseUnknown*>& list, bool release) {
-        std::size_t w = 0;
-        for (KELBaseUnknown* o : list)
-          if (gone.Contains(o)) {
-            if (release) o->Release();
-          } else {
-            list[w++] = o;
-          }
-        list.resize(w);
-      };
-      for (auto& l : byInterface_) drop(l, false);
-      drop(objects_, true);
-    }
+    // Which object a path stands for depends on what its leaf offers (the toolbar asks it of
+    // every path it takes out, as it does of every path added).
+    if (!change->GetRemovedPaths().IsEmpty()) Drop(Removed(change->GetRemovedPaths(), true));
     for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
       KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
-      const auto& in = TheInterfaces();
       // What the object offers, in one call as the host allows (the identity is the leaf here).
-      const unsigned long long offers = leaf->OfferedInterfaces(*in.set);
+      const unsigned long long offers = leaf->OfferedInterfaces(*in_.set);
       KELBaseUnknown* o = KELGetIdentity(leaf);
       objects_.push_back(o);
-      for (std::size_t i = 0; i < in.iids.size(); ++i)
-        if ((offers >> in.distinctOf[i] & 1) && (!in.takes[i] || in.takes[i](o))) byInterface_[i].push_back(o);
+      for (std::size_t i = 0; i < in_.iids.size(); ++i)
+        if ((offers >> in_.distinctOf[i] & 1) && (!in_.takes[i] || in_.takes[i](o))) lists_[i].push_back(o);
     }
     benchmark::DoNotOptimize(ReadAll());
   }
-  std::vector<KELBaseUnknown*> objects_;
-  std::vector<std::vector<KELBaseUnknown*>> byInterface_;
 };
 
-// A drawing of n objects of the kinds the keys read, its selection paths, and the toolbar of
-// every key (shown only for the toolbar cases).
+// The floor: what no toolbar can avoid. The host's selection change; for each added path one
+// call asking what its leaf offers of the headers' interfaces and its identity, the object put
+// into one list per interface; for each removed path its identity, the object taken out of the
+// lists; then every shown header reads its objects (query, getter, release) up to the first
+// difference — the lines' and points' headers pass over the objects without that geometry as
+// they read. Nothing else: nothing read of every object whatever the values, no list per
+// geometry, and a change of the objects' properties reads again without sorting anything.
+class FloorConsumer : public Consumer {
+ public:
+  FloorConsumer(KELCSO* cso, const Interfaces& in) : Consumer(cso, in, in.distinct.size()) {}
+  const std::vector<KELBaseUnknown*>& Texts() const override {
+    return lists_[static_cast<std::size_t>(in_.textDistinct)];
+  }
+  std::uint64_t ReadAll() const override {
+    std::uint64_t sum = 0;
+    for (std::size_t k = 0; k < in_.keys.size(); ++k) {
+      const std::size_t list = static_cast<std::size_t>(in_.ofKey[k]);
+      const auto& objects = lists_[in_.distinctOf[list]];
+      const KELBenchKey& key = *in_.keys[k];
+      if (key.read == &kel_bench::NoRead) continue;  // a header that compares no value reads none
+      bool any = false;
+      std::uint64_t first = 0;
+      for (KELBaseUnknown* o : objects) {
+        if (in_.takes[list] && !in_.takes[list](o)) continue;
+        const std::uint64_t value = key.read(o);
+        if (!any) {
+          any = true;
+          first = value;
+          sum += first;
+        } else if (value != first) {
+          break;
+        }
+      }
+    }
+    return sum;
+  }
+
+ private:
+  void OnChange(const KELCallbackEvent& e) override {
+    auto* change = static_cast<KELCSOChangeNotification*>(e.notification);
+    if (!change->GetRemovedPaths().IsEmpty()) Drop(Removed(change->GetRemovedPaths(), false));
+    for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
+      KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
+      const unsigned long long offers = leaf->OfferedInterfaces(*in_.set);
+      KELBaseUnknown* o = KELGetIdentity(leaf);
+      objects_.push_back(o);
+      for (std::size_t d = 0; d < in_.distinct.size(); ++d)
+        if (offers >> d & 1) lists_[d].push_back(o);
+    }
+    benchmark::DoNotOptimize(ReadAll());
+  }
+};
+
+// A drawing of n objects of the kinds every key reads (the same drawing for either toolbar), its
+// selection paths, and the toolbar of the keys (shown only for the toolbar cases).
 class Session {
  public:
-  Session(int n, bool mixed) : n_(n) {
+  Session(int n, bool mixed, const ToolbarKeys& keys) : n_(n) {
     KELSetMaxSelectionMove(INT_MAX);
     layout_ = KELFrmLayout::CreateLayout();
     document_ = new KELDocument("Bench");
@@ -250,10 +358,10 @@ class Session {
     one_.Append(all_[n / 2 + 1]);
     services_ = new KELDrwPropTbServices(0);
     toolbar_ = new KELFrmToolbar("Bench");
-    for (const KELBenchKey& k : kKELBenchToolbarKeys) {
-      KELCommandHeader* h = services_->CreateWksPropHeader(k.key, 0);
+    for (const KELBenchKey* k : keys.keys) {
+      KELCommandHeader* h = services_->CreateWksPropHeader(k->key, 0);
       if (!h) {
-        std::fprintf(stderr, "the factory knows no key %s\n", k.key);
+        std::fprintf(stderr, "the factory knows no key %s\n", k->key);
         continue;
       }
       toolbar_->AddHeader(h);
@@ -325,14 +433,14 @@ std::unique_ptr<Session>& SessionSlot() {
   static std::unique_ptr<Session> session;
   return session;
 }
-Session& TheSession(int n, bool mixed, bool toolbar, bool fresh = false) {
+Session& TheSession(int n, bool mixed, int toolbarKeys, bool toolbar, bool fresh = false) {
   std::unique_ptr<Session>& session = SessionSlot();
-  static std::pair<int, bool> key{-1, false};
-  if (!session || fresh || key != std::pair{n, mixed}) {
+  static std::tuple<int, bool, int> key{-1, false, 0};
+  if (!session || fresh || key != std::tuple{n, mixed, toolbarKeys}) {
     session.reset();
     malloc_trim(0);  // the next drawing starts from as clean a heap as the first
-    session = std::make_unique<Session>(n, mixed);
-    key = {n, mixed};
+    session = std::make_unique<Session>(n, mixed, TheToolbar(toolbarKeys));
+    key = {n, mixed, toolbarKeys};
   }
   session->ShowToolbar(toolbar);
   return *session;
@@ -361,25 +469,25 @@ void BareClick(const std::vector<KELBaseUnknown*>& texts) {
   KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Bold", "Bold")));
 }
 
-// One side of a case: the toolbar on the editor's selection, or the bare loop on a selection of
-// its own over the same drawing.
+// One side of a case: the toolbar on the editor's selection, or a consumer (the floor, the bare
+// loop) on a selection of its own over the same drawing.
 struct Side {
   bool toolbar;
   KELCSO* cso;
-  BareConsumer* bare;
+  Consumer* consumer;
   double total = 0;
   long long bytes = -1;       // held by the toolbar's first selection
   long long bytesAgain = -1;  // by the next one, once the toolbar has made what it keeps
 };
 
 // One timed step of a side, with what it needs before and after (untimed): seconds.
-double Step(Session& s, Side& side, Op op, int textIndex) {
+double Step(Session& s, Side& side, Op op) {
   KELCSO* cso = side.cso;
   auto click = [&] {
     if (side.toolbar)
       ClickBold(s);
     else
-      BareClick(side.bare->Objects(textIndex));
+      BareClick(side.consumer->Texts());
   };
   Clock::time_point start;
   double timed = 0;
@@ -408,9 +516,9 @@ double Step(Session& s, Side& side, Op op, int textIndex) {
       click();
       timed = Seconds(Clock::now() - start);
       KELUndoStack::Get().Undo();
-      // Untimed: the toolbar reads its objects again after the undo; the bare loop does too, so
-      // that both clicks start from the same caches.
-      if (side.bare) benchmark::DoNotOptimize(side.bare->ReadAll());
+      // Untimed: the toolbar reads its objects again after the undo; the consumers do too, so
+      // that every click starts from the same caches.
+      if (side.consumer) benchmark::DoNotOptimize(side.consumer->ReadAll());
       break;
     }
     case Op::Undo: {
@@ -418,7 +526,7 @@ double Step(Session& s, Side& side, Op op, int textIndex) {
       click();
       start = Clock::now();
       KELUndoStack::Get().Undo();
-      if (side.bare) benchmark::DoNotOptimize(side.bare->ReadAll());  // what the toolbars read again
+      if (side.consumer) benchmark::DoNotOptimize(side.consumer->ReadAll());  // what the headers read again
       timed = Seconds(Clock::now() - start);
       break;
     }
@@ -427,42 +535,51 @@ double Step(Session& s, Side& side, Op op, int textIndex) {
   return timed;
 }
 
-// A case: the toolbar and its bare loop take turns, one step each per iteration, the first one in
-// turn. The machine is shared: cases measured one after the other met other loads and their ratio
-// moved by up to a factor of two between runs; in turns both meet the same.
-void Run(benchmark::State& state, Op op, bool mixed) {
+// A case: the floor, the bare loop and the toolbar take turns, one step each per iteration, the
+// first in turn moving by one each iteration. The machine is shared: cases measured one after
+// the other met other loads and their ratio moved by up to a factor of two between runs; in
+// turns all sides meet the same.
+void Run(benchmark::State& state, Op op, bool mixed, int toolbarKeys) {
   const int n = static_cast<int>(state.range(0));
-  Session& s = TheSession(n, mixed, true, true);
+  Session& s = TheSession(n, mixed, toolbarKeys, true, true);
+  const Interfaces& in = TheInterfaces(toolbarKeys);
+  auto* floorCso = new KELCSO();
   auto* bareCso = new KELCSO();
-  auto* bare = new BareConsumer(bareCso);
-  Side sides[2] = {Side{false, bareCso, bare}, Side{true, s.Cso(), nullptr}};
+  auto* floor = new FloorConsumer(floorCso, in);
+  auto* bare = new BareConsumer(bareCso, in);
+  enum { kFloor, kBare, kToolbar, kSides };
+  Side sides[kSides] = {Side{false, floorCso, floor}, Side{false, bareCso, bare}, Side{true, s.Cso(), nullptr}};
   // A click writes the model and its undo announces a change of the objects' properties: the
-  // toolbar is hidden while the bare loop clicks, so that it does not answer the bare loop's.
+  // toolbar is hidden while a consumer clicks, so that it does not answer the consumer's.
   const bool writes = op == Op::BoldClick || op == Op::Undo;
-  // The texts, as the bold header reads them.
-  int textIndex = 0;
-  for (std::size_t i = 0; i < TheInterfaces().iids.size(); ++i)
-    if (TheInterfaces().iids[i] == KELIDrwTextProperties::ClassId() && !TheInterfaces().takes[i])
-      textIndex = static_cast<int>(i);
   const std::size_t assertionsBefore = KELDiagnostics::AssertionCount();
+  // KEL_BENCH_TOOLBAR_ONLY=1 leaves the loops out, for a profile of the toolbar's own work (the
+  // ratios are then meaningless).
+  static const bool toolbarOnly = std::getenv("KEL_BENCH_TOOLBAR_ONLY") != nullptr;
   long long turn = 0;
   for (auto _ : state) {
     double toolbarTime = 0;
-    for (int k = 0; k < 2; ++k) {
-      Side& side = sides[(turn + k) % 2];
+    for (int k = 0; k < kSides; ++k) {
+      Side& side = sides[(turn + k) % kSides];
+      if (toolbarOnly && !side.toolbar) continue;
       if (writes) s.ShowToolbar(side.toolbar);
-      const double t = Step(s, side, op, textIndex);
+      const double t = Step(s, side, op);
       if (side.toolbar) toolbarTime = t;
     }
     ++turn;
     state.SetIterationTime(toolbarTime);
   }
   const double iterations = static_cast<double>(state.iterations());
-  const double per = op == Op::RemoveOne ? 1.0 : static_cast<double>(n);
-  const char* unit = op == Op::RemoveOne ? "bare_ms" : "bare_ns_per_obj";
-  state.counters[unit] = sides[0].total / iterations / per * (op == Op::RemoveOne ? 1e3 : 1e9);
-  if (op != Op::RemoveOne) state.counters["ns_per_obj"] = sides[1].total / iterations / per * 1e9;
-  state.counters["ratio"] = sides[1].total / sides[0].total;
+  const bool perChange = op == Op::RemoveOne;
+  auto per = [&](const Side& side) {
+    return side.total / iterations * (perChange ? 1e3 : 1e9 / static_cast<double>(n));
+  };
+  const std::string unit = perChange ? "_ms" : "_ns_per_obj";
+  state.counters["floor" + unit] = per(sides[kFloor]);
+  state.counters["bare" + unit] = per(sides[kBare]);
+  if (!perChange) state.counters["ns_per_obj"] = per(sides[kToolbar]);
+  state.counters["floor_ratio"] = sides[kToolbar].total / sides[kFloor].total;
+  state.counters["bare_ratio"] = sides[kToolbar].total / sides[kBare].total;
   if (op == Op::Add) {
     // Beyond what the host's selection holds itself (a selection of the same paths, unobserved).
     KELCSO* plain = new KELCSO();
@@ -470,12 +587,12 @@ void Run(benchmark::State& state, Op op, bool mixed) {
     plain->AddElements(s.All());
     const long long own = g_liveBytes - before;
     plain->Release();
-    state.counters["bytes_per_obj"] = static_cast<double>(sides[1].bytes - own) / n;
+    state.counters["bytes_per_obj"] = static_cast<double>(sides[kToolbar].bytes - own) / n;
     // The first texts selected make what the toolbar keeps whatever comes next (the symbol
     // buttons among them); a later selection holds only what is its own, all given back when the
     // selection is emptied.
-    if (sides[1].bytesAgain >= 0)
-      state.counters["again_bytes_per_obj"] = static_cast<double>(sides[1].bytesAgain - own) / n;
+    if (sides[kToolbar].bytesAgain >= 0)
+      state.counters["again_bytes_per_obj"] = static_cast<double>(sides[kToolbar].bytesAgain - own) / n;
   }
   // A case that made the toolbar report a broken precondition measures a fault, not the toolbar.
   if (KELDiagnostics::AssertionCount() != assertionsBefore)
@@ -484,15 +601,18 @@ void Run(benchmark::State& state, Op op, bool mixed) {
   s.ShowToolbar(true);
   s.Cso()->Empty();
   delete bare;
-  bareCso->Empty();
-  bareCso->Release();
+  delete floor;
+  for (KELCSO* cso : {bareCso, floorCso}) {
+    cso->Empty();
+    cso->Release();
+  }
 }
 
 // The host's query, getter and release over texts in memory order, against a getter through a
-// held pointer: with 10^3 objects in the caches, with 10^6 from memory. Two drawings: texts only
-// (each text next to the one before), and the toolbar's drawing, where the texts alternate with
-// the other kinds (a text every few kilobytes, so each one is a page of its own).
-void QueryGetterRelease(benchmark::State& state, bool held, bool textsOnly) {
+// held pointer, in turns: with 10^3 objects in the caches, with 10^6 from memory. Two drawings:
+// texts only (each text next to the one before), and the toolbar's drawing, where the texts
+// alternate with the other kinds (a text every few kilobytes, so each one is a page of its own).
+void QueryGetterRelease(benchmark::State& state, bool textsOnly) {
   const int n = static_cast<int>(state.range(0));
   KELDocument* texts_only = nullptr;
   std::vector<KELBaseUnknown*> objects;
@@ -505,7 +625,7 @@ void QueryGetterRelease(benchmark::State& state, bool held, bool textsOnly) {
       objects.push_back(texts_only->CreateElement(KELDrwElementKind::Text, name)->AsUnknown());
     }
   } else {
-    for (const KELBaseUnknown_var& p : TheSession(n, false, false).All())
+    for (const KELBaseUnknown_var& p : TheSession(n, false, 0, false).All())
       objects.push_back(static_cast<KELPathElement*>(p.get())->GetLeaf());
   }
   std::vector<KELBaseUnknown*> textObjects;
@@ -515,59 +635,69 @@ void QueryGetterRelease(benchmark::State& state, bool held, bool textsOnly) {
       textObjects.push_back(o);
       texts.push_back(text);
     }
-  double total = 0;
+  double total[2] = {0, 0};  // query + getter + release, held getter
+  long long turn = 0;
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    unsigned sum = 0;
-    if (held) {
-      for (KELIDrwTextProperties* t : texts) {
-        unsigned char b = 0;
-        t->GetBold(b);
-        sum += b;
+    double queried = 0;
+    for (int k = 0; k < 2; ++k) {
+      const bool held = (turn + k) % 2 == 1;
+      Clock::time_point start = Clock::now();
+      unsigned sum = 0;
+      if (held) {
+        for (KELIDrwTextProperties* t : texts) {
+          unsigned char b = 0;
+          t->GetBold(b);
+          sum += b;
+        }
+      } else {
+        for (KELBaseUnknown* o : textObjects) {
+          KELIDrwTextProperties_var t(o);
+          unsigned char b = 0;
+          t->GetBold(b);
+          sum += b;
+        }
       }
-    } else {
-      for (KELBaseUnknown* o : textObjects) {
-        KELIDrwTextProperties_var t(o);
-        unsigned char b = 0;
-        t->GetBold(b);
-        sum += b;
-      }
+      benchmark::DoNotOptimize(sum);
+      const double t = Seconds(Clock::now() - start);
+      total[held ? 1 : 0] += t;
+      if (!held) queried = t;
     }
-    benchmark::DoNotOptimize(sum);
-    double t = Seconds(Clock::now() - start);
-    total += t;
-    state.SetIterationTime(t);
+    ++turn;
+    state.SetIterationTime(queried);
   }
   for (KELIDrwTextProperties* t : texts) t->Release();
   if (texts_only) texts_only->Release();
-  state.counters["ns_per_obj"] = total / static_cast<double>(state.iterations()) / static_cast<double>(texts.size()) * 1e9;
+  const double per = static_cast<double>(state.iterations()) * static_cast<double>(texts.size());
+  state.counters["ns_per_obj"] = total[0] / per * 1e9;
+  state.counters["held_ns_per_obj"] = total[1] / per * 1e9;
+  state.counters["ratio"] = total[0] / total[1];
 }
 
 void Register() {
   const int sizes[] = {1000, 10000, 100000, 1000000};
   for (int n : sizes)
     for (bool mixed : {false, true})
-      for (Op op : {Op::Add, Op::RemoveHalf, Op::RemoveOne, Op::BoldClick, Op::Undo}) {
-        std::string name = std::string(kOpNames[static_cast<int>(op)]) + (mixed ? "/mixed" : "/uniform");
-        auto* b = benchmark::RegisterBenchmark(name.c_str(), [op, mixed](benchmark::State& st) { Run(st, op, mixed); });
-        b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
-        // Fixed counts: the work between timed steps (selecting again, undoing) costs as much. The
-        // large cases run as many as the whole run's time allows: with three or four, one busy
-        // moment of the machine moved a ratio by a quarter.
-        b->Iterations(n >= 1000000 ? 6 : n >= 100000 ? 10 : n >= 10000 ? 10 : 30);
-      }
-  for (bool textsOnly : {true, false})
-    for (bool held : {false, true}) {
-      std::string name = std::string(held ? "Getter/held" : "Getter/query_get_release") +
-                         (textsOnly ? "/texts" : "/toolbar_drawing");
-      benchmark::RegisterBenchmark(name.c_str(),
-                                   [held, textsOnly](benchmark::State& st) { QueryGetterRelease(st, held, textsOnly); })
-          ->Arg(1000)
-          ->Arg(1000000)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond)
-          ->MinTime(0.2);
-    }
+      for (int toolbar = 0; toolbar < kToolbars; ++toolbar)
+        for (Op op : {Op::Add, Op::RemoveHalf, Op::RemoveOne, Op::BoldClick, Op::Undo}) {
+          std::string name = std::string(kOpNames[static_cast<int>(op)]) + (mixed ? "/mixed/" : "/uniform/") +
+                             TheToolbar(toolbar).name;
+          auto* b = benchmark::RegisterBenchmark(
+              name.c_str(), [op, mixed, toolbar](benchmark::State& st) { Run(st, op, mixed, toolbar); });
+          b->Arg(n)->UseManualTime()->Unit(n >= 100000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+          // Fixed counts: the work between timed steps (selecting again, undoing) costs as much.
+          // The large cases run as many as the whole run's time allows: with three or four, one
+          // busy moment of the machine moved a ratio by a quarter.
+          b->Iterations(n >= 1000000 ? 6 : n >= 10000 ? 10 : 30);
+        }
+  for (bool textsOnly : {true, false}) {
+    std::string name = std::string("Getter/query_get_release_vs_held") + (textsOnly ? "/texts" : "/toolbar_drawing");
+    benchmark::RegisterBenchmark(name.c_str(), [textsOnly](benchmark::State& st) { QueryGetterRelease(st, textsOnly); })
+        ->Arg(1000)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // text supports, the style types an object takes): the distinct answers, each with how many
 // objects gave it and in the order of the first object that gave it. Kept up from what the list
 // tells of its changes while the model does not change, so that a selection change reads only
-// the objects that came and went instead of every selected object. When many objects leave and
-// the first object of every answer stays, nothing is read: the answers are the same, only their
-// counts are no longer known (a later change that takes a first object reads everything again).
+// the objects that came and went instead of every selected object. When many objects leave,
+// nothing of them is read: the answers whose first object stays are the same, only their counts
+// are no longer known. An answer whose first object left is looked for again from the start of
+// the list, up to the next object that gives it.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -37,13 +38,21 @@ class KELDrwAnswerTally {
  private:
   // Takes the answer over when it is a new one; leaves it as it is otherwise.
   void Count(KELBaseUnknown* object, Answer& answer);
-  // False when the answer was not counted, or when its first object leaves while others stay
-  // (where the answer comes in the list is then not known).
-  bool Uncount(KELBaseUnknown* object, const Answer& answer);
-  // True when no answer's first object is among those removed.
-  bool FirstsStay(const KELDrwObjectList& removed) const;
+  // Counts one object fewer for the answer, and drops it when none gives it any more (moved,
+  // one flag per entry, follows); false when the answer was not counted.
+  bool Uncount(const Answer& answer, std::vector<bool>& moved);
+  // For each entry, whether its first object is among those removed.
+  std::vector<bool> FirstsAmong(const KELDrwObjectList& removed) const;
+  // Finds again the first object of each moved entry (moved ends with the entries that are gone),
+  // and puts the entries back in the order of their first objects.
+  void FindFirstsAgain(const KELDrwWorkList& list, std::vector<bool>& moved, const Read& read);
+  // Reads the object's answer into _read.
+  bool ReadInto(void* object, const Read& read);
 
   std::vector<Entry> _entries;
+  // One answer read into again and again: an answer like one already counted leaves its room to
+  // the next read (the lists are long, and most objects answer alike).
+  Answer _read;
   std::uint64_t _version = 0;  // of the list counted (0: none)
   std::uint64_t _changes = 0;  // the model's change count then
   bool _exact = true;          // the entries' counts are known

@@ -142,6 +142,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // The work list to change: copied first when someone else still holds it.
   KELDrwObjectList& MutableWorkList();
   SharedList& ListFor(unsigned lists);
+  // The type lists some kept list is made of.
+  unsigned WantedTypeLists() const;
   // Appends to the work list, taking over the reference of the identity.
   // offered, when given, is what the object offers of the classifying interfaces.
   void AppendObject(KELBaseUnknown* identity, const unsigned long long* offered = nullptr);
@@ -196,6 +198,16 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KELPointerSet _present;
   std::unordered_map<const void*, int> _repeats;
   std::size_t _systemsListed = 0;  // occurrences of dimension systems in the work list
+  // An object of the work list was found deleted while the lists were made: they leave it out,
+  // and take it in again only when sorted again.
+  bool _deadLeftOut = false;
+  bool LiveForLists(KELBaseUnknown* object) {
+    const bool live = !object->IsNull();
+    _deadLeftOut = _deadLeftOut || !live;
+    return live;
+  }
+  // Whether the lists may no longer be what a sort of the work list would make.
+  bool ListsOutlived() const;
   std::vector<SharedList> _shared;
   std::uint64_t _lastVersion = 0;
   // How each header was last refreshed by an update: its list's version, the sensitivity, the

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "KELIAnnotationStandard.h"
 #include "KELIDftTableEditor.h"
+#include "KELDrwStandard.h"
 #include "KELDrwVariableFrames.h"
 
 #include "KELPathElement.h"
@@ -557,21 +559,28 @@ void KELDrwElement::SetSupportedSymbols(const KELListValKELUnicodeString& symbol
 
 HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) {
   if (FAILED(ReadStatus("FrameName"))) return E_FAIL;
-  names.RemoveAll();
+  // Assigned whole where the list is at hand, so that a list read into again keeps its strings.
   if (rare_ && rare_->frameSupportSet) {
     names = rare_->supportedFrames;
     return S_OK;
   }
-  for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) names.Append(KELUnicodeString(f.name));
+  KELListValKELUnicodeString fixed;
   KELIDftStandard* standard = nullptr;
   if (SUCCEEDED(GetStandard(&standard)) && standard) {
     KELIDftAnnDataFromStd_var data(standard);
-    KELListValKELUnicodeString fixed;
-    if (data && SUCCEEDED(data->GetFixedFrameNames(fixed)))
-      for (const KELUnicodeString& n : fixed)
-        if (!names.Locate(n)) names.Append(n);
     standard->Release();
+    // The host's own standards keep the list made: a text copies it (told by the class alone,
+    // which costs less than a cast at every read).
+    if (data && typeid(*data.get()) == typeid(KELDrwStandard)) {
+      names = static_cast<KELDrwStandard*>(data.get())->DefaultSupportedFrames();
+      return S_OK;
+    }
+    if (data && FAILED(data->GetFixedFrameNames(fixed))) fixed.RemoveAll();
   }
+  names.RemoveAll();
+  for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) names.Append(KELUnicodeString(f.name));
+  for (const KELUnicodeString& n : fixed)
+    if (!names.Locate(n)) names.Append(n);
   return S_OK;
 }
 

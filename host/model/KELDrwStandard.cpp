@@ -312,9 +312,22 @@ const KELDrwStdFrame* KELDrwStandard::Frame(const KELUnicodeString& name) const 
 }
 
 HRESULT KELDrwStandard::GetFixedFrameNames(KELListValKELUnicodeString& oNames) {
-  oNames.RemoveAll();
-  for (const auto& f : definition_->frames) oNames.Append(KELUnicodeString(f.name));
+  if (!fixedFrames_) {
+    fixedFrames_.emplace();
+    for (const auto& f : definition_->frames) fixedFrames_->Append(KELUnicodeString(f.name));
+  }
+  oNames = *fixedFrames_;
   return S_OK;
+}
+
+const KELListValKELUnicodeString& KELDrwStandard::DefaultSupportedFrames() {
+  if (!supportedFrames_) {
+    supportedFrames_.emplace();
+    for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) supportedFrames_->Append(KELUnicodeString(f.name));
+    for (const auto& f : definition_->frames)
+      if (!supportedFrames_->Locate(KELUnicodeString(f.name))) supportedFrames_->Append(KELUnicodeString(f.name));
+  }
+  return *supportedFrames_;
 }
 
 // The variable frames are the host's own: a standard knows them even when its file does not list them.
@@ -341,8 +354,11 @@ HRESULT KELDrwStandard::GetFrameParameters(const KELUnicodeString& name, double&
 }
 
 HRESULT KELDrwStandard::GetListOfOrderedEngSymbols(KELListValKELUnicodeString& oNames) {
-  oNames.RemoveAll();
-  for (const auto& n : definition_->symbolOrder) oNames.Append(KELUnicodeString(n));
+  if (!symbolOrder_) {
+    symbolOrder_.emplace();
+    for (const auto& n : definition_->symbolOrder) symbolOrder_->Append(KELUnicodeString(n));
+  }
+  oNames = *symbolOrder_;
   return S_OK;
 }
 

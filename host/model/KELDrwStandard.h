@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ class KELDrwStandard : public KELIDftStandard,
   HRESULT GetListOfOrderedEngSymbols(KELListValKELUnicodeString& oNames) override;
   HRESULT GetEngSymbolPictures(const KELUnicodeString& name, KELUnicodeString& oSmall,
                                KELUnicodeString& oLarge) override;
+  // The frames a text of this standard supports unless told otherwise, in order: the variable
+  // frames, then the fixed frames not among them. Made once: texts ask it at every read.
+  const KELListValKELUnicodeString& DefaultSupportedFrames();
 
  protected:
   ~KELDrwStandard() override;
@@ -148,4 +152,6 @@ class KELDrwStandard : public KELIDftStandard,
   std::map<std::string, std::string> current_;  // object type -> current style name
   KELVar<KELDrwDefaultContainer> defaults_;
   std::unique_ptr<KELDrwStandardHook> hook_;
+  // Made when first asked from the definition, which does not change.
+  std::optional<KELListValKELUnicodeString> fixedFrames_, supportedFrames_, symbolOrder_;
 };

@@ -188,31 +188,32 @@ HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
 }
 
 void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
-  const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
-  if (!info || destroying_) return nullptr;
-  for (const KELMetaClass* m = GetMetaObject(); m; m = m->Base()) {
-    const KELExtensionInfo* ext = KELExtensionRegistry::Find(m->Name(), iid);
-    if (!ext) continue;
+  if (destroying_) return nullptr;
+  // The casts below answer nothing for an interface the dictionary does not know; an extension
+  // is made only for a known one.
+  if (const KELExtensionInfo* ext = KELExtensionRegistry::FindForClass(GetMetaObject(), iid)) {
     if (ext->meta->Kind() == KELClassKind::DataExtension) {
       KELBaseUnknown* instance = nullptr;
       if (extras_)
         for (auto& [meta, obj] : extras_->dataExtensions)
           if (meta == ext->meta) instance = obj;
       if (!instance) {
+        if (!KELInterfaceDictionary::Find(iid)) return nullptr;
         instance = ext->make();
         if (!instance) return nullptr;
         instance->TheExtras().extended = this;
         instance->dataExtension_ = true;
         TheExtras().dataExtensions.emplace_back(ext->meta, instance);
       }
-      void* p = info->cast(instance);
+      void* p = CastTo(instance, iid);  // the offset remembered per class, as for the object's own
       if (p) AddRef();
       return p;
     }
     // Code extension: a fresh instance holding the extended object alive while it is used.
+    if (!KELInterfaceDictionary::Find(iid)) return nullptr;
     KELBaseUnknown* instance = ext->make();
     if (!instance) return nullptr;
-    void* p = info->cast(instance);
+    void* p = CastTo(instance, iid);
     if (!p) {
       delete instance;
       return nullptr;

@@ -1,5 +1,6 @@
 #include "KELMetaClass.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -19,6 +20,26 @@ std::unordered_map<KELIID, KELInterfaceInfo, KELIIDHash>& Interfaces() {
 std::map<std::string, std::vector<KELExtensionInfo>>& Extensions() {
   static std::map<std::string, std::vector<KELExtensionInfo>> extensions;
   return extensions;
+}
+
+// What FindForClass found, per class and interface; emptied by every registration change, which
+// may also move the entries it points to.
+struct FoundKey {
+  const KELMetaClass* meta;
+  KELIID iid;
+  bool operator==(const FoundKey& o) const { return meta == o.meta && iid == o.iid; }
+};
+struct FoundKeyHash {
+  std::size_t operator()(const FoundKey& k) const noexcept {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.meta) ^ (std::uint64_t{k.iid.d1} << 32 | k.iid.d2);
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 24);
+  }
+};
+std::unordered_map<FoundKey, const KELExtensionInfo*, FoundKeyHash>& Found() {
+  // Never destroyed: objects may still be queried while the program exits.
+  static auto& found = *new std::unordered_map<FoundKey, const KELExtensionInfo*, FoundKeyHash>();
+  return found;
 }
 
 }  // namespace
@@ -86,6 +107,7 @@ void KELExtensionRegistry::Register(const KELMetaClass& meta, KELExtensionFactor
                                     std::vector<KELIID> interfaces) {
   if (!meta.ExtendedClass()) return;
   Extensions()[meta.ExtendedClass()].push_back(KELExtensionInfo{&meta, make, std::move(interfaces)});
+  Found().clear();
 }
 
 void KELExtensionRegistry::Unregister(const KELMetaClass& meta) {
@@ -93,6 +115,17 @@ void KELExtensionRegistry::Unregister(const KELMetaClass& meta) {
   auto it = Extensions().find(meta.ExtendedClass());
   if (it == Extensions().end()) return;
   std::erase_if(it->second, [&](const KELExtensionInfo& e) { return e.meta == &meta; });
+  Found().clear();
+}
+
+const KELExtensionInfo* KELExtensionRegistry::FindForClass(const KELMetaClass* meta, const KELIID& iid) {
+  auto& found = Found();
+  const FoundKey key{meta, iid};
+  if (auto it = found.find(key); it != found.end()) return it->second;
+  const KELExtensionInfo* ext = nullptr;
+  for (const KELMetaClass* m = meta; m && !ext; m = m->Base()) ext = Find(m->Name(), iid);
+  found.emplace(key, ext);
+  return ext;
 }
 
 const KELExtensionInfo* KELExtensionRegistry::Find(const char* extendedClass, const KELIID& iid) {

@@ -81,6 +81,10 @@ class KELExtensionRegistry {
   static void Unregister(const KELMetaClass& meta);
   // The extension of the named extended class that implements iid, or nullptr.
   static const KELExtensionInfo* Find(const char* extendedClass, const KELIID& iid);
+  // The first extension implementing iid of the class or of a base, walking up from the class;
+  // remembered per class and interface until the registrations change (every query of an
+  // interface that an extension serves asks it).
+  static const KELExtensionInfo* FindForClass(const KELMetaClass* meta, const KELIID& iid);
 };
 
 struct KELExtensionRegistration {

@@ -160,15 +160,17 @@ bool DefinesGeometry(KELIVisProperties* vis, int type) {
   return SUCCEEDED(vis->IsGeomTypeDefined(t));
 }
 
-// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system).
-unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered) {
+// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system),
+// among those wanted: the geometry an object defines is asked only when a list of lines or points
+// is kept (a text toolbar alone never asks it).
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered, unsigned wanted) {
   unsigned lists = 0;
   if (offered & kOffersDimension) lists |= In(kDimensions);
   if (offered & kOffersSystem) lists |= In(kSystemDimensions);
   if (offered & kOffersNumerical) lists |= In(kNumerical);
   if (offered & kOffersText) lists |= In(kTexts);
-  if (offered & kOffersVis) {
-    lists |= In(kGraphic);
+  if (offered & kOffersVis) lists |= In(kGraphic);
+  if ((offered & kOffersVis) && (wanted & (In(kLineGeometry) | In(kPointGeometry)))) {
     KELIVisProperties_var vis(object);
     bool both = vis && DefinesGeometry(vis, KELVisGeomBoth);
     if (vis && (both || DefinesGeometry(vis, KELVisGeomLine))) lists |= In(kLineGeometry);
@@ -182,7 +184,9 @@ unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered) {
   if (offered & kOffersPicture) lists |= In(kPictures);
   return lists;
 }
-unsigned TypeListsOf(KELBaseUnknown* object) { return TypeListsOf(object, object->OfferedInterfaces(Classifying())); }
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned wanted = ~0u) {
+  return TypeListsOf(object, object->OfferedInterfaces(Classifying()), wanted);
+}
 
 // The selected paths are the host's own path elements: told by their meta-class before the
 // class test by name.
@@ -416,7 +420,7 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
   if (KeepWorkChange(1, 0)) _workChange->added.Append(identity);
   if (offered ? (*offered & kOffersSystem) != 0 : Offers(identity, KELIDrwDimSystem::ClassId())) ++_systemsListed;
   int live = -1;  // asked once, when a list needs it
-  auto isLive = [&] { return live < 0 ? (live = IsLive(identity)) != 0 : live != 0; };
+  auto isLive = [&] { return live < 0 ? (live = LiveForLists(identity)) != 0 : live != 0; };
   unsigned lists = 0;
   bool sorted = false;
   for (SharedList& l : _shared) {
@@ -430,7 +434,11 @@ void KELDrwPropTbManagerImpl::AppendObject(KELBaseUnknown* identity, const unsig
     }
     if (l.stale || (!first && l.lists != kWholeAsListed)) continue;  // listed once already
     if (l.lists != kWholeAsListed && l.lists != kWholeOnce) {
-      if (!sorted) lists = offered ? TypeListsOf(identity, *offered) : TypeListsOf(identity), sorted = true;
+      if (!sorted) {
+        const unsigned wanted = WantedTypeLists();
+        lists = offered ? TypeListsOf(identity, *offered, wanted) : TypeListsOf(identity, wanted);
+        sorted = true;
+      }
       if (!(lists & l.lists)) continue;
       // A list of several type lists takes an object at the end of its first type list's
       // segment while the segments are known (a system's dimensions are other objects: the list
@@ -461,7 +469,8 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
       --_systemsListed;
       systemGone = true;
     }
-    if (auto it = _repeats.find(o); it != _repeats.end()) {
+    // Most selections list no object twice: the table of repeats is then not asked.
+    if (auto it = _repeats.empty() ? _repeats.end() : _repeats.find(o); it != _repeats.end()) {
       if (--it->second == 0) _repeats.erase(it);
       // Where the object stands in the lists that take each object once may change.
       for (SharedList& l : _shared) l.stale = true;
@@ -552,6 +561,7 @@ void KELDrwPropTbManagerImpl::ReleaseWorkList() {
   _present.Clear();
   _repeats.clear();
   _systemsListed = 0;
+  _deadLeftOut = false;
   // Every list is empty now, and follows what comes next object by object.
   for (SharedList& l : _shared) {
     l.added.Clear();
@@ -600,6 +610,13 @@ bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t added, std::size_t remo
   return false;
 }
 
+unsigned KELDrwPropTbManagerImpl::WantedTypeLists() const {
+  unsigned wanted = 0;
+  for (const SharedList& l : _shared)
+    if (l.lists != kWholeOnce && l.lists != kWholeAsListed) wanted |= l.lists;
+  return wanted;
+}
+
 KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
   for (SharedList& l : _shared)
     if (l.lists == lists) return l;
@@ -639,13 +656,14 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
     if (list.lists == kWholeAsListed) {
       objects.reserve(static_cast<std::size_t>(work.Size()));
       for (KELBaseUnknown* o : work)
-        if (IsLive(o)) objects.push_back(o);
+        if (LiveForLists(o)) objects.push_back(o);
     } else {
       // What each object offers and whether it is live, asked once for every list of the dispatch.
       if (sorted.size() != static_cast<std::size_t>(work.Size())) {
         sorted.clear();
         sorted.reserve(static_cast<std::size_t>(work.Size()));
-        for (KELBaseUnknown* o : work) sorted.push_back(IsLive(o) ? TypeListsOf(o) : kDeadObject);
+        const unsigned wanted = WantedTypeLists();
+        for (KELBaseUnknown* o : work) sorted.push_back(LiveForLists(o) ? TypeListsOf(o, wanted) : kDeadObject);
         // Counted again as the lists see them now: an object may have become a system or ceased to be one.
         _systemsListed = static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](unsigned l) {
           return l != kDeadObject && (l & In(kSystemDimensions)) != 0;
@@ -1126,8 +1144,10 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
     return l.lists != kWholeAsListed && std::find(wanted.begin(), wanted.end(), l.lists) == wanted.end();
   });
   for (unsigned lists : wanted) ListFor(lists);
-  if (sortAgain)
+  if (sortAgain) {
     for (SharedList& l : _shared) l.stale = true;
+    _deadLeftOut = false;  // told again by the sort
+  }
   // The headers let go of their lists first, so that each list changes in place.
   for (const Registered& r : headers) r.header->ShareWorkList(KELDrwWorkList());
   std::vector<unsigned> sorted;
@@ -1235,7 +1255,18 @@ void KELDrwPropTbManagerImpl::OnWindowActivated(const KELCallbackEvent&) {
   FollowSelection(1);
 }
 
+bool KELDrwPropTbManagerImpl::ListsOutlived() const {
+  // A system's dimensions may have changed with its properties; an object deleted or brought back
+  // leaves or joins the lists.
+  if (_deadLeftOut || _systemsListed > 0) return true;
+  for (KELBaseUnknown* o : *_workList)
+    if (!IsLive(o)) return true;
+  return false;
+}
+
 void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) {
-  UpdateHeaders(KELSensEnabled, 0, true);
+  // A change of the objects' properties (an undo, a redo, the property dialog) is no change of
+  // the selection: the headers read their objects again from the lists as they stand.
+  UpdateHeaders(KELSensEnabled, 0, ListsOutlived());
   CloseLongRemovals();
 }

@@ -742,6 +742,11 @@ TEST_F(ManagerTest, ObjectsThatReportThemselvesNullAreLeftOutAsObjectsWithoutThe
   Select({deleted, live});
   EXPECT_EQ(Objects(bold->GetWorkList()), Ids({live}));
   EXPECT_EQ(Objects(style->GetWorkList()), Ids({live}));
+  // Brought back (an undone deletion): a change of properties takes it in again.
+  KELDrwFaults(deleted).SetReportsNull(false);
+  layout->PropertiesModified();
+  EXPECT_EQ(Objects(bold->GetWorkList()), Ids({deleted, live}));
+  EXPECT_EQ(Objects(style->GetWorkList()), Ids({deleted, live}));
 
   // Deleted while selected: the next refresh leaves it out.
   editor->GetCSO()->Empty();
