@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "KELDrwCommonValue.h"
 #include "KELDrwEngineeringSymbolsIconBox.h"
 #include "KELDrwEngineeringSymbolsRepTBar.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwReport.h"
-#include "KELDrwTextApply.h"
 #include "KELDrwToolbarRepServices.h"
+#include "KELDrwWriteEach.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
+#include "KELIDrwTextProperties.h"
 #include "KELPreferenceRepository.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderEngineeringSymbols, KELDrwPropertiesHeader);
@@ -171,10 +173,7 @@ void KELDrwHeaderEngineeringSymbols::OnSymbolChosen(const KELUnicodeString& symb
   SelectSymbol(symbol, 0);
   if (_workList.IsEmpty()) {
     _current = symbol;
-    if (_values)
-      _values->RememberSymbol(_current);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberSymbol(_current); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
@@ -246,6 +245,12 @@ void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
   if (standard) UpdateSymbolList(standard.get(), collected);
 }
 
+void KELDrwHeaderEngineeringSymbols::ReportObjectsWithoutText() const {
+  for (void* object : _workList)
+    if (!KELIDrwTextProperties_var(static_cast<KELBaseUnknown*>(object)))
+      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
+}
+
 void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     _status = KELStatusOK;
@@ -253,55 +258,37 @@ void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
     return;
   }
   OfferSupportedSymbols();
+  ReportObjectsWithoutText();
 
-  // The common symbol: like the common-value rule, but a symbol read that answers S_FALSE or
-  // mixed counts as no symbol, and a failed read is not compared.
-  KELUnicodeString reference = NoSymbol;
-  int readOnly = 0, failed = 0;
-  long status = KELStatusOK;
-  bool differ = false;
-  for (int k = 1; k <= _workList.Size() && !differ; ++k) {
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(_workList[k]));
-    if (!text) {
-      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
-      continue;
-    }
-    KELUnicodeString name;
-    const HRESULT answer = text->GetSymbol(name);
+  // A symbol read that answers S_FALSE or mixed counts as no symbol; a failed read takes no part
+  // in the comparison: it stands for the last symbol read. An object without text properties takes
+  // no part either, wherever it stands in the selection.
+  KELUnicodeString last = NoSymbol;
+  auto read = [&last](KELIDrwTextProperties* text, KELUnicodeString& name) {
+    HRESULT answer = text->GetSymbol(name);
     if (answer == KELStatusMixed || answer == S_FALSE) {
       name = NoSymbol;
-    } else if (answer == KELStatusReadOnly) {
-      ++readOnly;
+      answer = S_OK;
     } else if (FAILED(answer)) {
-      ++failed;
       if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None);
-      continue;
+      name = last;
+      return answer;
     }
-    if (k == 1)
-      reference = name;
-    else if (!(name == reference))
-      differ = true;
-  }
-  if (differ)
-    status = KELStatusMixed;
-  else if (readOnly == _workList.Size())
-    status = KELStatusReadOnly;
-  else if (failed == _workList.Size())
-    status = E_FAIL;
-  _status = status;
+    last = name;
+    return answer;
+  };
+  KELUnicodeString reference;
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(
+      _workList, KELUnicodeString(NoSymbol), reference, read,
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
   ValueSelect(this, _status, reference, 0);
 }
 
 void KELDrwHeaderEngineeringSymbols::ApplyToWorkList(const int&) {
-  for (void* object : _workList)
-    if (!KELIDrwTextProperties_var(static_cast<KELBaseUnknown*>(object)))
-      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
+  ReportObjectsWithoutText();
   const KELUnicodeString symbol = GetShownSymbol();
-  const bool allRefused =
-      KELDrwTextWriteAll(_workList, [&](KELIDrwTextProperties& text) { return text.SetSymbol(symbol); });
-  if (allRefused) {
-    if (!_workList.IsEmpty()) KELDrwReport(KELDrwReportKind::None, "Failed to Apply");
-    UpdateFromWorkList();
-  }
-  ToDoAfterApply();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
+      _workList, [&](KELIDrwTextProperties& text) { return text.SetSymbol(symbol); },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); });
+  FinishApply(outcome, kRefusedByTexts);
 }

@@ -1,12 +1,11 @@
 #include "KELDrwTextToggleHeader.h"
 
-#include "KELDrwReport.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
-#include "KELDrwTextApply.h"
-#include "KELDrwCommonValue.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwReport.h"
+#include "KELDrwUpdateHeader.h"
 #include "KELDrwWriteEach.h"
 
 KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& traits, KELDrwPropTbValues* values)
@@ -16,7 +15,6 @@ KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& tra
 }
 
 KELDrwTextToggleHeader::~KELDrwTextToggleHeader() = default;
-
 
 long KELDrwTextToggleHeader::GetSelectedValue(unsigned char& value) {
   value = GetState() == KELDlgChkOn ? 1 : 0;
@@ -105,7 +103,8 @@ void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
         }
         return answer;
       },
-      [](KELIDrwTextProperties& text) { return text.Refresh(0); }, [this] { return GetSensitivity() == KELSensEnabled; });
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); },
+      [this] { return GetSensitivity() == KELSensEnabled; });
   if (_traits.refreshesXLine && outcome.Written() > 0) KELDrwUpdateHeader("KELDrwXLineHdr", "KELDrwHeaderXLine");
   SwitchOffSiblings();
   FinishApply(outcome, kRefusedByTexts);

@@ -247,7 +247,7 @@ TEST_F(EngineeringSymbolsTest, TheOfferedSymbolsFollowTextsComingAndGoingAndAFai
   }
 }
 
-TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtonsButNotTheValue) {
+TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtonsAndTakesNoPartInTheValue) {
   auto* h = ShowSymbols();
   KELDrwElement* a = Text("a");
   KELDrwElement* b = Text("b");
@@ -265,8 +265,10 @@ TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtons
   h->UpdateFromWorkList();
   EXPECT_EQ(Reports("", "Failed to KELIDrwTextProperties"), 2);
   EXPECT_EQ(Of(Box(h)->GetSymbolNames()), (Names{"NoSymbol", "<DIAMETER>"}));
-  // b is compared with the no symbol the first object left.
-  EXPECT_EQ(h->GetStatus(), KELStatusMixed);
+  // The first object holds no symbol to compare: b's symbol is the selection's, as it would be in
+  // any other order.
+  EXPECT_EQ(h->GetStatus(), KELStatusOK);
+  EXPECT_EQ(Box(h)->GetSelect().str(), "<DIAMETER>");
 }
 
 TEST_F(EngineeringSymbolsTest, TheSharedSymbolAndItsStatus) {
