@@ -28,7 +28,7 @@ KELSysPreferenceRepository* Preferences() {
 KELDrwHeaderEngineeringSymbols::KELDrwHeaderEngineeringSymbols(KELDrwPropTbValues* values)
     : KELDrwPropertiesHeader("DrwDimSymbol", values) {
   _status = KELStatusOK;
-  ValueSelect(this, _status, _current, 0);
+  ValueSelect(this, _status, _current, KELDlgNoNotify);
   ReadIconsPerRow();
 }
 
@@ -68,7 +68,7 @@ KELCmdStarterRep* KELDrwHeaderEngineeringSymbols::CreateToolbarRep(KELCmdStarter
   _reps.Add(starter, rep);
   const KELString longHelpId = KELDrwToolbarRepServices::SetHeaderTexts(this);
   _reps.SetHelpText<KELDrwEngineeringSymbolsIconBox>(KELDrwHelpText::LongHelpId, KELUnicodeString(longHelpId));
-  box->SetSelect(_current, 0);
+  box->SetSelect(_current, KELDlgNoNotify);
   Register();
   return rep;
 }
@@ -153,7 +153,7 @@ long KELDrwHeaderEngineeringSymbols::GetStoredValue(KELUnicodeString& symbol) {
 }
 
 int KELDrwHeaderEngineeringSymbols::SetValue(const KELUnicodeString& symbol, int applyNow) {
-  SelectSymbol(symbol, 0);
+  SelectSymbol(symbol, KELDlgNoNotify);
   _current = GetShownSymbol();
   if (applyNow) {
     SetSensitivity(KELSensEnabled);
@@ -165,12 +165,12 @@ int KELDrwHeaderEngineeringSymbols::SetValue(const KELUnicodeString& symbol, int
 void KELDrwHeaderEngineeringSymbols::ResetValue() {
   _current = NoSymbol;
   _status = KELStatusOK;
-  ValueSelect(this, _status, _current, 0);
+  ValueSelect(this, _status, _current, KELDlgNoNotify);
   ReadIconsPerRow();
 }
 
 void KELDrwHeaderEngineeringSymbols::OnSymbolChosen(const KELUnicodeString& symbol) {
-  SelectSymbol(symbol, 0);
+  SelectSymbol(symbol, KELDlgNoNotify);
   if (_workList.IsEmpty()) {
     _current = symbol;
     RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberSymbol(_current); });
@@ -254,7 +254,7 @@ void KELDrwHeaderEngineeringSymbols::ReportObjectsWithoutText() const {
 void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     _status = KELStatusOK;
-    ValueSelect(this, _status, _current, 0);
+    ValueSelect(this, _status, _current, KELDlgNoNotify);
     return;
   }
   OfferSupportedSymbols();
@@ -281,7 +281,7 @@ void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
       _workList, KELUnicodeString(NoSymbol), reference, read,
       [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
-  ValueSelect(this, _status, reference, 0);
+  ValueSelect(this, _status, reference, KELDlgNoNotify);
 }
 
 void KELDrwHeaderEngineeringSymbols::ApplyToWorkList(const int&) {

@@ -63,7 +63,7 @@ void KELDrwHeaderFontName::SetComboList(unsigned char dropped) {
     // The open list (or an icon display) tells the font technologies apart.
     for (const KELUnicodeString& name : lines) SetLine(name, FontIcon(_fontList, name), -1, InsertLine);
   }
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 void KELDrwHeaderFontName::ResetValue() {
@@ -74,7 +74,7 @@ void KELDrwHeaderFontName::ResetValue() {
   StdDefaultFontName() = KELDrwInitFromStdServices::GetStdFontName(names);
   _fontName = StdDefaultFontName();
   _status = KELStatusOK;
-  ValueSelect(this, _status, _fontName, 0);
+  ValueSelect(this, _status, _fontName, KELDlgNoNotify);
   if (KELDrwListDiagnostics::IsOn())
     KELDrwListDiagnostics::Write(0, std::vector<KELUnicodeString>(names.begin(), names.end()),
                                  {KELUnicodeString("Default = ") + StdDefaultFontName()});
@@ -83,7 +83,7 @@ void KELDrwHeaderFontName::ResetValue() {
 void KELDrwHeaderFontName::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     _status = KELStatusOK;
-    ValueSelect(this, _status, _fontName, 0);
+    ValueSelect(this, _status, _fontName, KELDlgNoNotify);
     return;
   }
   KELUnicodeString reference;
@@ -126,7 +126,7 @@ long KELDrwHeaderFontName::GetStoredValue(KELUnicodeString& name) {
 }
 
 int KELDrwHeaderFontName::SetValue(const KELUnicodeString& name, int applyNow) {
-  SetSelect(name.IsEmpty() ? StdDefaultFontName() : name, 0);
+  SetSelect(name.IsEmpty() ? StdDefaultFontName() : name, KELDlgNoNotify);
   if (GetSelect() != -1) GetLine(_fontName, GetSelect());
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

@@ -135,7 +135,7 @@ void KELDrwHeaderFontSize::RebuildLines(KELDrwComboHeaderUnit fromUnit, int from
   for (int i = 0; i < GetLineCount(); ++i) lines.push_back(ToShown(Millimetres(GetLine(i), fromUnit, fromLengthUnit)));
   ClearLine();
   SetLine(lines.data(), static_cast<int>(lines.size()), -1, InsertLine);
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 void KELDrwHeaderFontSize::ResetValue() {
@@ -253,7 +253,7 @@ long KELDrwHeaderFontSize::GetStoredValue(double& size) {
 }
 
 int KELDrwHeaderFontSize::SetValue(double size, int applyNow) {
-  SetSelect(ToShown(size), 0);
+  SetSelect(ToShown(size), KELDlgNoNotify);
   if (GetSelect() != -1) _fontSize = ToMillimetres(GetLine(GetSelect()));
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

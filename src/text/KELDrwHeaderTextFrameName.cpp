@@ -127,7 +127,7 @@ void KELDrwHeaderTextFrameName::FillCombo() {
     return;
   }
   for (int i = 1; i <= _texts.Size(); ++i) SetLine(_texts[i], _icons[i], -1, InsertLine);
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 // A frame that one of the texts cannot take is not offered: applying it would leave the
@@ -172,7 +172,7 @@ void KELDrwHeaderTextFrameName::ResetValue() {
   BuildTable();
   FillCombo();
   _current = NoFrame;
-  SetSelect(LineOf(_current), 0);
+  SetSelect(LineOf(_current), KELDlgNoNotify);
 }
 
 void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
@@ -185,7 +185,7 @@ void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
     SetSensitivity(KELSensEnabled);
     FillCombo();
     _status = KELStatusOK;
-    ValueSelect(this, _status, LineOf(_current), 0);
+    ValueSelect(this, _status, LineOf(_current), KELDlgNoNotify);
     return;
   }
   KeepSupportedFrames();
@@ -211,7 +211,7 @@ void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
       if (!data || FAILED(data->GetFrameType(reference.name, type)) || type != reference.type) _status = KELStatusMixed;
     }
   }
-  ValueSelect(this, _status, LineOf(reference.name), 0);
+  ValueSelect(this, _status, LineOf(reference.name), KELDlgNoNotify);
 }
 
 void KELDrwHeaderTextFrameName::GetComboSelectNotification() {
@@ -278,7 +278,7 @@ long KELDrwHeaderTextFrameName::GetSelectedFrameType(unsigned int& type) {
 
 int KELDrwHeaderTextFrameName::SetValue(const KELUnicodeString& name, int applyNow) {
   const int line = LineOf(name);
-  if (line >= 0) SetSelect(line, 0);
+  if (line >= 0) SetSelect(line, KELDlgNoNotify);
   else ClearSelect();
   _current = name;
   if (applyNow) {

@@ -29,7 +29,7 @@ KELDrwTextChoiceHeader::~KELDrwTextChoiceHeader() = default;
 
 void KELDrwTextChoiceHeader::ResetValue() {
   _current = 1;
-  SetSelect(_traits.indexOf(_current), 0);
+  SetSelect(_traits.indexOf(_current), KELDlgNoNotify);
 }
 
 long KELDrwTextChoiceHeader::GetSelectedValue(int& code) {
@@ -40,7 +40,7 @@ long KELDrwTextChoiceHeader::GetSelectedValue(int& code) {
 int KELDrwTextChoiceHeader::SetValue(int code, int applyNow) {
   int index = _traits.indexOf(code);
   if (index < 0 || index >= GetIconCount()) index = _traits.indexOf(1);
-  SetSelect(index, 0);
+  SetSelect(index, KELDlgNoNotify);
   _current = _traits.codeOf(GetSelect());
   if (applyNow) {
     SetSensitivity(KELSensEnabled);
@@ -91,7 +91,7 @@ void KELDrwTextChoiceHeader::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
     _status = KELStatusOK;
-    ValueSelect(this, _status, _traits.indexOf(_current), 0);
+    ValueSelect(this, _status, _traits.indexOf(_current), KELDlgNoNotify);
     return;
   }
   // Texts are compared by the code the box shows: a text's own tens part is no difference.
@@ -103,5 +103,5 @@ void KELDrwTextChoiceHeader::UpdateFromWorkList() {
   int reference = 1;
   _status =
       KELDrwCommonValue<KELIDrwTextProperties>(_workList, 1, reference, read, [](int a, int b) { return a == b; });
-  ValueSelect(this, _status, _traits.indexOf(reference), 0);
+  ValueSelect(this, _status, _traits.indexOf(reference), KELDlgNoNotify);
 }

@@ -29,13 +29,13 @@ KELDrwTextFlagPairHeader::~KELDrwTextFlagPairHeader() = default;
 void KELDrwTextFlagPairHeader::ResetValue() {
   _storedIndex = 0;
   _storedState = KELDlgChkOff;
-  SetSelect(0, 0);
+  SetSelect(0, KELDlgNoNotify);
   SetState(KELDlgChkOff, 1);
 }
 
 void KELDrwTextFlagPairHeader::ShowFlag(int flag) {
   // Off leaves the selected icon where it is.
-  if (flag >= 0) SetSelect(flag, 0);
+  if (flag >= 0) SetSelect(flag, KELDlgNoNotify);
   SetState(flag >= 0 ? KELDlgChkOn : KELDlgChkOff, 1);
   _storedIndex = GetSelect();
   _storedState = GetState();
@@ -84,7 +84,7 @@ void KELDrwTextFlagPairHeader::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
     _status = KELStatusOK;
-    SetSelect(_storedIndex, 0);
+    SetSelect(_storedIndex, KELDlgNoNotify);
     SetState(_storedState, 1);
     return;
   }
@@ -102,7 +102,8 @@ void KELDrwTextFlagPairHeader::UpdateFromWorkList() {
   _status = statusA == statusB ? statusA : KELStatusMixed;
   const bool anyOn = refA || refB;
   // With neither flag on, an enabled box stays on the icon it shows.
-  if (!(_status == KELStatusOK && !anyOn && GetState() == KELDlgChkOff)) ValueSelect(this, _status, refB ? 1 : 0, 0);
+  if (!(_status == KELStatusOK && !anyOn && GetState() == KELDlgChkOff))
+    ValueSelect(this, _status, refB ? 1 : 0, KELDlgNoNotify);
   if (_status == KELStatusOK) SetSensitivity(KELSensEnabled);
   // Read-only texts show what they hold too, in the disabled box.
   if (_status == KELStatusOK || _status == KELStatusReadOnly) SetState(anyOn ? KELDlgChkOn : KELDlgChkOff, 1);

@@ -11,8 +11,8 @@
 
 namespace {
 // The fonts of the host without a drawing standard, in the host's order.
-const std::vector<std::string> kFonts = {"SSS1", "SSS2", "SSS3", "SSS4", "GDT", "Arial", "Times New Roman",
-                                         "Courier New", "Helvetica", "Source Sans"};
+const std::vector<std::string> kFonts = {
+    "SSS1", "SSS2", "SSS3", "SSS4", "GDT", "Arial", "Times New Roman", "Courier New", "Helvetica", "Source Sans"};
 }  // namespace
 
 class FontNameTest : public KELTestTextToolbar {
@@ -74,10 +74,8 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
     KELListValKELBaseUnknown_var paths;
     for (std::size_t i = 0; i < c.fonts.size(); ++i) {
       KELDrwElement* e = Text(std::string("t").append(std::to_string(n++)).c_str());
-      if (c.fonts[i])
-        e->Text().fontName = c.fonts[i];
-      else
-        KELDrwFaults(e).Withdraw(KELDrwOffersText);
+      if (c.fonts[i]) e->Text().fontName = c.fonts[i];
+      else KELDrwFaults(e).Withdraw(KELDrwOffersText);
       KELDrwFaults(e).SetAnswer(c.answers[i]);
       paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(e)));
     }
@@ -260,13 +258,12 @@ TEST_F(FontSizeTest, TypingSomethingThatIsNoDrawableSizeIsShownAsAnErrorAndWrite
     const char* error;  // null: the size is written
     double written = 0;
   };
-  for (const Case& c : {Case{"big", notANumber}, Case{"nan", notANumber}, Case{"inf", notANumber},
-                        Case{"-inf", notANumber}, Case{"1e30", tooLarge}, Case{"1e308", tooLarge},
-                        Case{"1000.5", tooLarge}, Case{"1e400", tooLarge}, Case{huge, tooLarge},
-                        Case{huge + "e-999997", nullptr, 1000}, Case{"-2", tooSmall},
-                        Case{"0.05", tooSmall}, Case{"0", tooSmall}, Case{"1e-400", tooSmall},
-                        Case{"-1e400", tooSmall}, Case{"0." + std::string(500, '0') + "1", tooSmall},
-                        Case{"1000", nullptr, 1000}, Case{"0.1", nullptr, 0.1}}) {
+  for (const Case& c :
+       {Case{"big", notANumber}, Case{"nan", notANumber}, Case{"inf", notANumber}, Case{"-inf", notANumber},
+        Case{"1e30", tooLarge}, Case{"1e308", tooLarge}, Case{"1000.5", tooLarge}, Case{"1e400", tooLarge},
+        Case{huge, tooLarge}, Case{huge + "e-999997", nullptr, 1000}, Case{"-2", tooSmall}, Case{"0.05", tooSmall},
+        Case{"0", tooSmall}, Case{"1e-400", tooSmall}, Case{"-1e400", tooSmall},
+        Case{"0." + std::string(500, '0') + "1", tooSmall}, Case{"1000", nullptr, 1000}, Case{"0.1", nullptr, 0.1}}) {
     SCOPED_TRACE(c.typed.substr(0, 20));
     KELDrwError::ClearShownErrors();
     KELUndoStack::Get().Clear();

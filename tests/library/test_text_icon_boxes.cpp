@@ -35,12 +35,21 @@ TEST_F(TextIconBoxesTest, EachKeyMakesItsBoxUnderItsIdentifierWithItsIconsAndMod
     bool values;
   };
   const Case cases[] = {
-      {"DrwJustification", "KELDrwJustificationHdr", "KELDrwHeaderJustification",
-       {"I_LeftJustification", "I_CenterJustification", "I_RightJustification"}, 3, true, true},
-      {"DrwTextAnchor", "DrwTextAnchor", "KELDrwHeaderTextAnchorPoint",
+      {"DrwJustification",
+       "KELDrwJustificationHdr",
+       "KELDrwHeaderJustification",
+       {"I_LeftJustification", "I_CenterJustification", "I_RightJustification"},
+       3,
+       true,
+       true},
+      {"DrwTextAnchor",
+       "DrwTextAnchor",
+       "KELDrwHeaderTextAnchorPoint",
        {"I_TopLeftAnchor", "I_TopCenterAnchor", "I_TopRightAnchor", "I_MiddleLeftAnchor", "I_MiddleCenterAnchor",
         "I_MiddleRightAnchor", "I_BottomLeftAnchor", "I_BottomCenterAnchor", "I_BottomRightAnchor"},
-       3, true, true},
+       3,
+       true,
+       true},
       {"DrwXLine", "KELDrwXLineHdr", "KELDrwHeaderXLine", {"I_UnderScore", "I_OverScore"}, 2, false, true},
       {"DrwXScript", "KELDrwXScriptHdr", "KELDrwHeaderXScript", {"I_Superscript", "I_Subscript"}, 2, false, false},
   };
@@ -157,10 +166,8 @@ TEST_F(TextIconBoxesTest, ThePartnerIsRefreshedWhenALinkedTableIsAmongTheWritten
     table->SetAlignmentLinked(c.linked);
     KELDrwElement* text = Text((std::string(c.name) + " text").c_str());
     text->Text().justification = 3;
-    if (c.withText)
-      Select({table, text});
-    else
-      Select({table});
+    if (c.withText) Select({table, text});
+    else Select({table});
     // A change the toolbar was not told of: only a refresh shows it.
     table->Text().justification = 2;
     text->Text().justification = 2;
