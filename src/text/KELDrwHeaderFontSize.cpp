@@ -253,7 +253,10 @@ long KELDrwHeaderFontSize::GetStoredValue(double& size) {
 }
 
 int KELDrwHeaderFontSize::SetValue(double size, int applyNow) {
-  SetSelect(ToShown(size), KELDlgNoNotify);
+  // A size of no line (a style's own size) gets a line of its own, as a typed size does: what the
+  // combo shows is what is written and what new texts get.
+  if (size >= DftMinFontSize && size <= DftMaxFontSize) SetField(ToShown(size));
+  else SetSelect(ToShown(size), KELDlgNoNotify);
   if (GetSelect() != -1) _fontSize = ToMillimetres(GetLine(GetSelect()));
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

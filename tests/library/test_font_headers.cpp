@@ -396,6 +396,30 @@ TEST_F(FontSizeTest, WithNothingSelectedASizeBecomesTheCreationSize) {
   EXPECT_DOUBLE_EQ(stored, 7);
 }
 
+// A style or the automation interface gives a size the list may not hold: the combo shows it,
+// new texts get it and an applied one is written as shown.
+TEST_F(FontSizeTest, ASizeSetFromElsewhereIsShownStoredAndWrittenAsGiven) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  struct Case {
+    double given;
+    double kept;  // the current size and the shown one afterwards
+  } cases[] = {{4.2, 4.2}, {5, 5}, {2000, 5}, {0.01, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    size->SetValue(c.given, 0);
+    double stored = 0;
+    size->GetStoredValue(stored);
+    EXPECT_DOUBLE_EQ(stored, c.kept);
+    double shown = 0;
+    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_DOUBLE_EQ(shown, c.kept);
+  }
+  KELDrwElement* a = Text("a");
+  Select({a});
+  size->SetValue(6.3, 1);
+  EXPECT_DOUBLE_EQ(a->Text().fontSize, 6.3);
+}
+
 TEST_F(FontSizeTest, AModifyNotificationFromSomethingElseThanAComboIsReported) {
   auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
   KELDiagnostics::Clear();
