@@ -58,6 +58,8 @@ class KELDrwHeaderEngineeringSymbols : public KELDrwPropertiesHeader {
   void ReadIconsPerRow();
   // The symbols to offer: those the standard of the first text lists and some text supports.
   void OfferSupportedSymbols();
+  // An object of the work list without text properties is a broken precondition.
+  void ReportObjectsWithoutText() const;
 
   KELDrwRepList<KELDrwEngineeringSymbolsRepTBar> _reps;
   KELUnicodeString _current = NoSymbol;

@@ -22,7 +22,8 @@ class KELDrwHeaderFontSize : public KELDrwComboHeader {
   long GetSelectedValue(double& size);
   // The current font size (millimetres); answers the status.
   long GetStoredValue(double& size);
-  // Selects the line of that size (millimetres) without notification; applyNow also applies it.
+  // Selects the line of that size (millimetres) without notification, made for a size within the
+  // range that has none, and makes it the current font size. applyNow also applies it.
   int SetValue(double size, int applyNow);
 
   static double GetStdDefaultFontSize();

@@ -19,12 +19,11 @@ struct KELDrwTextChoiceTraits {
   // A text's code carries a tens part of its own (10, 20 or 30), kept when a code is written.
   bool keepsTens = false;
   HRESULT (*remember)(KELDrwPropTbValues& values, int code) = nullptr;
-  // The header that shows the other half of a table's alignment, refreshed after a change to a
-  // single table whose editor links the two; onlyAfterSuccess: not when every text refused.
+  // The header that shows the other half of a table's alignment, refreshed after a change written
+  // into a table whose editor links the two.
   struct Partner {
     const char* id = nullptr;
     const char* className = nullptr;
-    bool onlyAfterSuccess = false;
   } partner;
 };
 
@@ -51,8 +50,8 @@ class KELDrwTextChoiceHeader : public KELDrwIconBoxHeader {
   KELDrwTextChoiceHeader(const KELDrwTextChoiceTraits& traits, KELDrwPropTbValues* values);
 
  private:
-  // The single selected object is a table whose editor links its anchor and justification.
-  bool IsSingleLinkedTable() const;
+  // Some selected object is a table whose editor links its anchor and justification.
+  bool HoldsLinkedTable() const;
 
   const KELDrwTextChoiceTraits& _traits;
   int _current = 1;

@@ -15,8 +15,7 @@ struct KELDrwTextFlagPairTraits {
   HRESULT (*setA)(KELIDrwTextProperties& text, unsigned char on) = nullptr;
   HRESULT (*getB)(KELIDrwTextProperties& text, unsigned char& on) = nullptr;
   HRESULT (*setB)(KELIDrwTextProperties& text, unsigned char on) = nullptr;
-  // Where a creation-mode choice (A, B) is remembered; null when the choice stays in the box. A
-  // header without it enables its control on a select notification too.
+  // Where a creation-mode choice (A, B) is remembered; null when the choice stays in the box.
   HRESULT (*remember)(KELDrwPropTbValues& values, unsigned char a, unsigned char b) = nullptr;
   // The strike-through toggle is refreshed after a successful apply.
   bool refreshesStrikeThru = false;
@@ -47,7 +46,7 @@ class KELDrwTextFlagPairHeader : public KELDrwIconBoxHeader {
   static int FlagOf(int index, unsigned long state) { return state == KELDlgChkOn ? index : -1; }
   // A choice made with nothing selected: the box's index and state become the creation choice.
   void KeepCreationChoice();
-  void OnChoice(bool modify);
+  void OnChoice();
 
   const KELDrwTextFlagPairTraits& _traits;
   int _storedIndex = 0;

@@ -1,8 +1,8 @@
 #include "KELDrwIconBoxHeader.h"
 
-#include "KELDrwReport.h"
 #include "KELDlgIconBox.h"
 #include "KELDrwIconBoxRepTBar.h"
+#include "KELDrwReport.h"
 #include "KELDrwToolbarRepServices.h"
 #include "KELKindCast.h"
 
@@ -33,7 +33,7 @@ void KELDrwIconBoxHeader::SetSelect(int index, int flag) {
   // not one per toolbar.
   KELDlgIconBox* first = nullptr;
   ForEachRep([&](KELDrwIconBoxRepTBar*, KELDlgIconBox* box) {
-    box->SetSelect(index, 0);
+    box->SetSelect(index, KELDlgNoNotify);
     if (!first) first = box;
   });
   if (flag && first) first->SetSelect(index, flag);
@@ -54,10 +54,8 @@ void KELDrwIconBoxHeader::SetState(unsigned long state, int flag) {
     for (int j = 1; j <= rep->GetButtonCount(); ++j) {
       auto* check = KELKindCast<KELDlgCheckButton>(rep->GetIconButton(j));
       if (!check) continue;
-      if (j != _selected + 1)
-        check->SetState(KELDlgChkOff, 0);
-      else if (flag)
-        check->SetState(state, 0);
+      if (j != _selected + 1) check->SetState(KELDlgChkOff, KELDlgNoNotify);
+      else if (flag) check->SetState(state, KELDlgNoNotify);
     }
   });
 }
@@ -121,11 +119,11 @@ void KELDrwIconBoxHeader::InitWidget(KELDrwIconBoxRepTBar* rep) {
   KELDlgIconBox* box = rep ? rep->GetIconBox() : nullptr;
   if (!box) return;
   box->SetNumIconPerRow(_iconsPerRow);
-  box->SetSelect(_selected, 0);
+  box->SetSelect(_selected, KELDlgNoNotify);
   if (pushMode) return;
   for (int j = 1; j <= rep->GetButtonCount(); ++j)
     if (auto* check = KELKindCast<KELDlgCheckButton>(rep->GetIconButton(j)))
-      check->SetState(j == _selected + 1 ? _state : KELDlgChkOff, 0);
+      check->SetState(j == _selected + 1 ? _state : KELDlgChkOff, KELDlgNoNotify);
 }
 
 KELCmdStarterRep* KELDrwIconBoxHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {
@@ -154,7 +152,7 @@ void KELDrwIconBoxHeader::DestroyToolbarRep(KELCmdStarter* starter) {
 
 // The clicked box already shows the new state; the flag brings the other boxes to it.
 void KELDrwIconBoxHeader::GetIBoxSelectNotification_ForGenericHeader(int index) {
-  SetSelect(index, 0);
+  SetSelect(index, KELDlgNoNotify);
   SetState(KELDlgChkOn, 1);
   GetIBoxSelectNotification(index);
 }

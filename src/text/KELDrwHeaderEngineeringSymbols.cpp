@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "KELDrwCommonValue.h"
 #include "KELDrwEngineeringSymbolsIconBox.h"
 #include "KELDrwEngineeringSymbolsRepTBar.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwReport.h"
-#include "KELDrwTextApply.h"
 #include "KELDrwToolbarRepServices.h"
+#include "KELDrwWriteEach.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
+#include "KELIDrwTextProperties.h"
 #include "KELPreferenceRepository.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderEngineeringSymbols, KELDrwPropertiesHeader);
@@ -26,7 +28,7 @@ KELSysPreferenceRepository* Preferences() {
 KELDrwHeaderEngineeringSymbols::KELDrwHeaderEngineeringSymbols(KELDrwPropTbValues* values)
     : KELDrwPropertiesHeader("DrwDimSymbol", values) {
   _status = KELStatusOK;
-  ValueSelect(this, _status, _current, 0);
+  ValueSelect(this, _status, _current, KELDlgNoNotify);
   ReadIconsPerRow();
 }
 
@@ -66,7 +68,7 @@ KELCmdStarterRep* KELDrwHeaderEngineeringSymbols::CreateToolbarRep(KELCmdStarter
   _reps.Add(starter, rep);
   const KELString longHelpId = KELDrwToolbarRepServices::SetHeaderTexts(this);
   _reps.SetHelpText<KELDrwEngineeringSymbolsIconBox>(KELDrwHelpText::LongHelpId, KELUnicodeString(longHelpId));
-  box->SetSelect(_current, 0);
+  box->SetSelect(_current, KELDlgNoNotify);
   Register();
   return rep;
 }
@@ -151,7 +153,7 @@ long KELDrwHeaderEngineeringSymbols::GetStoredValue(KELUnicodeString& symbol) {
 }
 
 int KELDrwHeaderEngineeringSymbols::SetValue(const KELUnicodeString& symbol, int applyNow) {
-  SelectSymbol(symbol, 0);
+  SelectSymbol(symbol, KELDlgNoNotify);
   _current = GetShownSymbol();
   if (applyNow) {
     SetSensitivity(KELSensEnabled);
@@ -163,18 +165,15 @@ int KELDrwHeaderEngineeringSymbols::SetValue(const KELUnicodeString& symbol, int
 void KELDrwHeaderEngineeringSymbols::ResetValue() {
   _current = NoSymbol;
   _status = KELStatusOK;
-  ValueSelect(this, _status, _current, 0);
+  ValueSelect(this, _status, _current, KELDlgNoNotify);
   ReadIconsPerRow();
 }
 
 void KELDrwHeaderEngineeringSymbols::OnSymbolChosen(const KELUnicodeString& symbol) {
-  SelectSymbol(symbol, 0);
+  SelectSymbol(symbol, KELDlgNoNotify);
   if (_workList.IsEmpty()) {
     _current = symbol;
-    if (_values)
-      _values->RememberSymbol(_current);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberSymbol(_current); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
@@ -246,62 +245,50 @@ void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
   if (standard) UpdateSymbolList(standard.get(), collected);
 }
 
-void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
-  if (_workList.IsEmpty()) {
-    _status = KELStatusOK;
-    ValueSelect(this, _status, _current, 0);
-    return;
-  }
-  OfferSupportedSymbols();
-
-  // The common symbol: like the common-value rule, but a symbol read that answers S_FALSE or
-  // mixed counts as no symbol, and a failed read is not compared.
-  KELUnicodeString reference = NoSymbol;
-  int readOnly = 0, failed = 0;
-  long status = KELStatusOK;
-  bool differ = false;
-  for (int k = 1; k <= _workList.Size() && !differ; ++k) {
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(_workList[k]));
-    if (!text) {
-      KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
-      continue;
-    }
-    KELUnicodeString name;
-    const HRESULT answer = text->GetSymbol(name);
-    if (answer == KELStatusMixed || answer == S_FALSE) {
-      name = NoSymbol;
-    } else if (answer == KELStatusReadOnly) {
-      ++readOnly;
-    } else if (FAILED(answer)) {
-      ++failed;
-      if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None);
-      continue;
-    }
-    if (k == 1)
-      reference = name;
-    else if (!(name == reference))
-      differ = true;
-  }
-  if (differ)
-    status = KELStatusMixed;
-  else if (readOnly == _workList.Size())
-    status = KELStatusReadOnly;
-  else if (failed == _workList.Size())
-    status = E_FAIL;
-  _status = status;
-  ValueSelect(this, _status, reference, 0);
-}
-
-void KELDrwHeaderEngineeringSymbols::ApplyToWorkList(const int&) {
+void KELDrwHeaderEngineeringSymbols::ReportObjectsWithoutText() const {
   for (void* object : _workList)
     if (!KELIDrwTextProperties_var(static_cast<KELBaseUnknown*>(object)))
       KELDrwReport(KELDrwReportKind::None, "Failed to KELIDrwTextProperties");
-  const KELUnicodeString symbol = GetShownSymbol();
-  const bool allRefused =
-      KELDrwTextWriteAll(_workList, [&](KELIDrwTextProperties& text) { return text.SetSymbol(symbol); });
-  if (allRefused) {
-    if (!_workList.IsEmpty()) KELDrwReport(KELDrwReportKind::None, "Failed to Apply");
-    UpdateFromWorkList();
+}
+
+void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
+  if (_workList.IsEmpty()) {
+    _status = KELStatusOK;
+    ValueSelect(this, _status, _current, KELDlgNoNotify);
+    return;
   }
-  ToDoAfterApply();
+  OfferSupportedSymbols();
+  ReportObjectsWithoutText();
+
+  // A symbol read that answers S_FALSE or mixed counts as no symbol; a failed read takes no part
+  // in the comparison: it stands for the last symbol read. An object without text properties takes
+  // no part either, wherever it stands in the selection.
+  KELUnicodeString last = NoSymbol;
+  auto read = [&last](KELIDrwTextProperties* text, KELUnicodeString& name) {
+    HRESULT answer = text->GetSymbol(name);
+    if (answer == KELStatusMixed || answer == S_FALSE) {
+      name = NoSymbol;
+      answer = S_OK;
+    } else if (FAILED(answer)) {
+      if (answer != E_NOTIMPL) KELDrwReport(KELDrwReportKind::None);
+      name = last;
+      return answer;
+    }
+    last = name;
+    return answer;
+  };
+  KELUnicodeString reference;
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(
+      _workList, KELUnicodeString(NoSymbol), reference, read,
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
+  ValueSelect(this, _status, reference, KELDlgNoNotify);
+}
+
+void KELDrwHeaderEngineeringSymbols::ApplyToWorkList(const int&) {
+  ReportObjectsWithoutText();
+  const KELUnicodeString symbol = GetShownSymbol();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
+      _workList, [&](KELIDrwTextProperties& text) { return text.SetSymbol(symbol); },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); });
+  FinishApply(outcome, kRefusedByTexts);
 }

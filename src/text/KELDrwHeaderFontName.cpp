@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "KELDrwReport.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwFontList.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwReport.h"
+#include "KELDrwWriteEach.h"
+#include "KELIDrwTextProperties.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderFontName, KELDrwComboHeader);
 
@@ -43,7 +45,6 @@ KELDrwHeaderFontName::KELDrwHeaderFontName(KELDrwPropTbValues* values)
 
 KELDrwHeaderFontName::~KELDrwHeaderFontName() = default;
 
-
 void KELDrwHeaderFontName::SetComboList(unsigned char dropped) {
   const int selected = GetSelect();
   KELListValKELUnicodeString names = KELDrwInitFromStdServices::GetStdFontNameList();
@@ -62,7 +63,7 @@ void KELDrwHeaderFontName::SetComboList(unsigned char dropped) {
     // The open list (or an icon display) tells the font technologies apart.
     for (const KELUnicodeString& name : lines) SetLine(name, FontIcon(_fontList, name), -1, InsertLine);
   }
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 void KELDrwHeaderFontName::ResetValue() {
@@ -73,7 +74,7 @@ void KELDrwHeaderFontName::ResetValue() {
   StdDefaultFontName() = KELDrwInitFromStdServices::GetStdFontName(names);
   _fontName = StdDefaultFontName();
   _status = KELStatusOK;
-  ValueSelect(this, _status, _fontName, 0);
+  ValueSelect(this, _status, _fontName, KELDlgNoNotify);
   if (KELDrwListDiagnostics::IsOn())
     KELDrwListDiagnostics::Write(0, std::vector<KELUnicodeString>(names.begin(), names.end()),
                                  {KELUnicodeString("Default = ") + StdDefaultFontName()});
@@ -82,11 +83,11 @@ void KELDrwHeaderFontName::ResetValue() {
 void KELDrwHeaderFontName::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     _status = KELStatusOK;
-    ValueSelect(this, _status, _fontName, 0);
+    ValueSelect(this, _status, _fontName, KELDlgNoNotify);
     return;
   }
   KELUnicodeString reference;
-  _status = KELDrwTextCommonValue(
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(
       _workList, StdDefaultFontName(), reference,
       [](KELIDrwTextProperties* t, KELUnicodeString& v) { return t->GetFontName(v); },
       [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
@@ -96,36 +97,26 @@ void KELDrwHeaderFontName::UpdateFromWorkList() {
 void KELDrwHeaderFontName::GetComboSelectNotification() {
   if (_workList.IsEmpty() && GetSelect() != -1) {
     GetLine(_fontName, GetSelect());
-    if (_values)
-      _values->RememberFontName(_fontName);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberFontName(_fontName); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
 }
 
 void KELDrwHeaderFontName::ApplyToWorkList(const int&) {
-  int writeFailures = 0, refreshFailures = 0;
-  for (void* object : _workList) {
-    if (GetSensitivity() == KELSensNeutral || GetSelect() == -1) continue;
-    KELUnicodeString name;
-    GetLine(name, GetSelect());
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
-    if (!text) continue;
-    if (FAILED(text->SetFontName(name))) ++writeFailures;
-    if (FAILED(text->Refresh(0))) ++refreshFailures;
-  }
-  const int size = _workList.Size();
-  if (writeFailures == size || refreshFailures == size) UpdateFromWorkList();
-  ToDoAfterApply();
+  // A neutral combo, or one without a selected line, has no font to write.
+  const bool chosen = GetSensitivity() != KELSensNeutral && GetSelect() != -1;
+  KELUnicodeString name;
+  if (chosen) GetLine(name, GetSelect());
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
+      _workList, [&](KELIDrwTextProperties& text) { return text.SetFontName(name); },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); }, [chosen] { return chosen; });
+  FinishApply(outcome, kRefusedByTexts);
 }
 
 long KELDrwHeaderFontName::GetSelectedValue(KELUnicodeString& name) {
-  if (GetSelect() != -1)
-    GetLine(name, GetSelect());
-  else
-    name = _fontName;
+  if (GetSelect() != -1) GetLine(name, GetSelect());
+  else name = _fontName;
   return _status;
 }
 
@@ -135,7 +126,7 @@ long KELDrwHeaderFontName::GetStoredValue(KELUnicodeString& name) {
 }
 
 int KELDrwHeaderFontName::SetValue(const KELUnicodeString& name, int applyNow) {
-  SetSelect(name.IsEmpty() ? StdDefaultFontName() : name, 0);
+  SetSelect(name.IsEmpty() ? StdDefaultFontName() : name, KELDlgNoNotify);
   if (GetSelect() != -1) GetLine(_fontName, GetSelect());
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

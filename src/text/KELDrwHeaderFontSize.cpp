@@ -1,20 +1,25 @@
 #include "KELDrwHeaderFontSize.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
 #include "KELDlgCombo.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwEnvironmentFlags.h"
 #include "KELDrwError.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwReport.h"
+#include "KELDrwWriteEach.h"
+#include "KELEnvironment.h"
+#include "KELIDrwTextProperties.h"
 #include "KELRecord.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderFontSize, KELDrwComboHeader);
@@ -40,12 +45,45 @@ bool UnitSwitchingAllowed() {
   KELRecord* record = KELDrwEnvironmentFlags::QrvOdtIn() ? KELRecord::GetMain() : nullptr;
   if (!record) return true;
   int level = 1;
-  if (record->IsCapturing())
-    record->SetSoftwareRecordLevel(kUnitRecordLevel, level);
-  else
-    record->GetSoftwareRecordLevel(kUnitRecordLevel, level);
+  if (record->IsCapturing()) record->SetSoftwareRecordLevel(kUnitRecordLevel, level);
+  else record->GetSoftwareRecordLevel(kUnitRecordLevel, level);
   return level != 0;
 }
+enum class Beyond { NoNumber, Above, Below };
+
+// Whether a text that is no number a double holds is still a number written as the field takes
+// one, too large (Above) or too near 0 (Below) for a double: from its decimal order, the place of
+// its first significant digit plus its exponent. A negative number beyond the range is Below.
+Beyond NumberBeyondDouble(const KELUnicodeString& text) {
+  std::string s = text.str();
+  s.erase(0, s.find_first_not_of(" \t"));
+  s.erase(s.find_last_not_of(" \t") + 1);
+  if (char dec = KELSysGetLocalDecimalChar(); dec != '.') std::replace(s.begin(), s.end(), dec, '.');
+  if (!s.empty() && s[0] == '+') s.erase(0, 1);
+  double ignored = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), ignored);
+  if (ec != std::errc::result_out_of_range || end != s.data() + s.size()) return Beyond::NoNumber;
+  const bool negative = !s.empty() && s[0] == '-';
+  const std::size_t e = s.find_first_of("eE");
+  const std::string mantissa =
+      s.substr(negative ? 1 : 0, e == std::string::npos ? std::string::npos : e - (negative ? 1 : 0));
+  // The exponent saturates: beyond a few thousand, any exponent is out of range the same way.
+  constexpr long long kSaturated = 1'000'000;
+  long long exponent = 0;
+  if (e != std::string::npos) {
+    const bool down = e + 1 < s.size() && s[e + 1] == '-';
+    for (std::size_t i = e + 1; i < s.size(); ++i)
+      if (s[i] >= '0' && s[i] <= '9') exponent = std::min(kSaturated, exponent * 10 + (s[i] - '0'));
+    if (down) exponent = -exponent;
+  }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string::npos) return Beyond::Below;
+  const long long order =
+      first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+  return order + exponent > 0 && !negative ? Beyond::Above : Beyond::Below;
+}
+
 // Font sizes are decimal millimetres: a size read back through unit conversions is taken to 12
 // significant digits, so that a round trip of units gives back the size it started from.
 double Decimal(double millimetres) {
@@ -81,7 +119,6 @@ KELDrwHeaderFontSize::KELDrwHeaderFontSize(KELDrwPropTbValues* values)
 
 KELDrwHeaderFontSize::~KELDrwHeaderFontSize() = default;
 
-
 double KELDrwHeaderFontSize::ToShown(double millimetres) const {
   return Shown(millimetres, GetUnit(), GetLastLengthUnit());
 }
@@ -98,7 +135,7 @@ void KELDrwHeaderFontSize::RebuildLines(KELDrwComboHeaderUnit fromUnit, int from
   for (int i = 0; i < GetLineCount(); ++i) lines.push_back(ToShown(Millimetres(GetLine(i), fromUnit, fromLengthUnit)));
   ClearLine();
   SetLine(lines.data(), static_cast<int>(lines.size()), -1, InsertLine);
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 void KELDrwHeaderFontSize::ResetValue() {
@@ -107,7 +144,8 @@ void KELDrwHeaderFontSize::ResetValue() {
   SetUnit(KELDrwComboHeaderUnit::LengthUnit);
   KELRawColldouble sizes = KELDrwInitFromStdServices::GetStdFontSizeList();
   visibleTextHeight = sizes.Size();
-  for (double size : sizes) SetLine(KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, size), -1, InsertLine);
+  for (double size : sizes)
+    SetLine(KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, size), -1, InsertLine);
   StdDefaultFontSize() = KELDrwInitFromStdServices::GetStdFontSize(sizes);
   _fontSize = StdDefaultFontSize();
   _status = KELStatusOK;
@@ -141,7 +179,7 @@ void KELDrwHeaderFontSize::UpdateFromWorkList() {
     return;
   }
   double reference = 0;
-  _status = KELDrwTextCommonValue(
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(
       _workList, StdDefaultFontSize(), reference, [](KELIDrwTextProperties* t, double& v) { return t->GetFontSize(v); },
       [](double a, double b) { return a == b && !std::isnan(a) && !std::isnan(b); });
   ValueField(this, _status, ToShown(reference));
@@ -150,10 +188,7 @@ void KELDrwHeaderFontSize::UpdateFromWorkList() {
 void KELDrwHeaderFontSize::GetComboSelectNotification() {
   if (_workList.IsEmpty() && GetSelect() != -1) {
     _fontSize = ToMillimetres(GetLine(GetSelect()));
-    if (_values)
-      _values->RememberFontSize(_fontSize);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberFontSize(_fontSize); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
@@ -165,46 +200,46 @@ void KELDrwHeaderFontSize::GetComboModifyNotification(void* widget) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  // A text that is no size ("abc", "nan", "inf"), or a size larger than the model draws: the user
-  // is told, nothing is written and the field shows again what the texts hold.
+  // A text that is no size ("abc", "nan", "inf"), a size smaller or larger than the model draws
+  // (however many digits it has): the user is told, nothing is written and the field shows again
+  // what the texts hold.
   auto refuse = [this](const char* key, std::vector<KELUnicodeString> parameters = {}) {
-    KELDrwError::ThrowOrShow(KELDrwError(KELString("KELDrwComboHeader.DrwFontSize.") + key, "KELDrwComboHeader", 0,
-                                         std::move(parameters)));
+    KELDrwError::ThrowOrShow(
+        KELDrwError(KELString("KELDrwComboHeader.DrwFontSize.") + key, "KELDrwComboHeader", 0, std::move(parameters)));
     UpdateFromWorkList();
   };
+  const KELUnicodeString field = combo->GetField();
   double typed = 0;
-  if (!KELDlgControl::ParseNumber(combo->GetField(), typed)) return refuse("NotANumber");
-  double size = ToMillimetres(typed);
-  if (!(size >= DftMinFontSize)) size = DftMinFontSize;
+  if (!KELDlgControl::ParseNumber(field, typed)) {
+    switch (NumberBeyondDouble(field)) {
+      case Beyond::Above: return refuse("TooLarge", {Number(DftMaxFontSize)});
+      case Beyond::Below: return refuse("TooSmall", {Number(DftMinFontSize)});
+      case Beyond::NoNumber: return refuse("NotANumber");
+    }
+  }
+  const double size = ToMillimetres(typed);
+  if (size < DftMinFontSize) return refuse("TooSmall", {Number(DftMinFontSize)});
   if (size > DftMaxFontSize) return refuse("TooLarge", {Number(DftMaxFontSize)});
   if (_workList.IsEmpty()) {
     _fontSize = size;
-    if (_values)
-      _values->RememberFontSize(_fontSize);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberFontSize(_fontSize); });
   }
-  // A raised size is shown as it is applied.
+  // The size is shown as it is applied, in the combo's own writing.
   SetField(ToShown(size));
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
 }
 
 void KELDrwHeaderFontSize::ApplyToWorkList(const int&) {
-  int writeFailures = 0, refreshFailures = 0;
-  for (void* object : _workList) {
-    KELUnicodeString field;
-    GetField(field);
-    if (GetSensitivity() != KELSensEnabled && GetSelect() == -1 && field.IsEmpty()) continue;
-    const double size = ToMillimetres(GetField());
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(object));
-    if (!text) continue;
-    if (FAILED(text->SetFontSize(size))) ++writeFailures;
-    if (FAILED(text->Refresh(0))) ++refreshFailures;
-  }
-  const int size = _workList.Size();
-  if (writeFailures == size || refreshFailures == size) UpdateFromWorkList();
-  ToDoAfterApply();
+  KELUnicodeString field;
+  GetField(field);
+  // A neutral combo without a line or a typed size has no size to write.
+  const bool chosen = GetSensitivity() == KELSensEnabled || GetSelect() != -1 || !field.IsEmpty();
+  const double size = ToMillimetres(GetField());
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
+      _workList, [size](KELIDrwTextProperties& text) { return text.SetFontSize(size); },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); }, [chosen] { return chosen; });
+  FinishApply(outcome, kRefusedByTexts);
 }
 
 long KELDrwHeaderFontSize::GetSelectedValue(double& size) {
@@ -218,7 +253,10 @@ long KELDrwHeaderFontSize::GetStoredValue(double& size) {
 }
 
 int KELDrwHeaderFontSize::SetValue(double size, int applyNow) {
-  SetSelect(ToShown(size), 0);
+  // A size of no line (a style's own size) gets a line of its own, as a typed size does: what the
+  // combo shows is what is written and what new texts get.
+  if (size >= DftMinFontSize && size <= DftMaxFontSize) SetField(ToShown(size));
+  else SetSelect(ToShown(size), KELDlgNoNotify);
   if (GetSelect() != -1) _fontSize = ToMillimetres(GetLine(GetSelect()));
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

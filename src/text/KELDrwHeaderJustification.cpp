@@ -18,7 +18,7 @@ const KELDrwTextChoiceTraits KELDrwHeaderJustification::Traits = {
     .codeOf = [](int index) { return index >= 0 && index <= 2 ? index + 1 : 1; },
     .indexOf = [](int code) { return code >= 1 && code <= 4 ? code - 1 : 0; },
     .remember = [](KELDrwPropTbValues& v, int code) { return v.RememberJustification(code); },
-    .partner = {"DrwTextAnchor", "KELDrwHeaderTextAnchorPoint", true},
+    .partner = {"DrwTextAnchor", "KELDrwHeaderTextAnchorPoint"},
 };
 
 KELDrwHeaderJustification::KELDrwHeaderJustification(KELDrwPropTbValues* values)

@@ -23,7 +23,7 @@ const KELDrwTextChoiceTraits KELDrwHeaderTextAnchorPoint::Traits = {
     .indexOf = [](int code) { return code >= 1 && code <= 9 ? kIndexOfCode[code - 1] : 0; },
     .keepsTens = true,
     .remember = [](KELDrwPropTbValues& v, int code) { return v.RememberAnchorPoint(code); },
-    .partner = {"KELDrwJustificationHdr", "KELDrwHeaderJustification", false},
+    .partner = {"KELDrwJustificationHdr", "KELDrwHeaderJustification"},
 };
 
 KELDrwHeaderTextAnchorPoint::KELDrwHeaderTextAnchorPoint(KELDrwPropTbValues* values)

@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "KELCatalogs.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwReport.h"
-#include "KELDrwTextApply.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
 #include "KELIAnnotationStandard.h"
+#include "KELIDrwTextProperties.h"
 #include "KELUndo.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderTextFrameName, KELDrwComboHeader);
@@ -21,7 +22,7 @@ constexpr int kShapes = 21;
 
 struct VariableFrame {
   const char* name;
-  const char* key;   // of the shown text in "KELDbuFrameNames"
+  const char* key;  // of the shown text in "KELDbuFrameNames"
   const char* icon;
   const char* fixedIcon;  // of the fixed frames of this shape
 };
@@ -126,7 +127,7 @@ void KELDrwHeaderTextFrameName::FillCombo() {
     return;
   }
   for (int i = 1; i <= _texts.Size(); ++i) SetLine(_texts[i], _icons[i], -1, InsertLine);
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 // A frame that one of the texts cannot take is not offered: applying it would leave the
@@ -171,7 +172,7 @@ void KELDrwHeaderTextFrameName::ResetValue() {
   BuildTable();
   FillCombo();
   _current = NoFrame;
-  SetSelect(LineOf(_current), 0);
+  SetSelect(LineOf(_current), KELDlgNoNotify);
 }
 
 void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
@@ -184,7 +185,7 @@ void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
     SetSensitivity(KELSensEnabled);
     FillCombo();
     _status = KELStatusOK;
-    ValueSelect(this, _status, LineOf(_current), 0);
+    ValueSelect(this, _status, LineOf(_current), KELDlgNoNotify);
     return;
   }
   KeepSupportedFrames();
@@ -192,7 +193,7 @@ void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
   FillCombo();
 
   FrameRead reference;
-  _status = KELDrwTextCommonValue(
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(
       _workList, FrameRead(), reference,
       [](KELIDrwTextProperties* t, FrameRead& v) {
         t->GetFrameType(v.type);
@@ -207,11 +208,10 @@ void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
     } else {
       KELIDftAnnDataFromStd_var data(standard.get());
       int type = 0;
-      if (!data || FAILED(data->GetFrameType(reference.name, type)) || type != reference.type)
-        _status = KELStatusMixed;
+      if (!data || FAILED(data->GetFrameType(reference.name, type)) || type != reference.type) _status = KELStatusMixed;
     }
   }
-  ValueSelect(this, _status, LineOf(reference.name), 0);
+  ValueSelect(this, _status, LineOf(reference.name), KELDlgNoNotify);
 }
 
 void KELDrwHeaderTextFrameName::GetComboSelectNotification() {
@@ -222,10 +222,7 @@ void KELDrwHeaderTextFrameName::GetComboSelectNotification() {
       return;
     }
     _current = name;
-    if (_values)
-      _values->RememberFrameName(_current);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberFrameName(_current); });
   }
   _status = KELStatusOK;
   // The picked frame is what the combo shows now, also over a mixed selection.
@@ -237,13 +234,15 @@ void KELDrwHeaderTextFrameName::ApplyToWorkList(const int&) {
   if (_status != KELStatusOK) return;
   KELUnicodeString name;
   const bool valid = SelectedFrame(name);
-  const bool allRefused = KELDrwTextWriteAll(_workList, [&](KELIDrwTextProperties& text) {
-    if (valid) return text.SetFrameName(name);
-    KELDrwReport(KELDrwReportKind::IsFalse);
-    return S_OK;
-  });
-  if (allRefused) UpdateFromWorkList();
-  ToDoAfterApply();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
+      _workList,
+      [&](KELIDrwTextProperties& text) {
+        if (valid) return text.SetFrameName(name);
+        KELDrwReport(KELDrwReportKind::IsFalse);
+        return S_OK;
+      },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); });
+  FinishApply(outcome, kRefusedByTexts);
 }
 
 long KELDrwHeaderTextFrameName::GetSelectedValue(KELUnicodeString& name) {
@@ -279,10 +278,8 @@ long KELDrwHeaderTextFrameName::GetSelectedFrameType(unsigned int& type) {
 
 int KELDrwHeaderTextFrameName::SetValue(const KELUnicodeString& name, int applyNow) {
   const int line = LineOf(name);
-  if (line >= 0)
-    SetSelect(line, 0);
-  else
-    ClearSelect();
+  if (line >= 0) SetSelect(line, KELDlgNoNotify);
+  else ClearSelect();
   _current = name;
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

@@ -1,10 +1,11 @@
 #include "KELDrwTextChoiceHeader.h"
 
-#include "KELDrwReport.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwTextApply.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwReport.h"
+#include "KELDrwUpdateHeader.h"
+#include "KELDrwWriteEach.h"
 #include "KELIDftTableEditor.h"
 
 namespace {
@@ -28,7 +29,7 @@ KELDrwTextChoiceHeader::~KELDrwTextChoiceHeader() = default;
 
 void KELDrwTextChoiceHeader::ResetValue() {
   _current = 1;
-  SetSelect(_traits.indexOf(_current), 0);
+  SetSelect(_traits.indexOf(_current), KELDlgNoNotify);
 }
 
 long KELDrwTextChoiceHeader::GetSelectedValue(int& code) {
@@ -39,7 +40,7 @@ long KELDrwTextChoiceHeader::GetSelectedValue(int& code) {
 int KELDrwTextChoiceHeader::SetValue(int code, int applyNow) {
   int index = _traits.indexOf(code);
   if (index < 0 || index >= GetIconCount()) index = _traits.indexOf(1);
-  SetSelect(index, 0);
+  SetSelect(index, KELDlgNoNotify);
   _current = _traits.codeOf(GetSelect());
   if (applyNow) {
     SetSensitivity(KELSensEnabled);
@@ -51,51 +52,56 @@ int KELDrwTextChoiceHeader::SetValue(int code, int applyNow) {
 void KELDrwTextChoiceHeader::GetIBoxSelectNotification(int index) {
   if (_workList.IsEmpty()) {
     _current = _traits.codeOf(index);
-    if (_values)
-      _traits.remember(*_values, _current);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { _traits.remember(values, _current); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);
 }
 
-bool KELDrwTextChoiceHeader::IsSingleLinkedTable() const {
-  if (_workList.Size() != 1) return false;
-  KELIDftTableEditor_var table(static_cast<KELBaseUnknown*>(_workList[1]));
-  return table && table->IsAlignmentLinked();
+bool KELDrwTextChoiceHeader::HoldsLinkedTable() const {
+  for (void* object : _workList) {
+    KELIDftTableEditor_var table(static_cast<KELBaseUnknown*>(object));
+    if (table && table->IsAlignmentLinked()) return true;
+  }
+  return false;
 }
 
 void KELDrwTextChoiceHeader::ApplyToWorkList(const int&) {
   if (_workList.IsEmpty() || GetSensitivity() != KELSensEnabled) return;
   const int code = _traits.codeOf(GetSelect());
-  const bool allRefused = KELDrwTextWriteAll(_workList, [&](KELIDrwTextProperties& text) {
-    int tens = 0;
-    if (_traits.keepsTens) {
-      int old = 1;
-      _traits.get(text, old);
-      tens = TensOf(old);
-    }
-    return _traits.set(text, code + tens);
-  });
-  if (allRefused) UpdateFromWorkList();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
+      _workList,
+      [&](KELIDrwTextProperties& text) {
+        int tens = 0;
+        if (_traits.keepsTens) {
+          int old = 1;
+          _traits.get(text, old);
+          tens = TensOf(old);
+        }
+        return _traits.set(text, code + tens);
+      },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); });
+  // A linked table moved the other half of its alignment with this one, alone or among texts.
   const KELDrwTextChoiceTraits::Partner& partner = _traits.partner;
-  if (partner.id && (!partner.onlyAfterSuccess || !allRefused) && IsSingleLinkedTable())
-    KELDrwUpdateHeader(partner.id, partner.className);
-  ToDoAfterApply();
+  if (partner.id && outcome.Written() > 0 && HoldsLinkedTable()) KELDrwUpdateHeader(partner.id, partner.className);
+  FinishApply(outcome, kRefusedByTexts);
 }
 
 void KELDrwTextChoiceHeader::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
     _status = KELStatusOK;
-    ValueSelect(this, _status, _traits.indexOf(_current), 0);
+    ValueSelect(this, _status, _traits.indexOf(_current), KELDlgNoNotify);
     return;
   }
+  // Texts are compared by the code the box shows: a text's own tens part is no difference.
+  auto read = [this](KELIDrwTextProperties* t, int& code) {
+    const HRESULT answer = _traits.get(*t, code);
+    if (_traits.keepsTens) code -= TensOf(code);
+    return answer;
+  };
   int reference = 1;
-  _status = KELDrwTextCommonValue(
-      _workList, 1, reference, [this](KELIDrwTextProperties* t, int& v) { return _traits.get(*t, v); },
-      [](int a, int b) { return a == b; });
-  if (_traits.keepsTens) reference -= TensOf(reference);
-  ValueSelect(this, _status, _traits.indexOf(reference), 0);
+  _status =
+      KELDrwCommonValue<KELIDrwTextProperties>(_workList, 1, reference, read, [](int a, int b) { return a == b; });
+  ValueSelect(this, _status, _traits.indexOf(reference), KELDlgNoNotify);
 }

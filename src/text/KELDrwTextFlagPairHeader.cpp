@@ -1,10 +1,11 @@
 #include "KELDrwTextFlagPairHeader.h"
 
-#include "KELDrwReport.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwTextApply.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwReport.h"
+#include "KELDrwUpdateHeader.h"
+#include "KELDrwWriteEach.h"
 
 namespace {
 constexpr unsigned char kCheckIcons = 0;
@@ -17,8 +18,7 @@ KELListValKELString IconList(const KELDrwTextFlagPairTraits& traits) {
 }
 }  // namespace
 
-KELDrwTextFlagPairHeader::KELDrwTextFlagPairHeader(const KELDrwTextFlagPairTraits& traits,
-                                                   KELDrwPropTbValues* values)
+KELDrwTextFlagPairHeader::KELDrwTextFlagPairHeader(const KELDrwTextFlagPairTraits& traits, KELDrwPropTbValues* values)
     : KELDrwIconBoxHeader(traits.id, kIconsPerRow, KELListValKELString(), kCheckIcons, values), _traits(traits) {
   SetIconList(IconList(traits));
   ResetValue();
@@ -29,13 +29,13 @@ KELDrwTextFlagPairHeader::~KELDrwTextFlagPairHeader() = default;
 void KELDrwTextFlagPairHeader::ResetValue() {
   _storedIndex = 0;
   _storedState = KELDlgChkOff;
-  SetSelect(0, 0);
+  SetSelect(0, KELDlgNoNotify);
   SetState(KELDlgChkOff, 1);
 }
 
 void KELDrwTextFlagPairHeader::ShowFlag(int flag) {
   // Off leaves the selected icon where it is.
-  if (flag >= 0) SetSelect(flag, 0);
+  if (flag >= 0) SetSelect(flag, KELDlgNoNotify);
   SetState(flag >= 0 ? KELDlgChkOn : KELDlgChkOff, 1);
   _storedIndex = GetSelect();
   _storedState = GetState();
@@ -48,80 +48,63 @@ void KELDrwTextFlagPairHeader::KeepCreationChoice() {
   _status = KELStatusOK;
   if (!_traits.remember) return;
   const int flag = GetStoredFlag();
-  if (_values)
-    _traits.remember(*_values, flag == 0 ? 1 : 0, flag == 1 ? 1 : 0);
-  else
-    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+  RememberForNewObjects(
+      [&](KELDrwPropTbValues& values) { _traits.remember(values, flag == 0 ? 1 : 0, flag == 1 ? 1 : 0); });
 }
 
-// Selecting the other icon applies with flag 1, toggling the selected one with flag 0; a header
-// that keeps its creation choice in the box has one reaction to both.
-void KELDrwTextFlagPairHeader::OnChoice(bool modify) {
-  const bool single = !_traits.remember;
-  if (modify || single) SetSensitivity(KELSensEnabled);
-  if (_workList.IsEmpty())
-    KeepCreationChoice();
-  else
-    ApplyToWorkList(modify || single ? 0 : 1);
+// Selecting another icon and toggling the selected one are both the user's choice: a neutral box
+// is written as an enabled one is.
+void KELDrwTextFlagPairHeader::OnChoice() {
+  SetSensitivity(KELSensEnabled);
+  if (_workList.IsEmpty()) KeepCreationChoice();
+  else ApplyToWorkList(0);
 }
 
-void KELDrwTextFlagPairHeader::GetIBoxSelectNotification(int) { OnChoice(false); }
-void KELDrwTextFlagPairHeader::GetIBoxModifyNotification(int) { OnChoice(true); }
+void KELDrwTextFlagPairHeader::GetIBoxSelectNotification(int) { OnChoice(); }
+void KELDrwTextFlagPairHeader::GetIBoxModifyNotification(int) { OnChoice(); }
 
 void KELDrwTextFlagPairHeader::ApplyToWorkList(const int&) {
   const int index = GetSelect();
   const unsigned char on = GetState() == KELDlgChkOn ? 1 : 0;
-  const bool allRefused = KELDrwTextWriteAll(
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwTextProperties>(
       _workList,
       [&](KELIDrwTextProperties& text) {
         if (index == 1) return _traits.setB(text, on);
         if (index == 0) return _traits.setA(text, on);
         return S_OK;
       },
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); },
       [this] { return GetSensitivity() == KELSensEnabled; });
-  if (allRefused)
-    UpdateFromWorkList();
-  else if (_traits.refreshesStrikeThru)
+  if (_traits.refreshesStrikeThru && outcome.Written() > 0)
     KELDrwUpdateHeader("DrwStrikeThru", "KELDrwHeaderStrikeThru");
-  ToDoAfterApply();
+  FinishApply(outcome, kRefusedByTexts);
 }
 
 void KELDrwTextFlagPairHeader::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
     _status = KELStatusOK;
-    SetSelect(_storedIndex, 0);
+    SetSelect(_storedIndex, KELDlgNoNotify);
     SetState(_storedState, 1);
     return;
   }
-  // Each flag is counted on its own; B is read and compared first.
-  KELDrwTextAnswerCount countA, countB;
-  unsigned char refA = 0, refB = 0, runA = 0, runB = 0;
-  long statusA = 1, statusB = 1;  // 1: not decided by a difference
-  for (int i = 1; i <= _workList.Size(); ++i) {
-    KELIDrwTextProperties_var text(static_cast<KELBaseUnknown*>(_workList[i]));
-    if (!text) continue;
-    unsigned char& a = i == 1 ? refA : runA;
-    unsigned char& b = i == 1 ? refB : runB;
-    countB.Count(_traits.getB(*text, b));
-    countA.Count(_traits.getA(*text, a));
-    if (i == 1) continue;
-    if (runB != refB) {
-      statusB = KELStatusMixed;
-      break;
-    }
-    if (runA != refA) {
-      statusA = KELStatusMixed;
-      break;
-    }
-  }
-  if (statusA == 1) statusA = countA.Status(_workList.Size());
-  if (statusB == 1) statusB = countB.Status(_workList.Size());
+  // Each flag is read on its own, B first; the box is mixed unless both answer one status.
+  using Get = HRESULT (*)(KELIDrwTextProperties&, unsigned char&);
+  auto common = [this](Get get, unsigned char& reference) {
+    return KELDrwCommonValue<KELIDrwTextProperties>(
+        _workList, static_cast<unsigned char>(0), reference,
+        [get](KELIDrwTextProperties* t, unsigned char& v) { return get(*t, v); },
+        [](unsigned char a, unsigned char b) { return a == b; });
+  };
+  unsigned char refA = 0, refB = 0;
+  const long statusB = common(_traits.getB, refB);
+  const long statusA = common(_traits.getA, refA);
   _status = statusA == statusB ? statusA : KELStatusMixed;
   const bool anyOn = refA || refB;
-  if (!(_status == KELStatusOK && !anyOn && GetState() == KELDlgChkOff)) ValueSelect(this, _status, refB ? 1 : 0, 0);
-  if (_status == KELStatusOK) {
-    SetSensitivity(KELSensEnabled);
-    SetState(anyOn ? KELDlgChkOn : KELDlgChkOff, 1);
-  }
+  // With neither flag on, an enabled box stays on the icon it shows.
+  if (!(_status == KELStatusOK && !anyOn && GetState() == KELDlgChkOff))
+    ValueSelect(this, _status, refB ? 1 : 0, KELDlgNoNotify);
+  if (_status == KELStatusOK) SetSensitivity(KELSensEnabled);
+  // Read-only texts show what they hold too, in the disabled box.
+  if (_status == KELStatusOK || _status == KELStatusReadOnly) SetState(anyOn ? KELDlgChkOn : KELDlgChkOff, 1);
 }

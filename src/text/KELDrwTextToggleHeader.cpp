@@ -1,22 +1,20 @@
 #include "KELDrwTextToggleHeader.h"
 
-#include "KELDrwReport.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
-#include "KELDrwTextApply.h"
-#include "KELDrwCommonValue.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwReport.h"
+#include "KELDrwUpdateHeader.h"
 #include "KELDrwWriteEach.h"
 
 KELDrwTextToggleHeader::KELDrwTextToggleHeader(const KELDrwTextToggleTraits& traits, KELDrwPropTbValues* values)
     : KELDrwCheckButtonHeader(traits.id, traits.icon, values), _traits(traits) {
-  SetState(traits.initiallyOn ? KELDlgChkOn : KELDlgChkOff, 0);
+  SetState(traits.initiallyOn ? KELDlgChkOn : KELDlgChkOff, KELDlgNoNotify);
   _creation = traits.initiallyOn;
 }
 
 KELDrwTextToggleHeader::~KELDrwTextToggleHeader() = default;
-
 
 long KELDrwTextToggleHeader::GetSelectedValue(unsigned char& value) {
   value = GetState() == KELDlgChkOn ? 1 : 0;
@@ -29,7 +27,7 @@ long KELDrwTextToggleHeader::GetStoredValue(unsigned char& value) {
 }
 
 long KELDrwTextToggleHeader::SetValue(unsigned char value, int applyNow) {
-  SetState(value ? KELDlgChkOn : KELDlgChkOff, 0);
+  SetState(value ? KELDlgChkOn : KELDlgChkOff, KELDlgNoNotify);
   _creation = GetState() == KELDlgChkOn;
   if (applyNow) {
     SetSensitivity(KELSensEnabled);
@@ -41,7 +39,7 @@ long KELDrwTextToggleHeader::SetValue(unsigned char value, int applyNow) {
 void KELDrwTextToggleHeader::ResetValue() {
   // Left justification is the default of a new text; every other attribute is off.
   _creation = _traits.initiallyOn;
-  SetState(_creation ? KELDlgChkOn : KELDlgChkOff, 0);
+  SetState(_creation ? KELDlgChkOn : KELDlgChkOff, KELDlgNoNotify);
 }
 
 HRESULT KELDrwTextToggleHeader::Read(KELIDrwTextProperties* text, int& value) const {
@@ -62,21 +60,21 @@ void KELDrwTextToggleHeader::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
     _status = KELStatusOK;
-    ValueState(this, _status, _creation ? KELDlgChkOn : KELDlgChkOff, 0);
+    ValueState(this, _status, _creation ? KELDlgChkOn : KELDlgChkOff, KELDlgNoNotify);
     return;
   }
   int reference = 0;
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
       _workList, 0, reference, [this](KELIDrwTextProperties* t, int& v) { return Read(t, v); },
       [](int a, int b) { return a == b; }, {KELDrwAnswerPolicy::Text, KELDrwWithoutInterface::Fails});
-  ValueState(this, _status, reference == on ? KELDlgChkOn : KELDlgChkOff, 0);
+  ValueState(this, _status, reference == on ? KELDlgChkOn : KELDlgChkOff, KELDlgNoNotify);
 }
 
 void KELDrwTextToggleHeader::GetChkBModifyNotification() {
   const bool on = GetState() == KELDlgChkOn;
   if (IsJustification()) {
     // A justification is changed by choosing another one, never switched off.
-    SetState(KELDlgChkOn, 0);
+    SetState(KELDlgChkOn, KELDlgNoNotify);
     SetSensitivity(KELSensEnabled);
     if (_workList.IsEmpty()) _creation = true;
   } else if (_traits.remember) {
@@ -105,7 +103,8 @@ void KELDrwTextToggleHeader::ApplyToWorkList(const int&) {
         }
         return answer;
       },
-      [](KELIDrwTextProperties& text) { return text.Refresh(0); }, [this] { return GetSensitivity() == KELSensEnabled; });
+      [](KELIDrwTextProperties& text) { return text.Refresh(0); },
+      [this] { return GetSensitivity() == KELSensEnabled; });
   if (_traits.refreshesXLine && outcome.Written() > 0) KELDrwUpdateHeader("KELDrwXLineHdr", "KELDrwHeaderXLine");
   SwitchOffSiblings();
   FinishApply(outcome, kRefusedByTexts);
@@ -117,7 +116,7 @@ void KELDrwTextToggleHeader::SwitchOffSiblings() {
     KELCommandHeader* found = KELCommandHeader::GetHeaderFromList(s.id, 0);
     auto* sibling = KELKindCast<KELDrwTextToggleHeader>(found, s.className);
     if (!sibling) continue;
-    sibling->SetState(KELDlgChkOff, 0);
+    sibling->SetState(KELDlgChkOff, KELDlgNoNotify);
     if (_workList.IsEmpty()) sibling->_creation = false;
   }
 }

@@ -234,7 +234,8 @@ TEST_F(EngineeringSymbolsTest, TheOfferedSymbolsFollowTextsComingAndGoingAndAFai
          KELDrwFaults(b).SetAttributeAnswer("Symbol", KELDrwAnswer::Fail);
          Select({a});
        },
-       {"NoSymbol", "<DIAMETER>", "<DEGREE>"}, 1},
+       {"NoSymbol", "<DIAMETER>", "<DEGREE>"},
+       1},
       {"a goes again", [&] { Deselect({a}); }, {"NoSymbol", "<DEGREE>"}, 1},
       {"b goes", [&] { Deselect({b}); }, {"NoSymbol", "<DEGREE>"}, 0},
   };
@@ -247,7 +248,7 @@ TEST_F(EngineeringSymbolsTest, TheOfferedSymbolsFollowTextsComingAndGoingAndAFai
   }
 }
 
-TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtonsButNotTheValue) {
+TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtonsAndTakesNoPartInTheValue) {
   auto* h = ShowSymbols();
   KELDrwElement* a = Text("a");
   KELDrwElement* b = Text("b");
@@ -265,8 +266,10 @@ TEST_F(EngineeringSymbolsTest, AFirstObjectWithoutTextPropertiesLeavesTheButtons
   h->UpdateFromWorkList();
   EXPECT_EQ(Reports("", "Failed to KELIDrwTextProperties"), 2);
   EXPECT_EQ(Of(Box(h)->GetSymbolNames()), (Names{"NoSymbol", "<DIAMETER>"}));
-  // b is compared with the no symbol the first object left.
-  EXPECT_EQ(h->GetStatus(), KELStatusMixed);
+  // The first object holds no symbol to compare: b's symbol is the selection's, as it would be in
+  // any other order.
+  EXPECT_EQ(h->GetStatus(), KELStatusOK);
+  EXPECT_EQ(Box(h)->GetSelect().str(), "<DIAMETER>");
 }
 
 TEST_F(EngineeringSymbolsTest, TheSharedSymbolAndItsStatus) {
@@ -281,16 +284,15 @@ TEST_F(EngineeringSymbolsTest, TheSharedSymbolAndItsStatus) {
     const char* shown;  // null: the selection stays as it was
   };
   const Case cases[] = {
-      {"both the same", "<DEGREE>", KELDrwAnswer::Normal, "<DEGREE>", KELDrwAnswer::Normal, KELStatusOK,
-       KELSensEnabled, "<DEGREE>"},
+      {"both the same", "<DEGREE>", KELDrwAnswer::Normal, "<DEGREE>", KELDrwAnswer::Normal, KELStatusOK, KELSensEnabled,
+       "<DEGREE>"},
       {"two symbols", "<DEGREE>", KELDrwAnswer::Normal, "<SQUARE>", KELDrwAnswer::Normal, KELStatusMixed,
        KELSensNeutral, nullptr},
       {"a mixed read counts as no symbol", "<DEGREE>", KELDrwAnswer::Normal, "<DEGREE>", KELDrwAnswer::Mixed,
        KELStatusMixed, KELSensNeutral, nullptr},
       {"all read-only", "<SQUARE>", KELDrwAnswer::ReadOnly, "<SQUARE>", KELDrwAnswer::ReadOnly, KELStatusReadOnly,
        KELSensDisabled, "<SQUARE>"},
-      {"all failing", "<SQUARE>", KELDrwAnswer::Fail, "<SQUARE>", KELDrwAnswer::Fail, E_FAIL, KELSensDisabled,
-       nullptr},
+      {"all failing", "<SQUARE>", KELDrwAnswer::Fail, "<SQUARE>", KELDrwAnswer::Fail, E_FAIL, KELSensDisabled, nullptr},
   };
   auto* h = ShowSymbols();
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The font name and font size combos as a user meets them: lists from the standard, the common
 // value of the selected texts, picked and typed values written in one undo step, units.
 #include <cmath>
+#include <string>
 
 #include "KELDrwFaults.h"
 #include "KELDrwHeaderFontName.h"
@@ -10,8 +11,8 @@
 
 namespace {
 // The fonts of the host without a drawing standard, in the host's order.
-const std::vector<std::string> kFonts = {"SSS1", "SSS2", "SSS3", "SSS4", "GDT", "Arial", "Times New Roman",
-                                         "Courier New", "Helvetica", "Source Sans"};
+const std::vector<std::string> kFonts = {
+    "SSS1", "SSS2", "SSS3", "SSS4", "GDT", "Arial", "Times New Roman", "Courier New", "Helvetica", "Source Sans"};
 }  // namespace
 
 class FontNameTest : public KELTestTextToolbar {
@@ -73,10 +74,8 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
     KELListValKELBaseUnknown_var paths;
     for (std::size_t i = 0; i < c.fonts.size(); ++i) {
       KELDrwElement* e = Text(std::string("t").append(std::to_string(n++)).c_str());
-      if (c.fonts[i])
-        e->Text().fontName = c.fonts[i];
-      else
-        KELDrwFaults(e).Withdraw(KELDrwOffersText);
+      if (c.fonts[i]) e->Text().fontName = c.fonts[i];
+      else KELDrwFaults(e).Withdraw(KELDrwOffersText);
       KELDrwFaults(e).SetAnswer(c.answers[i]);
       paths.Append(KELBaseUnknown_var::Adopt(document->MakePath(e)));
     }
@@ -93,23 +92,30 @@ TEST_F(FontNameTest, TheSelectedTextsCommonFontIsShownNeutralWhenTheyDisagree) {
   }
 }
 
-TEST_F(FontNameTest, AnObjectWithoutTextPropertiesFirstLeavesTheStandardDefaultAsReference) {
+TEST_F(FontNameTest, AnObjectWithoutTextPropertiesTakesNoPartInTheCommonFontWhereverItStands) {
   auto* name = Show<KELDrwHeaderFontName>("DrwFontName");
   KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
   KELDrwElement* text = Text("t");
   text->Text().fontName = "Arial";
-  KELRawCollPV list;
-  list.Append(Id(curve));
-  list.Append(Id(text));
-  name->SetWorkList(list);
-  name->UpdateFromWorkList();
-  EXPECT_EQ(name->GetStatus(), KELStatusMixed);
-  // Without the text, the curve alone is no answer against the default.
-  list.RemovePosition(2);
-  name->SetWorkList(list);
-  name->UpdateFromWorkList();
-  EXPECT_EQ(name->GetStatus(), 0);
-  EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString("SSS1"));
+  struct Case {
+    const char* what;
+    std::vector<KELDrwElement*> objects;
+    const char* shown;
+  } cases[] = {
+      {"curve first", {curve, text}, "Arial"},
+      {"text first", {text, curve}, "Arial"},
+      // The curve alone is no answer against the default.
+      {"curve alone", {curve}, "SSS1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KELRawCollPV list;
+    for (KELDrwElement* e : c.objects) list.Append(Id(e));
+    name->SetWorkList(list);
+    name->UpdateFromWorkList();
+    EXPECT_EQ(name->GetStatus(), 0);
+    EXPECT_EQ(Combo(name)->GetField(), KELUnicodeString(c.shown));
+  }
   name->SetWorkList(KELRawCollPV());
 }
 
@@ -208,7 +214,7 @@ class FontSizeTest : public KELTestTextToolbar {
   }
 };
 
-TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeIsRaisedToTheMinimum) {
+TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeBelowTheMinimumIsRefused) {
   auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
   KELDrwElement* a = Text("a");
   KELDrwElement* b = Text("b");
@@ -221,21 +227,20 @@ TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeIsRaisedToTheMini
 
   struct Typed {
     const char* text;
-    double applied;
+    double held;  // by both texts after the typing
   };
-  for (const Typed& t : {Typed{"0.01", DftMinFontSize}, Typed{"-4", DftMinFontSize}, Typed{"6.5", 6.5}}) {
+  for (const Typed& t : {Typed{"0.01", 0.25}, Typed{"-4", 0.25}, Typed{"6.5", 6.5}}) {
     SCOPED_TRACE(t.text);
     ASSERT_TRUE(Combo(size)->TypeText(t.text));
-    EXPECT_DOUBLE_EQ(a->Text().fontSize, t.applied);
-    EXPECT_DOUBLE_EQ(b->Text().fontSize, t.applied);
+    EXPECT_DOUBLE_EQ(a->Text().fontSize, t.held);
+    EXPECT_DOUBLE_EQ(b->Text().fontSize, t.held);
     double shown = 0;
     ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
-    EXPECT_NEAR(shown, t.applied, 1e-9);
+    // The field shows one decimal.
+    EXPECT_NEAR(shown, t.held, 0.05 + 1e-9);
   }
-  // The second minimum changed nothing and made no step.
-  EXPECT_EQ(KELUndoStack::Get().GetUndoCount(), 3);
-  ASSERT_TRUE(KELUndoStack::Get().Undo());
-  EXPECT_DOUBLE_EQ(a->Text().fontSize, DftMinFontSize);
+  // The refused sizes made no step.
+  EXPECT_EQ(KELUndoStack::Get().GetUndoCount(), 2);
 }
 
 TEST_F(FontSizeTest, TypingSomethingThatIsNoDrawableSizeIsShownAsAnErrorAndWritesNothing) {
@@ -245,19 +250,26 @@ TEST_F(FontSizeTest, TypingSomethingThatIsNoDrawableSizeIsShownAsAnErrorAndWrite
   Select({a});
   const char* notANumber = "The font size must be a number, for example 3.5.";
   const char* tooLarge = "The font size can be at most 1000 mm.";
+  const char* tooSmall = "The font size must be at least 0.1 mm.";
+  // A number of a million digits is a number all the same, only far too large.
+  const std::string huge(1'000'000, '9');
   struct Case {
-    const char* typed;
+    std::string typed;
     const char* error;  // null: the size is written
+    double written = 0;
   };
-  for (const Case& c : {Case{"big", notANumber}, Case{"nan", notANumber}, Case{"inf", notANumber},
-                        Case{"-inf", notANumber}, Case{"1e30", tooLarge}, Case{"1e308", tooLarge},
-                        Case{"1000.5", tooLarge}, Case{"1000", nullptr}}) {
-    SCOPED_TRACE(c.typed);
+  for (const Case& c :
+       {Case{"big", notANumber}, Case{"nan", notANumber}, Case{"inf", notANumber}, Case{"-inf", notANumber},
+        Case{"1e30", tooLarge}, Case{"1e308", tooLarge}, Case{"1000.5", tooLarge}, Case{"1e400", tooLarge},
+        Case{huge, tooLarge}, Case{huge + "e-999997", nullptr, 1000}, Case{"-2", tooSmall}, Case{"0.05", tooSmall},
+        Case{"0", tooSmall}, Case{"1e-400", tooSmall}, Case{"-1e400", tooSmall},
+        Case{"0." + std::string(500, '0') + "1", tooSmall}, Case{"1000", nullptr, 1000}, Case{"0.1", nullptr, 0.1}}) {
+    SCOPED_TRACE(c.typed.substr(0, 20));
     KELDrwError::ClearShownErrors();
     KELUndoStack::Get().Clear();
-    ASSERT_TRUE(Combo(size)->TypeText(c.typed));
-    const double expected = c.error ? 5 : 1000;
-    EXPECT_DOUBLE_EQ(a->Text().fontSize, expected);
+    ASSERT_TRUE(Combo(size)->TypeText(c.typed.c_str()));
+    const double expected = c.error ? 5 : c.written;
+    EXPECT_NEAR(a->Text().fontSize, expected, 1e-9);
     EXPECT_EQ(UndoNames().empty(), c.error != nullptr);
     ASSERT_EQ(KELDrwError::GetShownErrors().size(), c.error ? 1u : 0u);
     if (c.error) {
@@ -265,7 +277,7 @@ TEST_F(FontSizeTest, TypingSomethingThatIsNoDrawableSizeIsShownAsAnErrorAndWrite
     }
     double shown = 0;
     ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
-    EXPECT_DOUBLE_EQ(shown, expected);
+    EXPECT_NEAR(shown, expected, 1e-9);
     a->Text().fontSize = 5;
     size->UpdateFromWorkList();
   }
@@ -382,6 +394,30 @@ TEST_F(FontSizeTest, WithNothingSelectedASizeBecomesTheCreationSize) {
   size->SetValue(7, 0);
   size->GetStoredValue(stored);
   EXPECT_DOUBLE_EQ(stored, 7);
+}
+
+// A style or the automation interface gives a size the list may not hold: the combo shows it,
+// new texts get it and an applied one is written as shown.
+TEST_F(FontSizeTest, ASizeSetFromElsewhereIsShownStoredAndWrittenAsGiven) {
+  auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
+  struct Case {
+    double given;
+    double kept;  // the current size and the shown one afterwards
+  } cases[] = {{4.2, 4.2}, {5, 5}, {2000, 5}, {0.01, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    size->SetValue(c.given, 0);
+    double stored = 0;
+    size->GetStoredValue(stored);
+    EXPECT_DOUBLE_EQ(stored, c.kept);
+    double shown = 0;
+    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_DOUBLE_EQ(shown, c.kept);
+  }
+  KELDrwElement* a = Text("a");
+  Select({a});
+  size->SetValue(6.3, 1);
+  EXPECT_DOUBLE_EQ(a->Text().fontSize, 6.3);
 }
 
 TEST_F(FontSizeTest, AModifyNotificationFromSomethingElseThanAComboIsReported) {

@@ -35,12 +35,21 @@ TEST_F(TextIconBoxesTest, EachKeyMakesItsBoxUnderItsIdentifierWithItsIconsAndMod
     bool values;
   };
   const Case cases[] = {
-      {"DrwJustification", "KELDrwJustificationHdr", "KELDrwHeaderJustification",
-       {"I_LeftJustification", "I_CenterJustification", "I_RightJustification"}, 3, true, true},
-      {"DrwTextAnchor", "DrwTextAnchor", "KELDrwHeaderTextAnchorPoint",
+      {"DrwJustification",
+       "KELDrwJustificationHdr",
+       "KELDrwHeaderJustification",
+       {"I_LeftJustification", "I_CenterJustification", "I_RightJustification"},
+       3,
+       true,
+       true},
+      {"DrwTextAnchor",
+       "DrwTextAnchor",
+       "KELDrwHeaderTextAnchorPoint",
        {"I_TopLeftAnchor", "I_TopCenterAnchor", "I_TopRightAnchor", "I_MiddleLeftAnchor", "I_MiddleCenterAnchor",
         "I_MiddleRightAnchor", "I_BottomLeftAnchor", "I_BottomCenterAnchor", "I_BottomRightAnchor"},
-       3, true, true},
+       3,
+       true,
+       true},
       {"DrwXLine", "KELDrwXLineHdr", "KELDrwHeaderXLine", {"I_UnderScore", "I_OverScore"}, 2, false, true},
       {"DrwXScript", "KELDrwXScriptHdr", "KELDrwHeaderXScript", {"I_Superscript", "I_Subscript"}, 2, false, false},
   };
@@ -100,6 +109,10 @@ TEST_F(TextIconBoxesTest, AnAnchorShowsWithoutItsTensAndEachTextKeepsItsOwnTens)
   EXPECT_EQ(a->Text().anchorPoint, 27);
   EXPECT_EQ(b->Text().anchorPoint, 7);
   EXPECT_EQ(UndoNames().size(), 1u);
+  // Both show the top right icon: their own tens are no disagreement.
+  EXPECT_EQ(h->GetStatus(), KELStatusOK);
+  EXPECT_EQ(h->GetSensitivity(), KELSensEnabled);
+  EXPECT_EQ(Box(h)->GetSelect(), 2);
 }
 
 TEST_F(TextIconBoxesTest, AnchorCodesRunDownTheColumnsOfTheGrid) {
@@ -134,13 +147,16 @@ TEST_F(TextIconBoxesTest, ASingleLinkedTableRefreshesTheOtherHalfOfItsAlignment)
   EXPECT_EQ(table->Text().justification, 3);
 }
 
-TEST_F(TextIconBoxesTest, WithoutALinkedSingleTableThePartnerIsNotRefreshed) {
+TEST_F(TextIconBoxesTest, ThePartnerIsRefreshedWhenALinkedTableIsAmongTheWrittenObjects) {
   struct Case {
     const char* name;
     bool linked;
     bool withText;
+    int shownJustification;  // the partner's icon after the top centre anchor was chosen
   };
-  const Case cases[] = {{"unlinked table", false, false}, {"table and a text", true, true}};
+  const Case cases[] = {{"unlinked table", false, false, 0},
+                        {"linked table", true, false, 1},
+                        {"linked table and a text", true, true, 1}};
   auto* justification = Show<KELDrwHeaderJustification>("DrwJustification");
   auto* anchor = Show<KELDrwHeaderTextAnchorPoint>("DrwTextAnchor");
   for (const Case& c : cases) {
@@ -148,14 +164,15 @@ TEST_F(TextIconBoxesTest, WithoutALinkedSingleTableThePartnerIsNotRefreshed) {
     editor->GetCSO()->Empty();
     KELDrwElement* table = Make(KELDrwElementKind::Table, c.name);
     table->SetAlignmentLinked(c.linked);
-    if (c.withText)
-      Select({table, Text((std::string(c.name) + " text").c_str())});
-    else
-      Select({table});
+    KELDrwElement* text = Text((std::string(c.name) + " text").c_str());
+    text->Text().justification = 3;
+    if (c.withText) Select({table, text});
+    else Select({table});
     // A change the toolbar was not told of: only a refresh shows it.
     table->Text().justification = 2;
+    text->Text().justification = 2;
     Choose(anchor, 1);
-    EXPECT_EQ(Box(justification)->GetSelect(), 0);
+    EXPECT_EQ(Box(justification)->GetSelect(), c.shownJustification);
   }
 }
 
