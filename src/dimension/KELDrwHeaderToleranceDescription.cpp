@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "KELCatalogs.h"
+#include "KELDrwCommonValue.h"
+#include "KELDrwDimensionParts.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
@@ -18,27 +20,19 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderToleranceDescription, KELDrwComboHeader);
 namespace {
 constexpr unsigned long long kStyle = 0x1040000;
 
+using Line = KELDrwToleranceLine;
+
 struct KindLine {
   int lineType;
   const char* icon;
 };
 // By description kind 0 to 7.
 constexpr KindLine kKinds[] = {
-    {4, "S_DrwTolMultiTol"}, {1, "S_DrwTolNum"},   {1, "S_DrwTolNumUpDown"},  {2, "S_DrwTolResSbyS"},
-    {2, "S_DrwTolResUpDown"}, {3, "S_DrwTolAlpha"}, {5, "S_DrwTolAlphaSbyS"}, {5, "S_DrwTolAlphaUpDown"},
+    {Line::Multiple, "S_DrwTolMultiTol"},         {Line::Numerical, "S_DrwTolNum"},
+    {Line::Numerical, "S_DrwTolNumUpDown"},       {Line::Result, "S_DrwTolResSbyS"},
+    {Line::Result, "S_DrwTolResUpDown"},          {Line::Alphanumerical, "S_DrwTolAlpha"},
+    {Line::BiAlphanumerical, "S_DrwTolAlphaSbyS"}, {Line::BiAlphanumerical, "S_DrwTolAlphaUpDown"},
 };
-
-// The family number the tolerance value header uses for a line type (0 for none).
-int FamilyOfLineType(int lineType) {
-  switch (lineType) {
-    case 1:
-    case 2: return KELDrwToleranceParser::NumericalFamily;
-    case 3: return KELDrwToleranceParser::AlphanumericalFamily;
-    case 4: return KELDrwToleranceParser::MultipleFamily;
-    case 5: return KELDrwToleranceParser::BiAlphanumericalFamily;
-  }
-  return KELDrwToleranceParser::AllFamilies;
-}
 
 const KELUnicodeString& Empty() {
   static const KELUnicodeString empty;
@@ -90,11 +84,11 @@ void KELDrwHeaderToleranceDescription::AddLine(const KELUnicodeString& name, int
 
 KELUnicodeString* KELDrwHeaderToleranceDescription::LastOfFamily(int lineType) {
   switch (lineType) {
-    case 1:
-    case 2: return &_lastNumerical;
-    case 3: return &_lastAlphanumerical;
-    case 4: return &_lastMultiple;
-    case 5: return &_lastBiAlphanumerical;
+    case Line::Numerical:
+    case Line::Result: return &_lastNumerical;
+    case Line::Alphanumerical: return &_lastAlphanumerical;
+    case Line::Multiple: return &_lastMultiple;
+    case Line::BiAlphanumerical: return &_lastBiAlphanumerical;
   }
   return nullptr;
 }
@@ -236,6 +230,7 @@ void KELDrwHeaderToleranceDescription::ShowLastOfFamily(int lineType, int notify
 }
 
 void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
+  if (!_workList.IsEmpty() && !ToleranceHeader()) return ShowCommonDescription();
   if (!_workList.IsEmpty()) {
     // What the dimensions hold is shown by the tolerance value header, which updates next.
     if (_mixed) {
@@ -252,6 +247,27 @@ void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
   RemoveTemporaryEntry();
   _status = KELStatusOK;
   SelectName(_currentName, 0);
+}
+
+void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
+  // Shown alone, the combo reads the dimensions itself: what they hold, or neutral.
+  RemoveTemporaryEntry();
+  KELUnicodeString name;
+  _status = KELDrwCommonValue<KELIDrwDimDimension>(
+      _workList, KELUnicodeString(), name,
+      [](KELIDrwDimDimension* d, KELUnicodeString& n) {
+        n = KELDrwDimensionParts(d).ToleranceName();
+        return S_OK;
+      },
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
+  if (_status == KELStatusMixed) {
+    SetSensitivity(KELSensNeutral);
+    ClearSelect();
+    return;
+  }
+  SetSensitivity(KELSensEnabled);
+  _status = KELStatusOK;
+  ShowDescription(name, 0);
 }
 
 void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {
@@ -288,7 +304,7 @@ int KELDrwHeaderToleranceDescription::SetValue(KELUnicodeString name, int applyN
   int family = KELDrwToleranceParser::AllFamilies;
   if (GetSelect() > 0) {
     if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();
-    family = FamilyOfLineType(GetSelectedLineType());
+    family = Line::Family(GetSelectedLineType());
   }
   _currentLineType = GetSelectedLineType();
   _currentName = GetSelectedName();

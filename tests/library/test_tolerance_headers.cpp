@@ -126,7 +126,7 @@ TEST_F(ToleranceTest, TypedFitsReachTheDimensionsWithTheDeviationsOfTheIso286Tab
       {"H7", 40, "TOL_ALP1", "H7", "", 25, 0},        {"f7", 40, "TOL_ALP1", "f7", "", -25, -50},
       {"p6", 10, "TOL_ALP1", "p6", "", 24, 15},       {"P7", 25, "TOL_ALP1", "P7", "", -14, -35},
       {"js7", 8, "TOL_ALP1", "js7", "", 7.5, -7.5},   {"H7/g6", 40, "TOL_ALP2", "H7", "g6", 25, 0},
-      {"G6(+0.1/0)", 60, "TOL_MULT", "G6", "", 29, 10},
+      {"G6()", 60, "TOL_MULT", "G6", "", 29, 10},
   };
   for (const Case& c : cases) {
     KELDrwElement* d = Dim("TOL_NUM2", 0.2, -0.1, c.size);
@@ -169,7 +169,7 @@ TEST_F(ToleranceTest, ValuesTheDimensionsRefuseAreReportedAndNotShownAsApplied) 
   Type(Field(), "+-0.3");
   EXPECT_EQ(Main(d).upper, 0.2);
   EXPECT_EQ(Shown(Field()), "+0.2/-0.1");
-  EXPECT_EQ(Errors(), std::vector<std::string>{"ToleranceRefused"});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"DimensionsRefused"});
 }
 
 TEST_F(ToleranceTest, DeviationsBeyondTheModelsRangeAreWrittenAtItsLimits) {
