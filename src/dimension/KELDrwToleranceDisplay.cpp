@@ -71,7 +71,8 @@ double KELDrwDeviationDisplay::ToModel(double display) const {
 KELUnicodeString KELDrwDeviationDisplay::Text(double model) const {
   // The drafting tolerance is a length of the model: compared before the display's factor, so
   // that a micrometre shown in metres is not taken for nothing.
-  if (std::fabs(model) < GetDrwTolerance(3)) model = 0;
+  const double tolerance = GetDrwTolerance(3);
+  if (std::fabs(model) < tolerance && !SameModelValue(std::fabs(model), tolerance)) model = 0;
   const double shown = ToDisplay(model);
   char buffer[40] = "0";
   // At least the digits of the whole part, so that 10 is "10", not "1e+01".

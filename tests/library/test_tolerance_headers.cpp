@@ -293,3 +293,31 @@ TEST_F(ToleranceTest, WithNothingSelectedTheDescriptionAndValueAreKeptForCreatio
 }
 
 }  // namespace
+
+// Whatever deviations a dimension holds, the text the field shows them by, typed back, leaves the
+// dimension as it was: in millimetres, metres and inches, with either decimal character.
+TEST_F(ToleranceTest, EveryShownToleranceTypedBackLeavesTheDimensionAsItWas) {
+  const double deviations[] = {1e-6, 5e-6, 1.5e-5, 1e-4, 0.00125, 0.05, 0.1234567, 1, 12.5, 99.99, 1000};
+  struct Display {
+    const char* name;
+    char decimal;
+  } displays[] = {{"NUM.DIMM", '.'}, {"NUM.M", '.'}, {"NUM.INCH", '.'}, {"NUM,M", ','}, {"NUM.UM", '.'}};
+  for (const Display& display : displays) {
+    KELSysSetLocalDecimalChar(display.decimal);
+    for (double upper : deviations)
+      for (double lower : {-upper, -2 * upper, 0.0}) {
+        KELDrwElement* d = Dim("TOL_NUM2", upper, lower);
+        d->Dimension().main.displays[0].name = Padded(display.name);
+        editor->GetCSO()->Empty();
+        Select({d});
+        const std::string shown = Shown(Field());
+        const std::string what = std::string(display.name) + " " + shown;
+        ASSERT_FALSE(shown.empty()) << what;
+        Type(Field(), shown.c_str());
+        EXPECT_NEAR(Main(d).upper, upper, 1e-9 * upper) << what;
+        EXPECT_NEAR(Main(d).lower, lower, 2e-9 * upper) << what;
+        EXPECT_EQ(Shown(Field()), shown) << what;
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << what;
+      }
+  }
+}
