@@ -567,8 +567,9 @@ void KELDrwHeaderTolerance::RebuildMultipleList() {
 
 void KELDrwHeaderTolerance::SetFamily(const int& family) {
   FillListForFamily(family);
+  // The creation value stays shown, listed or not (a style's deviations in its own units).
   if (Parser::FamilyOfCode(_value.code) == family && _value.code >= 0)
-    SetSelect(_creationText, 0);
+    SetField(_creationText);
   else
     _value.code = Value::None;
 }

@@ -39,6 +39,12 @@ TEST_F(DimensionTruthTest, ANumberWithAnExponentIsOneNumber) {
       {"a single deviation", "type DrwTolerance +1e-5\ninspect M\n", {"upper 0.01 lower 0"}},
   };
   for (const Case& c : cases) Play({c.what, (std::string(kMetres) + c.script).c_str(), c.expected});
+  // A style's deviations in metres reach the toolbar and the next dimension as they are.
+  Play({"through a style",
+        "style DimM type=DistanceLengthDimension dimline=1 precision=0.001 numdisp=\"NUM.M\" tolerance=\"TOL_NUM2\" "
+        "tolvalues=-0.05,0.1 color=0,0,0 thickness=1 font=\"SSS3\" size=3.5\n"
+        "show DrwStyle DrwTolDescrip DrwTolerance DrwNumDisp\nselect none\npick DrwStyle DimM\ncreate dimension N\ninspect N\n",
+        {"DrwTolerance     +0.0001/-5e-05", "tolerance TOL_NUM2 upper 0.1 lower -0.05"}});
 }
 
 TEST_F(DimensionTruthTest, TheCommaIsADecimalWhereverItStands) {
