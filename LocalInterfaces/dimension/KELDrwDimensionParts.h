@@ -7,8 +7,6 @@
 #include "KELIDrwDimensions.h"
 #include "KELString.h"
 
-class KELDrwNumDispDescr;
-
 // The parts of a dimension, each null when the dimension lacks it (nothing is reported).
 struct KELDrwDimensionParts {
   KELIDrwDimValue_var value;
@@ -25,9 +23,6 @@ struct KELDrwDimensionParts {
   void Fits(KELUnicodeString& first, KELUnicodeString& second) const;
   // The size a fit applies to: the value, twice it for a half dimension (0 when unreadable).
   double Nominal(KELIDrwDimDimension* dimension) const;
-  // The numerical display description of the component's first display, one reference the
-  // caller releases (null when there is none).
-  KELDrwNumDispDescr* NumericalDisplay() const;
 };
 
 // Reports (broken precondition) each object of a dimension header's work list that offers no

@@ -53,20 +53,6 @@ double KELDrwDimensionParts::Nominal(KELIDrwDimDimension* dimension) const {
   return v;
 }
 
-KELDrwNumDispDescr* KELDrwDimensionParts::NumericalDisplay() const {
-  if (!component) return nullptr;
-  auto display = Adopted<KELIDrwDimNumericalDisplay>(
-      [&](KELIDrwDimNumericalDisplay** d) { return component->GetNumericalDisplay(1, d); });
-  if (!display) return nullptr;
-  KELUnicodeString name;
-  display->GetDescriptionName(name);
-  KELDrwDescription* description = nullptr;
-  KELDrwPropertiesServices::GetDescription(KELDrwNumericalDisplayType, name, &description);
-  auto* numerical = dynamic_cast<KELDrwNumDispDescr*>(description);
-  if (!numerical && description) description->Release();
-  return numerical;
-}
-
 KELIDrwDimDimension_var KELDrwDimensionOf(KELBaseUnknown* object) {
   if (KELIDrwDimSystem_var system{object}) {
     KELListValKELBaseUnknown_var dimensions;

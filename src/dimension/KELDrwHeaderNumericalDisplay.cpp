@@ -13,6 +13,7 @@
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
+#include "KELDrwStdAccess.h"
 #include "KELEnvironment.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwDimensions.h"
@@ -119,8 +120,9 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
   ClearSelect();
   _descriptions.RemoveAll();
   _kinds.RemoveAll(), _unitTypes.RemoveAll(), _factors.RemoveAll(), _separators.RemoveAll();
-  KELIAnnotationStandard* standard = nullptr;
-  Std::GetAnnotStdFromEditor(GetEditor(), &standard);
+  KELIAnnotationStandard* found = nullptr;
+  Std::GetAnnotStdFromEditor(GetEditor(), &found);
+  const auto standard = KELIAnnotationStandard_var::Adopt(found);
   if (!standard) return;
   struct Entry {
     KELUnicodeString name;
@@ -137,6 +139,7 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
       continue;
     }
     Entry e{d->GetName(), 3, 1, 11, 1.0};
+    const auto held = KELDrwDescription_var::Adopt(d);
     if (auto* n = dynamic_cast<KELDrwNumDispDescr*>(d)) {
       n->Kind().AsInteger(e.kind);
       n->UnitType().AsInteger(e.unitType);
@@ -148,11 +151,9 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
       n->PartFactor(parts).AsDouble(last);
       e.factor = factor * last;
     }
-    d->Release();
     if (e.kind == kLength && (_mode == Lengths || _mode == LengthsAndAngles)) lengths.push_back(e);
     if (e.kind == kAngle && (_mode == Angles || _mode == LengthsAndAngles)) angles.push_back(e);
   }
-  standard->Release();
   lengths.insert(lengths.end(), angles.begin(), angles.end());
   KELListValKELUnicodeString allowed =
       Std::GetStdNumDispDescrList(_mode == Lengths ? Std::Length : _mode == Angles ? Std::Angle : Std::LengthAndAngle);
@@ -359,8 +360,7 @@ void KELDrwHeaderNumericalDisplay::OnUnitsChange() {
   int styles = 1;
   Std::GetStyleManagerFromCurrentView(&manager);
   if (!manager) return;
-  manager->GetStyleCount(styles);
-  manager->Release();
+  KELVar<KELIDftStyleManager>::Adopt(manager)->GetStyleCount(styles);
   if (styles >= 1) return;
   AdaptDefaultsToUnits();
   if (_workList.IsEmpty())

@@ -43,8 +43,7 @@ void KELDrwHeaderPrecision::FillList() {
   KELDrwInitFromStdServices::GetStandardFromEditor(GetEditor(), &standard);
   if (!standard) return;
   KELString name;
-  const HRESULT read = standard->GetStandardName(name);
-  standard->Release();
+  const HRESULT read = KELIDftStandard_var::Adopt(standard)->GetStandardName(name);
   if (FAILED(read)) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;

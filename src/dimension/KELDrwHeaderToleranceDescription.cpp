@@ -12,6 +12,7 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwReport.h"
+#include "KELDrwStdAccess.h"
 #include "KELFrmEditor.h"
 #include "KELKindCast.h"
 
@@ -70,9 +71,9 @@ int KELDrwHeaderToleranceDescription::KindOf(const KELUnicodeString& name, bool 
     if (report) KELDrwReport(KELDrwReportKind::OnPointer);
     return -1;
   }
+  const auto held = KELDrwDescription_var::Adopt(description);
   int kind = -1;
   if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
-  description->Release();
   return kind;
 }
 
@@ -112,8 +113,7 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
   KELIAnnotationStandard* standard = nullptr;
   KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor::GetCurrentEditor(), &standard);
   KELListValKELUnicodeString allowed;
-  if (standard) {
-    standard->Release();
+  if (KELIAnnotationStandard_var::Adopt(standard)) {
     allowed = KELDrwInitFromStdServices::GetStdTolerDescrList(KELDrwInitFromStdServices::AllTolerances);
     for (const KELUnicodeString& name : allowed) {
       KELDrwDescription* description = nullptr;
@@ -121,9 +121,9 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
         KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
+      const auto held = KELDrwDescription_var::Adopt(description);
       int kind = -1;
       if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
-      description->Release();
       if (kind < 0 || kind > 7) {
         KELDrwReport(KELDrwReportKind::IsFalse);
         continue;
@@ -158,22 +158,20 @@ void KELDrwHeaderToleranceDescription::SetComboList(unsigned char dropped) {
 void KELDrwHeaderToleranceDescription::AddTemporaryEntry(const KELUnicodeString& name) {
   RemoveTemporaryEntry();
   if (_names.Locate(name)) return;
-  KELIAnnotationStandard* standard = nullptr;
-  KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &standard);
+  KELIAnnotationStandard* found = nullptr;
+  KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &found);
+  const auto standard = KELIAnnotationStandard_var::Adopt(found);
   if (!standard) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  KELDrwDescription* description = nullptr;
-  const HRESULT found = standard->GetDescription(KELDrwToleranceType, name, &description);
-  standard->Release();
-  if (FAILED(found) || !description) {
+  const auto description = KELDrwFindDescription<KELDrwTolerDescr>(standard.get(), KELDrwToleranceType, name);
+  if (!description) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   int kind = -1;
-  if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
-  description->Release();
+  description->Kind().AsInteger(kind);
   if (kind < 0 || kind > 7) return;
   AddLine(name, kind);
   SetComboList(0);

@@ -8,6 +8,7 @@
 
 #include "KELDrwDimensionParts.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwStdAccess.h"
 #include "KELDrwToleranceServices.h"
 #include "KELEnvironment.h"
 #include "KELIAnnotationStandard.h"
@@ -49,9 +50,9 @@ KELDrwToleranceFamily KELDrwDescriptionFamily(KELIAnnotationStandard* standard, 
   if (WithoutBlanks(name.str()).empty() || !standard) return KELDrwToleranceFamily::None;
   KELDrwDescription* d = nullptr;
   if (FAILED(standard->GetDescription(KELDrwToleranceType, name, &d)) || !d) return KELDrwToleranceFamily::Multiple;
+  const auto held = KELDrwDescription_var::Adopt(d);
   int kind = -1;
   if (auto* t = dynamic_cast<KELDrwTolerDescr*>(d)) t->Kind().AsInteger(kind);
-  d->Release();
   if (kind >= 1 && kind <= 4) return KELDrwToleranceFamily::Numerical;
   if (kind >= 5 && kind <= 7) return KELDrwToleranceFamily::Alphanumerical;
   if (kind == 0) return KELDrwToleranceFamily::Multiple;
