@@ -29,6 +29,8 @@ class KELDrwHeaderPrecision : public KELDrwComboHeader {
   // denominator, which a display that keeps its decimal mode takes as the step 1/value. Answers
   // the main display's result. The one rule for selected dimensions and new ones.
   static HRESULT WritePrecision(KELIDrwNumericalProperties& numerical, double value);
+  // A fraction denominator (2 to 64) is shown as the fraction it makes: 16 as "1/16".
+  KELUnicodeString NumberLineText(double value) const override;
 
  private:
   void FillList();

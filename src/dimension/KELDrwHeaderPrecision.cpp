@@ -1,6 +1,10 @@
 #include "KELDrwHeaderPrecision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <string>
 
 #include "KELDlgCombo.h"
 #include "KELDrwCommonValue.h"
@@ -20,8 +24,21 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderPrecision, KELDrwComboHeader);
 namespace {
 constexpr unsigned long long kStyle = 0x160000;
 constexpr double kDefault = 0.01;
+// The fraction denominators the "ANSI" standard offers.
+constexpr double kFractions[] = {2, 4, 8, 16, 32, 64};
 // The displays a precision is written to: the main value's, then the dual value's.
 constexpr int kDisplays[] = {KELDrwDimMainDisplay, KELDrwDimDualDisplay};
+
+// A fraction typed as the list shows it ("1/16"): its denominator, the precision it stands for.
+bool ReadFraction(const KELUnicodeString& text, double& denominator) {
+  const std::string s = text.str();
+  if (s.rfind("1/", 0) != 0 || s.size() == 2) return false;
+  char* end = nullptr;
+  const double d = std::strtod(s.c_str() + 2, &end);
+  if (*end != '\0' || !(d > 1) || !std::isfinite(d)) return false;
+  denominator = d;
+  return true;
+}
 }  // namespace
 
 KELDrwHeaderPrecision::KELDrwHeaderPrecision(KELDrwPropTbValues* values)
@@ -49,13 +66,20 @@ void KELDrwHeaderPrecision::FillList() {
     return;
   }
   if (name == "ANSI") {
-    double fractions[] = {2, 4, 8, 16, 32, 64};
-    SetLine(fractions, 6, -1, InsertLine);
+    double fractions[std::size(kFractions)];
+    std::copy(std::begin(kFractions), std::end(kFractions), fractions);
+    SetLine(fractions, static_cast<int>(std::size(kFractions)), -1, InsertLine);
   }
   double steps[] = {1, 0.1, 0.01, 0.001, 0.0001};
   SetLine(steps, 5, -1, InsertLine);
   double tens[] = {10, 100, 1000, 10000};
   SetLine(tens, 4, -1, InsertLine);
+}
+
+KELUnicodeString KELDrwHeaderPrecision::NumberLineText(double value) const {
+  for (double denominator : kFractions)
+    if (value == denominator) return KELUnicodeString("1/" + std::to_string(static_cast<int>(denominator)));
+  return {};
 }
 
 void KELDrwHeaderPrecision::ResetValue() {
@@ -151,7 +175,7 @@ void KELDrwHeaderPrecision::GetComboModifyNotification(void* widget) {
     return;
   }
   double typed = 0;
-  if (!combo->GetFieldValue(typed)) {
+  if (!combo->GetFieldValue(typed) && !ReadFraction(combo->GetField(), typed)) {
     // Not a number: the user is told and the field shows again what the dimensions hold.
     KELDrwError::ThrowOrShow(KELDrwError("PrecisionNotANumber", "KELDrwComboHeader"));
     UpdateFromWorkList();

@@ -105,6 +105,13 @@ TEST_F(DimensionTruthTest, NewDimensionsTakeAPrecisionAsSelectedOnesDo) {
        {"precision 0.0625 decimal"}},
       {"selected, the same", "make dimension D value=40\nshow DrwPrecision\nselect D\ntype DrwPrecision 16\ninspect D\n",
        {"precision 0.0625 decimal"}},
+      {"a fraction shown as one", "show DrwPrecision\ntype DrwPrecision 16\n", {"DrwPrecision     1/16"}},
+      {"a fraction typed as shown", "show DrwNumDisp DrwPrecision\ntype DrwPrecision 1/8\ncreate dimension N\ninspect N\n",
+       {"DrwPrecision     1/8", "precision 0.125 decimal"}},
+      {"an imperial dimension holds the fraction",
+       "standard ANSI\nmake dimension D value=40 display=NUM.INCH\nshow DrwPrecision\nselect D\npick DrwPrecision 1/16\n"
+       "inspect D\n",
+       {"DrwPrecision     1/16", "precision 16 fractional"}},
       {"a precision of 0", "make dimension D value=40\nshow DrwPrecision\nselect D\ntype DrwPrecision 0\n",
        {"error: The precision must be above 0"}},
   };
