@@ -58,12 +58,14 @@ set(KEL_LIB_SOURCES_SERVICES
   src/services/KELDrwToleranceParser.cpp
 )
 set(KEL_LIB_SOURCES_DIMENSION
+  src/dimension/KELDrwDimensionParts.cpp
   src/dimension/KELDrwHeaderDimLine.cpp
   src/dimension/KELDrwHeaderNumericalDisplay.cpp
   src/dimension/KELDrwHeaderPrecision.cpp
   src/dimension/KELDrwHeaderStyleDimensionProperties.cpp
   src/dimension/KELDrwHeaderTolerance.cpp
   src/dimension/KELDrwHeaderToleranceDescription.cpp
+  src/dimension/KELDrwToleranceDisplay.cpp
 )
 set(KEL_LIB_SOURCES_TEXT
   src/text/KELDrwHeaderBold.cpp

@@ -44,6 +44,11 @@ class KEL_PROPTB_EXPORT KELDrwComboHeader : public KELDrwControlHeader {
   // Whether icons show in the closed combo; only for a combo with the icon display option.
   virtual int GetIconDisplay();
   virtual void SetIconDisplay(int display);
+  // The text a number line shows instead of its formatted number (empty: the number).
+  virtual KELUnicodeString NumberLineText(double value) const {
+    (void)value;
+    return {};
+  }
   // The drafting length unit changed; previousUnit is the one before.
   virtual void ResetComboList(int& previousUnit) { (void)previousUnit; }
 

@@ -27,9 +27,14 @@ class KELDrwHeaderDimLine : public KELDrwIconBoxHeader {
   long GetStoredValue(int& shape);
   // The shape a dimension's line has (0 when it has no line or does not tell).
   static int ShapeOf(KELIDrwDimDimension* dimension);
+  // The same, with the answer of the read.
+  static HRESULT ReadShape(KELIDrwDimDimension* dimension, int& shape);
 
  private:
   // Buttons in the neutral state take the enabled one again.
   void EnableNeutralButtons();
+  // Gives a dimension the shape when it can take it (S_FALSE when it cannot); the dimension is
+  // placed again for its new line.
+  static HRESULT WriteShape(KELIDrwDimDimension& dimension, int shape);
   int _shape = 0;
 };

@@ -4,6 +4,8 @@
 #pragma once
 #include "KELDrwComboHeader.h"
 
+class KELIDrwNumericalProperties;
+
 class KELDrwHeaderPrecision : public KELDrwComboHeader {
   KEL_DECLARE_CLASS
  public:
@@ -23,6 +25,12 @@ class KELDrwHeaderPrecision : public KELDrwComboHeader {
   long GetSelectedValue(double& value);
   // The precision of the dimensions created next; answers the status.
   long GetStoredValue(double& value);
+  // Writes a precision into a dimension's main and dual displays: a value above 1 is a fraction
+  // denominator, which a display that keeps its decimal mode takes as the step 1/value. Answers
+  // the main display's result. The one rule for selected dimensions and new ones.
+  static HRESULT WritePrecision(KELIDrwNumericalProperties& numerical, double value);
+  // A fraction denominator (2 to 64) is shown as the fraction it makes: 16 as "1/16".
+  KELUnicodeString NumberLineText(double value) const override;
 
  private:
   void FillList();

@@ -8,10 +8,13 @@
 
 #include "KELCollections.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwToleranceDisplay.h"
 #include "KELDrwToleranceParser.h"
+#include "KELDrwWriteOutcome.h"
+#include "KELIAnnotationStandard.h"
 
 class KELDrwHeaderToleranceDescription;
-class KELIAnnotationStandard;
+struct KELDrwDimensionParts;
 class KELIDrwDimDimension;
 class KELSysPreferenceRepository;
 
@@ -71,11 +74,22 @@ class KELDrwHeaderTolerance : public KELDrwComboHeader {
   // Reads the field; false (the user told, the previous value shown again) when it is unreadable.
   bool ParseField();
   void AddToTyped();
-  void WriteToWorkList();
+  // Writes the current value into every dimension (the creation text without dimensions).
+  KELDrwWriteOutcome WriteToWorkList();
+  HRESULT WriteTo(KELIDrwDimDimension& dimension) const;
+  // The description a dimension gets with the value.
+  KELUnicodeString DescriptionFor(const KELDrwDimensionParts& parts) const;
+  // Shows what the dimensions hold after a write; records the undo step unless the description
+  // header, which asked for the write, records it.
+  void EndWrite(const KELDrwWriteOutcome& outcome, int mode);
   // A value of the family of the line type for the field ("" when there is none).
   KELUnicodeString FamilyValue(int lineType);
-  void ShowMultipleTolerance();
+  // The selection's common value of a family of descriptions (one name, or names alike).
+  void ShowCommonValue(KELDrwToleranceFamily family, const KELUnicodeString& name, bool sameNames);
+  // The standard's multiple values with the deviations of their fits for the selection's size.
+  void RebuildMultipleList();
   void ShowNeutral();
+  KELIAnnotationStandard_var Standard() const;
 
   KELDrwToleranceValue _value;
   KELUnicodeString _creationText;

@@ -5,15 +5,15 @@
 #pragma once
 #include "KELCollections.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwToleranceDisplay.h"
 
 class KELDrwHeaderTolerance;
 
 class KELDrwHeaderToleranceDescription : public KELDrwComboHeader {
   KEL_DECLARE_CLASS
  public:
-  // Line types: 0 no tolerance, 1 and 2 numerical, 3 alphanumerical, 4 multiple,
-  // 5 bi-alphanumerical.
-  static constexpr int NoToleranceLine = 0, MultipleLine = 4;
+  // Line types (KELDrwToleranceLine).
+  static constexpr int NoToleranceLine = KELDrwToleranceLine::None, MultipleLine = KELDrwToleranceLine::Multiple;
 
   explicit KELDrwHeaderToleranceDescription(KELDrwPropTbValues* values);
   ~KELDrwHeaderToleranceDescription() override;
@@ -48,6 +48,7 @@ class KELDrwHeaderToleranceDescription : public KELDrwComboHeader {
   const KELUnicodeString& GetLastOfFamily(int lineType) const;
 
  private:
+  void ShowCommonDescription();
   void AddLine(const KELUnicodeString& name, int kind);
   void AddTemporaryEntry(const KELUnicodeString& name);
   void RemoveTemporaryEntry();

@@ -2,6 +2,8 @@
 // "+0.2/-0.1"), a fit ("H7"), a pair of fits ("H7/f7") or a multiple tolerance (a fit with its
 // deviations in parentheses, "H7(+0.015/+0)"), into a code, a normalized text and the numbers.
 #pragma once
+#include <string>
+
 #include "KELString.h"
 
 // The value of the tolerance field.
@@ -26,6 +28,9 @@ class KELDrwToleranceParser {
   // code is left -1 when the text cannot be read. decimal is the user's decimal character
   // ("." is read as well).
   static void Parse(const KELUnicodeString& text, char decimal, KELDrwToleranceValue& value);
+  // A deviation as the field writes it: the shortest text that reads back as the same number
+  // ("0.1", "5e-05"), with the decimal character given.
+  static std::string FormatNumber(double value, char decimal);
 
  private:
   friend struct KELDrwToleranceParserProbe;

@@ -50,9 +50,10 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   long SelectStyle(const KELUnicodeString& name, const KELUnicodeString& type);
   long RestrictStyles(const KELListValKELUnicodeString& types, const KELListValKELUnicodeString& names,
                       const unsigned char& force);
-  // With the table dimension command active, a "Table" style enables the precision header (and
-  // sets 0.01 in it when setValue).
-  void EnableTablePrecision(const KELUnicodeString& type, bool setValue);
+  // What a "Table" style does to the precision header while the table dimension command is
+  // active: enables it, and also sets the hundredth table cells are dimensioned to.
+  enum class TablePrecision { Enable, SetHundredth };
+  void EnableTablePrecision(const KELUnicodeString& type, TablePrecision what);
 
   // The object types in the order the list shows them.
   static const KELListValKELUnicodeString& TypeOrder();

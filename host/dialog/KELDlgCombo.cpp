@@ -52,9 +52,11 @@ void KELDlgCombo::SetLine(const KELUnicodeString& text, char* image, int first, 
   l.second = second;
   Put(std::move(l), pos, action);
 }
-void KELDlgCombo::SetLine(double value, int pos, unsigned long action) {
+void KELDlgCombo::SetLine(double value, int pos, unsigned long action) { SetLine(value, KELUnicodeString(), pos, action); }
+void KELDlgCombo::SetLine(double value, const KELUnicodeString& shown, int pos, unsigned long action) {
   Line l;
   l.value = value;
+  l.text = shown;
   l.number = true;
   Put(std::move(l), pos, action);
 }
@@ -76,7 +78,7 @@ void KELDlgCombo::ClearLine() {
 KELUnicodeString KELDlgCombo::GetLineText(int i) const {
   if (i < 0 || i >= GetLineCount()) return {};
   const Line& l = lines_[static_cast<std::size_t>(i)];
-  return l.number ? FormatNumber(l.value) : l.text;
+  return l.number && l.text.IsEmpty() ? FormatNumber(l.value) : l.text;
 }
 double KELDlgCombo::GetLineValue(int i) const {
   return i < 0 || i >= GetLineCount() ? 0.0 : lines_[static_cast<std::size_t>(i)].value;

@@ -25,6 +25,8 @@ class KELDlgCombo : public KELDlgControl {
   void SetLine(const KELUnicodeString& text, char* image, int first, int second, int pos = -1,
                unsigned long action = KELDlgLineInsert);
   void SetLine(double value, int pos = -1, unsigned long action = KELDlgLineInsert);
+  // A number line shown by a text of its own ("1/16" for 16) instead of the formatted number.
+  void SetLine(double value, const KELUnicodeString& shown, int pos, unsigned long action);
   void SetLine(const double* values, int count, int pos = -1, unsigned long action = KELDlgLineInsert);
   void SetLine(const KELUnicodeString* texts, int count, int pos = -1, unsigned long action = KELDlgLineInsert);
   // Empties the lines and the selection.

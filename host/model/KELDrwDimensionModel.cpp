@@ -151,17 +151,22 @@ class KELDrwDimTolerancePart : public KELDrwDimPart, public KELIDrwDimTolerance,
     if (!Deviation(lower)) return E_INVALIDARG;
     return Write(Component().lower, lower);
   }
+  // A fit writes its own deviations: one the tables do not give for the dimension's size is
+  // refused, and the tolerance stays as it was. An empty fit removes the fit.
   HRESULT SetFirstFit(const KELUnicodeString& fit) override {
-    HRESULT s = Write(Component().firstFit, fit);
-    if (FAILED(s)) return s;
     double upper = 0, lower = 0;
-    if (SUCCEEDED(FitDeviations(fit, upper, lower))) {
-      Write(Component().upper, upper);
-      Write(Component().lower, lower);
-    }
+    if (!fit.IsEmpty() && FAILED(FitDeviations(fit, upper, lower))) return E_INVALIDARG;
+    HRESULT s = Write(Component().firstFit, fit);
+    if (FAILED(s) || fit.IsEmpty()) return s;
+    Write(Component().upper, upper);
+    Write(Component().lower, lower);
     return s;
   }
-  HRESULT SetSecondFit(const KELUnicodeString& fit) override { return Write(Component().secondFit, fit); }
+  HRESULT SetSecondFit(const KELUnicodeString& fit) override {
+    double upper = 0, lower = 0;
+    if (!fit.IsEmpty() && FAILED(FitDeviations(fit, upper, lower))) return E_INVALIDARG;
+    return Write(Component().secondFit, fit);
+  }
   HRESULT GetDescriptionName(KELUnicodeString& oName) override {
     return Answer(AnswerFor("Tolerance"), oName, Component().toleranceName);
   }

@@ -91,17 +91,19 @@ void KELDrwComboHeader::SetLine(double value, int pos, unsigned long action) {
       _numbers.InsertAt(pos + 1, value);
     else
       _numbers[pos + 1] = value;
-    ForEachCombo([&](KELDlgCombo* c) { c->SetLine(value, pos, action); });
+    ForEachCombo([&](KELDlgCombo* c) { c->SetLine(value, NumberLineText(value), pos, action); });
     return;
   }
   _numbers.Append(value);
-  ForEachCombo([&](KELDlgCombo* c) { c->SetLine(value, -1, InsertLine); });
+  ForEachCombo([&](KELDlgCombo* c) { c->SetLine(value, NumberLineText(value), -1, InsertLine); });
 }
 
 void KELDrwComboHeader::SetLine(double* values, int count, int, unsigned long) {
   if (!values || count < 1) return;
   for (int i = 0; i < count; ++i) _numbers.Append(values[i]);
-  ForEachCombo([&](KELDlgCombo* c) { c->SetLine(values, count, -1, InsertLine); });
+  ForEachCombo([&](KELDlgCombo* c) {
+    for (int i = 0; i < count; ++i) c->SetLine(values[i], NumberLineText(values[i]), -1, InsertLine);
+  });
 }
 
 void KELDrwComboHeader::SetLine(KELUnicodeString* texts, int count, int, unsigned long) {
@@ -382,7 +384,7 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
   } else if (!_texts.IsEmpty()) {
     for (const KELUnicodeString& t : _texts) combo->SetLine(t, -1, InsertLine);
   } else {
-    for (double v : _numbers) combo->SetLine(v, -1, InsertLine);
+    for (double v : _numbers) combo->SetLine(v, NumberLineText(v), -1, InsertLine);
   }
 
   if (_selected == -1)

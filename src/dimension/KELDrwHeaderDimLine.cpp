@@ -1,7 +1,9 @@
 #include "KELDrwHeaderDimLine.h"
 
 #include "KELCatalogs.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwPropTbValues.h"
+#include "KELDrwWriteEach.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
@@ -45,13 +47,20 @@ void KELDrwHeaderDimLine::ResetValue() {
   SetSelect(0, 0);
 }
 
+HRESULT KELDrwHeaderDimLine::ReadShape(KELIDrwDimDimension* dimension, int& shape) {
+  shape = 0;
+  KELIDrwDimDimensionLine* found = nullptr;
+  HRESULT answer = dimension->GetDimensionLine(&found);
+  if (FAILED(answer) || !found) return answer;
+  auto line = KELIDrwDimDimensionLine_var::Adopt(found);
+  answer = line->GetRepresentation(shape);
+  if (FAILED(answer)) shape = 0;
+  return answer;
+}
+
 int KELDrwHeaderDimLine::ShapeOf(KELIDrwDimDimension* dimension) {
-  KELIDrwDimDimensionLine* line = nullptr;
   int shape = 0;
-  if (SUCCEEDED(dimension->GetDimensionLine(&line)) && line) {
-    if (FAILED(line->GetRepresentation(shape))) shape = 0;
-    line->Release();
-  }
+  ReadShape(dimension, shape);
   return shape;
 }
 
@@ -64,23 +73,24 @@ void KELDrwHeaderDimLine::UpdateFromWorkList() {
     SetSelect(_shape, 0);
     return;
   }
-  bool twoParts = false, leaders = false, first = true, same = true;
-  int shape = 0;
+  // A shape is offered when one selected dimension at least can take it.
+  bool twoParts = false, leaders = false;
   for (void* object : _workList) {
     KELIDrwDimDimension_var dimension(static_cast<KELBaseUnknown*>(object));
     if (!dimension) continue;
     if (!twoParts) twoParts = Allowed(KELDrwPropertiesServices::DimLine2Parts(dimension.get()));
     if (!leaders) leaders = Allowed(KELDrwPropertiesServices::DimLineLeader2Parts(dimension.get()));
-    const int s = ShapeOf(dimension.get());
-    if (first) shape = s, first = false;
-    else if (s != shape) same = false;
+    if (twoParts && leaders) break;
   }
   SetSensitivityPriv(2, twoParts ? KELSensEnabled : KELSensDisabled);
   SetSensitivityPriv(3, leaders ? KELSensEnabled : KELSensDisabled);
   SetSensitivityPriv(4, leaders ? KELSensEnabled : KELSensDisabled);
-  if (!same) {
+  int shape = 0;
+  _status = KELDrwCommonValue<KELIDrwDimDimension>(
+      _workList, 0, shape, [](KELIDrwDimDimension* d, int& v) { return ReadShape(d, v); },
+      [](int a, int b) { return a == b; });
+  if (_status == KELStatusMixed) {
     // Dimensions of different shapes: neutral, as every header shows a mixed selection.
-    _status = KELStatusMixed;
     SetSensitivity(KELSensNeutral);
     SetSelect(-1, 0);
     return;
@@ -98,41 +108,48 @@ void KELDrwHeaderDimLine::GetIBoxSelectNotification(int index) {
   EnableNeutralButtons();
   if (_workList.IsEmpty()) {
     _shape = index;
-    if (_values)
-      _values->RememberDimLine(_shape);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberDimLine(_shape); });
   }
   SetSensitivity(KELSensEnabled);
   _status = KELStatusOK;
   ApplyToWorkList(1);
 }
 
+HRESULT KELDrwHeaderDimLine::WriteShape(KELIDrwDimDimension& dimension, int shape) {
+  KELIDrwDimDimensionLine* found = nullptr;
+  const HRESULT got = dimension.GetDimensionLine(&found);
+  if (FAILED(got) || !found) return FAILED(got) ? got : E_FAIL;
+  auto line = KELIDrwDimDimensionLine_var::Adopt(found);
+  // A dimension that cannot take the shape keeps its own, without refusing the others'.
+  bool takes = shape == 0;
+  if (shape == kTwoParts) takes = Allowed(KELDrwPropertiesServices::DimLine2Parts(&dimension));
+  if (shape > kTwoParts) takes = Allowed(KELDrwPropertiesServices::DimLineLeader2Parts(&dimension));
+  if (!takes) return S_FALSE;
+  const HRESULT written = line->SetRepresentation(shape);
+  if (FAILED(written)) return written;
+  line->ResetSymbols(0);
+  line->ResetValuePosition(0);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (SUCCEEDED(dimension.GetEndPoint(0, x0, y0)) && SUCCEEDED(dimension.GetEndPoint(1, x1, y1)) &&
+      (x0 != x1 || y0 != y1))
+    dimension.PlaceFromPoint(1);
+  return written;
+}
+
 void KELDrwHeaderDimLine::ApplyToWorkList(const int&) {
   const int shape = GetSelect();
   const bool usable = shape >= 0 && shape < kShapes && GetSensitivityPriv(shape + 1) == KELSensEnabled;
-  for (void* object : _workList) {
-    KELIDrwDimDimension_var dimension(static_cast<KELBaseUnknown*>(object));
-    if (!dimension || !usable) continue;
-    KELIDrwDimDimensionLine* found = nullptr;
-    if (FAILED(dimension->GetDimensionLine(&found)) || !found) continue;
-    auto line = KELIDrwDimDimensionLine_var::Adopt(found);
-    // A dimension that cannot take the shape keeps its own.
-    bool takes = shape == 0;
-    if (shape == kTwoParts) takes = Allowed(KELDrwPropertiesServices::DimLine2Parts(dimension.get()));
-    if (shape > kTwoParts) takes = Allowed(KELDrwPropertiesServices::DimLineLeader2Parts(dimension.get()));
-    if (!takes || FAILED(line->SetRepresentation(shape))) continue;
-    line->ResetSymbols(0);
-    line->ResetValuePosition(0);
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (SUCCEEDED(dimension->GetEndPoint(0, x0, y0)) && SUCCEEDED(dimension->GetEndPoint(1, x1, y1)) &&
-        (x0 != x1 || y0 != y1))
-      dimension->PlaceFromPoint(1);
-    if (KELIDrwProperties_var properties(static_cast<KELBaseUnknown*>(object)); properties) properties->Refresh(0);
-    KELDrwDimDimensionTBEvent event(0);
-    SendPropEvent(&event);
-  }
-  ToDoAfterApply();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwDimDimension>(
+      _workList, [shape](KELIDrwDimDimension& dimension) { return WriteShape(dimension, shape); },
+      [this](KELIDrwDimDimension& dimension) {
+        HRESULT answer = S_OK;
+        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
+        KELDrwDimDimensionTBEvent event(0);
+        SendPropEvent(&event);
+        return answer;
+      },
+      [usable] { return usable; });
+  FinishApply(outcome, kRefusedByDimensions);
 }
 
 int KELDrwHeaderDimLine::SetValue(int shape, int applyNow) {

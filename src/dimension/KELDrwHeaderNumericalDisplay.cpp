@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "KELDrwCommonValue.h"
+#include "KELDrwDimensionParts.h"
 #include "KELDrwHeaderPrecision.h"
+#include "KELDrwWriteEach.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
@@ -10,6 +13,7 @@
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
+#include "KELDrwStdAccess.h"
 #include "KELEnvironment.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwDimensions.h"
@@ -56,12 +60,6 @@ void UpdateTolerance() {
     tolerance->UpdateFromWorkList();
 }
 
-void Refresh(KELBaseUnknown* object) {
-  if (KELIDrwProperties_var properties(object); properties)
-    properties->Refresh(0);
-  else
-    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-}
 }  // namespace
 
 const KELUnicodeString& KELDrwHeaderNumericalDisplay::GetStdLengthDefault() { return StdLengthDefault(); }
@@ -122,8 +120,9 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
   ClearSelect();
   _descriptions.RemoveAll();
   _kinds.RemoveAll(), _unitTypes.RemoveAll(), _factors.RemoveAll(), _separators.RemoveAll();
-  KELIAnnotationStandard* standard = nullptr;
-  Std::GetAnnotStdFromEditor(GetEditor(), &standard);
+  KELIAnnotationStandard* found = nullptr;
+  Std::GetAnnotStdFromEditor(GetEditor(), &found);
+  const auto standard = KELIAnnotationStandard_var::Adopt(found);
   if (!standard) return;
   struct Entry {
     KELUnicodeString name;
@@ -140,6 +139,7 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
       continue;
     }
     Entry e{d->GetName(), 3, 1, 11, 1.0};
+    const auto held = KELDrwDescription_var::Adopt(d);
     if (auto* n = dynamic_cast<KELDrwNumDispDescr*>(d)) {
       n->Kind().AsInteger(e.kind);
       n->UnitType().AsInteger(e.unitType);
@@ -151,11 +151,9 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
       n->PartFactor(parts).AsDouble(last);
       e.factor = factor * last;
     }
-    d->Release();
     if (e.kind == kLength && (_mode == Lengths || _mode == LengthsAndAngles)) lengths.push_back(e);
     if (e.kind == kAngle && (_mode == Angles || _mode == LengthsAndAngles)) angles.push_back(e);
   }
-  standard->Release();
   lengths.insert(lengths.end(), angles.begin(), angles.end());
   KELListValKELUnicodeString allowed =
       Std::GetStdNumDispDescrList(_mode == Lengths ? Std::Length : _mode == Angles ? Std::Angle : Std::LengthAndAngle);
@@ -262,25 +260,15 @@ void KELDrwHeaderNumericalDisplay::UpdateFromWorkList() {
     _mode = common == -1 ? Lengths : common;
     FillList();
   }
+  KELDrwReportWithoutNumerical(_workList);
   KELUnicodeString reference;
-  bool counted = false;
-  for (void* object : _workList) {
-    KELIDrwNumericalProperties_var numerical(static_cast<KELBaseUnknown*>(object));
-    if (!numerical) {
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-      continue;
-    }
-    KELUnicodeString name;
-    const HRESULT answer = numerical->GetDisplayDescriptionName(KELDrwDimMainDisplay, name);
-    if (answer != KELStatusOK && answer != KELStatusMixed) continue;
-    if (!counted) reference = name, counted = true;
-    else if (name != reference) {
-      reference = KELUnicodeString();
-      break;
-    }
-  }
-  if (!reference.IsEmpty()) {
-    _status = KELStatusOK;
+  _status = KELDrwCommonValue<KELIDrwNumericalProperties>(
+      _workList, KELUnicodeString(), reference,
+      [](KELIDrwNumericalProperties* numerical, KELUnicodeString& name) {
+        return numerical->GetDisplayDescriptionName(KELDrwDimMainDisplay, name);
+      },
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; }, {KELDrwAnswerPolicy::ValuesOnly});
+  if (_status != KELStatusMixed && !reference.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
     SetField(reference);
   } else {
@@ -297,30 +285,38 @@ void KELDrwHeaderNumericalDisplay::ApplyToWorkList(const int&) {
     KELDrwReport(KELDrwReportKind::IsFalse);
     return;
   }
+  KELDrwReportWithoutNumerical(_workList);
   bool mixedBefore = false;
-  for (void* object : _workList) {
-    KELIDrwNumericalProperties_var numerical(static_cast<KELBaseUnknown*>(object));
-    if (!numerical) {
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-      continue;
-    }
-    KELUnicodeString before;
-    const HRESULT read = numerical->GetDisplayDescriptionName(KELDrwDimMainDisplay, before);
-    bool written = false;
-    for (int display : kDisplays) {
-      if (display == KELDrwDimDualDisplay && _mode != LengthsAndAngles) break;
-      written |= SUCCEEDED(numerical->SetDisplayDescriptionName(display, name));
-    }
-    if (!written) continue;
-    if (read == KELStatusMixed) mixedBefore = true;
-    Refresh(static_cast<KELBaseUnknown*>(object));
-    KELDrwDimDimensionTBEvent event(0);
-    SendPropEvent(&event);
-  }
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwNumericalProperties>(
+      _workList,
+      [&](KELIDrwNumericalProperties& numerical) {
+        KELUnicodeString before;
+        const HRESULT read = numerical.GetDisplayDescriptionName(KELDrwDimMainDisplay, before);
+        HRESULT written = E_FAIL;
+        for (int display : kDisplays) {
+          if (display == KELDrwDimDualDisplay && _mode != LengthsAndAngles) break;
+          if (const HRESULT answer = numerical.SetDisplayDescriptionName(display, name); SUCCEEDED(answer))
+            written = answer;
+          else if (FAILED(written))
+            written = answer;
+        }
+        if (SUCCEEDED(written) && read == KELStatusMixed) mixedBefore = true;
+        return written;
+      },
+      [this](KELIDrwNumericalProperties& numerical) {
+        HRESULT answer = E_NOINTERFACE;
+        if (KELIDrwProperties_var properties(&numerical); properties)
+          answer = properties->Refresh(0);
+        else
+          KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
+        KELDrwDimDimensionTBEvent event(0);
+        SendPropEvent(&event);
+        return answer;
+      });
   if (mixedBefore)
     if (auto* header = KELKindCast<KELDrwHeaderPrecision>(KELCommandHeader::GetHeaderFromList("DrwPrecision", 0)))
       header->UpdateFromWorkList();
-  ToDoAfterApply();
+  FinishApply(outcome, kRefusedByDimensions);
 }
 
 void KELDrwHeaderNumericalDisplay::TakeAsDefault(const KELUnicodeString& name) {
@@ -333,10 +329,7 @@ void KELDrwHeaderNumericalDisplay::GetComboSelectNotification() {
   if (_workList.IsEmpty() && GetSelect() != -1) {
     _mode = LengthsAndAngles;
     GetLine(_currentValue, GetSelect());
-    if (_values)
-      _values->RememberNumDispName(_currentValue);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+    RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberNumDispName(_currentValue); });
     TakeAsDefault(_currentValue);
   }
   SetSensitivity(KELSensEnabled);
@@ -367,8 +360,7 @@ void KELDrwHeaderNumericalDisplay::OnUnitsChange() {
   int styles = 1;
   Std::GetStyleManagerFromCurrentView(&manager);
   if (!manager) return;
-  manager->GetStyleCount(styles);
-  manager->Release();
+  KELVar<KELIDftStyleManager>::Adopt(manager)->GetStyleCount(styles);
   if (styles >= 1) return;
   AdaptDefaultsToUnits();
   if (_workList.IsEmpty())

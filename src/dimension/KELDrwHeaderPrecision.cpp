@@ -1,8 +1,15 @@
 #include "KELDrwHeaderPrecision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <string>
 
 #include "KELDlgCombo.h"
+#include "KELDrwCommonValue.h"
+#include "KELDrwDimensionParts.h"
+#include "KELDrwWriteEach.h"
 #include "KELDrwError.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbValues.h"
@@ -17,8 +24,21 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderPrecision, KELDrwComboHeader);
 namespace {
 constexpr unsigned long long kStyle = 0x160000;
 constexpr double kDefault = 0.01;
+// The fraction denominators the "ANSI" standard offers.
+constexpr double kFractions[] = {2, 4, 8, 16, 32, 64};
 // The displays a precision is written to: the main value's, then the dual value's.
 constexpr int kDisplays[] = {KELDrwDimMainDisplay, KELDrwDimDualDisplay};
+
+// A fraction typed as the list shows it ("1/16"): its denominator, the precision it stands for.
+bool ReadFraction(const KELUnicodeString& text, double& denominator) {
+  const std::string s = text.str();
+  if (s.rfind("1/", 0) != 0 || s.size() == 2) return false;
+  char* end = nullptr;
+  const double d = std::strtod(s.c_str() + 2, &end);
+  if (*end != '\0' || !(d > 1) || !std::isfinite(d)) return false;
+  denominator = d;
+  return true;
+}
 }  // namespace
 
 KELDrwHeaderPrecision::KELDrwHeaderPrecision(KELDrwPropTbValues* values)
@@ -40,20 +60,26 @@ void KELDrwHeaderPrecision::FillList() {
   KELDrwInitFromStdServices::GetStandardFromEditor(GetEditor(), &standard);
   if (!standard) return;
   KELString name;
-  const HRESULT read = standard->GetStandardName(name);
-  standard->Release();
+  const HRESULT read = KELIDftStandard_var::Adopt(standard)->GetStandardName(name);
   if (FAILED(read)) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   if (name == "ANSI") {
-    double fractions[] = {2, 4, 8, 16, 32, 64};
-    SetLine(fractions, 6, -1, InsertLine);
+    double fractions[std::size(kFractions)];
+    std::copy(std::begin(kFractions), std::end(kFractions), fractions);
+    SetLine(fractions, static_cast<int>(std::size(kFractions)), -1, InsertLine);
   }
   double steps[] = {1, 0.1, 0.01, 0.001, 0.0001};
   SetLine(steps, 5, -1, InsertLine);
   double tens[] = {10, 100, 1000, 10000};
   SetLine(tens, 4, -1, InsertLine);
+}
+
+KELUnicodeString KELDrwHeaderPrecision::NumberLineText(double value) const {
+  for (double denominator : kFractions)
+    if (value == denominator) return KELUnicodeString("1/" + std::to_string(static_cast<int>(denominator)));
+  return {};
 }
 
 void KELDrwHeaderPrecision::ResetValue() {
@@ -69,37 +95,40 @@ void KELDrwHeaderPrecision::UpdateFromWorkList() {
     SetSelect(_precision, 0);
     return;
   }
-  double reference = 0;
-  int counted = 0, offered = 0;
-  for (void* object : _workList) {
-    KELIDrwNumericalProperties_var numerical(static_cast<KELBaseUnknown*>(object));
-    if (!numerical) {
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-      continue;
-    }
-    ++offered;
-    double v = 0.0;
-    const HRESULT answer = numerical->GetDisplayPrecision(KELDrwDimMainDisplay, v);
-    if (answer != KELStatusOK && answer != KELStatusMixed) continue;
-    if (++counted == 1) {
-      reference = v;
-    } else if (v != reference || std::isnan(v)) {
-      reference = 0.0;
-      break;
-    }
-  }
-  if (counted == 0) {
-    _status = offered ? E_FAIL : E_NOTIMPL;
-    SetSensitivity(KELSensDisabled);
-  } else if (reference == 0.0) {
-    _status = KELStatusMixed;
+  KELDrwReportWithoutNumerical(_workList);
+  // No precision is below 0: the start value tells that no dimension answered with one.
+  constexpr double kNone = -1.0;
+  double reference = kNone;
+  _status = KELDrwCommonValue<KELIDrwNumericalProperties>(
+      _workList, kNone, reference,
+      [](KELIDrwNumericalProperties* numerical, double& v) {
+        v = 0.0;
+        return numerical->GetDisplayPrecision(KELDrwDimMainDisplay, v);
+      },
+      [](double a, double b) { return a == b; }, {KELDrwAnswerPolicy::ValuesOnly});
+  if (_status == KELStatusMixed) {
     SetSensitivity(KELSensNeutral);
     ClearSelect();
+  } else if (reference == kNone) {
+    _status = E_FAIL;
+    SetSensitivity(KELSensDisabled);
   } else {
-    _status = KELStatusOK;
     SetSensitivity(KELSensEnabled);
     SetField(reference);
   }
+}
+
+HRESULT KELDrwHeaderPrecision::WritePrecision(KELIDrwNumericalProperties& numerical, double value) {
+  HRESULT main = S_OK;
+  for (int display : kDisplays) {
+    const HRESULT mode =
+        numerical.SetDisplayPrecisionMode(display, value > 1.0 ? KELDrwDimFractional : KELDrwDimDecimal);
+    // A display that keeps its decimal mode takes a fraction as its decimal step.
+    const HRESULT written =
+        FAILED(mode) ? mode : numerical.SetDisplayPrecision(display, mode == KELStatusReadOnly ? 1.0 / value : value);
+    if (display == KELDrwDimMainDisplay) main = written;
+  }
+  return FAILED(main) ? main : S_OK;
 }
 
 void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
@@ -109,48 +138,27 @@ void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
     return;
   }
   if (v < GetDrwTolerance(3)) return;
-  if (_workList.IsEmpty()) {
-    ToDoAfterApply();
-    return;
-  }
-  int refused = 0;
-  for (int i = _workList.Size(); i >= 1; --i) {
-    auto* object = static_cast<KELBaseUnknown*>(_workList[i]);
-    KELIDrwNumericalProperties_var numerical(object);
-    if (!numerical) {
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-      continue;
-    }
-    bool failed = false;
-    for (int display : kDisplays) {
-      const HRESULT mode = numerical->SetDisplayPrecisionMode(display, v > 1.0 ? KELDrwDimFractional : KELDrwDimDecimal);
-      // A display that keeps its decimal mode takes a fraction as its decimal step.
-      const bool written = SUCCEEDED(mode) &&
-                           SUCCEEDED(numerical->SetDisplayPrecision(display, mode == KELStatusReadOnly ? 1.0 / v : v));
-      if (display == KELDrwDimMainDisplay && !written) failed = true;
-    }
-    if (failed) ++refused;
-    if (KELIDrwProperties_var properties(object); properties)
-      properties->Refresh(0);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-    KELDrwDimDimensionTBEvent event(0);
-    SendPropEvent(&event);
-  }
-  if (refused) {
-    // Shown as the dimensions hold it, and the user is told.
-    UpdateFromWorkList();
-    KELDrwError::ThrowOrShow(KELDrwError("PrecisionRefused", "KELDrwComboHeader"));
-  }
-  ToDoAfterApply();
+  KELDrwReportWithoutNumerical(_workList);
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwNumericalProperties>(
+      _workList, [v](KELIDrwNumericalProperties& numerical) { return WritePrecision(numerical, v); },
+      [this](KELIDrwNumericalProperties& numerical) {
+        HRESULT answer = E_NOINTERFACE;
+        if (KELIDrwProperties_var properties(&numerical); properties)
+          answer = properties->Refresh(0);
+        else
+          KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
+        KELDrwDimDimensionTBEvent event(0);
+        SendPropEvent(&event);
+        return answer;
+      });
+  // Shown as the dimensions hold it, and the user is told.
+  if (outcome.AnyRefused()) KELDrwError::ThrowOrShow(KELDrwError("PrecisionRefused", "KELDrwComboHeader"));
+  FinishApply(outcome, nullptr);
 }
 
 void KELDrwHeaderPrecision::TakeCreationValue(double value) {
   _precision = value;
-  if (_values)
-    _values->RememberPrecision(_precision);
-  else
-    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
+  RememberForNewObjects([this](KELDrwPropTbValues& values) { values.RememberPrecision(_precision); });
 }
 
 void KELDrwHeaderPrecision::GetComboSelectNotification() {
@@ -167,7 +175,7 @@ void KELDrwHeaderPrecision::GetComboModifyNotification(void* widget) {
     return;
   }
   double typed = 0;
-  if (!combo->GetFieldValue(typed)) {
+  if (!combo->GetFieldValue(typed) && !ReadFraction(combo->GetField(), typed)) {
     // Not a number: the user is told and the field shows again what the dimensions hold.
     KELDrwError::ThrowOrShow(KELDrwError("PrecisionNotANumber", "KELDrwComboHeader"));
     UpdateFromWorkList();
@@ -175,6 +183,7 @@ void KELDrwHeaderPrecision::GetComboModifyNotification(void* widget) {
   }
   if (typed < GetDrwTolerance(3)) {
     // A precision of 0 (or below) is never applied, nor kept for the dimensions created next.
+    KELDrwError::ThrowOrShow(KELDrwError("PrecisionNotPositive", "KELDrwComboHeader"));
     UpdateFromWorkList();
     return;
   }

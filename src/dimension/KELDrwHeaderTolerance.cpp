@@ -8,6 +8,10 @@
 #include "KELDlgCombo.h"
 #include "KELDrwError.h"
 #include "KELDrwHeaderToleranceDescription.h"
+#include "KELDrwCommonValue.h"
+#include "KELDrwDimensionParts.h"
+#include "KELDrwToleranceDisplay.h"
+#include "KELDrwWriteEach.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
@@ -26,6 +30,7 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderTolerance, KELDrwComboHeader);
 namespace {
 using Parser = KELDrwToleranceParser;
 using Value = KELDrwToleranceValue;
+using Line = KELDrwToleranceLine;
 constexpr unsigned long long kStyle = 0x140000;
 constexpr const char* kRepository = "DraftingToolbars";
 constexpr int kMultipleValuesRebuilt = 30;
@@ -54,28 +59,6 @@ KELUnicodeString Local(KELUnicodeString text) {
   return text;
 }
 
-KELUnicodeString Num(double v) {
-  KELUnicodeString s;
-  s.BuildFromNum(v, "%g");
-  return s;
-}
-
-// A deviation pair as the dimensions show it: "+-u" when symmetric, else "u/l" with "+" before
-// values above 0.
-KELUnicodeString Deviations(double upper, double lower) {
-  auto signed_ = [](double v) { return v > 0 ? KELUnicodeString("+") + Num(v) : Num(v); };
-  if (lower == -upper) return Local(KELUnicodeString("+-") + Num(upper));
-  return Local(signed_(upper) + "/" + signed_(lower));
-}
-
-double Small(double v) { return std::fabs(v) < GetDrwTolerance(3) ? 0.0 : v; }
-
-// A model deviation as a multiple value shows it: through the numerical display when there is one.
-double ByDisplay(KELDrwNumDispDescr* display, double v) {
-  if (display) KELDrwPropertiesServices::ConvertModelToNumDisp(display, v);
-  return Small(v);
-}
-
 double Limited(double v) {
   if (v > KELDrwDimMaxDeviation) return KELDrwDimMaxDeviation;
   if (v < -KELDrwDimMaxDeviation) return -KELDrwDimMaxDeviation;
@@ -89,121 +72,23 @@ KELUnicodeString WithoutBlanks(const KELUnicodeString& text) {
   return KELUnicodeString(out);
 }
 
-// The parts of a dimension that carry its tolerance; each null when the dimension lacks it.
-struct TolerancePath {
-  KELIDrwDimValue_var value;
-  KELIDrwDimValueComponent_var component;
-  KELIDrwDimTolerance_var tolerance;
-  explicit TolerancePath(KELIDrwDimDimension* dimension) {
-    KELIDrwDimValue* v = nullptr;
-    if (!dimension || FAILED(dimension->GetValue(&v)) || !v) return;
-    value = KELIDrwDimValue_var::Adopt(v);
-    KELIDrwDimValueComponent* c = nullptr;
-    if (FAILED(value->GetComponent(KELDrwDimMainValue, &c)) || !c) return;
-    component = KELIDrwDimValueComponent_var::Adopt(c);
-    KELIDrwDimTolerance* t = nullptr;
-    if (FAILED(component->GetTolerance(&t)) || !t) return;
-    tolerance = KELIDrwDimTolerance_var::Adopt(t);
-  }
-  KELUnicodeString Name() const {
-    KELUnicodeString name;
-    if (tolerance) tolerance->GetDescriptionName(name);
-    return name;
-  }
-  void Deviations(double& upper, double& lower) const {
-    upper = lower = 0;
-    if (!tolerance || FAILED(tolerance->GetDeviations(upper, lower))) upper = lower = 0;
-  }
-  // The deviations converted by the description's display factor, as a numerical value shows them.
-  void DisplayDeviations(KELIDrwDimDimension* dimension, double& upper, double& lower) const {
-    Deviations(upper, lower);
-    KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dimension, upper, 1);
-    KELDrwPropertiesServices::ConvertModelToDisplayTolerance(dimension, lower, 1);
-  }
-  void Fits(KELUnicodeString& first, KELUnicodeString& second) const {
-    first = second = KELUnicodeString();
-    KELIDrwDimToleranceAlphaNum_var fits(tolerance.get());
-    if (!fits) return;
-    if (FAILED(fits->GetFirstFit(first))) first = KELUnicodeString();
-    if (FAILED(fits->GetSecondFit(second))) second = KELUnicodeString();
-  }
-  // The size the fit applies to: the value, twice it for a half dimension.
-  double Nominal(KELIDrwDimDimension* dimension) const {
-    double v = 0;
-    if (!value || FAILED(value->GetModelValue(v))) return 0;
-    int half = 0;
-    if (SUCCEEDED(dimension->GetHalfDimension(half)) && half == 1) v *= 2;
-    return v;
-  }
-  // The numerical display description of the main value's first display (null when none).
-  KELDrwNumDispDescr* NumericalDisplay() const {
-    KELIDrwDimNumericalDisplay* display = nullptr;
-    if (!component || FAILED(component->GetNumericalDisplay(1, &display)) || !display) return nullptr;
-    KELUnicodeString name;
-    display->GetDescriptionName(name);
-    display->Release();
-    KELDrwDescription* description = nullptr;
-    KELDrwPropertiesServices::GetDescription(KELDrwNumericalDisplayType, name, &description);
-    auto* numerical = dynamic_cast<KELDrwNumDispDescr*>(description);
-    if (!numerical && description) description->Release();
-    return numerical;
-  }
-};
+// A size within every range of the ISO 286 tables: a fit the tables know has deviations for it.
+constexpr double kAnySize = 10.0;
 
-// The dimensions of a work list (objects that are none are left out).
-std::vector<KELIDrwDimDimension_var> Dimensions(const KELRawCollPV& list) {
-  std::vector<KELIDrwDimDimension_var> out;
-  for (void* object : list)
-    if (KELIDrwDimDimension_var d(static_cast<KELBaseUnknown*>(object)); d) out.push_back(d);
-  return out;
+// Whether the tables hold the fit (an empty fit is no fit and holds).
+bool KnownFit(const KELUnicodeString& fit) {
+  double upper = 0, lower = 0;
+  return fit.IsEmpty() || SUCCEEDED(KELDrwPropertiesServices::GetToleranceNumFromAlpha(kAnySize, fit, upper, lower));
 }
 
-enum class Family { None, Mixed, Numerical, Alphanumerical, Multiple };
-
-// The family of a description name: none for no name or no standard, multiple for a name the
-// standard does not know.
-Family DescriptionFamily(KELIAnnotationStandard* standard, const KELUnicodeString& name) {
-  if (WithoutBlanks(name).IsEmpty() || !standard) return Family::None;
-  KELDrwDescription* d = nullptr;
-  if (FAILED(standard->GetDescription(KELDrwToleranceType, name, &d)) || !d) return Family::Multiple;
-  int kind = -1;
-  if (auto* t = dynamic_cast<KELDrwTolerDescr*>(d)) t->Kind().AsInteger(kind);
-  d->Release();
-  if (kind >= 1 && kind <= 4) return Family::Numerical;
-  if (kind >= 5 && kind <= 7) return Family::Alphanumerical;
-  if (kind == 0) return Family::Multiple;
-  return Family::None;
-}
-
-// What the field shows of one dimension read as a value of the family: its parts and its text
-// (empty for no family). The selection shows its first dimension's once all agree.
-Value Shown(Family family, KELIDrwDimDimension* dimension) {
-  Value shown;
-  const TolerancePath path(dimension);
+// The family of a description read as the family a value of the code belongs to.
+bool CodeFitsFamily(int code, KELDrwToleranceFamily family) {
   switch (family) {
-    case Family::Numerical:
-      path.DisplayDeviations(dimension, shown.upper, shown.lower);
-      shown.upper = Small(shown.upper), shown.lower = Small(shown.lower);
-      shown.text = Deviations(shown.upper, shown.lower);
-      break;
-    case Family::Alphanumerical:
-      path.Fits(shown.firstFit, shown.secondFit);
-      shown.text = shown.secondFit.IsEmpty() ? shown.firstFit : shown.firstFit + "/" + shown.secondFit;
-      break;
-    case Family::Multiple: {
-      KELUnicodeString second;
-      path.Fits(shown.firstFit, second);
-      path.Deviations(shown.upper, shown.lower);
-      KELDrwNumDispDescr* display = path.NumericalDisplay();
-      shown.upper = ByDisplay(display, shown.upper), shown.lower = ByDisplay(display, shown.lower);
-      if (display) display->Release();
-      shown.text = shown.firstFit + "(" + Deviations(shown.upper, shown.lower) + ")";
-      break;
-    }
-    case Family::None:
-    case Family::Mixed: break;
+    case KELDrwToleranceFamily::Numerical: return code >= 0 && code < 10;
+    case KELDrwToleranceFamily::Alphanumerical: return code >= 10 && code < 20;
+    case KELDrwToleranceFamily::Multiple: return code >= 20;
+    default: return false;
   }
-  return shown;
 }
 
 // The list shown after a value was read: its family's (all families for codes 10 and 20, which
@@ -278,7 +163,8 @@ void KELDrwHeaderTolerance::FillStandardLists() {
     _defaultIndex[f] = 0;
     switch (f + 1) {
       case Parser::NumericalFamily:
-        for (double v : {0.05, 0.1, 0.15, 0.2, 0.25, 0.5}) _standard[f].Append(Local(KELUnicodeString("+-") + Num(v)));
+        for (double v : {0.05, 0.1, 0.15, 0.2, 0.25, 0.5})
+          _standard[f].Append(KELUnicodeString("+-" + Parser::FormatNumber(v, KELSysGetLocalDecimalChar())));
         break;
       case Parser::AlphanumericalFamily:
         for (const char* fit : kFits) _standard[f].Append(KELUnicodeString(fit));
@@ -355,7 +241,13 @@ bool KELDrwHeaderTolerance::ParseField() {
     return true;
   }
   Parser::Parse(text, KELSysGetLocalDecimalChar(), _value);
-  if (_value.code == Value::None) {
+  // A fit outside the tables has no deviations to write: refused by its name.
+  const bool fits = _value.code > Value::FitShown;
+  const KELUnicodeString unknown = !fits                        ? KELUnicodeString()
+                                   : !KnownFit(_value.firstFit)  ? _value.firstFit
+                                   : !KnownFit(_value.secondFit) ? _value.secondFit
+                                                                 : KELUnicodeString();
+  if (_value.code == Value::None || !unknown.IsEmpty()) {
     // Unreadable: the previous value stays, and is shown again in the list it came from.
     _value = kept;
     FillListForFamily(_listFamily);
@@ -363,7 +255,10 @@ bool KELDrwHeaderTolerance::ParseField() {
       ClearSelect();
     else
       SetField(_value.text);
-    KELDrwError::ThrowOrShow(KELDrwError("ToleranceNotReadable", "KELDrwComboHeader"));
+    if (unknown.IsEmpty())
+      KELDrwError::ThrowOrShow(KELDrwError("ToleranceNotReadable", "KELDrwComboHeader"));
+    else
+      KELDrwError::ThrowOrShow(KELDrwError("FitNotKnown", "KELDrwError", 0, {unknown}));
     return false;
   }
   if (_workList.IsEmpty()) _creationText = _value.text;
@@ -382,18 +277,10 @@ void KELDrwHeaderTolerance::AddToTyped() {
 }
 
 KELUnicodeString KELDrwHeaderTolerance::FamilyValue(int lineType) {
-  int family = Parser::AllFamilies;
-  switch (lineType) {
-    case 1:
-    case 2: family = Parser::NumericalFamily; break;
-    case 3: family = Parser::AlphanumericalFamily; break;
-    case 4:
-      ShowMultipleTolerance();
-      family = Parser::MultipleFamily;
-      break;
-    case 5: family = Parser::BiAlphanumericalFamily; break;
-    default: return KELUnicodeString();
-  }
+  if (lineType == Line::None) return KELUnicodeString();
+  const int family = Line::Family(lineType);
+  if (family == Parser::AllFamilies) return KELUnicodeString();
+  if (family == Parser::MultipleFamily) RebuildMultipleList();
   const KELListValKELUnicodeString& standard = _standard[Slot(family)];
   const KELListValKELUnicodeString& typed = _typed[Slot(family)];
   const int index = _defaultIndex[Slot(family)];
@@ -406,15 +293,9 @@ void KELDrwHeaderTolerance::ApplyToWorkList(const int& mode) {
   KELDrwHeaderToleranceDescription* description = DescriptionHeader();
   const int lineType = description ? description->GetSelectedLineType() : 0;
   if (mode != ApplyTyped) {
-    const int code = _value.code;
-    const bool sameFamily = code == Value::FitShown || (code >= 0 && code < 10 && (lineType == 1 || lineType == 2)) ||
-                            (code == Value::OneFit && lineType == 3) || (code == Value::TwoFits && lineType == 5) ||
-                            (code >= Value::MultipleShown && lineType == 4);
-    if (sameFamily) {
-      WriteToWorkList();
-      if (mode == ApplyOwn) ToDoAfterApply();
-      return;
-    }
+    // A value read from the dimensions (code 10) is written whatever the description.
+    const bool sameFamily = _value.code == Value::FitShown || KELDrwToleranceLine::Holds(lineType, _value.code);
+    if (sameFamily) return EndWrite(WriteToWorkList(), mode);
     SetField(FamilyValue(lineType));
   }
   KELUnicodeString field;
@@ -426,69 +307,102 @@ void KELDrwHeaderTolerance::ApplyToWorkList(const int& mode) {
     AddToTyped();
     FillListForFamily(ListFamilyOf(_value.code));
     if (SetSelect(_value.text, 0) < 0 || GetSelect() < 0) SetField(_value.text);
-    const bool numerical = _value.code >= 0 && _value.code < 10;
-    if (description && _value.code != Value::FitShown && !(numerical && (lineType == 1 || lineType == 2))) {
-      int shown = 0;
-      if (numerical) shown = 1;
-      else if (_value.code == Value::OneFit) shown = 3;
-      else if (_value.code == Value::TwoFits) shown = 5;
-      else if (_value.code == Value::Multiple) shown = 4;
-      description->ShowLastOfFamily(shown, 0);
-    }
+    // The description follows the value's family, unless it already holds it or the value was
+    // read from the dimensions.
+    if (description && _value.code != Value::FitShown &&
+        !(KELDrwToleranceLine::Holds(lineType, _value.code) && lineType <= Line::Result))
+      description->ShowLastOfFamily(Line::OfCode(_value.code), 0);
   } else {
-    if (description) description->ShowLastOfFamily(0, 0);
+    if (description) description->ShowLastOfFamily(Line::None, 0);
     _value.code = Value::None;
     _value.text = KELUnicodeString();
     FillListForFamily(Parser::AllFamilies);
   }
-  WriteToWorkList();
-  // Every change is one undo step; a change of the description is recorded by that header.
-  if (mode != ApplyFromDescription) ToDoAfterApply();
+  EndWrite(WriteToWorkList(), mode);
 }
 
-void KELDrwHeaderTolerance::WriteToWorkList() {
+KELUnicodeString KELDrwHeaderTolerance::DescriptionFor(const KELDrwDimensionParts& parts) const {
+  if (KELDrwHeaderToleranceDescription* description = DescriptionHeader()) return description->GetSelectedName();
+  // Without the description combo a dimension keeps its own description while the value belongs
+  // to its family, and takes the standard's default of the value's family otherwise.
+  const KELUnicodeString own = parts.ToleranceName();
+  if (CodeFitsFamily(_value.code, KELDrwDescriptionFamily(Standard().get(), own))) return own;
+  using Std = KELDrwInitFromStdServices;
+  Std::TolerType type = Std::Numerical;
+  switch (Parser::FamilyOfCode(_value.code)) {
+    case Parser::AlphanumericalFamily: type = Std::Alphanumerical; break;
+    case Parser::BiAlphanumericalFamily: type = Std::BiAlphanumerical; break;
+    case Parser::MultipleFamily: type = Std::Multiple; break;
+  }
+  return Std::GetStdTolerDescr(Std::GetStdTolerDescrList(type), type);
+}
+
+HRESULT KELDrwHeaderTolerance::WriteTo(KELIDrwDimDimension& dimension) const {
+  const KELDrwDimensionParts parts(&dimension);
+  if (!parts.tolerance) return E_FAIL;
+  KELIDrwDimTolerance& tolerance = *parts.tolerance;
+  const int code = _value.code;
+  HRESULT result = tolerance.Prepare();
+  auto write = [&result](HRESULT answer) {
+    if (FAILED(result)) return false;
+    result = answer;
+    return SUCCEEDED(result);
+  };
+  if (code == Value::None) {
+    write(tolerance.SetDescriptionName(KELUnicodeString()));
+    return result;
+  }
+  // Fits first: a fit the dimension refuses (no deviations for its size) leaves it as it was.
+  KELIDrwDimToleranceAlphaNum_var fits(&tolerance);
+  if (code > Value::FitShown) {
+    if (!fits) return E_NOINTERFACE;
+    write(fits->SetFirstFit(_value.firstFit)) && write(fits->SetSecondFit(_value.secondFit));
+  } else if (code < Value::FitShown && fits) {
+    // A numerical value leaves no fit behind.
+    KELUnicodeString first, second;
+    parts.Fits(first, second);
+    if (!first.IsEmpty()) write(fits->SetFirstFit(KELUnicodeString()));
+    if (!second.IsEmpty()) write(fits->SetSecondFit(KELUnicodeString()));
+  }
+  // Deviations after the fits, so that a multiple value keeps the deviations typed for it; empty
+  // parentheses keep the fit's own.
+  const bool ownDeviations = code == Value::Multiple && _value.text.str().ends_with("()");
+  if (code < Value::FitShown || (code == Value::Multiple && !ownDeviations)) {
+    // Converted with the new description, whose display factor may differ.
+    const KELDrwDeviationDisplay display(&dimension);
+    write(tolerance.SetUpperDeviation(Limited(display.ToModel(_value.upper)))) &&
+        write(tolerance.SetLowerDeviation(Limited(display.ToModel(_value.lower))));
+  }
+  if (code != Value::FitShown) write(tolerance.SetDescriptionName(DescriptionFor(parts)));
+  return result;
+}
+
+KELDrwWriteOutcome KELDrwHeaderTolerance::WriteToWorkList() {
   if (_workList.IsEmpty()) {
     _creationText = _value.text;
-    return;
+    return {};
   }
-  KELDrwHeaderToleranceDescription* description = DescriptionHeader();
-  const KELUnicodeString name = description ? description->GetSelectedName() : KELUnicodeString();
-  int refused = 0;
-  for (void* object : _workList) {
-    KELIDrwDimDimension_var dimension(static_cast<KELBaseUnknown*>(object));
-    if (!dimension) continue;
-    if (_value.code == Value::None || GetSelect() != -1) {
-      TolerancePath path(dimension.get());
-      if (!path.tolerance) continue;
-      KELIDrwDimTolerance* tolerance = path.tolerance.get();
-      bool failed = FAILED(tolerance->Prepare());
-      const int code = _value.code;
-      if (code == Value::None) {
-        failed |= FAILED(tolerance->SetDescriptionName(KELUnicodeString()));
-      } else {
-        if (code != Value::FitShown) failed |= FAILED(tolerance->SetDescriptionName(name));
-        if (code < 10 || code == Value::Multiple) {
-          // Converted with the new description, whose display factor may differ.
-          double upper = _value.upper, lower = _value.lower;
-          auto* unknown = static_cast<KELBaseUnknown*>(object);
-          KELDrwPropertiesServices::ConvertDisplayToleranceToModel(unknown, upper, 1);
-          KELDrwPropertiesServices::ConvertDisplayToleranceToModel(unknown, lower, 1);
-          failed |= FAILED(tolerance->SetUpperDeviation(Limited(upper)));
-          failed |= FAILED(tolerance->SetLowerDeviation(Limited(lower)));
-        }
-        if (code > Value::FitShown) {
-          KELIDrwDimToleranceAlphaNum_var fits(tolerance);
-          failed |= !fits || FAILED(fits->SetFirstFit(_value.firstFit)) || FAILED(fits->SetSecondFit(_value.secondFit));
-        }
-      }
-      if (failed) ++refused;
-    }
-    if (KELIDrwProperties_var properties(static_cast<KELBaseUnknown*>(object)); properties) properties->Refresh(0);
-    KELDrwDimDimensionTBEvent event(0);
-    SendPropEvent(&event);
-  }
-  UpdateFromWorkList();
-  if (refused) KELDrwError::ThrowOrShow(KELDrwError("ToleranceRefused", "KELDrwComboHeader"));
+  // A value that is in no line of the list is not written (the list holds every value read).
+  const bool writes = _value.code == Value::None || GetSelect() != -1;
+  return KELDrwWriteEach<KELIDrwDimDimension>(
+      _workList, [&](KELIDrwDimDimension& dimension) { return writes ? WriteTo(dimension) : S_OK; },
+      [this](KELIDrwDimDimension& dimension) {
+        HRESULT answer = S_OK;
+        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
+        KELDrwDimDimensionTBEvent event(0);
+        SendPropEvent(&event);
+        return answer;
+      });
+}
+
+void KELDrwHeaderTolerance::EndWrite(const KELDrwWriteOutcome& outcome, int mode) {
+  // Some dimensions kept their tolerance: shown neutral by the refresh, and said.
+  if (outcome.AnyRefused() && !outcome.NothingWritten())
+    KELDrwError::ThrowOrShow(KELDrwError("ToleranceRefused", "KELDrwComboHeader"));
+  if (mode != ApplyFromDescription) return FinishApply(outcome, kRefusedByDimensions);
+  // A change of the description is recorded by that header.
+  if (!_workList.IsEmpty()) UpdateFromWorkList();
+  if (outcome.NothingWritten()) KELDrwError::ThrowOrShow(KELDrwError(kRefusedByDimensions));
 }
 
 void KELDrwHeaderTolerance::ShowNeutral() {
@@ -497,19 +411,25 @@ void KELDrwHeaderTolerance::ShowNeutral() {
   _status = KELStatusMixed;
 }
 
+KELIAnnotationStandard_var KELDrwHeaderTolerance::Standard() const {
+  KELIAnnotationStandard* found = nullptr;
+  KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &found);
+  return KELIAnnotationStandard_var::Adopt(found);
+}
+
 KELUnicodeString KELDrwHeaderTolerance::DescriptionNameOf(KELIDrwDimDimension* dimension) {
-  return TolerancePath(dimension).Name();
+  return KELDrwDimensionParts(dimension).ToleranceName();
 }
 
 KELUnicodeString KELDrwHeaderTolerance::ShownValueOf(KELIDrwDimDimension* dimension,
                                                      KELIAnnotationStandard* standard) {
-  return Shown(DescriptionFamily(standard, DescriptionNameOf(dimension)), dimension).text;
+  return KELDrwShownTolerance(KELDrwDescriptionFamily(standard, DescriptionNameOf(dimension)), dimension).text;
 }
 
 void KELDrwHeaderTolerance::UpdateFromWorkList() {
   KELDrwHeaderToleranceDescription* description = DescriptionHeader();
   if (_workList.IsEmpty()) {
-    if (description && description->GetSelectedLineType() == KELDrwHeaderToleranceDescription::MultipleLine) {
+    if (description && description->GetSelectedLineType() == Line::Multiple) {
       TrimMultipleList(true);
       FillListForFamily(Parser::MultipleFamily);
     }
@@ -528,45 +448,32 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
     ApplyToWorkList(ApplyTyped);
     return;
   }
-  const std::vector<KELIDrwDimDimension_var> dims = Dimensions(_workList);
-  auto familyOf = [this](const KELUnicodeString& name) {
-    if (WithoutBlanks(name).IsEmpty()) return Family::None;
-    KELIAnnotationStandard* found = nullptr;
-    KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &found);
-    return DescriptionFamily(KELIAnnotationStandard_var::Adopt(found).get(), name);
-  };
-  const KELUnicodeString first = dims.empty() ? KELUnicodeString() : DescriptionNameOf(dims[0].get());
-  Family family = dims.empty() ? Family::None : familyOf(first);
-  bool sameNames = true;
-  for (std::size_t i = 1; i < dims.size(); ++i) {
-    const KELUnicodeString name = DescriptionNameOf(dims[i].get());
-    if (name == first) continue;
-    sameNames = false;
-    if (familyOf(name) != family) family = Family::Mixed;
-    break;
-  }
-  // The description header shows the common description, or nothing when the names differ.
-  auto showDescription = [&](int lineType, int code) {
-    if (!description) return;
-    if (sameNames) {
-      description->SetSensitivity(KELSensEnabled);
-      description->ShowDescription(first, 0);
-      const int shown = description->GetSelectedLineType();
-      if (shown == lineType || (lineType == 1 && shown == 2)) _value.code = code;
-    } else {
-      description->ClearSelect();
-      description->SetMixed(true);
-    }
-  };
+  // The common description, and the family of the first one that differs from it.
+  const KELIAnnotationStandard_var standard = Standard();
+  KELUnicodeString first, differing;
+  const long names = KELDrwCommonValue<KELIDrwDimDimension>(
+      _workList, KELUnicodeString(), first,
+      [](KELIDrwDimDimension* d, KELUnicodeString& name) {
+        name = DescriptionNameOf(d);
+        return S_OK;
+      },
+      [&differing](const KELUnicodeString& name, const KELUnicodeString& reference) {
+        if (name == reference) return true;
+        differing = name;
+        return false;
+      });
+  const bool sameNames = names != KELStatusMixed;
+  KELDrwToleranceFamily family = KELDrwDescriptionFamily(standard.get(), first);
+  if (!sameNames && KELDrwDescriptionFamily(standard.get(), differing) != family) family = KELDrwToleranceFamily::Mixed;
   _status = KELStatusOK;
   switch (family) {
-    case Family::None:
+    case KELDrwToleranceFamily::None:
       FillListForFamily(Parser::AllFamilies);
       SetSensitivity(KELSensEnabled);
       ClearSelect();
-      if (description) description->ShowLastOfFamily(0, 0);
+      if (description) description->ShowLastOfFamily(Line::None, 0);
       return;
-    case Family::Mixed:
+    case KELDrwToleranceFamily::Mixed:
       _value.code = Value::None;
       FillListForFamily(Parser::AllFamilies);
       ShowNeutral();
@@ -575,111 +482,94 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
         description->SetMixed(true);
       }
       return;
-    case Family::Numerical: {
-      FillListForFamily(Parser::NumericalFamily);
-      showDescription(1, Value::Symmetric);
-      double upper = 0, lower = 0;
-      TolerancePath(dims[0].get()).DisplayDeviations(dims[0].get(), upper, lower);
-      for (std::size_t i = 1; i < dims.size(); ++i) {
-        double u = 0, l = 0;
-        TolerancePath(dims[i].get()).DisplayDeviations(dims[i].get(), u, l);
-        if (u != upper || l != lower) return ShowNeutral();
-      }
-      const Value shown = Shown(family, dims[0].get());
-      _value.upper = shown.upper;
-      _value.lower = shown.lower;
-      _value.text = shown.text;
-      SetSensitivity(KELSensEnabled);
-      SetField(_value.text);
-      return;
-    }
-    case Family::Alphanumerical: {
-      showDescription(3, Value::FitShown);
-      KELUnicodeString f1, f2;
-      TolerancePath(dims[0].get()).Fits(f1, f2);
-      bool allAgree = true, secondsAgree = true;
-      for (std::size_t i = 1; i < dims.size(); ++i) {
-        KELUnicodeString a, b;
-        TolerancePath(dims[i].get()).Fits(a, b);
-        if (a != f1) allAgree = false;
-        if (b != f2) allAgree = secondsAgree = false;
-        if (a != f1 && b != f2) break;
-      }
-      if (secondsAgree) {
-        _value.code = f2.IsEmpty() ? Value::OneFit : Value::TwoFits;
-        FillListForFamily(f2.IsEmpty() ? Parser::AlphanumericalFamily : Parser::BiAlphanumericalFamily);
-      } else {
-        FillListForFamily(Parser::AllFamilies);
-      }
-      if (!allAgree) return ShowNeutral();
-      const Value shown = Shown(family, dims[0].get());
-      _value.firstFit = shown.firstFit;
-      _value.secondFit = shown.secondFit;
-      _value.text = shown.text;
-      SetSensitivity(KELSensEnabled);
-      SetField(_value.text);
-      return;
-    }
-    case Family::Multiple:
-      FillListForFamily(Parser::MultipleFamily);
-      showDescription(4, Value::MultipleShown);
-      ShowMultipleTolerance();
-      return;
+    default: return ShowCommonValue(family, first, sameNames);
   }
 }
 
-void KELDrwHeaderTolerance::ShowMultipleTolerance() {
-  const std::vector<KELIDrwDimDimension_var> dims = Dimensions(_workList);
-  if (dims.empty()) return;
-  const TolerancePath first(dims[0].get());
-  KELUnicodeString f1, f2;
-  first.Fits(f1, f2);
-  double u1 = 0, l1 = 0;
-  first.Deviations(u1, l1);
-  const double nominal = first.Nominal(dims[0].get());
-  bool allAgree = true, sameNominal = true;
-  for (std::size_t i = 1; i < dims.size() && allAgree; ++i) {
-    const TolerancePath other(dims[i].get());
-    KELUnicodeString a, b;
-    other.Fits(a, b);
-    double u = 0, l = 0;
-    other.Deviations(u, l);
-    allAgree = a == f1 && u == u1 && l == l1;
-  }
-  for (std::size_t i = 1; i < dims.size() && sameNominal; ++i)
-    sameNominal = TolerancePath(dims[i].get()).Nominal(dims[i].get()) == nominal;
-  KELDrwNumDispDescr* display = first.NumericalDisplay();
-  if (sameNominal && nominal != 0) {
-    // The standard's fits with their deviations for this size.
-    TrimMultipleList(false);
-    int n = 0;
-    for (KELUnicodeString& v : _standard[Slot(Parser::MultipleFamily)]) {
-      if (++n > kMultipleValuesRebuilt) break;
-      double a = 0, b = 0;
-      if (FAILED(KELDrwPropertiesServices::GetToleranceNumFromAlpha(nominal, v, a, b))) {
-        v = v + "()";
-        continue;
-      }
-      v = v + "(" + Deviations(ByDisplay(display, a), ByDisplay(display, b)) + ")";
+void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const KELUnicodeString& name,
+                                            bool sameNames) {
+  // What each family shows of its description: its line type, and the code of a value read.
+  struct Shown {
+    int lineType, code, listFamily;
+  };
+  const Shown shownBy = family == KELDrwToleranceFamily::Numerical
+                            ? Shown{Line::Numerical, Value::Symmetric, Parser::NumericalFamily}
+                        : family == KELDrwToleranceFamily::Multiple
+                            ? Shown{Line::Multiple, Value::MultipleShown, Parser::MultipleFamily}
+                            : Shown{Line::Alphanumerical, Value::FitShown, Parser::AllFamilies};
+  if (shownBy.listFamily != Parser::AllFamilies) FillListForFamily(shownBy.listFamily);
+  // The description header shows the common description, or nothing when the names differ.
+  if (KELDrwHeaderToleranceDescription* description = DescriptionHeader()) {
+    if (sameNames) {
+      description->SetSensitivity(KELSensEnabled);
+      description->ShowDescription(name, 0);
+      const int shown = description->GetSelectedLineType();
+      if (shown == shownBy.lineType || (shownBy.lineType == Line::Numerical && shown == Line::Result))
+        _value.code = shownBy.code;
+    } else {
+      description->ClearSelect();
+      description->SetMixed(true);
     }
-    FillListForFamily(Parser::MultipleFamily);
   }
-  if (display) display->Release();
-  if (!allAgree) return ShowNeutral();
-  const Value shown = Shown(Family::Multiple, dims[0].get());
-  _value.upper = shown.upper;
-  _value.lower = shown.lower;
-  _value.firstFit = shown.firstFit;
-  _value.text = shown.text;
+  if (family == KELDrwToleranceFamily::Multiple) RebuildMultipleList();
+  Value common;
+  const long status = KELDrwCommonValue<KELIDrwDimDimension>(
+      _workList, Value{}, common,
+      [family](KELIDrwDimDimension* d, Value& v) {
+        v = KELDrwShownTolerance(family, d);
+        return S_OK;
+      },
+      [](const Value& a, const Value& b) { return a.text == b.text; });
+  const bool mixed = status == KELStatusMixed;
+  if (family == KELDrwToleranceFamily::Alphanumerical) {
+    if (!mixed) _value.code = common.secondFit.IsEmpty() ? Value::OneFit : Value::TwoFits;
+    FillListForFamily(mixed                       ? Parser::AllFamilies
+                      : common.secondFit.IsEmpty() ? Parser::AlphanumericalFamily
+                                                   : Parser::BiAlphanumericalFamily);
+  }
+  if (mixed) return ShowNeutral();
+  _value.upper = common.upper;
+  _value.lower = common.lower;
+  _value.firstFit = common.firstFit;
+  _value.secondFit = common.secondFit;
+  _value.text = common.text;
   SetSensitivity(KELSensEnabled);
-  _status = KELStatusOK;
   SetField(_value.text);
+}
+
+void KELDrwHeaderTolerance::RebuildMultipleList() {
+  KELIDrwDimDimension_var first;
+  double nominal = 0;
+  const long sizes = KELDrwCommonValue<KELIDrwDimDimension>(
+      _workList, 0.0, nominal,
+      [&first](KELIDrwDimDimension* d, double& v) {
+        if (!first) first = KELIDrwDimDimension_var(d);
+        v = KELDrwDimensionParts(d).Nominal(d);
+        return S_OK;
+      },
+      [](double a, double b) { return a == b; });
+  if (!first || sizes == KELStatusMixed || nominal == 0) return;
+  // The standard's fits with their deviations for this size, as the first dimension shows them.
+  const KELDrwDeviationDisplay display(first.get());
+  TrimMultipleList(false);
+  int n = 0;
+  for (KELUnicodeString& v : _standard[Slot(Parser::MultipleFamily)]) {
+    if (++n > kMultipleValuesRebuilt) break;
+    double a = 0, b = 0;
+    if (FAILED(KELDrwPropertiesServices::GetToleranceNumFromAlpha(nominal, v, a, b))) {
+      v = v + "()";
+      continue;
+    }
+    v = v + "(" + display.Pair(a, b) + ")";
+  }
+  FillListForFamily(Parser::MultipleFamily);
 }
 
 void KELDrwHeaderTolerance::SetFamily(const int& family) {
   FillListForFamily(family);
+  // The creation value stays shown, listed or not (a style's deviations in its own units).
   if (Parser::FamilyOfCode(_value.code) == family && _value.code >= 0)
-    SetSelect(_creationText, 0);
+    SetField(_creationText);
   else
     _value.code = Value::None;
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "KELCatalogs.h"
+#include "KELDrwCommonValue.h"
+#include "KELDrwDimensionParts.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
@@ -10,6 +12,7 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwReport.h"
+#include "KELDrwStdAccess.h"
 #include "KELFrmEditor.h"
 #include "KELKindCast.h"
 
@@ -18,27 +21,19 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderToleranceDescription, KELDrwComboHeader);
 namespace {
 constexpr unsigned long long kStyle = 0x1040000;
 
+using Line = KELDrwToleranceLine;
+
 struct KindLine {
   int lineType;
   const char* icon;
 };
 // By description kind 0 to 7.
 constexpr KindLine kKinds[] = {
-    {4, "S_DrwTolMultiTol"}, {1, "S_DrwTolNum"},   {1, "S_DrwTolNumUpDown"},  {2, "S_DrwTolResSbyS"},
-    {2, "S_DrwTolResUpDown"}, {3, "S_DrwTolAlpha"}, {5, "S_DrwTolAlphaSbyS"}, {5, "S_DrwTolAlphaUpDown"},
+    {Line::Multiple, "S_DrwTolMultiTol"},         {Line::Numerical, "S_DrwTolNum"},
+    {Line::Numerical, "S_DrwTolNumUpDown"},       {Line::Result, "S_DrwTolResSbyS"},
+    {Line::Result, "S_DrwTolResUpDown"},          {Line::Alphanumerical, "S_DrwTolAlpha"},
+    {Line::BiAlphanumerical, "S_DrwTolAlphaSbyS"}, {Line::BiAlphanumerical, "S_DrwTolAlphaUpDown"},
 };
-
-// The family number the tolerance value header uses for a line type (0 for none).
-int FamilyOfLineType(int lineType) {
-  switch (lineType) {
-    case 1:
-    case 2: return KELDrwToleranceParser::NumericalFamily;
-    case 3: return KELDrwToleranceParser::AlphanumericalFamily;
-    case 4: return KELDrwToleranceParser::MultipleFamily;
-    case 5: return KELDrwToleranceParser::BiAlphanumericalFamily;
-  }
-  return KELDrwToleranceParser::AllFamilies;
-}
 
 const KELUnicodeString& Empty() {
   static const KELUnicodeString empty;
@@ -76,9 +71,9 @@ int KELDrwHeaderToleranceDescription::KindOf(const KELUnicodeString& name, bool 
     if (report) KELDrwReport(KELDrwReportKind::OnPointer);
     return -1;
   }
+  const auto held = KELDrwDescription_var::Adopt(description);
   int kind = -1;
   if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
-  description->Release();
   return kind;
 }
 
@@ -90,11 +85,11 @@ void KELDrwHeaderToleranceDescription::AddLine(const KELUnicodeString& name, int
 
 KELUnicodeString* KELDrwHeaderToleranceDescription::LastOfFamily(int lineType) {
   switch (lineType) {
-    case 1:
-    case 2: return &_lastNumerical;
-    case 3: return &_lastAlphanumerical;
-    case 4: return &_lastMultiple;
-    case 5: return &_lastBiAlphanumerical;
+    case Line::Numerical:
+    case Line::Result: return &_lastNumerical;
+    case Line::Alphanumerical: return &_lastAlphanumerical;
+    case Line::Multiple: return &_lastMultiple;
+    case Line::BiAlphanumerical: return &_lastBiAlphanumerical;
   }
   return nullptr;
 }
@@ -118,8 +113,7 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
   KELIAnnotationStandard* standard = nullptr;
   KELDrwInitFromStdServices::GetAnnotStdFromEditor(KELFrmEditor::GetCurrentEditor(), &standard);
   KELListValKELUnicodeString allowed;
-  if (standard) {
-    standard->Release();
+  if (KELIAnnotationStandard_var::Adopt(standard)) {
     allowed = KELDrwInitFromStdServices::GetStdTolerDescrList(KELDrwInitFromStdServices::AllTolerances);
     for (const KELUnicodeString& name : allowed) {
       KELDrwDescription* description = nullptr;
@@ -127,9 +121,9 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
         KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
+      const auto held = KELDrwDescription_var::Adopt(description);
       int kind = -1;
       if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
-      description->Release();
       if (kind < 0 || kind > 7) {
         KELDrwReport(KELDrwReportKind::IsFalse);
         continue;
@@ -164,22 +158,20 @@ void KELDrwHeaderToleranceDescription::SetComboList(unsigned char dropped) {
 void KELDrwHeaderToleranceDescription::AddTemporaryEntry(const KELUnicodeString& name) {
   RemoveTemporaryEntry();
   if (_names.Locate(name)) return;
-  KELIAnnotationStandard* standard = nullptr;
-  KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &standard);
+  KELIAnnotationStandard* found = nullptr;
+  KELDrwInitFromStdServices::GetAnnotStdFromEditor(GetEditor(), &found);
+  const auto standard = KELIAnnotationStandard_var::Adopt(found);
   if (!standard) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  KELDrwDescription* description = nullptr;
-  const HRESULT found = standard->GetDescription(KELDrwToleranceType, name, &description);
-  standard->Release();
-  if (FAILED(found) || !description) {
+  const auto description = KELDrwFindDescription<KELDrwTolerDescr>(standard.get(), KELDrwToleranceType, name);
+  if (!description) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
   int kind = -1;
-  if (auto* tolerance = dynamic_cast<KELDrwTolerDescr*>(description)) tolerance->Kind().AsInteger(kind);
-  description->Release();
+  description->Kind().AsInteger(kind);
   if (kind < 0 || kind > 7) return;
   AddLine(name, kind);
   SetComboList(0);
@@ -236,6 +228,7 @@ void KELDrwHeaderToleranceDescription::ShowLastOfFamily(int lineType, int notify
 }
 
 void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
+  if (!_workList.IsEmpty() && !ToleranceHeader()) return ShowCommonDescription();
   if (!_workList.IsEmpty()) {
     // What the dimensions hold is shown by the tolerance value header, which updates next.
     if (_mixed) {
@@ -252,6 +245,27 @@ void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
   RemoveTemporaryEntry();
   _status = KELStatusOK;
   SelectName(_currentName, 0);
+}
+
+void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
+  // Shown alone, the combo reads the dimensions itself: what they hold, or neutral.
+  RemoveTemporaryEntry();
+  KELUnicodeString name;
+  _status = KELDrwCommonValue<KELIDrwDimDimension>(
+      _workList, KELUnicodeString(), name,
+      [](KELIDrwDimDimension* d, KELUnicodeString& n) {
+        n = KELDrwDimensionParts(d).ToleranceName();
+        return S_OK;
+      },
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
+  if (_status == KELStatusMixed) {
+    SetSensitivity(KELSensNeutral);
+    ClearSelect();
+    return;
+  }
+  SetSensitivity(KELSensEnabled);
+  _status = KELStatusOK;
+  ShowDescription(name, 0);
 }
 
 void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {
@@ -288,7 +302,7 @@ int KELDrwHeaderToleranceDescription::SetValue(KELUnicodeString name, int applyN
   int family = KELDrwToleranceParser::AllFamilies;
   if (GetSelect() > 0) {
     if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();
-    family = FamilyOfLineType(GetSelectedLineType());
+    family = Line::Family(GetSelectedLineType());
   }
   _currentLineType = GetSelectedLineType();
   _currentName = GetSelectedName();

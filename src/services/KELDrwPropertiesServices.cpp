@@ -8,6 +8,7 @@
 #include "KELAnnStandardDescriptionServices.h"
 #include "KELCSO.h"
 #include "KELDfuFrameToolbox.h"
+#include "KELDrwDimensionParts.h"
 #include "KELDrwDimensionTests.h"
 #include "KELDrwPropertiesConversions.h"
 #include "KELDrwReport.h"
@@ -239,51 +240,6 @@ bool Equal(const T& a, const T& b) {
   return a == b;
 }
 
-// ---- dimensions ----
-
-// The dimension an object stands for: itself, or the first dimension of a dimension system.
-// Null (reported) when it is neither or the system is empty.
-KELIDrwDimDimension_var DimensionOf(KELBaseUnknown* object) {
-  if (KELIDrwDimSystem_var system{object}) {
-    KELListValKELBaseUnknown_var dimensions;
-    if (FAILED(system->GetDimensions(dimensions)) || dimensions.IsEmpty()) {
-      KELDrwReport(KELDrwReportKind::IsFalse);
-      return {};
-    }
-    KELIDrwDimDimension_var dimension(dimensions[1].get());
-    if (!dimension) KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-    return dimension;
-  }
-  KELIDrwDimDimension_var dimension(object);
-  if (!dimension) KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-  return dimension;
-}
-
-// The main or the dual component of a dimension's value; null (reported) when missing.
-KELIDrwDimValueComponent_var ComponentOf(KELIDrwDimDimension* dimension, unsigned char mainValue) {
-  KELIDrwDimValue* value = nullptr;
-  if (FAILED(dimension->GetValue(&value)) || !value) {
-    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-    return {};
-  }
-  auto v = KELIDrwDimValue_var::Adopt(value);
-  KELIDrwDimValueComponent* component = nullptr;
-  if (FAILED(v->GetComponent(mainValue ? KELDrwDimMainValue : KELDrwDimDualValue, &component)) || !component) {
-    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-    return {};
-  }
-  return KELIDrwDimValueComponent_var::Adopt(component);
-}
-
-KELIDrwDimNumericalDisplay_var FirstDisplayOf(KELIDrwDimValueComponent* component) {
-  KELIDrwDimNumericalDisplay* display = nullptr;
-  if (FAILED(component->GetNumericalDisplay(1, &display)) || !display) {
-    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-    return {};
-  }
-  return KELIDrwDimNumericalDisplay_var::Adopt(display);
-}
-
 // ---- units ----
 
 // Unit types of a numerical display description: the unit its values are shown in, beside the
@@ -483,9 +439,9 @@ long KELDrwPropertiesServices::GetDescriptionNames(KELBaseUnknown* dimension, KE
     oNumericalDisplayName = mainValue ? main : dual;
     return S_OK;
   }
-  KELIDrwDimDimension_var dim = DimensionOf(dimension);
+  KELIDrwDimDimension_var dim = KELDrwDimensionOf(dimension);
   if (!dim) return E_UNEXPECTED;
-  KELIDrwDimValueComponent_var component = ComponentOf(dim, mainValue);
+  KELIDrwDimValueComponent_var component = KELDrwComponentOf(dim, mainValue);
   if (!component) return E_UNEXPECTED;
   KELIDrwDimTolerance* tolerance = nullptr;
   if (FAILED(component->GetTolerance(&tolerance)) || !tolerance) {
@@ -497,7 +453,7 @@ long KELDrwPropertiesServices::GetDescriptionNames(KELBaseUnknown* dimension, KE
     KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
-  KELIDrwDimNumericalDisplay_var display = FirstDisplayOf(component);
+  KELIDrwDimNumericalDisplay_var display = KELDrwFirstDisplayOf(component);
   if (!display) return E_UNEXPECTED;
   if (FAILED(display->GetDescriptionName(oNumericalDisplayName))) {
     KELDrwReport(KELDrwReportKind::IsFalse);
@@ -623,9 +579,9 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
       return E_UNEXPECTED;
     }
   } else {
-    KELIDrwDimDimension_var dim = DimensionOf(dimension);
-    KELIDrwDimValueComponent_var component = dim ? ComponentOf(dim, mainValue) : KELIDrwDimValueComponent_var();
-    KELIDrwDimNumericalDisplay_var display = component ? FirstDisplayOf(component) : KELIDrwDimNumericalDisplay_var();
+    KELIDrwDimDimension_var dim = KELDrwDimensionOf(dimension);
+    KELIDrwDimValueComponent_var component = dim ? KELDrwComponentOf(dim, mainValue) : KELIDrwDimValueComponent_var();
+    KELIDrwDimNumericalDisplay_var display = component ? KELDrwFirstDisplayOf(component) : KELIDrwDimNumericalDisplay_var();
     if (!display) return E_UNEXPECTED;
     if (FAILED(display->GetPrecision(precision)) || FAILED(display->GetPrecisionMode(precisionMode)) ||
         FAILED(display->GetDisplayedFactorNumber(factorNumber))) {

@@ -1,8 +1,11 @@
 #include "KELDrwToleranceParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -16,15 +19,43 @@ std::string WithoutBlanks(const std::string& s) {
   return out;
 }
 
-// The number at the start of the digits as typed (either decimal character); false when none.
+// The decimal characters a number may carry: the user's, the comma and the point, wherever they
+// stand (after a sign, alone in front of the digits or between them).
+bool IsDecimal(char c, char decimal) { return c == decimal || c == ',' || c == '.'; }
+
+// The characters of one number at pos: digits with at most one decimal character, then an
+// exponent ("5e-05"), whose sign belongs to the number. Stops at anything else.
+std::string TakeNumber(const std::string& t, std::size_t& pos, char decimal) {
+  const std::size_t from = pos;
+  bool point = false, digits = false;
+  while (pos < t.size() && (IsDigit(t[pos]) || (!point && IsDecimal(t[pos], decimal)))) {
+    if (IsDigit(t[pos])) digits = true;
+    else point = true;
+    ++pos;
+  }
+  if (digits && pos < t.size() && (t[pos] == 'e' || t[pos] == 'E')) {
+    std::size_t e = pos + 1;
+    if (e < t.size() && IsSign(t[e])) ++e;
+    if (e < t.size() && IsDigit(t[e])) {
+      while (e < t.size() && IsDigit(t[e])) ++e;
+      pos = e;
+    }
+  }
+  return t.substr(from, pos - from);
+}
+
+// The whole of digits as one number (either decimal character); false when it is not one.
 bool ReadNumber(const std::string& digits, char decimal, double& value) {
   std::string s = digits;
-  for (char& c : s)
-    if (c == decimal || c == ',') c = '.';
-  if (s.empty() || !(IsDigit(s[0]) || s[0] == '.')) return false;
+  bool any = false;
+  for (char& c : s) {
+    if (IsDecimal(c, decimal)) c = '.';
+    any |= IsDigit(c);
+  }
+  if (!any) return false;
   char* end = nullptr;
   value = std::strtod(s.c_str(), &end);
-  return end != s.c_str() && std::isfinite(value);
+  return end == s.c_str() + s.size() && std::isfinite(value);
 }
 
 // A run of signs at pos: the sign of its first character, and whether the run mixes signs. pos
@@ -39,12 +70,9 @@ int SignRun(const std::string& t, std::size_t& pos, bool& mixed) {
   return first;
 }
 
-// The characters of a number up to the next "/", blank or sign.
-std::string TakeNumber(const std::string& t, std::size_t& pos) {
-  std::string out;
-  while (pos < t.size() && t[pos] != '/' && t[pos] != ' ' && !IsSign(t[pos])) out += t[pos++];
-  return out;
-}
+// Characters between the parts of a numerical tolerance that carry nothing ("/", ";"); a letter
+// or a digit is never one.
+bool IsFiller(char c, char decimal) { return !IsDigit(c) && !IsSign(c) && !IsDecimal(c, decimal) && !IsLetter(c); }
 
 // A fit: one or two letters followed by one or two digits.
 bool ReadFit(const std::string& t, std::size_t& pos, std::string& fit) {
@@ -60,6 +88,22 @@ bool ReadFit(const std::string& t, std::size_t& pos, std::string& fit) {
 }
 }  // namespace
 
+std::string KELDrwToleranceParser::FormatNumber(double v, char decimal) {
+  // The shortest text that reads back as the same number: "0.1", "5e-05", never a cut one.
+  char buffer[40];
+  // At least the digits of the whole part, so that 10 is "10", not "1e+01".
+  const double magnitude = std::fabs(v);
+  const int whole = std::isfinite(magnitude) && magnitude >= 1 ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
+  for (int digits = std::min(whole, 17); digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+    if (std::strtod(buffer, nullptr) == v) break;
+  }
+  std::string out = buffer;
+  for (char& c : out)
+    if (c == '.') c = decimal;
+  return out;
+}
+
 int KELDrwToleranceParser::FamilyOfCode(int code) {
   if (code < 0) return AllFamilies;
   if (code < 10) return NumericalFamily;
@@ -74,18 +118,16 @@ void KELDrwToleranceParser::Parse(const KELUnicodeString& text, char decimal, KE
     value.code = KELDrwToleranceValue::None;
     return;
   }
-  if (IsSign(t[0]) || IsDigit(t[0]))
+  if (IsSign(t[0]) || IsDigit(t[0]) || IsDecimal(t[0], decimal))
     ParseNumerical(t, decimal, value);
-  else if (t[0] == decimal)
-    ParseNumerical("0" + t, decimal, value);
   else
     ParseAlphanumerical(t, decimal, value);
 }
 
-void KELDrwToleranceParser::ParseNumerical(const std::string& typed, char decimal, KELDrwToleranceValue& value) {
-  std::string t = typed;
+void KELDrwToleranceParser::ParseNumerical(const std::string& t, char decimal, KELDrwToleranceValue& value) {
   value.code = KELDrwToleranceValue::OneDeviation;
   value.text = KELUnicodeString();
+  auto unreadable = [&value] { value.code = KELDrwToleranceValue::None; };
   int firstSign = 1;
   std::size_t pos = 0;
   if (!t.empty() && IsSign(t[0])) {
@@ -93,64 +135,47 @@ void KELDrwToleranceParser::ParseNumerical(const std::string& typed, char decima
     firstSign = SignRun(t, pos, mixed);
     // A plus and a minus together mean a symmetric tolerance.
     if (mixed) value.code = KELDrwToleranceValue::Symmetric;
-    if (pos < t.size() && (t[pos] == decimal || t[pos] == '.')) t.insert(pos, "0");
   }
-  while (pos < t.size() && !IsDigit(t[pos])) ++pos;
-  const std::string first = TakeNumber(t, pos);
+  while (pos < t.size() && IsFiller(t[pos], decimal)) ++pos;
   double number = 0;
-  if (!ReadNumber(first, decimal, number)) {
-    value.code = KELDrwToleranceValue::None;
-    return;
-  }
+  if (!ReadNumber(TakeNumber(t, pos, decimal), decimal, number)) return unreadable();
   if (value.code == KELDrwToleranceValue::Symmetric) {
+    // Nothing may follow the one number of a symmetric tolerance.
+    if (pos != t.size()) return unreadable();
     // The magnitude, whatever sign came first: "-+0.1" is as symmetric as "+-0.1".
     value.upper = number;
     value.lower = -number;
-    value.text = KELUnicodeString("+-" + first);
+    value.text = KELUnicodeString("+-" + FormatNumber(number, decimal));
     return;
   }
   value.upper = firstSign * number;
-  std::string firstDigits = first, secondDigits;
-  while (pos < t.size() && !IsDigit(t[pos]) && !IsSign(t[pos]) && t[pos] != decimal && t[pos] != '.') ++pos;
-  bool second = false;
+  while (pos < t.size() && IsFiller(t[pos], decimal)) ++pos;
   if (pos < t.size()) {
+    // A second part must be a number, and the last thing typed: "+0.2/-abc" is no tolerance.
     int sign = 1;
     if (IsSign(t[pos])) {
       bool mixed = false;
       sign = SignRun(t, pos, mixed);
       if (mixed) sign = -1;
     }
-    if (pos < t.size() && (t[pos] == decimal || t[pos] == '.')) t.insert(pos, "0");
-    secondDigits = TakeNumber(t, pos);
     double other = 0;
-    if (ReadNumber(secondDigits, decimal, other)) {
-      value.lower = sign * other;
-      value.code = KELDrwToleranceValue::TwoDeviations;
-      second = true;
-    }
-  }
-  if (!second) {
+    if (!ReadNumber(TakeNumber(t, pos, decimal), decimal, other) || pos != t.size()) return unreadable();
+    value.lower = sign * other;
+    value.code = KELDrwToleranceValue::TwoDeviations;
+  } else {
     value.lower = 0;
-    secondDigits = "0";
     if (value.upper < 0) {
       // A single negative deviation is the lower one.
       value.lower = value.upper;
       value.upper = 0;
-      std::swap(firstDigits, secondDigits);
       value.code = KELDrwToleranceValue::TwoDeviations;
     }
   }
   // Larger first. A single positive deviation is written with its zero partner, so that the value
   // keeps a text the list and the creation values can hold.
-  double upper = value.upper, lower = value.lower;
-  if (lower > upper) {
-    std::swap(upper, lower);
-    std::swap(firstDigits, secondDigits);
-  }
-  value.upper = upper;
-  value.lower = lower;
-  auto signed_ = [](double v, const std::string& digits) { return (v < 0 ? "-" : "+") + digits; };
-  value.text = KELUnicodeString(signed_(upper, firstDigits) + "/" + signed_(lower, secondDigits));
+  if (value.lower > value.upper) std::swap(value.upper, value.lower);
+  auto signed_ = [decimal](double v) { return (v < 0 ? "-" : "+") + FormatNumber(std::fabs(v), decimal); };
+  value.text = KELUnicodeString(signed_(value.upper) + "/" + signed_(value.lower));
 }
 
 void KELDrwToleranceParser::ParseAlphanumerical(const std::string& t, char decimal, KELDrwToleranceValue& value) {
@@ -180,12 +205,10 @@ void KELDrwToleranceParser::ParseAlphanumerical(const std::string& t, char decim
   std::string inner = t.substr(open + 1);
   if (const std::size_t close = inner.find(')'); close != std::string::npos) inner = inner.substr(0, close);
   const bool emptyParentheses = inner.empty();
+  // Deviations in parentheses: a letter there is no deviation.
   std::size_t skip = 0;
-  while (skip < inner.size() && !IsSign(inner[skip]) && !IsDigit(inner[skip]) && inner[skip] != '.' &&
-         inner[skip] != decimal)
-    ++skip;
+  while (skip < inner.size() && IsFiller(inner[skip], decimal)) ++skip;
   inner = inner.substr(skip);
-  if (!inner.empty() && (inner[0] == '.' || inner[0] == decimal)) inner = "0" + inner;
 
   // The fits before the parenthesis.
   const std::string before = t.substr(0, open);

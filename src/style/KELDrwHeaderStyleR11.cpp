@@ -474,10 +474,10 @@ void KELDrwHeaderStyleR11::PropagateStyle(const S& name, const S& type, const un
     propagation.PropagatePatternProperties(pattern.get(), update, _values);
   }
   if (!_creationWithoutStyle) SetManagedHeadersSensitivity(KELSensDisabled, false);
-  EnableTablePrecision(type, true);
+  EnableTablePrecision(type, TablePrecision::SetHundredth);
 }
 
-void KELDrwHeaderStyleR11::EnableTablePrecision(const S& type, bool setValue) {
+void KELDrwHeaderStyleR11::EnableTablePrecision(const S& type, TablePrecision what) {
   if (!(type == "Table")) return;
   KELFrmEditor* editor = GetEditor();
   if (!editor) editor = KELFrmEditor::GetCurrentEditor();
@@ -494,7 +494,7 @@ void KELDrwHeaderStyleR11::EnableTablePrecision(const S& type, bool setValue) {
   auto* precisionHeader = KELKindCast<KELDrwHeaderPrecision>(KELCommandHeader::GetHeaderFromList("DrwPrecision", 0));
   if (!precisionHeader) return;
   // Table cells are dimensioned to the hundredth.
-  if (setValue) precisionHeader->SetValue(0.01, 0);
+  if (what == TablePrecision::SetHundredth) precisionHeader->SetValue(0.01, 0);
   precisionHeader->SetSensitivity(KELSensEnabled);
 }
 
@@ -528,7 +528,7 @@ long KELDrwHeaderStyleR11::RestrictStyles(const Names& types, const Names& names
     PropagateStyle(name, type, 1);
   } else {
     SelectStyle(rememberedName, rememberedType);
-    EnableTablePrecision(rememberedType, false);
+    EnableTablePrecision(rememberedType, TablePrecision::Enable);
   }
   return S_OK;
 }

@@ -374,10 +374,8 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     double value = 0.1;
     long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
     if (accepted(precision, status))
-      if (auto numerical = KELVar<KELIDrwNumericalProperties>(dimension)) {
-        numerical->SetDisplayPrecision(1, value);
-        numerical->SetDisplayPrecisionMode(1, value <= 1.0 ? 1 : 2);
-      }
+      if (auto numerical = KELVar<KELIDrwNumericalProperties>(dimension))
+        KELDrwHeaderPrecision::WritePrecision(*numerical, value);
   } else {
     result = E_FAIL;
   }

@@ -39,9 +39,13 @@ TEST_F(DimensionToleranceModelTest, TolerancesAreWrittenJournaledAndUndoRestores
   EXPECT_EQ(d->Dimension().main.toleranceName.str(), "TOL_ALP1        ");
   EXPECT_DOUBLE_EQ(d->Dimension().main.upper, -0.025);
   EXPECT_DOUBLE_EQ(d->Dimension().main.lower, -0.050);
-  // A fit the tables do not know keeps the deviations.
-  EXPECT_EQ(fits->SetFirstFit("K6"), S_OK);
-  EXPECT_DOUBLE_EQ(d->Dimension().main.upper, -0.025);
+  // A fit the tables do not know is refused: the tolerance stays as it was.
+  for (const char* unknown : {"K6", "H99", "ZZ9", "H18"}) {
+    EXPECT_EQ(fits->SetFirstFit(unknown), E_INVALIDARG) << unknown;
+    EXPECT_EQ(fits->SetSecondFit(unknown), E_INVALIDARG) << unknown;
+    EXPECT_EQ(d->Dimension().main.firstFit.str(), "f7") << unknown;
+    EXPECT_DOUBLE_EQ(d->Dimension().main.upper, -0.025) << unknown;
+  }
   EXPECT_EQ(t->SetUpperDeviation(KELDrwDimMaxDeviation), S_OK);
   EXPECT_EQ(t->SetUpperDeviation(KELDrwDimMaxDeviation + 1), E_INVALIDARG);
   EXPECT_EQ(t->SetLowerDeviation(std::nan("")), E_INVALIDARG);

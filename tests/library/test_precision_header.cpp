@@ -108,7 +108,8 @@ TEST_F(PrecisionTest, TypedValuesAreAppliedAndZeroOrTextsAreNot) {
     EXPECT_EQ(Main(d).precision, 0.005) << typed;
     EXPECT_EQ(Shown(Combo(precision)), "0.00500") << typed;
   }
-  EXPECT_EQ(Errors(), std::vector<std::string>{"PrecisionNotANumber"});
+  // Each refusal tells the user why.
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"PrecisionNotPositive", "PrecisionNotPositive", "PrecisionNotANumber"}));
   EXPECT_EQ(KELUndoStack::Get().GetUndoNames().size(), 1u);
 }
 

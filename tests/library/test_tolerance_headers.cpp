@@ -126,7 +126,7 @@ TEST_F(ToleranceTest, TypedFitsReachTheDimensionsWithTheDeviationsOfTheIso286Tab
       {"H7", 40, "TOL_ALP1", "H7", "", 25, 0},        {"f7", 40, "TOL_ALP1", "f7", "", -25, -50},
       {"p6", 10, "TOL_ALP1", "p6", "", 24, 15},       {"P7", 25, "TOL_ALP1", "P7", "", -14, -35},
       {"js7", 8, "TOL_ALP1", "js7", "", 7.5, -7.5},   {"H7/g6", 40, "TOL_ALP2", "H7", "g6", 25, 0},
-      {"G6(+0.1/0)", 60, "TOL_MULT", "G6", "", 29, 10},
+      {"G6()", 60, "TOL_MULT", "G6", "", 29, 10},
   };
   for (const Case& c : cases) {
     KELDrwElement* d = Dim("TOL_NUM2", 0.2, -0.1, c.size);
@@ -169,7 +169,7 @@ TEST_F(ToleranceTest, ValuesTheDimensionsRefuseAreReportedAndNotShownAsApplied) 
   Type(Field(), "+-0.3");
   EXPECT_EQ(Main(d).upper, 0.2);
   EXPECT_EQ(Shown(Field()), "+0.2/-0.1");
-  EXPECT_EQ(Errors(), std::vector<std::string>{"ToleranceRefused"});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"DimensionsRefused"});
 }
 
 TEST_F(ToleranceTest, DeviationsBeyondTheModelsRangeAreWrittenAtItsLimits) {
@@ -293,3 +293,31 @@ TEST_F(ToleranceTest, WithNothingSelectedTheDescriptionAndValueAreKeptForCreatio
 }
 
 }  // namespace
+
+// Whatever deviations a dimension holds, the text the field shows them by, typed back, leaves the
+// dimension as it was: in millimetres, metres and inches, with either decimal character.
+TEST_F(ToleranceTest, EveryShownToleranceTypedBackLeavesTheDimensionAsItWas) {
+  const double deviations[] = {1e-6, 5e-6, 1.5e-5, 1e-4, 0.00125, 0.05, 0.1234567, 1, 12.5, 99.99, 1000};
+  struct Display {
+    const char* name;
+    char decimal;
+  } displays[] = {{"NUM.DIMM", '.'}, {"NUM.M", '.'}, {"NUM.INCH", '.'}, {"NUM,M", ','}, {"NUM.UM", '.'}};
+  for (const Display& display : displays) {
+    KELSysSetLocalDecimalChar(display.decimal);
+    for (double upper : deviations)
+      for (double lower : {-upper, -2 * upper, 0.0}) {
+        KELDrwElement* d = Dim("TOL_NUM2", upper, lower);
+        d->Dimension().main.displays[0].name = Padded(display.name);
+        editor->GetCSO()->Empty();
+        Select({d});
+        const std::string shown = Shown(Field());
+        const std::string what = std::string(display.name) + " " + shown;
+        ASSERT_FALSE(shown.empty()) << what;
+        Type(Field(), shown.c_str());
+        EXPECT_NEAR(Main(d).upper, upper, 1e-9 * upper) << what;
+        EXPECT_NEAR(Main(d).lower, lower, 2e-9 * upper) << what;
+        EXPECT_EQ(Shown(Field()), shown) << what;
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << what;
+      }
+  }
+}
