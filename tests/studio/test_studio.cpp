@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +150,22 @@ TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
     bench.window.reset();
     KELTestResetHostState();
   }
+}
+
+// Every key of the View menu shows its header as Qt widgets, and hides it again.
+TEST_F(StudioTest, EveryKeyOfTheViewMenuShowsAWidget) {
+  Bench bench("make text T string=Note\nmake dimension D\nmake shape S\nselect T\n");
+  for (const auto& [toolbar, keys] : KELStudioWindow::ToolbarKeys())
+    for (const std::string& key : keys) {
+      ASSERT_TRUE(bench.window->Act("show " + key)) << key << ": " << bench.window->GetStatusText().toStdString();
+      KELStudioBridge* bridge = bench.window->FindBridge(key);
+      ASSERT_NE(bridge, nullptr) << toolbar << " " << key;
+      // In its toolbar (shown, or in the toolbar's overflow menu when the row is full).
+      EXPECT_TRUE(qobject_cast<QToolBar*>(bridge->GetWidget()->parentWidget())) << key;
+    }
+  for (const auto& [toolbar, keys] : KELStudioWindow::ToolbarKeys())
+    for (const std::string& key : keys) ASSERT_TRUE(bench.window->Act("hide " + key)) << key;
+  EXPECT_TRUE(bench.window->GetBridges().empty());
 }
 
 // Click, shift-click and a rubber band select through the host's selection; the Bold button then
