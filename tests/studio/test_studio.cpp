@@ -5,6 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -168,6 +172,33 @@ TEST_F(StudioTest, EveryKeyOfTheViewMenuShowsAWidget) {
   EXPECT_TRUE(bench.window->GetBridges().empty());
 }
 
+// A neutral control shows no value, with a look of its own, and its tooltip says what the
+// objects hold, each value with its count.
+TEST_F(StudioTest, ANeutralControlShowsNoValueAndTellsWhatTheObjectsHold) {
+  Bench bench(
+      "make text A font=SSS1 bold\nmake text B font=SSS2\nmake text C font=SSS2\n"
+      "show DrwFontName DrwBold\nselect A B C\n");
+  ASSERT_EQ(bench.errors, "");
+  auto* font = bench.Widget<QComboBox>("DrwFontName");
+  auto* bold = bench.Widget<QToolButton>("DrwBold");
+  ASSERT_TRUE(font && bold);
+  EXPECT_TRUE(font->property("neutral").toBool());
+  EXPECT_TRUE(font->lineEdit() ? font->lineEdit()->text().isEmpty() : font->currentIndex() < 0);
+  EXPECT_TRUE(bold->property("neutral").toBool());
+  EXPECT_FALSE(bold->isChecked());
+  EXPECT_TRUE(bold->isEnabled());
+  const std::string tip = bench.window->FindBridge("DrwFontName")->ToolTip().toStdString();
+  EXPECT_NE(tip.find("SSS1 ×1, SSS2 ×2"), std::string::npos) << tip;
+  // The neutral look is not that of "off": the button draws otherwise than a plain one.
+  ASSERT_TRUE(bench.window->Act("select B C"));
+  EXPECT_FALSE(bold->property("neutral").toBool());
+  EXPECT_EQ(bench.window->FindBridge("DrwFontName")->ToolTip().toStdString().find("hold"), std::string::npos);
+  const QImage off = bold->grab().toImage();
+  ASSERT_TRUE(bench.window->Act("select A B"));
+  const QImage neutral = bold->grab().toImage();
+  EXPECT_NE(off, neutral);
+}
+
 // Click, shift-click and a rubber band select through the host's selection; the Bold button then
 // writes exactly the selected texts in one step, which Ctrl+Z and Ctrl+Y undo and redo.
 TEST_F(StudioTest, MouseSelectionThenBoldWritesTheSelectedTextsInOneStep) {
@@ -226,6 +257,49 @@ TEST_F(StudioTest, MouseSelectionThenBoldWritesTheSelectedTextsInOneStep) {
   EXPECT_EQ(bench.session.GetSelectionSize(), 4);
   QTest::keyClick(bench.window.get(), Qt::Key_Escape);
   EXPECT_EQ(bench.session.GetSelectionSize(), 0);
+}
+
+// The pattern chooser's button opens the host's dialog (at idle) as rows with pictures; a row and
+// OK write the selected shape in one step. A spinner's arrow types the next value.
+TEST_F(StudioTest, ThePatternDialogAndTheSpinnerArrowsActAsTheHostDoes) {
+  Bench bench(
+      "make shape S rect=0,0,40,20 pattern=\"hatch 45° pitch 3\"\n"
+      "make shape Other rect=60,0,20,20\n"
+      "make text T string=Note x=0 y=40\n"
+      "show DrwPattern DrwXPosition\n"
+      "select S\n");
+  ASSERT_EQ(bench.errors, "");
+  auto* button = bench.Widget<QToolButton>("DrwPattern");
+  ASSERT_NE(button, nullptr);
+  const std::size_t steps = KELUndoStack::Get().GetUndoNames().size();
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* dialog = bench.window->findChild<QDialog*>("PatternDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto* rows = dialog->findChild<QListWidget*>();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->count(), 1);
+  const QImage dialogShot = dialog->grab().toImage();
+  dialogShot.save(QString::fromStdString(std::string(KEL_TEST_BINARY_DIR) + "/pattern-dialog.png"));
+  rows->setCurrentRow(1);
+  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(KELUndoStack::Get().GetUndoNames().size(), steps + 1);
+  const std::vector<std::string>& recorded = bench.session.GetRecorded();
+  ASSERT_GE(recorded.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(recorded.end() - 3, recorded.end()),
+            (std::vector<std::string>{"press DrwPattern", "dialog DrwPattern pick #1", "dialog DrwPattern ok"}));
+  EXPECT_EQ(bench.Get("Other").GetPatternObject(), nullptr);
+  EXPECT_NE(bench.Get("S").GetPatternObject(), nullptr);
+
+  // The arrows of the position field: one step up, then down again, each an undo step.
+  bench.window->Act("select T");
+  QWidget* x = bench.window->FindBridge("DrwXPosition")->GetWidget();
+  auto* field = x->findChild<QLineEdit*>("field");
+  const double before = bench.Get("T").Placed().x;
+  QTest::mouseClick(x->findChild<QToolButton*>("up"), Qt::LeftButton);
+  EXPECT_GT(bench.Get("T").Placed().x, before);
+  EXPECT_NE(field->text().toStdString().find("mm"), std::string::npos);
+  QTest::mouseClick(x->findChild<QToolButton*>("down"), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(bench.Get("T").Placed().x, before);
 }
 
 // What a person did at the window, recorded, replays in the session runner to the same state.

@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +33,7 @@
 #include "KELDlgPushButton.h"
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
+#include "KELDrwEditionPanel.h"
 #include "KELDrwEngineeringSymbolsIconBox.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELSessionDistinctValues.h"
@@ -68,6 +72,10 @@ void KELStudioBridge::SyncCommon(QWidget* widget, KELDialog* host, unsigned long
       child->style()->polish(child);
     }
   }
+}
+
+QString KELStudioBridge::ToolTip() const {
+  KELDialog* host = HostDialog();
   QString tip;
   if (host) {
     tip = QString::fromStdString(host->GetShortHelp().str());
@@ -76,12 +84,36 @@ void KELStudioBridge::SyncCommon(QWidget* widget, KELDialog* host, unsigned long
     if (!help.isEmpty() && help != tip) tip += (tip.isEmpty() ? "" : "\n") + help;
   }
   if (tip.isEmpty()) tip = QString::fromStdString(_id);
-  if (neutral) {
+  if (Sensitivity(host) == KELSensNeutral) {
     KELSessionDistinct distinct;
     if (KELSessionDistinctValues(_header, host, distinct) && !distinct.Empty())
       tip += "\nThe selected objects hold: " + QString::fromStdString(distinct.Text());
   }
-  widget->setToolTip(tip);
+  return tip;
+}
+
+namespace {
+// Shows a bridge's tooltip, made when asked, over its widget and the widget's children.
+class TipFilter : public QObject {
+ public:
+  TipFilter(QObject* parent, const KELStudioBridge* bridge) : QObject(parent), _bridge(bridge) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), _bridge->ToolTip(), qobject_cast<QWidget*>(watched));
+    return true;
+  }
+
+ private:
+  const KELStudioBridge* _bridge;
+};
+}  // namespace
+
+void KELStudioBridge::WatchToolTips(QWidget* widget) const {
+  if (!_tipFilter) _tipFilter = new TipFilter(widget, this);
+  // Installing again moves a filter to the front: each widget has it once.
+  widget->installEventFilter(_tipFilter);
+  for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(_tipFilter);
 }
 
 void KELStudioBridge::OfferSetupMenu(QWidget* widget) {
@@ -105,14 +137,34 @@ void KELStudioBridge::OfferSetupMenu(QWidget* widget) {
     if (!chosen) return;
     const std::string item = chosen->data().toString().toStdString();
     if (!Play("menu " + _id + " " + item)) return;
-    // An item that opens an edition panel asks for its value.
-    bool ok = false;
-    const double value = QInputDialog::getDouble(widget, QString::fromStdString(_id),
-                                                 QString::fromStdString(item), 0, -1e9, 1e9, 3, &ok);
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", value);
-    Play("panel " + _id + (ok ? std::string(" ") + text + " ok" : std::string(" cancel")));
+    // An item that opens an edition panel: its value asked for, then OK or Cancel.
+    KELDrwEditionPanel* panel = OpenPanel();
+    if (!panel) return;
+    const QString title = QString::fromStdString(_id + " — " + item);
+    if (KELDlgSpinner* spinner = panel->GetSpinner()) {
+      double low = 0, high = 0, step = 0;
+      spinner->GetMinMaxStep(low, high, step);
+      bool ok = false;
+      const double value = QInputDialog::getDouble(widget, title, QString::fromStdString(item), spinner->GetValue(),
+                                                   low, high, 6, &ok, Qt::WindowFlags(), step > 0 ? step : 1);
+      char text[64];
+      std::snprintf(text, sizeof text, "%.10g", value);
+      Play("panel " + _id + (ok ? std::string(" ") + text + " ok" : std::string(" cancel")));
+      return;
+    }
+    const bool ok = QMessageBox::question(widget, title, QString::fromStdString(item)) == QMessageBox::Yes;
+    Play("panel " + _id + (ok ? " ok" : " cancel"));
   });
+}
+
+KELDrwEditionPanel* KELStudioBridge::OpenPanel() const {
+  KELCmdStarter* starter = _toolbar->FindStarter(_header);
+  KELCmdStarterRep* rep = starter ? starter->GetRep() : nullptr;
+  if (!rep) return nullptr;
+  KELDrwEditionPanel* panel = nullptr;
+  for (KELCommand* c : rep->GetChildren())
+    if (auto* p = dynamic_cast<KELDrwEditionPanel*>(c); p && !p->IsDestructionRequested()) panel = p;
+  return panel;
 }
 
 namespace {
@@ -357,13 +409,13 @@ class IconBoxBridge : public KELStudioBridge {
       if (picture.isNull()) button->setText(QString::fromStdString(name).remove("I_"));
       else button->setIcon(picture);
       button->setObjectName(QString::fromStdString(name));
-      button->setToolTip(QString::fromStdString(name));
       QObject::connect(button, &QToolButton::clicked, button, [this, n] {
         Play("choose " + GetId() + " #" + std::to_string(n));
       });
       _frame->layout()->addWidget(button);
       _buttons.push_back(button);
     }
+    WatchToolTips(_frame);
   }
   QWidget* _frame;
   std::vector<QToolButton*> _buttons;
@@ -484,5 +536,6 @@ std::unique_ptr<KELStudioBridge> KELStudioBridge::Make(KELFrmToolbar* toolbar, c
     bridge = std::make_unique<ComboBridge>(toolbar, key, header, std::move(act));
   else if (KELSessionFindWidget<KELDlgSpinner>(dialog))
     bridge = std::make_unique<SpinnerBridge>(toolbar, key, header, std::move(act));
+  if (bridge) bridge->WatchToolTips(bridge->GetWidget());
   return bridge;
 }

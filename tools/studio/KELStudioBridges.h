@@ -13,6 +13,7 @@
 
 class KELCommandHeader;
 class KELDialog;
+class KELDrwEditionPanel;
 class KELFrmToolbar;
 
 class KELStudioBridge {
@@ -28,6 +29,9 @@ class KELStudioBridge {
   const std::string& GetKey() const { return _key; }
   const std::string& GetId() const { return _id; }
   KELCommandHeader* GetHeader() const { return _header; }
+  // The tooltip: the host's help texts and, for a neutral control, what its objects hold, each
+  // value with the number of objects holding it.
+  QString ToolTip() const;
 
   // The bridge for the header's host widget, null when its toolbar representation has none the
   // workbench knows.
@@ -40,8 +44,7 @@ class KELStudioBridge {
   KELDialog* HostDialog() const;
   // The sensitivity the control shows: its header's, else its host widget's; disabled without one.
   unsigned long Sensitivity(const KELDialog* host) const;
-  // Sensitivity, help and the neutral look, shared by every kind; the tooltip of a neutral
-  // control lists what its objects hold.
+  // Sensitivity and the neutral look, shared by every kind.
   void SyncCommon(QWidget* widget, KELDialog* host, unsigned long sensitivity);
   bool Play(const std::string& line) const { return _act(line); }
   // The Qt widget the bridge made; deleted with the bridge.
@@ -50,6 +53,10 @@ class KELStudioBridge {
     _owned = widget;
     return widget;
   }
+  // Shows ToolTip() over the widget and its children.
+  void WatchToolTips(QWidget* widget) const;
+  // The edition panel a setup menu item opened and that is still open, or null.
+  KELDrwEditionPanel* OpenPanel() const;
   // The setup menu of the control on a right click.
   void OfferSetupMenu(QWidget* widget);
 
@@ -59,4 +66,5 @@ class KELStudioBridge {
   KELCommandHeader* _header;  // held by the session while shown
   Act _act;
   QPointer<QWidget> _owned;
+  mutable QPointer<QObject> _tipFilter;  // a child of the widget
 };

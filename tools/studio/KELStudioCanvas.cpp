@@ -173,8 +173,8 @@ QRectF KELStudioCanvas::BoxOf(KELDrwElement& e, QPointF offset) const {
       const KELDrwTextAttributes& t = e.Text();
       // Measured at a size of its own: the box is in millimetres whatever the zoom.
       const double size = t.fontSize > 0 ? t.fontSize : 3.5;
-      QFontMetricsF metrics(FontOf(e, 100));
-      const double w = metrics.horizontalAdvance(TextOf(e)) / 100 * size, h = metrics.height() / 100 * size;
+      const QSizeF measured = Measure(e);
+      const double w = measured.width() / 100 * size, h = measured.height() / 100 * size;
       double fx = 0, fy = 0;
       AnchorOf(t.anchorPoint, fx, fy);
       const QPointF at = QPointF(e.Placed().x, e.Placed().y) + offset;
@@ -203,6 +203,21 @@ QRectF KELStudioCanvas::BoxOf(KELDrwElement& e, QPointF offset) const {
       return box.adjusted(-1.5, -1.5, 1.5, 1.5);
     }
   }
+}
+
+QSizeF KELStudioCanvas::Measure(KELDrwElement& e) const {
+  const KELDrwTextAttributes& t = e.Text();
+  std::string key = t.fontName.str();
+  key += char('0' + t.bold), key += char('0' + t.italic), key += char('0' + t.underline), key += char('0' + t.overline),
+      key += char('0' + t.strikeThru), key += '|';
+  key += t.string.str().empty() ? e.GetName().str() : t.string.str();
+  auto it = _measured.find(key);
+  if (it != _measured.end()) return it->second;
+  if (_measured.size() > 100000) _measured.clear();  // a drawing of many distinct strings
+  QFontMetricsF metrics(FontOf(e, 100));
+  const QSizeF size(metrics.horizontalAdvance(TextOf(e)), metrics.height());
+  _measured.emplace(std::move(key), size);
+  return size;
 }
 
 void KELStudioCanvas::Index() {
@@ -276,9 +291,10 @@ void KELStudioCanvas::Refresh() {
 
 void KELStudioCanvas::ZoomToFit() {
   _fitted = true;
-  const QRectF e = _extent.adjusted(-5, -5, 5, 5);
+  // A margin of 12 pixels around the drawing, whatever its size.
+  const QRectF e = _extent;
   _centre = e.center();
-  _scale = std::max(0.01, std::min(width() / e.width(), height() / e.height()));
+  _scale = std::max(1e-4, std::min((width() - 24) / std::max(1e-6, e.width()), (height() - 24) / std::max(1e-6, e.height())));
   update();
 }
 

@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <QWidget>
 #include <functional>
+#include <QSizeF>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,9 @@ class KELStudioCanvas : public QWidget {
   std::vector<int> Candidates(const QRectF& sheet) const;
   void Draw(QPainter& painter, const Item& item, bool selected) const;
   QRectF BoxOf(KELDrwElement& element, QPointF offset) const;
+  // A text's size at 100 pixels, measured once per font, style and string.
+  QSizeF Measure(KELDrwElement& text) const;
+  mutable std::unordered_map<std::string, QSizeF> _measured;
 
   KELStudioSession& _session;
   std::vector<Item> _items;

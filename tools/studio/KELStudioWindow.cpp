@@ -79,7 +79,7 @@ KELStudioWindow::KELStudioWindow(KELStudioSession& session)
   _status->setObjectName("Status");
   statusBar()->addWidget(_status, 1);
   statusBar()->addPermanentWidget(_selectionCount);
-  _canvas->OnSelectionChanged([this] { Sync(); });
+  _canvas->OnSelectionChanged([this] { Sync(Change::Selection); });
   BuildMenus();
   resize(1280, 800);
   Sync();
@@ -94,8 +94,12 @@ bool KELStudioWindow::Act(const std::string& line) {
   const bool played = _session.Play(line);
   if (!played) Tell(QString::fromStdString(_session.LastError()), true);
   else Tell(QString(), false);
-  // A sync inside a sync (a bridge's signal while it is refreshed) waits for the outer one.
-  if (!_syncing) Sync();
+  // A sync inside a sync (a bridge's signal while it is refreshed) waits for the outer one. Lines
+  // that change the selection or the toolbar leave the drawing as it was.
+  const std::string action = line.substr(0, line.find(' '));
+  const bool drawing = !(action == "select" || action == "add" || action == "deselect" || action == "state" ||
+                         action == "show" || action == "hide" || action == "press");
+  if (!_syncing) Sync(drawing ? Change::Drawing : Change::Selection);
   return played;
 }
 
@@ -133,13 +137,14 @@ void KELStudioWindow::RebuildToolbars() {
   }
 }
 
-void KELStudioWindow::Sync() {
+void KELStudioWindow::Sync(Change change) {
   _syncing = true;
   std::vector<std::string> shown;
   for (const auto& [key, header] : _session.GetShownHeaders()) shown.push_back(key);
   if (shown != _bridgedKeys) RebuildToolbars();
   for (const auto& bridge : _bridges) bridge->Sync();
-  _canvas->Refresh();
+  if (change == Change::Drawing) _canvas->Refresh();
+  else _canvas->update();
   // The history: the steps done (oldest first), then those undone, greyed.
   _history->clear();
   const std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
@@ -184,11 +189,11 @@ void KELStudioWindow::BuildMenus() {
   edit->addSeparator();
   edit->addAction("Select &all", QKeySequence::SelectAll, this, [this] {
     _session.Select(_canvas->AllObjects(), KELStudioSession::Selection::Replace);
-    Sync();
+    Sync(Change::Selection);
   });
   edit->addAction("Select &none", this, [this] {
     _session.Select({}, KELStudioSession::Selection::Replace);
-    Sync();
+    Sync(Change::Selection);
   });
 
   _viewMenu = menuBar()->addMenu("&View");
@@ -261,7 +266,7 @@ void KELStudioWindow::ShowSettings() {
 void KELStudioWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     _session.Select({}, KELStudioSession::Selection::Replace);
-    Sync();
+    Sync(Change::Selection);
     return;
   }
   QMainWindow::keyPressEvent(event);

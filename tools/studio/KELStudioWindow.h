@@ -26,9 +26,12 @@ class KELStudioWindow : public QMainWindow {
   // Plays a line as the person's action, then shows what the host shows; false when refused
   // (the status bar says why).
   bool Act(const std::string& line);
+  // What an action may have changed: the selection only (the drawing is drawn again as it
+  // stands), or the drawing too (its objects are measured and indexed again).
+  enum class Change { Selection, Drawing };
   // Reads everything again: the toolbars (rebuilt when the shown headers changed), the canvas,
   // the history and the errors.
-  void Sync();
+  void Sync(Change change = Change::Drawing);
   KELStudioCanvas* GetCanvas() const { return _canvas; }
   // The bridge of a shown control by its identifier or key, or null.
   KELStudioBridge* FindBridge(const std::string& idOrKey) const;
