@@ -40,7 +40,9 @@ struct Drawing {
     KELDocument* document = session.GetDocument();
     const int columns = 400;
     for (int i = 0; i < n; ++i) {
-      KELDrwElement* e = document->CreateElement(KELDrwElementKind::Text, ("T" + std::to_string(i)).c_str());
+      std::string name = "T";
+      name += std::to_string(i);
+      KELDrwElement* e = document->CreateElement(KELDrwElementKind::Text, name.c_str());
       e->Text().string = KELUnicodeString("Note");
       e->Placement().x = (i % columns) * 14.0;
       e->Placement().y = -(i / columns) * 6.0;
@@ -50,8 +52,6 @@ struct Drawing {
     window->resize(1280, 800);
     window->show();
     QApplication::processEvents();
-    KELCSO* cso = session.Runner().GetEditor()->GetCSO();
-    (void)cso;
     for (int i = 1; i <= document->GetElementCount(); ++i)
       all.Append(KELBaseUnknown_var::Adopt(document->MakePath(document->GetElement(i))));
   }
@@ -112,7 +112,7 @@ void RubberBand(benchmark::State& state) {
       std::abort();
     }
     d.session.Select({}, KELStudioSession::Selection::Replace);
-    d.window->Sync();
+    d.window->Sync(KELStudioWindow::Change::Selection);
     // The toolbar alone: the same selection through the editor, then idle.
     t = Clock::now();
     d.Cso()->SetElements(d.all);
@@ -120,7 +120,7 @@ void RubberBand(benchmark::State& state) {
     toolbar += Seconds(t);
     d.Cso()->Empty();
     KELHostIdle();
-    d.window->Sync();
+    d.window->Sync(KELStudioWindow::Change::Selection);
     state.ResumeTiming();
   }
   Report(state, studio, toolbar, n);

@@ -99,13 +99,13 @@ QString DimensionText(KELDrwElement& e) {
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
     number = QString::number(std::round(value / step) * step, 'f', decimals);
   }
-  std::string prefix = d.main.prefix.str();
+  QString prefix = QString::fromStdString(d.main.prefix.str());
   if (prefix == "<DIAMETER>") prefix = "Ø";
   int type = 0;
   e.GetDimType(type);
-  if (prefix.empty() && type == 3) prefix = "R";  // a radius
-  if (prefix.empty() && type == 4) prefix = "Ø";  // a diameter
-  QString text = QString::fromStdString(prefix) + number;
+  if (prefix.isEmpty() && type == 5) prefix = "R";  // a radius
+  if (prefix.isEmpty() && type == 9) prefix = "Ø";  // a diameter
+  QString text = prefix + number;
   if (!d.main.toleranceName.str().empty()) {
     if (!d.main.firstFit.str().empty()) {
       text += " " + QString::fromStdString(d.main.firstFit.str());
@@ -207,16 +207,16 @@ QRectF KELStudioCanvas::BoxOf(KELDrwElement& e, QPointF offset) const {
 
 QSizeF KELStudioCanvas::Measure(KELDrwElement& e) const {
   const KELDrwTextAttributes& t = e.Text();
-  std::string key = t.fontName.str();
-  key += char('0' + t.bold), key += char('0' + t.italic), key += char('0' + t.underline), key += char('0' + t.overline),
-      key += char('0' + t.strikeThru), key += '|';
-  key += t.string.str().empty() ? e.GetName().str() : t.string.str();
-  auto it = _measured.find(key);
-  if (it != _measured.end()) return it->second;
+  const std::string& text = t.string.str().empty() ? e.GetName().str() : t.string.str();
+  const unsigned flags = t.bold | t.italic << 1 | t.underline << 2 | t.overline << 3 | t.strikeThru << 4;
+  const std::size_t hash = std::hash<std::string_view>()(text) * 31 + std::hash<std::string_view>()(t.fontName.str()) + flags;
+  auto [first, last] = _measured.equal_range(hash);
+  for (auto it = first; it != last; ++it)
+    if (it->second.flags == flags && it->second.text == text && it->second.font == t.fontName.str()) return it->second.size;
   if (_measured.size() > 100000) _measured.clear();  // a drawing of many distinct strings
   QFontMetricsF metrics(FontOf(e, 100));
   const QSizeF size(metrics.horizontalAdvance(TextOf(e)), metrics.height());
-  _measured.emplace(std::move(key), size);
+  _measured.emplace(hash, Measured{t.fontName.str(), text, flags, size});
   return size;
 }
 
@@ -251,15 +251,29 @@ void KELStudioCanvas::Index() {
     _cell *= 2;
     _columns = _columns / 2 + 1, _rows = _rows / 2 + 1;
   }
-  _grid.assign(static_cast<std::size_t>(_columns) * _rows, {});
-  for (int n = 0; n < static_cast<int>(_items.size()); ++n) {
-    const QRectF& b = _items[n].box;
-    const int c0 = std::clamp(int((b.left() - _origin.x()) / _cell), 0, _columns - 1);
-    const int c1 = std::clamp(int((b.right() - _origin.x()) / _cell), 0, _columns - 1);
-    const int r0 = std::clamp(int((b.top() - _origin.y()) / _cell), 0, _rows - 1);
-    const int r1 = std::clamp(int((b.bottom() - _origin.y()) / _cell), 0, _rows - 1);
+  // The cells' lists one after the other: the items per cell counted, then placed.
+  const std::size_t cells = static_cast<std::size_t>(_columns) * _rows;
+  _cellStart.assign(cells + 1, 0);
+  auto span = [&](const QRectF& b, int& c0, int& c1, int& r0, int& r1) {
+    c0 = std::clamp(int((b.left() - _origin.x()) / _cell), 0, _columns - 1);
+    c1 = std::clamp(int((b.right() - _origin.x()) / _cell), 0, _columns - 1);
+    r0 = std::clamp(int((b.top() - _origin.y()) / _cell), 0, _rows - 1);
+    r1 = std::clamp(int((b.bottom() - _origin.y()) / _cell), 0, _rows - 1);
+  };
+  for (const Item& item : _items) {
+    int c0, c1, r0, r1;
+    span(item.box, c0, c1, r0, r1);
     for (int r = r0; r <= r1; ++r)
-      for (int c = c0; c <= c1; ++c) _grid[static_cast<std::size_t>(r) * _columns + c].push_back(n);
+      for (int c = c0; c <= c1; ++c) ++_cellStart[static_cast<std::size_t>(r) * _columns + c + 1];
+  }
+  for (std::size_t i = 0; i < cells; ++i) _cellStart[i + 1] += _cellStart[i];
+  _cellItems.resize(_cellStart[cells]);
+  std::vector<int> filled(_cellStart.begin(), _cellStart.end() - 1);
+  for (int n = 0; n < static_cast<int>(_items.size()); ++n) {
+    int c0, c1, r0, r1;
+    span(_items[n].box, c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) _cellItems[filled[static_cast<std::size_t>(r) * _columns + c]++] = n;
   }
 }
 
@@ -276,8 +290,10 @@ std::vector<int> KELStudioCanvas::Candidates(const QRectF& sheet) const {
     return out;
   }
   for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c)
-      for (int n : _grid[static_cast<std::size_t>(r) * _columns + c]) out.push_back(n);
+    for (int c = c0; c <= c1; ++c) {
+      const std::size_t cell = static_cast<std::size_t>(r) * _columns + c;
+      out.insert(out.end(), _cellItems.begin() + _cellStart[cell], _cellItems.begin() + _cellStart[cell + 1]);
+    }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
@@ -373,12 +389,31 @@ void KELStudioCanvas::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QTransform toScreen = SheetToScreen();
   const QRectF visible = toScreen.inverted().mapRect(QRectF(rect()));
+  // Objects smaller than a few pixels are drawn as their boxes, in one call for all of them.
+  QVector<QRectF> small, smallSelected;
+  const double w2 = width() / 2.0, h2 = height() / 2.0;
   for (int n : Candidates(visible)) {
     const Item& item = _items[n];
-    if (!visible.intersects(item.box)) continue;
+    const QRectF& b = item.box;
+    if (!visible.intersects(b)) continue;
+    const bool selected = _session.IsSelected(item.element);
+    if (b.width() * _scale < 4 && b.height() * _scale < 4) {
+      const QRectF onScreen((b.left() - _centre.x()) * _scale + w2, h2 - (b.bottom() - _centre.y()) * _scale,
+                            std::max(1.0, b.width() * _scale), std::max(1.0, b.height() * _scale));
+      (selected ? smallSelected : small).push_back(onScreen);
+      continue;
+    }
     painter.setTransform(toScreen);
-    Draw(painter, item, _session.IsSelected(item.element));
+    Draw(painter, item, selected);
   }
+  painter.resetTransform();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(60, 60, 60));
+  painter.drawRects(small);
+  painter.setBrush(kSelection);
+  painter.drawRects(smallSelected);
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.resetTransform();
   if (_banding) {
     painter.setPen(QPen(kSelection, 1, Qt::DashLine));
@@ -500,7 +535,10 @@ void KELStudioCanvas::Draw(QPainter& painter, const Item& item, bool selected) c
       const QPointF at = toScreen.map(mid + normal * (d.lineShape >= 2 ? 9 : 1.2));
       painter.resetTransform();
       painter.translate(at);
-      painter.rotate(-std::atan2(along.y(), along.x()) * 180 / kPi);
+      // Read from below or from the right, as on a drawing.
+      double angle = std::atan2(along.y(), along.x()) * 180 / kPi;
+      if (angle > 90.5 || angle < -89.5) angle += 180;
+      painter.rotate(-angle);
       QFont font = KELStudioFontFor(e.Text().fontName.str());
       font.setPixelSize(std::max(1, int(3.5 * pixelsPerMM)));
       painter.setFont(font);

@@ -54,7 +54,12 @@ class KELStudioCanvas : public QWidget {
   QRectF BoxOf(KELDrwElement& element, QPointF offset) const;
   // A text's size at 100 pixels, measured once per font, style and string.
   QSizeF Measure(KELDrwElement& text) const;
-  mutable std::unordered_map<std::string, QSizeF> _measured;
+  struct Measured {
+    std::string font, text;
+    unsigned flags;
+    QSizeF size;
+  };
+  mutable std::unordered_multimap<std::size_t, Measured> _measured;
 
   KELStudioSession& _session;
   std::vector<Item> _items;
@@ -63,7 +68,7 @@ class KELStudioCanvas : public QWidget {
   QPointF _origin;
   double _cell = 10;
   int _columns = 1, _rows = 1;
-  std::vector<std::vector<int>> _grid;
+  std::vector<int> _cellStart, _cellItems;  // the items of cell i: _cellItems[_cellStart[i] … _cellStart[i + 1])
   QRectF _extent;
   QPointF _centre;
   double _scale = 4;  // pixels per millimetre

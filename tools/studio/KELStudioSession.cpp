@@ -29,7 +29,7 @@ bool KELStudioSession::Play(const std::string& line) {
   } else {
     Keep(line);
   }
-  ReadSelection();
+  _selectionStale = true;
   return played;
 }
 
@@ -62,7 +62,7 @@ void KELStudioSession::Select(const std::vector<KELDrwElement*>& elements, Selec
       if (paths.Size() == 0) return;
       cso->RemoveElements(paths);
     } else {
-      for (KELDrwElement* e : elements) paths.Append(KELBaseUnknown_var::Adopt(GetDocument()->MakePath(e)));
+      for (KELDrwElement* e : elements) paths.Append(PathOf(e));
       if (how == Selection::Add) cso->AddElements(paths);
       else cso->SetElements(paths);
     }
@@ -70,7 +70,14 @@ void KELStudioSession::Select(const std::vector<KELDrwElement*>& elements, Selec
   }
   KELHostIdle();
   Keep(line);
-  ReadSelection();
+  _selectionStale = true;
+}
+
+KELBaseUnknown_var KELStudioSession::PathOf(KELDrwElement* element) {
+  // An element's path stays what it is: made once, handed out each time the mouse selects it.
+  auto [it, made] = _paths.try_emplace(element);
+  if (made) it->second = KELBaseUnknown_var::Adopt(GetDocument()->MakePath(element));
+  return it->second;
 }
 
 std::vector<KELDrwElement*> KELStudioSession::GetSelection() const {
@@ -83,9 +90,12 @@ std::vector<KELDrwElement*> KELStudioSession::GetSelection() const {
 
 int KELStudioSession::GetSelectionSize() const { return _runner->GetEditor()->GetCSO()->GetSize(); }
 
-void KELStudioSession::ReadSelection() {
+void KELStudioSession::ReadSelection() const {
   _selected.clear();
-  for (KELDrwElement* e : GetSelection()) _selected.insert(e);
+  const std::vector<KELDrwElement*> selection = GetSelection();
+  _selected.reserve(selection.size());
+  _selected.insert(selection.begin(), selection.end());
+  _selectionStale = false;
 }
 
 bool KELStudioSession::RecordTo(const std::string& path) {

@@ -9,7 +9,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+
+#include "KELCollections.h"
 #include <vector>
 
 #include "KELSessionRunner.h"
@@ -36,7 +39,10 @@ class KELStudioSession {
   enum class Selection { Replace, Add, Remove };
   // Changes the selection as a mouse does: one change of the editor's selection.
   void Select(const std::vector<KELDrwElement*>& elements, Selection how);
-  bool IsSelected(const KELDrwElement* element) const { return _selected.count(element) != 0; }
+  bool IsSelected(const KELDrwElement* element) const {
+    if (_selectionStale) ReadSelection();
+    return _selected.count(element) != 0;
+  }
   std::vector<KELDrwElement*> GetSelection() const;
   int GetSelectionSize() const;
 
@@ -57,7 +63,8 @@ class KELStudioSession {
 
  private:
   void Keep(const std::string& line);
-  void ReadSelection();
+  void ReadSelection() const;
+  KELBaseUnknown_var PathOf(KELDrwElement* element);
 
   std::ostringstream _out, _err;  // what the runner prints: the window shows the state itself
   std::unique_ptr<KELSessionRunner> _runner;
@@ -65,6 +72,10 @@ class KELStudioSession {
   std::string _lastError, _lastState;
   std::vector<std::string> _recorded;
   std::ofstream _record;
-  std::unordered_set<const KELDrwElement*> _selected;  // read again after every action
+  // Read again when first asked after an action.
+  mutable std::unordered_set<const KELDrwElement*> _selected;
+  mutable bool _selectionStale = true;
   std::size_t _errorsSeen = 0;
+  // The selection paths of the elements the mouse selected (released before the drawing).
+  std::unordered_map<const KELDrwElement*, KELBaseUnknown_var> _paths;
 };
