@@ -10,9 +10,11 @@ void KELStudioSetUpApplication(QApplication& application) {
   font.setPixelSize(12);
   application.setFont(font);
   // Neutral: the objects disagree. It shows no value, with a look of its own: not that of "off"
-  // (a plain button) nor that of a disabled control (greyed).
+  // (a plain button) nor that of a disabled control (greyed): buttons take a tinted, dashed
+  // frame, fields the same tint; combos and fields say "(varies)" where the value would stand.
   application.setStyleSheet(
-      "QToolButton[neutral=\"true\"], QComboBox[neutral=\"true\"], QLineEdit[neutral=\"true\"] {"
+      "QToolButton[neutral=\"true\"] {"
       " background-color: #fff1c2; border: 1px dashed #b07a00; border-radius: 2px; }"
+      "QLineEdit[neutral=\"true\"] { background-color: #fff1c2; }"
       "QToolButton:checked { background-color: #cfe3fa; border: 1px solid #3b78c4; border-radius: 2px; }");
 }

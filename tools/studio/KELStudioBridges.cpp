@@ -252,6 +252,7 @@ class ComboBridge : public KELStudioBridge {
       if (_box->isEditable() != editable) {
         _box->setEditable(editable);
         if (editable) {
+          _box->setMinimumContentsLength(9);
           _box->setInsertPolicy(QComboBox::NoInsert);
           _box->setCompleter(nullptr);  // the field shows what the host's does, never a guess
           QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box, [this] {
@@ -268,6 +269,7 @@ class ComboBridge : public KELStudioBridge {
         for (int i = 0; i < host->GetLineCount(); ++i) _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
       }
       _box->setPlaceholderText(s == KELSensNeutral ? "(varies)" : "");
+      if (_box->isEditable()) _box->lineEdit()->setPlaceholderText(_box->placeholderText());
       const int selected = s == KELSensNeutral ? -1 : host->GetSelect();
       _box->setCurrentIndex(selected);
       // The selected line's text, else the field's (what the host shows either way).
