@@ -238,9 +238,13 @@ void KELStudioCanvas::Index() {
     _itemOf[e] = static_cast<int>(_items.size());
     _items.push_back({e, BoxOf(*e, offset), offset});
   }
-  _extent = QRectF();
-  for (const Item& item : _items) _extent = _extent.isNull() ? item.box : _extent.united(item.box);
-  if (_extent.isNull()) _extent = QRectF(0, 0, 100, 100);
+  // The boxes are normalized already: their bounds are enough.
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+  for (const Item& item : _items) {
+    left = std::min(left, item.box.left()), top = std::min(top, item.box.top());
+    right = std::max(right, item.box.right()), bottom = std::max(bottom, item.box.bottom());
+  }
+  _extent = _items.empty() ? QRectF(0, 0, 100, 100) : QRectF(QPointF(left, top), QPointF(right, bottom));
   // About four items per cell.
   const double area = std::max(1.0, _extent.width() * _extent.height());
   _cell = std::max(1.0, std::sqrt(area * 4 / std::max<std::size_t>(1, _items.size())));

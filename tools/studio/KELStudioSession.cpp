@@ -1,17 +1,41 @@
 #include "KELStudioSession.h"
 
+#include <unordered_set>
+
 #include "KELCSO.h"
 #include "KELCommand.h"
 #include "KELDrwError.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
+#include "KELNotification.h"
 #include "KELPathElement.h"
 
 KELStudioSession::KELStudioSession(bool json)
     : _runner(std::make_unique<KELSessionRunner>(_out, _err, KELSessionOptions{false, json, {}})),
-      _errorsSeen(KELDrwError::GetShownErrors().size()) {}
+      _errorsSeen(KELDrwError::GetShownErrors().size()) {
+  _selectionCallback = _runner->GetEditor()->GetCSO()->GetCallbackManager()->AddCallback(
+      nullptr, KELCSOChangeNotification::ClassName(), [this](const KELCallbackEvent& e) { OnSelectionChanged(e); });
+}
 
-KELStudioSession::~KELStudioSession() = default;
+KELStudioSession::~KELStudioSession() {
+  _runner->GetEditor()->GetCSO()->GetCallbackManager()->RemoveCallback(_selectionCallback);
+}
+
+void KELStudioSession::OnSelectionChanged(const KELCallbackEvent& event) {
+  auto* change = dynamic_cast<KELCSOChangeNotification*>(event.notification);
+  if (!change) return;
+  auto leaf = [](KELBaseUnknown* path) {
+    auto* p = dynamic_cast<KELPathElement*>(path);
+    return p ? KELDrwElement::Of(p->GetLeaf()) : nullptr;
+  };
+  const KELListValKELBaseUnknown_var& removed = change->GetRemovedPaths();
+  for (int i = 1; i <= removed.Size(); ++i)
+    if (auto it = _selected.find(leaf(removed[i].get())); it != _selected.end() && --it->second == 0) _selected.erase(it);
+  const KELListValKELBaseUnknown_var& added = change->GetAddedPaths();
+  _selected.reserve(_selected.size() + static_cast<std::size_t>(added.Size()));
+  for (int i = 1; i <= added.Size(); ++i)
+    if (KELDrwElement* e = leaf(added[i].get())) ++_selected[e];
+}
 
 bool KELStudioSession::Play(const std::string& line) {
   const std::size_t before = _err.str().size();
@@ -29,7 +53,6 @@ bool KELStudioSession::Play(const std::string& line) {
   } else {
     Keep(line);
   }
-  _selectionStale = true;
   return played;
 }
 
@@ -70,7 +93,6 @@ void KELStudioSession::Select(const std::vector<KELDrwElement*>& elements, Selec
   }
   KELHostIdle();
   Keep(line);
-  _selectionStale = true;
 }
 
 KELBaseUnknown_var KELStudioSession::PathOf(KELDrwElement* element) {
@@ -90,13 +112,6 @@ std::vector<KELDrwElement*> KELStudioSession::GetSelection() const {
 
 int KELStudioSession::GetSelectionSize() const { return _runner->GetEditor()->GetCSO()->GetSize(); }
 
-void KELStudioSession::ReadSelection() const {
-  _selected.clear();
-  const std::vector<KELDrwElement*> selection = GetSelection();
-  _selected.reserve(selection.size());
-  _selected.insert(selection.begin(), selection.end());
-  _selectionStale = false;
-}
 
 bool KELStudioSession::RecordTo(const std::string& path) {
   _record.open(path, std::ios::out | std::ios::trunc);

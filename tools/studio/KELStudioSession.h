@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "KELCollections.h"
 #include <vector>
@@ -18,6 +17,7 @@
 #include "KELSessionRunner.h"
 
 class KELDrwElement;
+struct KELCallbackEvent;
 
 class KELStudioSession {
  public:
@@ -39,10 +39,7 @@ class KELStudioSession {
   enum class Selection { Replace, Add, Remove };
   // Changes the selection as a mouse does: one change of the editor's selection.
   void Select(const std::vector<KELDrwElement*>& elements, Selection how);
-  bool IsSelected(const KELDrwElement* element) const {
-    if (_selectionStale) ReadSelection();
-    return _selected.count(element) != 0;
-  }
+  bool IsSelected(const KELDrwElement* element) const { return _selected.count(element) != 0; }
   std::vector<KELDrwElement*> GetSelection() const;
   int GetSelectionSize() const;
 
@@ -63,7 +60,8 @@ class KELStudioSession {
 
  private:
   void Keep(const std::string& line);
-  void ReadSelection() const;
+  // Follows each change of the editor's selection: the elements that left and came.
+  void OnSelectionChanged(const KELCallbackEvent& event);
   KELBaseUnknown_var PathOf(KELDrwElement* element);
 
   std::ostringstream _out, _err;  // what the runner prints: the window shows the state itself
@@ -72,9 +70,9 @@ class KELStudioSession {
   std::string _lastError, _lastState;
   std::vector<std::string> _recorded;
   std::ofstream _record;
-  // Read again when first asked after an action.
-  mutable std::unordered_set<const KELDrwElement*> _selected;
-  mutable bool _selectionStale = true;
+  // The selected elements, each with the number of its paths in the selection.
+  std::unordered_map<const KELDrwElement*, int> _selected;
+  unsigned long _selectionCallback = 0;
   std::size_t _errorsSeen = 0;
   // The selection paths of the elements the mouse selected (released before the drawing).
   std::unordered_map<const KELDrwElement*, KELBaseUnknown_var> _paths;
