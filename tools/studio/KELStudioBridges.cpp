@@ -408,6 +408,9 @@ class IconBoxBridge : public KELStudioBridge {
       if (symbols && n < static_cast<std::size_t>(symbols->GetSymbolNames().Size()))
         name = symbols->GetSymbolNames()[static_cast<int>(n) + 1].str();
       QIcon picture = KELStudioIcon(icon->GetIconName().str());
+      // A symbol's button may carry a monochrome picture instead of an icon.
+      if (auto* push = dynamic_cast<KELDlgPushButton*>(icon); picture.isNull() && push && push->GetBitmap().width > 0)
+        picture = QIcon(KELStudioBitmap(push->GetBitmap()));
       if (picture.isNull()) button->setText(QString::fromStdString(name).remove("I_"));
       else button->setIcon(picture);
       button->setObjectName(QString::fromStdString(name));

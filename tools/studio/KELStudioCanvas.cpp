@@ -494,11 +494,10 @@ void KELStudioCanvas::Draw(QPainter& painter, const Item& item, bool selected) c
         }
       }
       if (t.symbol.str() != "NoSymbol" && !t.symbol.str().empty()) {
-        QFont small = font;
-        small.setPixelSize(std::max(1, int(pixels * 0.5)));
-        painter.setFont(small);
-        painter.setPen(QColor(90, 90, 90));
-        painter.drawText(QPointF(box.right() + 4, box.top() + h * 0.4), QString::fromStdString(t.symbol.str()));
+        // The symbol after the text, in its colour and size.
+        painter.setPen(ColorOf(t.color));
+        painter.drawText(QRectF(box.right() + h * 0.1, line.top(), h * 2, h), Qt::AlignLeft | Qt::AlignVCenter,
+                         KELStudioSymbolGlyph(t.symbol.str()));
       }
       break;
     }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <cmath>
@@ -31,6 +32,19 @@ QIcon KELStudioIcon(const std::string& iconName) {
   }
   icons.insert(key, icon);
   return icon;
+}
+
+QPixmap KELStudioBitmap(const KELDlgPushButton::Bitmap& bitmap) {
+  QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  const int rowBytes = (bitmap.width + 7) / 8;
+  const QColor ink(bitmap.foreground[0], bitmap.foreground[1], bitmap.foreground[2]);
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * rowBytes + x / 8);
+      if (at < bitmap.bits.size() && bitmap.bits[at] & (0x80 >> (x % 8))) image.setPixelColor(x, y, ink);
+    }
+  return QPixmap::fromImage(image);
 }
 
 void KELStudioDrawBag(QPainter& painter, const KEL2DBagRep& bag, const QRectF& box, const QRectF& onto) {
@@ -169,6 +183,18 @@ QIcon KELStudioPointTypePicture(unsigned int pointType) {
   p.setPen(QPen(Qt::black, 1.2));
   KELStudioDrawPointMark(p, QPointF(8, 8), pointType, 10);
   return QIcon(pixmap);
+}
+
+QString KELStudioSymbolGlyph(const std::string& symbol) {
+  static const std::pair<const char*, const char*> kGlyphs[] = {
+      {"<DIAMETER>", "\u2300"},      {"<SQUARE>", "\u25A1"},      {"<DEGREE>", "\u00B0"},
+      {"<PLUS_MINUS>", "\u00B1"},    {"<ARC_LENGTH>", "\u2312"},  {"<CONICAL_TAPER>", "\u2332"},
+      {"<SLOPE>", "\u2333"},         {"<CENTERLINE>", "\u2104"},  {"<COUNTERBORE>", "\u2334"},
+      {"<COUNTERSINK>", "\u2335"},   {"<DEPTH>", "\u21A7"},
+  };
+  for (const auto& [name, glyph] : kGlyphs)
+    if (symbol == name) return QString::fromUtf8(glyph);
+  return QString::fromStdString(symbol);
 }
 
 QFont KELStudioFontFor(const std::string& draftingFont) {

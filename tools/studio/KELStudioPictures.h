@@ -13,6 +13,10 @@
 class KEL2DBagRep;
 class KELPatternVisu;
 
+#include "KELDlgPushButton.h"
+
+// A push button's monochrome picture, set pixels in its foreground colour on a transparent ground.
+QPixmap KELStudioBitmap(const KELDlgPushButton::Bitmap& bitmap);
 // The icon of that name from the host's resource catalog; a null icon when it has none.
 QIcon KELStudioIcon(const std::string& iconName);
 // A bag's lines and polygons drawn into a rectangle of the painter, the bag's box (from, to)
@@ -35,6 +39,9 @@ QIcon KELStudioWeightPicture(unsigned int index);
 QIcon KELStudioPointTypePicture(unsigned int pointType);
 // Draws a point type's mark centred at the point (size in pixels).
 void KELStudioDrawPointMark(QPainter& painter, QPointF at, unsigned int pointType, double size);
+// The character a drawing shows for an engineering symbol ("<DIAMETER>": Ø), the name itself for
+// one it does not know.
+QString KELStudioSymbolGlyph(const std::string& symbol);
 // The installed font that draws a drafting font: the stick fonts and the symbol font have no
 // glyphs of their own (one table, here).
 QFont KELStudioFontFor(const std::string& draftingFont);

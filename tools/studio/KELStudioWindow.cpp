@@ -135,6 +135,8 @@ void KELStudioWindow::RebuildToolbars() {
     _toolbars[bar]->addWidget(bridge->GetWidget());
     _bridges.push_back(std::move(bridge));
   }
+  // A toolbar without a control shown takes no room.
+  for (QToolBar* b : _toolbars) b->setVisible(!b->actions().isEmpty());
 }
 
 void KELStudioWindow::Sync(Change change) {
