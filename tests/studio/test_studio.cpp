@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
@@ -21,6 +23,7 @@
 #include <sstream>
 
 #include "KELDrwModel.h"
+#include "KELIDftDocument.h"
 #include "KELSessionRunner.h"
 #include "KELStudioApp.h"
 #include "KELStudioBridges.h"
@@ -197,6 +200,26 @@ TEST_F(StudioTest, ANeutralControlShowsNoValueAndTellsWhatTheObjectsHold) {
   ASSERT_TRUE(bench.window->Act("select A B"));
   const QImage neutral = bold->grab().toImage();
   EXPECT_NE(off, neutral);
+}
+
+// The Drafting menu gives the drawing another standard, as the runner's standard line does.
+TEST_F(StudioTest, TheDraftingMenuChangesTheStandard) {
+  Bench bench("make text T\nshow DrwFontSize\nselect T\n");
+  QAction* ansi = nullptr;
+  for (QAction* menu : bench.window->menuBar()->actions())
+    if (menu->menu())
+      for (QAction* sub : menu->menu()->actions())
+        if (sub->menu())
+          for (QAction* a : sub->menu()->actions())
+            if (a->text() == "ANSI") ansi = a;
+  ASSERT_NE(ansi, nullptr);
+  EXPECT_FALSE(ansi->isChecked());
+  ansi->trigger();
+  KELString name;
+  ASSERT_EQ(bench.session.GetDocument()->GetStandard()->GetStandardName(name), S_OK);
+  EXPECT_EQ(name.str(), "ANSI");
+  EXPECT_TRUE(ansi->isChecked());
+  EXPECT_EQ(bench.session.GetRecorded().back(), "standard ANSI");
 }
 
 // Click, shift-click and a rubber band select through the host's selection; the Bold button then
