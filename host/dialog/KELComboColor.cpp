@@ -42,6 +42,13 @@ int KELComboColor::FindColor(unsigned int r, unsigned int g, unsigned int b) con
   return -1;
 }
 
+bool KELComboColor::GetLineColor(int line, unsigned int& r, unsigned int& g, unsigned int& b) const {
+  if (line < 0 || static_cast<std::size_t>(line) >= colors_.size()) return false;
+  r = colors_[static_cast<std::size_t>(line)].r, g = colors_[static_cast<std::size_t>(line)].g,
+  b = colors_[static_cast<std::size_t>(line)].b;
+  return true;
+}
+
 void KELComboColor::SetSelectedColor(unsigned int r, unsigned int g, unsigned int b) {
   if (r > 255 || g > 255 || b > 255) return;
   int line = FindColor(r, g, b);

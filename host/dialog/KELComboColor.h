@@ -19,6 +19,8 @@ class KELComboColor : public KELComboAttribute {
   int GetSelectedColor(unsigned int* red, unsigned int* green, unsigned int* blue, KELUnicodeString* name) const;
   // The line of a colour, -1 when no line shows it.
   int FindColor(unsigned int red, unsigned int green, unsigned int blue) const;
+  // The colour a line shows; false for a line without one.
+  bool GetLineColor(int line, unsigned int& red, unsigned int& green, unsigned int& blue) const;
   static int PaletteSize();
 
  private:

@@ -15,6 +15,7 @@
 #include "KELCollections.h"
 #include "KELDrwDimensionData.h"
 #include "KELDrwElementBlocks.h"
+#include "KELDrwGeometry.h"
 #include "KELDrwPattern.h"
 #include "KELDrwPlacementData.h"
 #include "KELDrwStandard.h"
@@ -181,6 +182,7 @@ struct KELDrwElementRareData {
   KELIDftStandard_var standard;
   std::unique_ptr<KELDrwElementHook> hook;
   KELDrwTextShapes shapes;
+  KELDrwBlock<KELDrwGeometry> geometry;  // where a curve, point, shape, area or view frame lies
 };
 
 // The stored state of an element. The element places it just before its text interface and its
@@ -292,6 +294,13 @@ class KELDrwElement : public KELIVisProperties,
   }
   // The placement as read: the defaults while none was written.
   const KELDrwPlacementData& Placed() const;
+  // Where the element lies (KELDrwGeometry.h): made when first asked; null while none was set.
+  KELDrwGeometry& Geometry() {
+    KELDrwBlock<KELDrwGeometry>& g = Rare().geometry;
+    if (!g) g = KELDrwMakeBlock<KELDrwGeometry>();
+    return *g;
+  }
+  const KELDrwGeometry* GetGeometry() const { return rare_ ? rare_->geometry.get() : nullptr; }
   // How the view is placed (1: by its x and y); journaled.
   HRESULT SetAlgoPositioning(int on);
 

@@ -31,6 +31,7 @@
 #include "KELIDrwPropTBManager.h"
 #include "KELSessionDimensions.h"
 #include "KELSessionDistinctValues.h"
+#include "KELSessionGeometry.h"
 #include "KELSessionGraphics.h"
 #include "KELSessionHtml.h"
 #include "KELSessionInspect.h"
@@ -307,6 +308,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   KELSessionDimensionEdit dimension(e);
   KELDrwGraphicAttributes parts[2] = {e->Part(1), e->Part(2)};
   KELSessionPattern pattern;
+  KELSessionGeometryEdit geometry(*e);
   for (std::size_t i = from; i < w.size(); ++i) {
     std::string name = w[i], value = "1";
     if (auto eq = name.find('='); eq != std::string::npos) {
@@ -352,6 +354,8 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
     } else if (std::string error;
                int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
       if (taken < 0) return Fail(number, error);
+    } else if (std::string error; int taken = geometry.Read(name, value, text, error)) {
+      if (taken < 0) return Fail(number, "bad value '" + value + "' for " + name + ": " + error);
     } else if (std::string error; int taken = KELSessionGraphicAttribute(name, value, *e, parts, error)) {
       if (taken < 0) return Fail(number, error);
     } else if (std::string error; int taken = KELSessionPatternAttribute(name, value, *e, pattern, error)) {
@@ -375,6 +379,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   e->Part(1) = parts[0];
   e->Part(2) = parts[1];
   KELSessionApplyPattern(pattern, *e);
+  geometry.Apply(*e);
   return true;
 }
 

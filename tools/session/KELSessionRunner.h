@@ -41,6 +41,11 @@ class KELSessionRunner {
   bool WriteHtml(std::string& error, std::vector<std::string>* missingIcons = nullptr) const;
   // The drawing the session plays on, for programs that check what the actions did to it.
   KELDocument* GetDocument() const { return document_; }
+  // What a program that shows the session beside it reads: the editor (its selection), the
+  // toolbar, and the headers shown by key, in order.
+  KELFrmEditor* GetEditor() const { return editor_; }
+  KELFrmToolbar* GetToolbar() const { return toolbar_; }
+  const std::vector<std::pair<std::string, KELCommandHeader*>>& GetShownHeaders() const { return headers_; }
 
   // The built-in tour on the built-in sample drawing.
   static const char* Tour();

@@ -1,0 +1,408 @@
+// The workbench as a person meets it: the window over a scripted drawing, Qt Test's mouse and
+// keys on the canvas and the toolbar widgets, compared with what the session runner prints.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "KELDrwModel.h"
+#include "KELIDftDocument.h"
+#include "KELSessionRunner.h"
+#include "KELStudioApp.h"
+#include "KELStudioBridges.h"
+#include "KELStudioCanvas.h"
+#include "KELStudioSession.h"
+#include "KELStudioWindow.h"
+#include "KELTestToolbars.h"
+#include "KELUndo.h"
+
+namespace {
+
+class StudioTest : public ::testing::Test {
+ protected:
+  void TearDown() override { KELTestResetHostState(); }
+  KELTestSettingsFolder settings;
+};
+
+// A session and its window over a script's lines.
+struct Bench {
+  explicit Bench(const std::string& script) : session(true) {
+    std::istringstream in(script);
+    session.PlayScript(in, errors);
+    window = std::make_unique<KELStudioWindow>(session);
+    window->show();
+    QApplication::processEvents();
+  }
+  ~Bench() { window.reset(); }
+  KELDrwElement& Get(const char* name) { return *session.GetDocument()->FindElement(name); }
+  KELStudioCanvas& Canvas() { return *window->GetCanvas(); }
+  QPoint Centre(const char* name) { return Canvas().ScreenBoxOf(&Get(name)).center(); }
+  template <class W>
+  W* Widget(const std::string& id) {
+    KELStudioBridge* bridge = window->FindBridge(id);
+    if (!bridge) return nullptr;
+    QWidget* w = bridge->GetWidget();
+    if (auto* direct = qobject_cast<W*>(w)) return direct;
+    return w->findChild<W*>();
+  }
+  KELStudioSession session;
+  std::string errors;
+  std::unique_ptr<KELStudioWindow> window;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The rows of a runner's JSON state line: id, value, sensitivity.
+struct Row {
+  std::string id, value, sensitivity;
+};
+std::vector<Row> Rows(const std::string& json) {
+  std::vector<Row> rows;
+  static const std::regex row(R"re(\{"id":"([^"]*)","value":"((?:[^"\\]|\\.)*)","sensitivity":"([a-z]*)")re");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), row); it != std::sregex_iterator(); ++it)
+    rows.push_back({(*it)[1], (*it)[2], (*it)[3]});
+  return rows;
+}
+
+// What the Qt widget of a control shows, in the runner's words where the widget has words (a
+// check button on or off, a combo's text, a field's text, the pressed icon of a box); a picture
+// (a colour, a pattern) is compared by its sensitivity only.
+struct Shown {
+  std::string value, sensitivity;
+  bool words = true;
+};
+Shown ShownBy(QWidget* w) {
+  Shown s;
+  s.sensitivity = !w->isEnabled() ? "disabled" : w->property("neutral").toBool() ? "neutral" : "enabled";
+  if (auto* button = qobject_cast<QToolButton*>(w); button && button->isCheckable()) {
+    s.value = button->isChecked() ? "on" : "off";
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    s.value = (combo->isEditable() ? combo->lineEdit()->text() : combo->currentText()).trimmed().toStdString();
+    const QIcon icon = combo->itemIcon(combo->currentIndex());
+    if (!icon.isNull() && combo->currentIndex() >= 0) {
+      // A colour shows its swatch: the runner's R,G,B.
+      const QImage swatch = icon.pixmap(16, 16).toImage();
+      const QColor c = swatch.isNull() ? QColor() : swatch.pixelColor(swatch.width() / 2, swatch.height() / 2);
+      if (combo->objectName().contains("Color"))
+        s.value = std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
+    }
+  } else if (auto* field = w->findChild<QLineEdit*>("field")) {
+    s.value = field->text().toStdString();
+  } else if (auto buttons = w->findChildren<QToolButton*>(); !buttons.isEmpty()) {
+    // An icon box: the pressed icon.
+    for (QToolButton* b : buttons)
+      if (b->isChecked()) s.value = b->objectName().toStdString();
+    if (s.value.rfind("I_", 0) == 0) s.value = s.value.substr(2);
+  } else {
+    s.words = false;
+  }
+  return s;
+}
+
+}  // namespace
+
+// For scripts over every toolbar, each Qt widget shows what the runner prints for its control.
+TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
+  const char* scripts[] = {"text-toolbar.session", "dimension-toolbar.session", "graphic-toolbar.session",
+                           "placement-toolbar.session", "styles.session", "pattern.session", "studio.session"};
+  for (const char* name : scripts) {
+    SCOPED_TRACE(name);
+    std::istringstream lines(ReadFile(std::string(KEL_EXAMPLES_DIR) + "/" + name));
+    // Played line by line: the widgets are compared after every action.
+    Bench bench("");
+    std::string line;
+    int compared = 0;
+    while (std::getline(lines, line)) {
+      if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+      if (!bench.window->Act(line)) continue;
+      for (const Row& row : Rows(bench.session.GetLastState())) {
+        KELStudioBridge* bridge = bench.window->FindBridge(row.id);
+        ASSERT_NE(bridge, nullptr) << line << ": no widget for " << row.id;
+        const Shown shown = ShownBy(bridge->GetWidget());
+        EXPECT_EQ(shown.sensitivity, row.sensitivity) << line << ": " << row.id;
+        std::string expected = row.value == "-" ? "" : row.value;
+        std::string value = shown.value;
+        // A box of check icons prints its selected icon with on or off; the pressed one is on.
+        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, " on") == 0) expected.resize(expected.size() - 3);
+        if (expected.size() > 4 && expected.compare(expected.size() - 4, 4, " off") == 0) expected.clear();
+        if (shown.words && !(value == "off" && expected.empty())) {
+          EXPECT_EQ(value, expected) << line << ": " << row.id << " " << bench.session.GetLastState();
+        }
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 0);
+    bench.window.reset();
+    KELTestResetHostState();
+  }
+}
+
+// Every key of the View menu shows its header as Qt widgets, and hides it again.
+TEST_F(StudioTest, EveryKeyOfTheViewMenuShowsAWidget) {
+  Bench bench("make text T string=Note\nmake dimension D\nmake shape S\nselect T\n");
+  for (const auto& [toolbar, keys] : KELStudioWindow::ToolbarKeys())
+    for (const std::string& key : keys) {
+      ASSERT_TRUE(bench.window->Act("show " + key)) << key << ": " << bench.window->GetStatusText().toStdString();
+      KELStudioBridge* bridge = bench.window->FindBridge(key);
+      ASSERT_NE(bridge, nullptr) << toolbar << " " << key;
+      // In its toolbar (shown, or in the toolbar's overflow menu when the row is full).
+      EXPECT_TRUE(qobject_cast<QToolBar*>(bridge->GetWidget()->parentWidget())) << key;
+    }
+  for (const auto& [toolbar, keys] : KELStudioWindow::ToolbarKeys())
+    for (const std::string& key : keys) ASSERT_TRUE(bench.window->Act("hide " + key)) << key;
+  EXPECT_TRUE(bench.window->GetBridges().empty());
+}
+
+// A neutral control shows no value, with a look of its own, and its tooltip says what the
+// objects hold, each value with its count.
+TEST_F(StudioTest, ANeutralControlShowsNoValueAndTellsWhatTheObjectsHold) {
+  Bench bench(
+      "make text A font=SSS1 bold\nmake text B font=SSS2\nmake text C font=SSS2\n"
+      "show DrwFontName DrwBold\nselect A B C\n");
+  ASSERT_EQ(bench.errors, "");
+  auto* font = bench.Widget<QComboBox>("DrwFontName");
+  auto* bold = bench.Widget<QToolButton>("DrwBold");
+  ASSERT_TRUE(font && bold);
+  EXPECT_TRUE(font->property("neutral").toBool());
+  EXPECT_TRUE(font->lineEdit() ? font->lineEdit()->text().isEmpty() : font->currentIndex() < 0);
+  EXPECT_TRUE(bold->property("neutral").toBool());
+  EXPECT_FALSE(bold->isChecked());
+  EXPECT_TRUE(bold->isEnabled());
+  const std::string tip = bench.window->FindBridge("DrwFontName")->ToolTip().toStdString();
+  EXPECT_NE(tip.find("SSS1 ×1, SSS2 ×2"), std::string::npos) << tip;
+  // The neutral look is not that of "off": the button draws otherwise than a plain one.
+  ASSERT_TRUE(bench.window->Act("select B C"));
+  EXPECT_FALSE(bold->property("neutral").toBool());
+  EXPECT_EQ(bench.window->FindBridge("DrwFontName")->ToolTip().toStdString().find("hold"), std::string::npos);
+  const QImage off = bold->grab().toImage();
+  ASSERT_TRUE(bench.window->Act("select A B"));
+  const QImage neutral = bold->grab().toImage();
+  EXPECT_NE(off, neutral);
+}
+
+// The Drafting menu gives the drawing another standard, as the runner's standard line does.
+TEST_F(StudioTest, TheDraftingMenuChangesTheStandard) {
+  Bench bench("make text T\nshow DrwFontSize\nselect T\n");
+  QAction* ansi = nullptr;
+  for (QAction* menu : bench.window->menuBar()->actions())
+    if (menu->menu())
+      for (QAction* sub : menu->menu()->actions())
+        if (sub->menu())
+          for (QAction* a : sub->menu()->actions())
+            if (a->text() == "ANSI") ansi = a;
+  ASSERT_NE(ansi, nullptr);
+  EXPECT_FALSE(ansi->isChecked());
+  ansi->trigger();
+  KELString name;
+  ASSERT_EQ(bench.session.GetDocument()->GetStandard()->GetStandardName(name), S_OK);
+  EXPECT_EQ(name.str(), "ANSI");
+  EXPECT_TRUE(ansi->isChecked());
+  EXPECT_EQ(bench.session.GetRecorded().back(), "standard ANSI");
+}
+
+// Click, shift-click and a rubber band select through the host's selection; the Bold button then
+// writes exactly the selected texts in one step, which Ctrl+Z and Ctrl+Y undo and redo.
+TEST_F(StudioTest, MouseSelectionThenBoldWritesTheSelectedTextsInOneStep) {
+  Bench bench(
+      "make text A string=Alpha x=0 y=0 size=5\n"
+      "make text B string=Beta x=0 y=20 size=5\n"
+      "make text C string=Gamma x=60 y=0 size=5\n"
+      "make curve L points=60,20;90,30\n"
+      "show DrwBold DrwColor\n");
+  ASSERT_EQ(bench.errors, "");
+  QWidget* canvas = &bench.Canvas();
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, bench.Centre("A"));
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, bench.Centre("B"));
+  EXPECT_EQ(bench.session.GetSelection(), (std::vector<KELDrwElement*>{&bench.Get("A"), &bench.Get("B")}));
+  // A click beside every object empties the selection; ctrl-click adds and removes.
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_EQ(bench.session.GetSelectionSize(), 0);
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, bench.Centre("C"));
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, bench.Centre("A"));
+  QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, bench.Centre("C"));
+  EXPECT_EQ(bench.session.GetSelection(), (std::vector<KELDrwElement*>{&bench.Get("A")}));
+  // A rubber band around A and B takes exactly them.
+  const QRect a = bench.Canvas().ScreenBoxOf(&bench.Get("A")), b = bench.Canvas().ScreenBoxOf(&bench.Get("B"));
+  const QRect band = a.united(b).adjusted(-6, -6, 6, 6);
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+  };
+  send(QEvent::MouseButtonPress, band.topLeft(), Qt::LeftButton);
+  send(QEvent::MouseMove, band.center(), Qt::LeftButton);
+  send(QEvent::MouseMove, band.bottomRight(), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, band.bottomRight(), Qt::NoButton);
+  EXPECT_EQ(bench.session.GetSelection(), (std::vector<KELDrwElement*>{&bench.Get("A"), &bench.Get("B")}));
+
+  auto* bold = bench.Widget<QToolButton>("DrwBold");
+  ASSERT_NE(bold, nullptr);
+  EXPECT_FALSE(bold->isChecked());
+  const std::size_t steps = KELUndoStack::Get().GetUndoNames().size();
+  QTest::mouseClick(bold, Qt::LeftButton);
+  EXPECT_TRUE(bold->isChecked());
+  EXPECT_EQ(KELUndoStack::Get().GetUndoNames().size(), steps + 1);
+  EXPECT_EQ(bench.Get("A").Text().bold, 1);
+  EXPECT_EQ(bench.Get("B").Text().bold, 1);
+  EXPECT_EQ(bench.Get("C").Text().bold, 0);
+  QTest::keyClick(bench.window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(bench.Get("A").Text().bold, 0);
+  EXPECT_EQ(bench.Get("B").Text().bold, 0);
+  EXPECT_FALSE(bold->isChecked());
+  QTest::keyClick(bench.window.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(bench.Get("A").Text().bold, 1);
+  EXPECT_EQ(bench.Get("B").Text().bold, 1);
+  EXPECT_EQ(bench.Get("C").Text().bold, 0);
+  EXPECT_TRUE(bold->isChecked());
+  // Ctrl+A takes every object, Escape none.
+  QTest::keyClick(bench.window.get(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(bench.session.GetSelectionSize(), 4);
+  QTest::keyClick(bench.window.get(), Qt::Key_Escape);
+  EXPECT_EQ(bench.session.GetSelectionSize(), 0);
+}
+
+// The pattern chooser's button opens the host's dialog (at idle) as rows with pictures; a row and
+// OK write the selected shape in one step. A spinner's arrow types the next value.
+TEST_F(StudioTest, ThePatternDialogAndTheSpinnerArrowsActAsTheHostDoes) {
+  Bench bench(
+      "make shape S rect=0,0,40,20 pattern=\"hatch 45° pitch 3\"\n"
+      "make shape Other rect=60,0,20,20\n"
+      "make text T string=Note x=0 y=40\n"
+      "show DrwPattern DrwXPosition\n"
+      "select S\n");
+  ASSERT_EQ(bench.errors, "");
+  auto* button = bench.Widget<QToolButton>("DrwPattern");
+  ASSERT_NE(button, nullptr);
+  const std::size_t steps = KELUndoStack::Get().GetUndoNames().size();
+  QTest::mouseClick(button, Qt::LeftButton);
+  auto* dialog = bench.window->findChild<QDialog*>("PatternDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto* rows = dialog->findChild<QListWidget*>();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->count(), 1);
+  const QImage dialogShot = dialog->grab().toImage();
+  dialogShot.save(QString::fromStdString(std::string(KEL_TEST_BINARY_DIR) + "/pattern-dialog.png"));
+  rows->setCurrentRow(1);
+  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(KELUndoStack::Get().GetUndoNames().size(), steps + 1);
+  const std::vector<std::string>& recorded = bench.session.GetRecorded();
+  ASSERT_GE(recorded.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(recorded.end() - 3, recorded.end()),
+            (std::vector<std::string>{"press DrwPattern", "dialog DrwPattern pick #1", "dialog DrwPattern ok"}));
+  EXPECT_EQ(bench.Get("Other").GetPatternObject(), nullptr);
+  EXPECT_NE(bench.Get("S").GetPatternObject(), nullptr);
+
+  // The arrows of the position field: one step up, then down again, each an undo step.
+  bench.window->Act("select T");
+  QWidget* x = bench.window->FindBridge("DrwXPosition")->GetWidget();
+  auto* field = x->findChild<QLineEdit*>("field");
+  const double before = bench.Get("T").Placed().x;
+  QTest::mouseClick(x->findChild<QToolButton*>("up"), Qt::LeftButton);
+  EXPECT_GT(bench.Get("T").Placed().x, before);
+  EXPECT_NE(field->text().toStdString().find("mm"), std::string::npos);
+  QTest::mouseClick(x->findChild<QToolButton*>("down"), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(bench.Get("T").Placed().x, before);
+}
+
+// What a person did at the window, recorded, replays in the session runner to the same state.
+TEST_F(StudioTest, ARecordedSessionReplaysToTheSameState) {
+  const std::string record = std::string(KEL_TEST_BINARY_DIR) + "/recorded.session";
+  std::string studioState;
+  {
+    Bench bench(ReadFile(std::string(KEL_EXAMPLES_DIR) + "/studio.session"));
+    ASSERT_EQ(bench.errors, "");
+    ASSERT_TRUE(bench.session.RecordTo(record));
+    QWidget* canvas = &bench.Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, bench.Centre("Mark"));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, bench.Centre("Note"));
+    QTest::mouseClick(bench.Widget<QToolButton>("DrwBold"), Qt::LeftButton);
+    auto* size = bench.Widget<QComboBox>("DrwFontSize");
+    ASSERT_NE(size, nullptr);
+    size->showPopup();
+    size->hidePopup();
+    emit size->activated(2);
+    QLineEdit* x = bench.Widget<QLineEdit>("DrwXPosition");
+    ASSERT_NE(x, nullptr);
+    x->setText("1 in");
+    QTest::keyClick(x, Qt::Key_Return);
+    x->setText("abc");  // refused: not kept
+    QTest::keyClick(x, Qt::Key_Return);
+    EXPECT_FALSE(bench.window->GetStatusText().isEmpty());
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, bench.Centre("Plate"));
+    QTest::keyClick(bench.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(bench.window->Act("state"));
+    studioState = bench.session.GetLastState();
+  }
+  KELTestResetHostState();
+  std::ostringstream out, err;
+  {
+    KELSessionRunner runner(out, err, KELSessionOptions{false, true, {}});
+    std::ifstream in(record);
+    EXPECT_EQ(runner.Play(in), 0) << err.str();
+  }
+  std::string replayed = out.str();
+  replayed = replayed.substr(replayed.rfind("{\"line\""));
+  // The same controls, values and history; only the line number differs.
+  auto strip = [](const std::string& s) { return s.substr(s.find(",\"action\"")); };
+  EXPECT_EQ(strip(replayed), strip(studioState));
+  EXPECT_NE(studioState.find("\"undo\":[\"Bold\""), std::string::npos) << studioState;
+}
+
+// The window drawn headless: kept under the build tree, with a probe of what it shows where the
+// selected bold title stands.
+TEST_F(StudioTest, AScreenshotShowsTheSelectedBoldTitle) {
+  Bench bench(ReadFile(std::string(KEL_EXAMPLES_DIR) + "/studio.session") + "select Title\n");
+  ASSERT_EQ(bench.errors, "");
+  const QImage shot = bench.window->grab().toImage();
+  const std::filesystem::path kept = std::filesystem::path(KEL_TEST_BINARY_DIR) / "studio.png";
+  ASSERT_TRUE(shot.save(QString::fromStdString(kept.string())));
+  const QRect title = bench.Canvas().ScreenBoxOf(&bench.Get("Title")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
+  const QRect note = bench.Canvas().ScreenBoxOf(&bench.Get("Note")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
+  auto count = [&](const QRect& r, auto&& test) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (shot.rect().contains(x, y) && test(shot.pixelColor(x, y))) ++n;
+    return n;
+  };
+  auto ink = [](const QColor& c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; };
+  auto highlight = [](const QColor& c) { return c.blue() > c.red() + 25 && c.blue() > 200; };
+  // The title's ink is there, bold (a good share of its box), on the selection's tint.
+  EXPECT_GT(count(title, ink), title.width() * title.height() / 12);
+  EXPECT_GT(count(title, highlight), title.width() * title.height() / 3);
+  // The note beside it is not selected.
+  EXPECT_EQ(count(note, highlight), 0);
+  // The Bold button is pressed: the selection is bold.
+  auto* bold = bench.Widget<QToolButton>("DrwBold");
+  ASSERT_NE(bold, nullptr);
+  EXPECT_TRUE(bold->isChecked());
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  KELStudioSetUpApplication(application);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,79 @@
+// The workbench's session: the session runner's drawing, toolbar and headers, driven by the
+// person's actions. Every action is played as a session line (so that it is what the runner would
+// do) and kept, so that the session can be written as a script that kel-session replays; the
+// selection goes straight through the editor's selection (KELCSO), as a mouse does, and is kept
+// as the select, add or deselect line that makes the same change.
+#pragma once
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+
+#include "KELCollections.h"
+#include <vector>
+
+#include "KELSessionRunner.h"
+
+class KELDrwElement;
+struct KELCallbackEvent;
+
+class KELStudioSession {
+ public:
+  // With json, the runner's state after each played line is kept as it prints it with --json.
+  explicit KELStudioSession(bool json = false);
+  ~KELStudioSession();
+  KELStudioSession(const KELStudioSession&) = delete;
+  KELStudioSession& operator=(const KELStudioSession&) = delete;
+
+  // Plays one line as the person's action; false (LastError says why) when it could not be
+  // played, and then it is not kept.
+  bool Play(const std::string& line);
+  // Plays a script: every line, the refused ones told in errors (one line each).
+  void PlayScript(std::istream& script, std::string& errors);
+  const std::string& LastError() const { return _lastError; }
+  // The runner's state after the last line played (empty unless made with json).
+  const std::string& GetLastState() const { return _lastState; }
+
+  enum class Selection { Replace, Add, Remove };
+  // Changes the selection as a mouse does: one change of the editor's selection.
+  void Select(const std::vector<KELDrwElement*>& elements, Selection how);
+  bool IsSelected(const KELDrwElement* element) const { return _selected.count(element) != 0; }
+  std::vector<KELDrwElement*> GetSelection() const;
+  int GetSelectionSize() const;
+
+  // Keeps the lines played from now on in that file as well (the lines kept so far first);
+  // false when it cannot be written.
+  bool RecordTo(const std::string& path);
+  const std::vector<std::string>& GetRecorded() const { return _recorded; }
+
+  // The drafting errors shown since the last call.
+  std::vector<std::string> TakeShownErrors();
+
+  KELSessionRunner& Runner() { return *_runner; }
+  KELDocument* GetDocument() const { return _runner->GetDocument(); }
+  KELFrmToolbar* GetToolbar() const { return _runner->GetToolbar(); }
+  const std::vector<std::pair<std::string, KELCommandHeader*>>& GetShownHeaders() const {
+    return _runner->GetShownHeaders();
+  }
+
+ private:
+  void Keep(const std::string& line);
+  // Follows each change of the editor's selection: the elements that left and came.
+  void OnSelectionChanged(const KELCallbackEvent& event);
+  KELBaseUnknown_var PathOf(KELDrwElement* element);
+
+  std::ostringstream _out, _err;  // what the runner prints: the window shows the state itself
+  std::unique_ptr<KELSessionRunner> _runner;
+  int _number = 0;
+  std::string _lastError, _lastState;
+  std::vector<std::string> _recorded;
+  std::ofstream _record;
+  // The selected elements, each with the number of its paths in the selection.
+  std::unordered_map<const KELDrwElement*, int> _selected;
+  unsigned long _selectionCallback = 0;
+  std::size_t _errorsSeen = 0;
+  // The selection paths of the elements the mouse selected (released before the drawing).
+  std::unordered_map<const KELDrwElement*, KELBaseUnknown_var> _paths;
+};
