@@ -17,9 +17,19 @@ enum class KELDrwWithoutInterface {
   Fails,
 };
 
+// What the value of an object whose getter failed counts for.
+enum class KELDrwFailedRead {
+  // It is compared like any other (the start value, or what the getter left).
+  Compared,
+  // It is no value: the failure is counted, the comparison goes on without it, so that the
+  // result does not depend on where the failing object stands in the selection.
+  Skipped,
+};
+
 struct KELDrwReadRule {
   KELDrwAnswerPolicy policy = KELDrwAnswerPolicy::Text;
   KELDrwWithoutInterface without = KELDrwWithoutInterface::Skipped;
+  KELDrwFailedRead failed = KELDrwFailedRead::Compared;
 };
 
 // read(itf, value) answers the getter's result for one object offering Interface; same(a, b)
@@ -46,7 +56,7 @@ long KELDrwCommonValue(const KELRawCollPV& list, const T& start, T& reference, R
       continue;
     }
     count.Count(answer);
-    if (!count.CarriesValue(answer)) {
+    if (!count.CarriesValue(answer) || (rule.failed == KELDrwFailedRead::Skipped && FAILED(answer))) {
       if (!referenced) reference = start;
       continue;
     }

@@ -1,6 +1,8 @@
 // The area-fill pattern of the selected shapes and areas, or of those created next: a small
 // picture of the pattern beside a push button that opens the dialog of the standard's patterns.
 #pragma once
+#include <memory>
+
 #include "KELDrwGraphicChooserHeader.h"
 #include "KELIDftDocument.h"
 
@@ -46,8 +48,8 @@ class KELDrwHeaderPattern : public KELDrwGraphicChooserHeader {
  private:
   void CloseChooser();
 
-  KELPatternVisu* _current = nullptr;   // owned; null when none or mixed
-  KELPatternVisu* _creation = nullptr;  // owned
+  std::unique_ptr<KELPatternVisu> _current;  // null when none or mixed
+  std::unique_ptr<KELPatternVisu> _creation;
   KELDrwPatternChooserCmd* _chooser = nullptr;
   KELIDftElementWithStandard_var _standardElement;
 };

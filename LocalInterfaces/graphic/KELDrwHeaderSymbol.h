@@ -1,5 +1,5 @@
-// The point-type combo of the graphic properties toolbar: the point type of the selected points,
-// or of those created next.
+// The point-type header ("KELDrwPointTypeHdr"), named after the symbol combo it shows: the point
+// type of the selected points, or of those created next, in the graphic properties toolbar.
 #pragma once
 #include "KELDrwComboSymbolHeader.h"
 

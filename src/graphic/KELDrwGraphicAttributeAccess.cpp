@@ -3,17 +3,21 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwReport.h"
-#include "KELDrwTextCommonValue.h"
+#include "KELDrwWriteEach.h"
 #include "KELPathElement.h"
 
 // Colours are looked for on lines, then points, then both; a colour write redraws at once.
 const KELDrwGraphicAttributeAccess::Property KELDrwGraphicAttributeAccess::Color = {
-    KELVisPropertyColor, {KELVisGeomLine, KELVisGeomPoint, KELVisGeomBoth}, 1, true};
+    KELVisPropertyColor, {KELVisGeomLine, KELVisGeomPoint, KELVisGeomBoth}, 1, true, true};
 const KELDrwGraphicAttributeAccess::Property KELDrwGraphicAttributeAccess::Thickness = {
-    KELVisPropertyWidth, {KELVisGeomLine, KELVisGeomBoth, 0}, 0, false};
+    KELVisPropertyWidth, {KELVisGeomLine, KELVisGeomBoth, 0}, 0, false, true};
 const KELDrwGraphicAttributeAccess::Property KELDrwGraphicAttributeAccess::LineType = {
-    KELVisPropertyLineType, {KELVisGeomLine, KELVisGeomBoth, 0}, 0, false};
+    KELVisPropertyLineType, {KELVisGeomLine, KELVisGeomBoth, 0}, 0, false, true};
+// Point types live on points only: read and written there, whatever else the object holds.
+const KELDrwGraphicAttributeAccess::Property KELDrwGraphicAttributeAccess::PointType = {
+    KELVisPropertySymbol, {KELVisGeomPoint, 0, 0}, 0, false, false};
 
 namespace {
 constexpr int kNoSubType = 0;
@@ -46,6 +50,8 @@ bool Resolves(KELIVisProperties* vis, KELPathElement* asWhole, int propertyType,
 
 HRESULT KELDrwGraphicAttributeAccess::ReadObject(KELIVisProperties* vis, const Property& property,
                                                  KELVisPropertiesValues& read, KELPathElement* asWhole) {
+  if (!property.probed)
+    return vis->GetPropertiesAtt(read, property.type, property.geomTypes[0], kNoSubType, property.flag);
   const int geom = FirstDefined(vis, property);
   if (geom == 0) return E_FAIL;
   int subType = kNoSubType;
@@ -63,13 +69,6 @@ HRESULT KELDrwGraphicAttributeAccess::ReadObject(KELIVisProperties* vis, const P
   whole.GetInheritance(property.type, inherited);
   if (!inherited) return KELStatusMixed;
   return vis->GetPropertiesAtt(read, property.type, KELVisGeomBoth, subType, property.flag);
-}
-
-HRESULT KELDrwGraphicAttributeAccess::ReadPointTypeOf(KELIVisProperties* vis, unsigned int& pointType) {
-  KELVisPropertiesValues read;
-  HRESULT result = vis->GetPropertiesAtt(read, KELVisPropertySymbol, KELVisGeomPoint, kNoSubType, 0);
-  if (SUCCEEDED(result) && FAILED(read.GetSymbol(pointType))) result = E_FAIL;
-  return result;
 }
 
 bool KELDrwGraphicAttributeAccess::Same(const KELVisPropertiesValues& a, const KELVisPropertiesValues& b,
@@ -122,99 +121,69 @@ void KELDrwGraphicAttributeAccess::Copy(const KELVisPropertiesValues& from, KELV
 }
 
 long KELDrwGraphicAttributeAccess::Read(const KELRawCollPV& list, const Property& property,
-                                        KELVisPropertiesValues& reference, const std::source_location& where) {
+                                        KELVisPropertiesValues& reference) {
   const KELVisPropertiesValues start = reference;
-  KELDrwTextAnswerCount count;
-  bool referenceSet = false;
   const KELVar<KELPathElement> asWhole = WholeObject();
-  for (void* object : list) {
-    KELIVisProperties_var vis(static_cast<KELBaseUnknown*>(object));
-    if (!vis) {
-      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
-      continue;
-    }
-    KELVisPropertiesValues read, current = start;
-    HRESULT result = ReadObject(vis.get(), property, read, asWhole.get());
-    if (SUCCEEDED(result) && result != KELStatusMixed) {
-      Copy(read, current, property.type);
-      if (!referenceSet) Copy(current, reference, property.type);
-      referenceSet = true;
-    }
-    count.Count(result);
-    if (!Same(current, reference, property.type)) return KELStatusMixed;
-  }
-  return count.Status(list.Size());
+  return KELDrwCommonValue<KELIVisProperties>(
+      list, start, reference,
+      [&](KELIVisProperties* vis, KELVisPropertiesValues& value) {
+        KELVisPropertiesValues read;
+        const HRESULT answer = ReadObject(vis, property, read, asWhole.get());
+        if (SUCCEEDED(answer) && answer != KELStatusMixed) Copy(read, value, property.type);
+        return answer;
+      },
+      [&](const KELVisPropertiesValues& a, const KELVisPropertiesValues& b) { return Same(a, b, property.type); },
+      {KELDrwAnswerPolicy::Text, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
 }
 
-long KELDrwGraphicAttributeAccess::ReadPointType(const KELRawCollPV& list, unsigned int& pointType) {
-  KELDrwTextAnswerCount count;
-  unsigned int reference = 8, running = 8;
-  for (int i = 1; i <= list.Size(); ++i) {
-    KELIVisProperties_var vis(static_cast<KELBaseUnknown*>(list[i]));
-    if (!vis) continue;
-    const HRESULT result = ReadPointTypeOf(vis.get(), i == 1 ? reference : running);
-    count.Count(result);
-    if (i > 1 && running != reference) {
-      pointType = reference;
-      return KELStatusMixed;
-    }
-  }
-  pointType = reference;
-  return count.Status(list.Size());
+namespace {
+// The object a change is announced for: the object itself, not the interface it was written
+// through.
+KELBaseUnknown_var ObjectOf(KELIVisProperties& vis) {
+  void* out = nullptr;
+  if (FAILED(vis.QueryInterface(KELBaseUnknown::ClassId(), &out)) || !out) return {};
+  return KELBaseUnknown_var::Adopt(static_cast<KELBaseUnknown*>(out));
 }
 
-bool KELDrwGraphicAttributeAccess::Write(const KELRawCollPV& list, const Property& property,
-                                         const KELVisPropertiesValues& values) {
+// The geometry type the property is written into, 0 when the object does not carry it; subType
+// receives the sub-type to address.
+int WrittenGeometry(KELIVisProperties& vis, const KELDrwGraphicAttributeAccess::Property& property,
+                    KELPathElement* asWhole, int& subType) {
+  subType = kNoSubType;
+  if (!property.probed) return property.geomTypes[0];
+  const int geom = FirstDefined(&vis, property);
+  return geom != 0 && Resolves(&vis, asWhole, property.type, geom, subType) ? geom : 0;
+}
+}  // namespace
+
+KELDrwWriteOutcome KELDrwGraphicAttributeAccess::Write(const KELRawCollPV& list, const Property& property,
+                                                       const KELVisPropertiesValues& values) {
   const int p = property.type;
-  int writeFailures = 0, dispatchFailures = 0;
   const KELVar<KELPathElement> asWhole = WholeObject();
-  for (void* item : list) {
-    auto* object = static_cast<KELBaseUnknown*>(item);
-    KELIVisProperties_var vis(object);
-    if (!vis) continue;
-    const int geom = FirstDefined(vis.get(), property);
-    if (geom == 0) continue;
-    int subType = kNoSubType;
-    const bool resolved = Resolves(vis.get(), asWhole.get(), p, geom, subType);
-    HRESULT written = S_OK, dispatched = S_OK;
-    if (resolved && geom == KELVisGeomBoth) {
+  int geom = 0, subType = kNoSubType;  // of the object being written, for its announcement
+  auto write = [&](KELIVisProperties& vis) -> HRESULT {
+    geom = WrittenGeometry(vis, property, asWhole.get(), subType);
+    if (geom == 0) return E_FAIL;
+    if (property.probed && geom == KELVisGeomBoth) {
       // The parts of a composite first share the property, so that one write reaches them all.
       KELVisPropertiesValues whole;
-      if (SUCCEEDED(vis->GetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, subType, property.flag))) {
+      if (SUCCEEDED(vis.GetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, subType, property.flag))) {
         whole.SetInheritance(p, 1);
-        if (SUCCEEDED(vis->SetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, subType, property.flag)))
-          dispatched =
-              KELDfsVisuEventsToolbox::DispatchModifyVisProperties(object, KELVisGeomBoth, KELVisPropertyAll, whole);
+        if (SUCCEEDED(vis.SetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, subType, property.flag)))
+          KELDfsVisuEventsToolbox::DispatchModifyVisProperties(ObjectOf(vis).get(), KELVisGeomBoth,
+                                                               KELVisPropertyAll, whole);
       }
     }
-    if (resolved) written = vis->SetPropertiesAtt(values, p, geom, subType, property.flag);
-    if (property.dispatchWritten) {
-      if (resolved) {
-        KELVisPropertiesValues held;
-        vis->GetPropertiesAtt(held, p, geom, kNoSubType, property.flag);
-        dispatched = KELDfsVisuEventsToolbox::DispatchModifyVisProperties(object, geom, p, held);
-      }
-    } else {
-      dispatched = KELDfsVisuEventsToolbox::DispatchModifyVisProperties(object, geom, p, values);
-    }
-    if (FAILED(written)) ++writeFailures;
-    if (FAILED(dispatched)) ++dispatchFailures;
-  }
-  return writeFailures == list.Size() || dispatchFailures == list.Size();
-}
-
-bool KELDrwGraphicAttributeAccess::WritePointType(const KELRawCollPV& list, const KELVisPropertiesValues& values) {
-  int writeFailures = 0, dispatchFailures = 0;
-  for (void* item : list) {
-    auto* object = static_cast<KELBaseUnknown*>(item);
-    KELIVisProperties_var vis(object);
-    if (!vis) continue;
-    if (FAILED(vis->SetPropertiesAtt(values, KELVisPropertySymbol, KELVisGeomPoint, kNoSubType, 0))) ++writeFailures;
-    if (FAILED(KELDfsVisuEventsToolbox::DispatchModifyVisProperties(object, KELVisGeomPoint, KELVisPropertySymbol,
-                                                                    values)))
-      ++dispatchFailures;
-  }
-  return writeFailures == list.Size() || dispatchFailures == list.Size();
+    return vis.SetPropertiesAtt(values, p, geom, subType, property.flag);
+  };
+  auto announce = [&](KELIVisProperties& vis) -> HRESULT {
+    if (!property.dispatchWritten)
+      return KELDfsVisuEventsToolbox::DispatchModifyVisProperties(ObjectOf(vis).get(), geom, p, values);
+    KELVisPropertiesValues held;
+    vis.GetPropertiesAtt(held, p, geom, kNoSubType, property.flag);
+    return KELDfsVisuEventsToolbox::DispatchModifyVisProperties(ObjectOf(vis).get(), geom, p, held);
+  };
+  return KELDrwWriteEach<KELIVisProperties>(list, write, announce);
 }
 
 bool KELDrwGraphicAttributeAccess::CreationStatus(KELDrwPropertiesHeader& header, long& status,
@@ -235,8 +204,4 @@ bool KELDrwGraphicAttributeAccess::CreationStatus(KELDrwPropertiesHeader& header
   }
   header.SetStatus(status);
   return true;
-}
-
-void KELDrwGraphicAttributeAccess::ReportNoValues(const std::source_location& where) {
-  KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager, where);
 }

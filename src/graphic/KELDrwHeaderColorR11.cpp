@@ -72,16 +72,13 @@ void KELDrwHeaderColorR11::ApplyToWorkList(const int&) {
   GetSelectedColor(&r, &g, &b);
   KELVisPropertiesValues values;
   values.SetColor(r, g, b, 1);
-  if (KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::Color, values))
-    UpdateFromWorkList();
-  ToDoAfterApply();
+  FinishApply(KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::Color, values));
 }
 
 void KELDrwHeaderColorR11::GetComboSelectNotification(void*) {
   if (_workList.IsEmpty()) {
     GetSelectedColor(&_creation[0], &_creation[1], &_creation[2]);
-    KELDrwGraphicAttributeAccess::Remember(
-        _values, [&](KELDrwPropTbValues& v) { v.RememberColor(_creation[0], _creation[1], _creation[2]); });
+    RememberForNewObjects([&](KELDrwPropTbValues& v) { v.RememberColor(_creation[0], _creation[1], _creation[2]); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);

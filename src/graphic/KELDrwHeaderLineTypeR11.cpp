@@ -41,15 +41,13 @@ void KELDrwHeaderLineTypeR11::ApplyToWorkList(const int&) {
   if (GetSensitivity() != KELSensEnabled) return;
   KELVisPropertiesValues values;
   values.SetLineType(FromCombo(GetSelectedLineType()), 0);
-  if (KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::LineType, values))
-    UpdateFromWorkList();
-  ToDoAfterApply();
+  FinishApply(KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::LineType, values));
 }
 
 void KELDrwHeaderLineTypeR11::GetComboSelectNotification(void*) {
   if (_workList.IsEmpty()) {
     _creation = FromCombo(GetSelectedLineType());
-    KELDrwGraphicAttributeAccess::Remember(_values, [&](KELDrwPropTbValues& v) { v.RememberLineType(_creation); });
+    RememberForNewObjects([&](KELDrwPropTbValues& v) { v.RememberLineType(_creation); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);

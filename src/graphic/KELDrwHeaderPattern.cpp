@@ -8,9 +8,11 @@
 #include "KELDftEditorToolbox.h"
 #include "KELDftModelToolbox.h"
 #include "KELDftPatternToolBox.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwPatternChooserCmd.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwReport.h"
+#include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELIDrwPattern.h"
@@ -121,9 +123,6 @@ KELDrwHeaderPattern::~KELDrwHeaderPattern() {
       RemoveCallbacksOn(manager, KELFrmEditor::EDITOR_DEACTIVATED());
     }
   }
-  delete _current;
-  delete _creation;
-  _current = _creation = nullptr;
 }
 
 KELString KELDrwHeaderPattern::GetResourceFile(int level) const {
@@ -135,12 +134,8 @@ void KELDrwHeaderPattern::ResetValue() { SetPattern(DefaultPattern().get()); }
 void KELDrwHeaderPattern::SetPattern(const KELPatternVisu* pattern) {
   // Copied first: the argument may be the header's own current or creation pattern.
   Owned copy(CloneOf(pattern));
-  delete _current;
-  _current = CloneOf(copy.get());
-  if (_workList.IsEmpty()) {
-    delete _creation;
-    _creation = _current && copy ? copy->Clone() : nullptr;
-  }
+  _current.reset(CloneOf(copy.get()));
+  if (_workList.IsEmpty()) _creation.reset(CloneOf(copy.get()));
   auto* bag = new KEL2DBagRep();
   if (copy) {
     auto* cell = new KELPatternCell();
@@ -169,24 +164,34 @@ KELPatternVisu* KELDrwHeaderPattern::PatternOf(KELBaseUnknown* object) {
 
 void KELDrwHeaderPattern::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
+    // What the next shape gets: one pattern, never mixed (a style that locks it keeps it disabled).
     _standardElement = nullptr;
-    SetPattern(_creation);
+    _status = KELStatusOK;
+    if (GetSensitivity() == KELSensNeutral) SetSensitivity(KELSensEnabled);
+    SetPattern(_creation.get());
     return;
   }
-  auto* first = static_cast<KELBaseUnknown*>(_workList[1]);
-  _standardElement = KELIDftElementWithStandard_var(first);
-  Owned reference(PatternOf(first));
-  for (int k = 2; k <= _workList.Size(); ++k) {
-    auto* object = static_cast<KELBaseUnknown*>(_workList[k]);
-    if (!_standardElement) _standardElement = KELIDftElementWithStandard_var(object);
-    // Without a pattern on the first object there is nothing to compare with.
-    if (!reference) continue;
-    Owned candidate(PatternOf(object));
-    if (!reference->IsEqual(reference.get(), candidate.get())) {
-      SetPattern(nullptr);
-      SetSensitivity(KELSensNeutral);
-      return;
-    }
+  _standardElement = nullptr;
+  for (void* p : _workList)
+    if (!_standardElement) _standardElement = KELIDftElementWithStandard_var(static_cast<KELBaseUnknown*>(p));
+  // An object without a pattern holds "none", a value like any other: a shape without one and a
+  // hatched shape disagree, in whichever order they were selected.
+  using Shared = std::shared_ptr<const KELPatternVisu>;
+  Shared reference;
+  _status = KELDrwCommonValue<KELBaseUnknown>(
+      _workList, Shared(), reference,
+      [](KELBaseUnknown* object, Shared& value) {
+        value = Shared(PatternOf(object));
+        return S_OK;
+      },
+      [](const Shared& a, const Shared& b) {
+        if (!a || !b) return !a && !b;
+        return a->IsEqual(a.get(), b.get()) != 0;
+      });
+  if (_status == KELStatusMixed) {
+    SetPattern(nullptr);
+    SetSensitivity(KELSensNeutral);
+    return;
   }
   SetSensitivity(KELSensEnabled);
   SetPattern(reference.get());
@@ -201,28 +206,24 @@ void KELDrwHeaderPattern::ApplyToWorkList(const int&) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  for (void* p : _workList) {
-    auto* object = static_cast<KELBaseUnknown*>(p);
-    KELISpecObject_var modelObject{object};
-    if (!modelObject) {
-      KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-      continue;
-    }
-    KELIDrwFactory_var factory = FactoryOf(object, modelObject);
+  // Each object gets a pattern of its own, made by its factory from the current description.
+  auto write = [this](KELISpecObject& modelObject) -> HRESULT {
+    KELBaseUnknown_var object(&modelObject);
+    KELIDrwFactory_var factory = FactoryOf(object.get(), &modelObject);
     if (!factory) {
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-      continue;
+      return E_FAIL;
     }
     KELIDrwPattern_var pattern;
-    if (FAILED(KELDftPatternToolBox::CreatePatternFromPatternVisu(factory, _current, pattern))) {
+    if (FAILED(KELDftPatternToolBox::CreatePatternFromPatternVisu(factory, _current.get(), pattern))) {
       KELDrwReport(KELDrwReportKind::IsFalse);
-      continue;
+      return E_FAIL;
     }
     if (!pattern) {
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-      continue;
+      return E_FAIL;
     }
-    if (KELIDrawShape_var shape{object}) {
+    if (KELIDrawShape_var shape{object.get()}) {
       KELIDrwPattern* previous = nullptr;
       shape->GetPattern(&previous);
       auto old = KELISpecObject_var(KELIDrwPattern_var::Adopt(previous).get());
@@ -231,19 +232,25 @@ void KELDrwHeaderPattern::ApplyToWorkList(const int&) {
       auto holder = KELIDrwPatternHolder_var::Adopt(h);
       // The old pattern leaves the model only once the shape holds the new one: a shape that
       // refuses (read-only) keeps its pattern, and the new one goes.
-      if (holder && SUCCEEDED(holder->SetPattern(KELISpecObject_var(pattern.get())))) {
+      const HRESULT taken = holder ? holder->SetPattern(KELISpecObject_var(pattern.get())) : E_FAIL;
+      if (SUCCEEDED(taken)) {
         if (old) KELDftModelToolbox::DeleteSpec(old);
       } else {
         Discard(pattern);
       }
       RefreshGeneratedViews();
-    } else if (KELIDrwPatternProperties_var properties{object}) {
-      if (SUCCEEDED(properties->SetPattern(pattern)))
-        KELDfsVisuEventsToolbox::DispatchModify(properties.get(), CLSID_KELBaseUnknown);
-      else Discard(pattern);
+      return taken;
     }
-  }
-  ToDoAfterApply();
+    if (KELIDrwPatternProperties_var properties{object.get()}) {
+      const HRESULT taken = properties->SetPattern(pattern);
+      if (SUCCEEDED(taken)) KELDfsVisuEventsToolbox::DispatchModify(properties.get(), CLSID_KELBaseUnknown);
+      else Discard(pattern);
+      return taken;
+    }
+    Discard(pattern);
+    return E_FAIL;
+  };
+  FinishApply(KELDrwWriteEach<KELISpecObject>(_workList, write));
 }
 
 void KELDrwHeaderPattern::GetPushBActivateNotification() {
@@ -286,21 +293,18 @@ void KELDrwHeaderPattern::OnPatternChosen(const KELPatternVisu* pattern) {
     return;
   }
   SetPattern(pattern);
-  if (_workList.IsEmpty()) {
-    if (_values) _values->RememberPattern(_creation);
-    else KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager);
-  }
+  if (_workList.IsEmpty()) RememberForNewObjects([this](KELDrwPropTbValues& v) { v.RememberPattern(_creation.get()); });
   ApplyToWorkList(1);
 }
 
 long KELDrwHeaderPattern::GetSelectedValue(KELPatternVisu** out) {
   if (!out) return E_FAIL;
-  *out = CloneOf(_current);
+  *out = CloneOf(_current.get());
   return _status;
 }
 
 long KELDrwHeaderPattern::GetStoredValue(KELPatternVisu** out) {
   if (!out) return E_FAIL;
-  *out = CloneOf(_creation);
+  *out = CloneOf(_creation.get());
   return _status;
 }

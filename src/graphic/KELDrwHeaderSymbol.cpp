@@ -33,8 +33,11 @@ void KELDrwHeaderSymbol::UpdateFromWorkList() {
     if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status)) ValueSelectSymbol(this, status, _creation, 0);
     return;
   }
+  KELVisPropertiesValues reference;
+  reference.SetSymbol(kDefault);
+  _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::PointType, reference);
   unsigned int pointType = kDefault;
-  _status = KELDrwGraphicAttributeAccess::ReadPointType(_workList, pointType);
+  reference.GetSymbol(pointType);
   ValueSelectSymbol(this, _status, pointType, 0);
 }
 
@@ -42,14 +45,13 @@ void KELDrwHeaderSymbol::ApplyToWorkList(const int&) {
   if (GetSensitivity() != KELSensEnabled) return;
   KELVisPropertiesValues values;
   values.SetSymbol(GetSelectedSymbol());
-  if (KELDrwGraphicAttributeAccess::WritePointType(_workList, values)) UpdateFromWorkList();
-  ToDoAfterApply();
+  FinishApply(KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::PointType, values));
 }
 
 void KELDrwHeaderSymbol::GetComboSelectNotification(void*) {
   if (_workList.IsEmpty()) {
     _creation = GetSelectedSymbol();
-    KELDrwGraphicAttributeAccess::Remember(_values, [&](KELDrwPropTbValues& v) { v.RememberPointType(_creation); });
+    RememberForNewObjects([&](KELDrwPropTbValues& v) { v.RememberPointType(_creation); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);

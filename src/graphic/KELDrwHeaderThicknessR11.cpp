@@ -40,15 +40,13 @@ void KELDrwHeaderThicknessR11::ApplyToWorkList(const int&) {
   if (GetSensitivity() != KELSensEnabled) return;
   KELVisPropertiesValues values;
   values.SetWidth(GetSelectedThickness(), 0);
-  if (KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::Thickness, values))
-    UpdateFromWorkList();
-  ToDoAfterApply();
+  FinishApply(KELDrwGraphicAttributeAccess::Write(_workList, KELDrwGraphicAttributeAccess::Thickness, values));
 }
 
 void KELDrwHeaderThicknessR11::GetComboSelectNotification(void*) {
   if (_workList.IsEmpty()) {
     _creation = GetSelectedThickness();
-    KELDrwGraphicAttributeAccess::Remember(_values, [&](KELDrwPropTbValues& v) { v.RememberThickness(_creation); });
+    RememberForNewObjects([&](KELDrwPropTbValues& v) { v.RememberThickness(_creation); });
   }
   SetSensitivity(KELSensEnabled);
   ApplyToWorkList(1);

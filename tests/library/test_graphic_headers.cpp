@@ -113,10 +113,15 @@ TEST_F(GraphicHeadersTest, CommonValueMixedAndFailingObjects) {
   EXPECT_EQ(Attribute<KELComboDashed>(lineType)->GetSelect(), 2);
   EXPECT_EQ(Of(thickness).status, KELStatusOK);
 
-  // An object whose read fails stands for the default line type 1, which differs from 2.
+  // An object whose read fails holds no value: the other's line type shows, in either order.
   Deselect({b, c});
   Select({failing});
-  EXPECT_EQ(Of(lineType).status, KELStatusMixed);
+  EXPECT_EQ(Of(lineType).status, KELStatusOK);
+  EXPECT_EQ(Attribute<KELComboDashed>(lineType)->GetSelect(), 2);
+  Deselect({a, failing});
+  Select({failing, a});
+  EXPECT_EQ(Of(lineType).status, KELStatusOK);
+  EXPECT_EQ(Attribute<KELComboDashed>(lineType)->GetSelect(), 2);
   // Alone, it fails: the control is disabled.
   Deselect({a});
   EXPECT_EQ(Of(lineType).status, E_FAIL);

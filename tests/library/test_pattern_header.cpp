@@ -123,16 +123,19 @@ TEST_F(PatternHeaderTest, TheSelectionsCommonPatternIsShownAndDisagreementIsNeut
     const char* second;
     bool area;  // the second object is an area fill, not a shape
     unsigned long sensitivity;
+    long status;
     const char* shown;
     bool picture;
   };
+  const long mixed = KELStatusMixed;
   const Case cases[] = {
-      {"equal", "hatch 0° pitch 2", "hatch 0° pitch 2", false, KELSensEnabled, "hatch 0° pitch 2", true},
-      {"equal shape and area", "solid 0,128,255", "solid 0,128,255", true, KELSensEnabled, "solid 0,128,255", true},
-      {"different", "hatch 0° pitch 2", "hatch 90° pitch 2", false, KELSensNeutral, "none", false},
-      {"second without", "hatch 0° pitch 2", nullptr, false, KELSensNeutral, "none", false},
-      // Nothing to compare with: the others are not looked at.
-      {"first without", nullptr, "hatch 90° pitch 2", false, KELSensEnabled, "none", false},
+      {"equal", "hatch 0° pitch 2", "hatch 0° pitch 2", false, KELSensEnabled, 0, "hatch 0° pitch 2", true},
+      {"equal shape and area", "solid 0,128,255", "solid 0,128,255", true, KELSensEnabled, 0, "solid 0,128,255", true},
+      {"different", "hatch 0° pitch 2", "hatch 90° pitch 2", false, KELSensNeutral, mixed, "none", false},
+      {"second without", "hatch 0° pitch 2", nullptr, false, KELSensNeutral, mixed, "none", false},
+      // No pattern is a value too: the order of selection does not matter.
+      {"first without", nullptr, "hatch 90° pitch 2", false, KELSensNeutral, mixed, "none", false},
+      {"both without", nullptr, nullptr, false, KELSensEnabled, 0, "none", false},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -144,7 +147,7 @@ TEST_F(PatternHeaderTest, TheSelectionsCommonPatternIsShownAndDisagreementIsNeut
     editor->GetCSO()->Empty();
     Select({first, second});
     EXPECT_EQ(h->GetSensitivity(), c.sensitivity);
-    EXPECT_EQ(h->GetStatus(), 0);
+    EXPECT_EQ(h->GetStatus(), c.status);
     EXPECT_EQ(Selected(h), c.shown);
     EXPECT_EQ(Viewer(h)->GetReps().size(), 1u);
     EXPECT_EQ(!Viewer(h)->GetReps()[0]->IsEmpty(), c.picture);

@@ -90,7 +90,11 @@ long ReadGraphic(KELBaseUnknown* object, unsigned int& value, unsigned int&) {
 }
 long ReadPointType(KELBaseUnknown* object, unsigned int& value, unsigned int&) {
   auto* vis = dynamic_cast<KELIVisProperties*>(object);
-  return vis ? CountMixed(Access::ReadPointTypeOf(vis, value)) : E_FAIL;
+  if (!vis) return E_FAIL;
+  KELVisPropertiesValues read;
+  const HRESULT answer = CountMixed(Access::ReadObject(vis, Access::PointType, read));
+  if (SUCCEEDED(answer) && FAILED(read.GetSymbol(value))) return E_FAIL;
+  return answer;
 }
 
 // The placement headers leave out what they do not place, and do not compare what failed.
