@@ -3,6 +3,7 @@
 // moves the objects in both directions at once.
 #pragma once
 #include "KELDrwPlacementSpinnerHeader.h"
+#include "KELDrwWriteOutcome.h"
 
 class KELDrwHeaderYPosition;
 struct KELDrwPlacedObject;
@@ -16,6 +17,9 @@ class KELDrwHeaderXPosition : public KELDrwPlacementSpinnerHeader {
   void UpdateFromWorkList() override;
   // 0 writes the spinners' values; 1 adds the X increment to every X; 2 the Y increment to every Y.
   void ApplyToWorkList(const int& mode) override;
+  // The write of ApplyToWorkList without its end: the Y header ends it under its own name. A view
+  // kept aligned by its link refuses.
+  KELDrwWriteOutcome Move(int mode);
 
   // What one object of the work list shows, millimetres, and the answer it is counted with;
   // false for an object the position headers leave out.

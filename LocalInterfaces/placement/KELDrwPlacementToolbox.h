@@ -1,8 +1,6 @@
 // What the position and orientation headers share: whether a view is placed relative to another
 // view, and which placement kind a work-list object is.
 #pragma once
-#include <source_location>
-
 #include "KELBaseUnknown.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPlacement.h"
@@ -39,26 +37,3 @@ struct KELDrwPlacedObject {
   KELIDrwDrawingView_var DrawingView() const;
   KELIDibPicture_var Dib() const;
 };
-
-// The answers counted while reading a selection, and the status they make with the comparison.
-struct KELDrwPlacementTally {
-  int mixed = 0, readOnly = 0, failed = 0;
-  // 0x40202 mixed, 0x40201 read-only, 0x40203 both, a failure failed; anything else nothing.
-  void Count(HRESULT answer);
-  // Mixed when the values differed or any answer was mixed; read-only when every object of the
-  // work list was; E_FAIL when every one failed; else 0.
-  long Status(bool differed, int workListSize) const;
-};
-
-// Calls visit for each object of a work list, reduced and sorted; a null entry gets the report
-// (at the caller's place) and is skipped. visit answers false to stop.
-template <class List, class F>
-void KELDrwForEachPlaced(const List& list, F visit, const std::source_location& where = std::source_location::current()) {
-  for (void* p : list) {
-    if (!p) {
-      KELDrwReport(KELDrwReportKind::OnPointer, "", where);
-      continue;
-    }
-    if (!visit(KELDrwPlacedObject(static_cast<KELBaseUnknown*>(p)))) return;
-  }
-}

@@ -62,9 +62,15 @@ bool KELDlgSpinner::TypeText(const KELUnicodeString& text, std::string& error) {
   double mks = 0;
   if (!KELDlgParseQuantity(text.str(), GetUnit(), mks, error)) return false;
   if (!IsInRange(min_, max_, mks)) {
+    // Numbers as the field shows them; a value too large to show in the field's unit as the user
+    // typed it.
     KELDlgUnitInfo u = KELDlgGetUnitInfo(GetUnit());
-    auto shown = [&](double v) { return KELFormatDouble("%.6g", v / u.toMKS) + (*u.symbol ? " " : "") + u.symbol; };
-    error = shown(mks) + " is outside the range " + shown(std::min(min_, max_)) + " to " + shown(std::max(min_, max_));
+    auto shown = [&](double v) { return FormatNumber(v / u.toMKS).str() + (*u.symbol ? " " : "") + u.symbol; };
+    std::string typed = text.str();
+    typed.erase(0, typed.find_first_not_of(" \t"));
+    typed.erase(typed.find_last_not_of(" \t") + 1);
+    const std::string asked = std::isfinite(mks / u.toMKS) ? shown(mks) : "'" + typed + "'";
+    error = asked + " is outside the range " + shown(std::min(min_, max_)) + " to " + shown(std::max(min_, max_));
     return false;
   }
   SetValue(mks, 1);

@@ -3,7 +3,11 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDfuFrameToolbox.h"
 #include "KELDrwMacroPropTb.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwPlacementToolbox.h"
+#include "KELDrwWriteEach.h"
+
+#include <cmath>
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderOrientation, KELDrwSpinnerHeader);
 
@@ -11,9 +15,6 @@ namespace {
 
 double ToRadians(double degrees) { return KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, degrees); }
 double ToDegrees(double radians) { return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Degree, radians); }
-
-
-
 
 bool AngleLinked(const KELBaseUnknown_var& object) {
   unsigned char aligned = 0, flag = 0;
@@ -67,50 +68,50 @@ bool KELDrwHeaderOrientation::ReadAngle(const KELDrwPlacedObject& o, double& ang
 
 void KELDrwHeaderOrientation::UpdateFromWorkList() {
   if (_workList.IsEmpty()) return ShowKept();
-  KELDrwPlacementTally tally;
-  bool first = true, differs = false;
-  double a0 = 0;
-  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
-    double angle = 0;
-    HRESULT answer = S_OK;
-    if (!ReadAngle(o, angle, answer)) return true;
-    tally.Count(answer);
-    // An angle that could not be read is no value to compare.
-    if (FAILED(answer)) return true;
-    if (first) {
-      a0 = angle, first = false;
-    } else if (angle != a0) {
-      differs = true;
-      return false;
-    }
-    return true;
-  });
-  _status = tally.Status(differs, _workList.Size());
-  ValueMKSField(this, _status, ToRadians(a0), 0);
+  // Angles that show alike compare alike: a view's angle comes back from radians a little off.
+  const double resolution = std::pow(10.0, -GetSpinnerPrecision());
+  auto shownAs = [resolution](double degrees) { return std::round(degrees / resolution); };
+  double angle = 0;
+  _status = KELDrwCommonValue<KELBaseUnknown>(
+      _workList, 0.0, angle,
+      [](KELBaseUnknown* object, double& value) {
+        HRESULT answer = S_OK;
+        if (!ReadAngle(KELDrwPlacedObject(object), value, answer)) return E_NOTIMPL;
+        return answer;
+      },
+      [&](double a, double b) { return shownAs(a) == shownAs(b); },
+      {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
+  // An angle that shows as zero is zero: never "-0.000".
+  if (shownAs(angle) == 0) angle = 0;
+  ValueMKSField(this, _status, ToRadians(angle), 0);
 }
 
 void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
   if ((GetSensitivity() != KELSensEnabled && mode == 0) || _workList.IsEmpty()) return;
   const double A = GetValue();  // radians
   const double step = GetIncrement();
-  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
+  FinishApply(KELDrwWriteEach<KELBaseUnknown>(_workList, [&](KELBaseUnknown& object) -> HRESULT {
+    const KELDrwPlacedObject o(&object);
     switch (o.kind) {
       case KELDrwPlacedObject::Kind::Annotation:
       case KELDrwPlacedObject::Kind::Picture: {
         KELIDibPicture_var dib = o.annotation ? KELIDibPicture_var{} : o.Dib();
-        if (!o.annotation && !dib) break;
+        if (!o.annotation && !dib) return E_FAIL;
         double degrees = ToDegrees(A);
         if (mode != 0) {
           double own = 0;
-          if (FAILED(o.annotation ? o.annotation->GetAngle(own) : dib->GetAngle(own))) break;
+          HRESULT read = o.annotation ? o.annotation->GetAngle(own) : dib->GetAngle(own);
+          if (FAILED(read)) return read;
           degrees = own + ToDegrees(step);
         }
-        o.annotation ? o.annotation->SetAngle(degrees) : dib->SetAngle(degrees);
-        o.Refresh();
-        break;
+        HRESULT written = o.annotation ? o.annotation->SetAngle(degrees) : dib->SetAngle(degrees);
+        if (SUCCEEDED(written)) o.Refresh();
+        return written;
       }
       case KELDrwPlacedObject::Kind::View: {
-        if (o.IsUnplacedView()) break;
+        if (o.IsUnplacedView()) return S_FALSE;
+        // A view turned with the view it is linked to keeps its link.
+        if (AngleLinked(o.base)) return E_ACCESSDENIED;
         KELIDftViewMakeUp* makeUp = o.makeUp.get();
         double radians = A;
         if (mode != 0) {
@@ -118,32 +119,30 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
           makeUp->GetMakeUpAngle(own);
           radians = own + step;
         }
+        HRESULT written = S_OK;
         if (o.HasView()) {
           // A view without its automation side cannot be turned.
-          if (KELIDrwDrawingView_var view = o.DrawingView()) view->PutAngle(radians);
+          KELIDrwDrawingView_var view = o.DrawingView();
+          written = view ? view->PutAngle(radians) : E_FAIL;
         } else {
-          makeUp->SetMakeUpAngle(radians);
+          written = makeUp->SetMakeUpAngle(radians);
         }
-        KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 1);
-        break;
+        if (SUCCEEDED(written)) KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 1);
+        return written;
       }
       case KELDrwPlacedObject::Kind::ViewPositioning: {
-        if (o.IsUnplacedView()) break;
+        if (o.IsUnplacedView()) return S_FALSE;
+        if (AngleLinked(o.base)) return E_ACCESSDENIED;
         double radians = A;
         if (mode != 0) {
           double own = 0;
           o.positioning->GetPositioningAngle(own);
           radians = own + step;
         }
-        o.positioning->SetPositioningAngle(radians);
-        break;
+        return o.positioning->SetPositioningAngle(radians);
       }
-      case KELDrwPlacedObject::Kind::Other: break;
+      case KELDrwPlacedObject::Kind::Other: return S_FALSE;
     }
-    return true;
-  });
-  // The spinner shows what the objects hold now: the real angles where a write was refused, and
-  // the status of the angle written (a mixed selection turned to one angle is no longer mixed).
-  UpdateFromWorkList();
-  ToDoAfterApply();
+    return S_FALSE;
+  }));
 }

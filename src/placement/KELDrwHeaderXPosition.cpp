@@ -6,7 +6,9 @@
 #include "KELDrwHeaderYPosition.h"
 #include "KELKindCast.h"
 #include "KELDrwMacroPropTb.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwPlacementToolbox.h"
+#include "KELDrwWriteEach.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderXPosition, KELDrwSpinnerHeader);
 
@@ -14,33 +16,41 @@ namespace {
 double ToMetres(double mm) { return KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, mm); }
 double ToMillimetres(double m) { return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, m); }
 
-// What a view shows: its make-up's position plus the frame origin scaled.
+// What a view shows beside its make-up's position: the point the user sees is the make-up's
+// position plus this offset. Reading and writing go through it alike, so that a typed position
+// is the position shown afterwards.
 struct ViewOffset {
   double x = 0, y = 0;
 };
-ViewOffset OffsetOf(KELIDftViewMakeUp* makeUp) {
-  double ox = 0, oy = 0, scale = 1;
-  makeUp->GetFrameOrigin(ox, oy);
-  if (FAILED(makeUp->GetScale(scale))) scale = 1;
-  return {ox * scale, oy * scale};
-}
 
 bool IsDetailView(KELIDftViewMakeUp* makeUp) {
   KELIDetail_var detail(makeUp);
   return detail && detail->IsDetail() != 0;
 }
 
-ViewOffset ResultCentre(KELIDftViewMakeUp* makeUp) {
-  KELIHlrView_var hlr(makeUp);
-  ViewOffset c;
-  if (!hlr) return c;
+ViewOffset OffsetOf(KELIDftViewMakeUp* makeUp) {
   double scale = 1;
   if (FAILED(makeUp->GetScale(scale))) scale = 1;
-  hlr->GetResultBoxCentre(c.x, c.y);
-  return {c.x * scale, c.y * scale};
+  if (IsDetailView(makeUp)) {
+    // A detail is placed by the centre of its hidden-line result, scaled: it shows that far back.
+    ViewOffset centre;
+    if (KELIHlrView_var hlr{makeUp}) hlr->GetResultBoxCentre(centre.x, centre.y);
+    return {-centre.x * scale, -centre.y * scale};
+  }
+  // Else the frame origin, scaled.
+  double ox = 0, oy = 0;
+  makeUp->GetFrameOrigin(ox, oy);
+  return {ox * scale, oy * scale};
 }
 
+// A view or positioning whose link keeps it aligned to another view is not placed by the toolbar.
+bool Aligned(const KELDrwPlacedObject& o) {
+  unsigned char aligned = 0, flag = 0;
+  return KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned;
+}
 
+// -0 shows as 0.
+double Shown(double v) { return v + 0.0; }
 }  // namespace
 
 KELDrwHeaderXPosition* KELDrwFindXPositionHeader() {
@@ -70,74 +80,73 @@ bool KELDrwHeaderXPosition::ReadPosition(const KELDrwPlacedObject& o, double& x,
   switch (o.kind) {
     case KELDrwPlacedObject::Kind::Annotation:
       answer = o.IsDimension() ? E_FAIL : o.annotation->GetPosition(x, y);
-      return true;
+      break;
     case KELDrwPlacedObject::Kind::View: {
       if (o.IsUnplacedView()) return false;
       answer = o.makeUp->GetMakeUpPosition(x, y);
-      ViewOffset offset = OffsetOf(o.makeUp.get());
+      const ViewOffset offset = OffsetOf(o.makeUp.get());
       x += offset.x;
       y += offset.y;
-      unsigned char aligned = 0, flag = 0;
       if (!o.HasView()) answer = E_FAIL;
-      else if (KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned)
-        answer = KELStatusReadOnly;
-      return true;
+      else if (Aligned(o)) answer = KELStatusReadOnly;
+      break;
     }
-    case KELDrwPlacedObject::Kind::ViewPositioning: {
+    case KELDrwPlacedObject::Kind::ViewPositioning:
+      if (o.IsUnplacedView()) return false;
       o.positioning->GetViewOrigin(x, y);
-      unsigned char aligned = 0, flag = 0;
-      answer =
-          KELDrwPlacementToolbox::GetViewPositioningLink(o.base, aligned, flag) && aligned ? KELStatusReadOnly : S_OK;
-      return true;
-    }
-    case KELDrwPlacedObject::Kind::Picture: answer = o.picture->GetPosition(x, y); return true;
+      answer = Aligned(o) ? KELStatusReadOnly : S_OK;
+      break;
+    case KELDrwPlacedObject::Kind::Picture: answer = o.picture->GetPosition(x, y); break;
     case KELDrwPlacedObject::Kind::Other: return false;
   }
-  return false;
+  x = Shown(x);
+  y = Shown(y);
+  return true;
 }
+
+namespace {
+// One coordinate of the selection: its common value and status. An object the position headers
+// leave out, or whose position could not be read, holds no value to compare.
+long CommonCoordinate(const KELRawCollPV& list, int axis, double& value) {
+  return KELDrwCommonValue<KELBaseUnknown>(
+      list, 0.0, value,
+      [axis](KELBaseUnknown* object, double& v) {
+        double x = 0, y = 0;
+        HRESULT answer = S_OK;
+        if (!KELDrwHeaderXPosition::ReadPosition(KELDrwPlacedObject(object), x, y, answer)) return E_NOTIMPL;
+        v = axis == 0 ? x : y;
+        return answer;
+      },
+      [](double a, double b) { return a == b; },
+      {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
+}
+}  // namespace
 
 void KELDrwHeaderXPosition::UpdateFromWorkList() {
   KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
   if (_workList.IsEmpty()) return ShowKept();
-  KELDrwPlacementTally tally;
-  bool first = true, xDiffers = false, yDiffers = false;
-  double x0 = 0, y0 = 0, lastX = 0, lastY = 0;
-  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
-    double x = 0, y = 0;
-    HRESULT answer = S_OK;
-    if (!ReadPosition(o, x, y, answer)) return true;
-    tally.Count(answer);
-    // A position that could not be read is no value to compare.
-    if (FAILED(answer)) return true;
-    lastX = x;
-    lastY = y;
-    if (first) {
-      x0 = x, y0 = y, first = false;
-    } else {
-      xDiffers = xDiffers || x != x0;
-      yDiffers = yDiffers || y != y0;
-      if (xDiffers && yDiffers) return false;
-    }
-    return true;
-  });
-  _status = tally.Status(xDiffers, _workList.Size());
-  ValueMKSField(this, _status, ToMetres(lastX), 0);
+  double x = 0;
+  _status = CommonCoordinate(_workList, 0, x);
+  ValueMKSField(this, _status, ToMetres(x), 0);
   if (yHeader) {
-    yHeader->SetStatus(tally.Status(yDiffers, _workList.Size()));
-    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(lastY), 0);
+    double y = 0;
+    yHeader->SetStatus(CommonCoordinate(_workList, 1, y));
+    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(y), 0);
   }
 }
 
-void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
+void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) { FinishApply(Move(mode)); }
+
+KELDrwWriteOutcome KELDrwHeaderXPosition::Move(int mode) {
   KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
   const bool xOn = GetSensitivity() == KELSensEnabled;
   const bool yOn = yHeader && yHeader->GetSensitivity() == KELSensEnabled;
-  if (!xOn && !yOn && mode == 0) return;
+  if (!xOn && !yOn && mode == 0) return {};
   const double X = ToMillimetres(GetValue());
   const double Y = yHeader ? ToMillimetres(yHeader->GetValue()) : 0;
   const double dx = ToMillimetres(GetIncrement());
   const double dy = yHeader ? ToMillimetres(yHeader->GetIncrement()) : 0;
-  // The new position of an object at (x, y), by the mode and the enabled controls.
+  // The new position of an object shown at (x, y), by the mode and the enabled controls.
   auto moved = [&](double& x, double& y) {
     if (mode == 1) x += dx;
     else if (mode == 2) { if (yHeader) y += dy; }
@@ -145,64 +154,49 @@ void KELDrwHeaderXPosition::ApplyToWorkList(const int& mode) {
     else if (xOn) x = X;
     else if (yHeader) y = Y;
   };
-  KELDrwForEachPlaced(_workList, [&](const KELDrwPlacedObject& o) {
+  return KELDrwWriteEach<KELBaseUnknown>(_workList, [&](KELBaseUnknown& object) -> HRESULT {
+    const KELDrwPlacedObject o(&object);
     double x = 0, y = 0;
     switch (o.kind) {
       case KELDrwPlacedObject::Kind::Annotation:
       case KELDrwPlacedObject::Kind::Picture: {
-        if (FAILED(o.annotation ? o.annotation->GetPosition(x, y) : o.picture->GetPosition(x, y))) break;
+        HRESULT read = o.annotation ? o.annotation->GetPosition(x, y) : o.picture->GetPosition(x, y);
+        if (FAILED(read)) return read;
         const double oldX = x, oldY = y;
         moved(x, y);
-        if (x == oldX && y == oldY) break;
-        o.annotation ? o.annotation->SetPosition(x, y) : o.picture->SetPosition(x, y);
-        o.Refresh();
-        break;
+        if (x == oldX && y == oldY) return S_OK;
+        HRESULT written = o.annotation ? o.annotation->SetPosition(x, y) : o.picture->SetPosition(x, y);
+        if (SUCCEEDED(written)) o.Refresh();
+        return written;
       }
       case KELDrwPlacedObject::Kind::View: {
-        if (o.IsUnplacedView()) break;
+        if (o.IsUnplacedView()) return S_FALSE;
+        if (Aligned(o)) return E_ACCESSDENIED;
         KELIDftViewMakeUp* makeUp = o.makeUp.get();
         o.makeUp->GetMakeUpPosition(x, y);
-        if (mode == 0) {
-          ViewOffset offset = OffsetOf(makeUp);
-          if (xOn && yOn) x = X - offset.x, y = Y - offset.y;
-          else if (xOn) x = X - offset.x;
-          else if (yHeader) y = Y - offset.y;
-          if (IsDetailView(makeUp)) {
-            ViewOffset centre = ResultCentre(makeUp);
-            x += offset.x + centre.x;
-            y += offset.y + centre.y;
-          }
-        } else {
-          moved(x, y);
-        }
+        const ViewOffset offset = OffsetOf(makeUp);
+        x += offset.x, y += offset.y;
+        moved(x, y);
+        x -= offset.x, y -= offset.y;
+        HRESULT written = S_OK;
         if (KELIDrwDrawingView_var view = o.DrawingView()) {
           KELDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(makeUp, 1);
-          if (SUCCEEDED(view->PutX(x))) view->PutY(y);
+          written = view->PutX(x);
+          if (SUCCEEDED(written)) written = view->PutY(y);
         } else {
-          makeUp->SetMakeUpPosition(x, y);
+          written = makeUp->SetMakeUpPosition(x, y);
         }
-        KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 2);
-        break;
+        if (SUCCEEDED(written)) KELDfsVisuEventsToolbox::DispatchModifyPositionMatrix(o.base.get(), 2);
+        return written;
       }
-      case KELDrwPlacedObject::Kind::ViewPositioning: {
-        if (o.IsUnplacedView()) break;
+      case KELDrwPlacedObject::Kind::ViewPositioning:
+        if (o.IsUnplacedView()) return S_FALSE;
+        if (Aligned(o)) return E_ACCESSDENIED;
         o.positioning->GetViewOrigin(x, y);
-        if (mode == 0) {
-          if (!yOn) break;
-          if (xOn) x = X;
-          if (yHeader) y = Y;
-        } else {
-          moved(x, y);
-        }
-        o.positioning->SetViewOrigin(x, y);
-        break;
-      }
-      case KELDrwPlacedObject::Kind::Other: break;
+        moved(x, y);
+        return o.positioning->SetViewOrigin(x, y);
+      case KELDrwPlacedObject::Kind::Other: return S_FALSE;
     }
-    return true;
+    return S_FALSE;
   });
-  // The spinners show what the objects hold now: the real positions where a write was refused,
-  // and the status of the values written (a mixed selection moved to one X is no longer mixed).
-  UpdateFromWorkList();
-  ToDoAfterApply();
 }

@@ -19,6 +19,7 @@ void KELDrwHeaderYPosition::UpdateFromWorkList() {
 }
 
 void KELDrwHeaderYPosition::ApplyToWorkList(const int& mode) {
-  if (KELDrwHeaderXPosition* x = KELDrwFindXPositionHeader()) x->ApplyToWorkList(mode != 0 ? 2 : 0);
-  ToDoAfterApply();
+  // The X header moves both coordinates; the step is named after the Y the user typed.
+  KELDrwHeaderXPosition* x = KELDrwFindXPositionHeader();
+  FinishApply(x ? x->Move(mode != 0 ? 2 : 0) : KELDrwWriteOutcome{});
 }

@@ -62,23 +62,10 @@ HRESULT KELDrwPlacedObject::Refresh() const {
   return properties ? properties->Refresh(0) : E_NOINTERFACE;
 }
 
-void KELDrwPlacementTally::Count(HRESULT answer) {
-  if (answer == KELStatusMixed || answer == KELStatusMixedReadOnly) ++mixed;
-  if (answer == KELStatusReadOnly || answer == KELStatusMixedReadOnly) ++readOnly;
-  if (FAILED(answer)) ++failed;
-}
-
-long KELDrwPlacementTally::Status(bool differed, int workListSize) const {
-  if (differed || mixed > 0) return KELStatusMixed;
-  if (workListSize > 0 && readOnly == workListSize) return KELStatusReadOnly;
-  if (workListSize > 0 && failed == workListSize) return E_FAIL;
-  return KELStatusOK;
-}
-
 bool KELDrwPlacedObject::HasView() const {
   KELBaseUnknown* view = nullptr;
   if (!makeUp || FAILED(makeUp->GetView(&view)) || !view) return false;
-  view->Release();
+  KELBaseUnknown_var::Adopt(view);  // only its presence matters
   return true;
 }
 

@@ -3,6 +3,8 @@
 // object refuses says why.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "KELTestSession.h"
 #include "KELTestToolbars.h"
 
@@ -15,7 +17,7 @@ class GraphicTruthTest : public ::testing::Test {
 namespace {
 struct Case {
   const char* what;
-  const char* script;
+  std::string script;
   const char* shown;  // a line the user reads after the last action
 };
 
@@ -67,7 +69,7 @@ TEST_F(GraphicTruthTest, WhatIsShownDoesNotDependOnTheOrderOfSelection) {
        "DrwPattern       -            neutral   0x40202 mixed\n"},
   };
   for (const Order& o : orders)
-    for (const char* selection : o.selections) Play({o.what, (std::string(o.setup) + selection).c_str(), o.shown});
+    for (const char* selection : o.selections) Play({o.what, std::string(o.setup) + selection, o.shown});
 }
 
 TEST_F(GraphicTruthTest, WithNothingSelectedThePatternControlShowsThePatternForNewShapes) {

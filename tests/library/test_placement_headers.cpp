@@ -219,7 +219,9 @@ TEST_F(PlacementTest, ADetailViewIsPlacedByTheCentreOfWhatItDraws) {
   Select({v});
   EXPECT_EQ(Type(x, "50"), "");
   EXPECT_DOUBLE_EQ(v->Placement().x, 56);  // 50 plus the centre times the scale
-  EXPECT_DOUBLE_EQ(v->Placement().y, 8);
+  // The position is read by the same rule: the typed X shows, and Y, never typed, stays.
+  EXPECT_DOUBLE_EQ(v->Placement().y, 0);
+  EXPECT_NEAR(Mm(x), 50, 1e-9);
 }
 
 TEST_F(PlacementTest, NothingLockedOrRefusedMoves) {
@@ -246,8 +248,11 @@ TEST_F(PlacementTest, TypedTextThatIsNoValueOrOutOfRangeMovesNothing) {
   KELDrwElement* t = Placed(KELDrwElementKind::Text, "T1", 10, 20, 5);
   Select({t});
   EXPECT_EQ(Type(x, "abc"), "'abc' is not a number");
-  EXPECT_EQ(Type(x, "1e9"), "1e+09 mm is outside the range -1e+08 mm to 1e+08 mm");
-  EXPECT_EQ(Type(angle, "400"), "400 deg is outside the range -360 deg to 360 deg");
+  // Numbers as the field shows them; one too large to show in its unit as typed.
+  EXPECT_EQ(Type(x, "1e9"), "1000000000.000 mm is outside the range -100000000.000 mm to 100000000.000 mm");
+  EXPECT_EQ(Type(x, "100000001"), "100000001.000 mm is outside the range -100000000.000 mm to 100000000.000 mm");
+  EXPECT_EQ(Type(x, "1e308 in"), "'1e308 in' is outside the range -100000000.000 mm to 100000000.000 mm");
+  EXPECT_EQ(Type(angle, "400"), "400.000 deg is outside the range -360.000 deg to 360.000 deg");
   EXPECT_EQ(Type(angle, "5 mm"), "'mm' is not a unit of angle");
   EXPECT_DOUBLE_EQ(t->Placement().x, 10);
   EXPECT_DOUBLE_EQ(t->Placement().degrees, 5);
