@@ -70,11 +70,15 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   // The selected line's name and type; false when none is selected or the list does not reach it.
   bool SelectedLine(KELUnicodeString& name, KELUnicodeString& type);
   KELVar<KELIDftStyleManager> StyleManager();
-  bool ReadDraftingSetting(bool lockUserDefault);
+  // The drafting settings: the user-default line locked; objects created from their style.
+  static bool UserDefaultLocked();
+  static bool StylesCreateObjects();
   void PushUserDefaultFlag();
   // The style types the selected objects take, each once, in the order they come.
   KELListValKELUnicodeString SelectionTypes();
-  void SetManagedHeadersSensitivity(unsigned long sensitivity, bool spareFilled);
+  // The property headers a style covers: all of them, or those without objects of their own.
+  enum class Reach { All, WithoutObjects };
+  void SetManagedHeadersSensitivity(unsigned long sensitivity, Reach reach);
   void OnSettingsModified(const KELCallbackEvent& event);
 
   KELBaseUnknown_WR _standard;

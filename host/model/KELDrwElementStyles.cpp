@@ -101,6 +101,35 @@ void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refus
   Copy<S>(refused, [&](S& v) { return from->GetSymbol(v); }, [&](const S& v) { return to->SetSymbol(v); });
 }
 
+// The style's dimension line goes to the line the dimension draws (and the toolbar reads); its
+// tolerance, when it has one, to the main value: description and deviations together.
+void CopyDimension(KELIDrwDimensionProperties* from, KELIDrwDimDimension* to, int& refused) {
+  Copy<int>(refused, [&](int& v) { return from->GetDimLineRepresentation(v); },
+            [&](int v) {
+              KELIDrwDimDimensionLine* l = nullptr;
+              if (FAILED(to->GetDimensionLine(&l)) || !l) return E_FAIL;
+              return KELIDrwDimDimensionLine_var::Adopt(l)->SetRepresentation(v);
+            });
+  KELUnicodeString name, second, third, fourth;
+  if (FAILED(from->GetToleranceDescription(name, second, third, fourth)) || name.IsEmpty()) return;
+  double lower = 0, upper = 0;  // in the order the standard writes them
+  const bool valued = SUCCEEDED(from->GetToleranceValues(lower, upper));
+  KELIDrwDimValue* v = nullptr;
+  KELIDrwDimValueComponent* c = nullptr;
+  KELIDrwDimTolerance* t = nullptr;
+  if (FAILED(to->GetValue(&v)) || !v) return void(++refused);
+  auto value = KELIDrwDimValue_var::Adopt(v);
+  if (FAILED(value->GetComponent(KELDrwDimMainValue, &c)) || !c) return void(++refused);
+  auto component = KELIDrwDimValueComponent_var::Adopt(c);
+  if (FAILED(component->GetTolerance(&t)) || !t) return void(++refused);
+  auto tolerance = KELIDrwDimTolerance_var::Adopt(t);
+  HRESULT s = tolerance->Prepare();
+  if (SUCCEEDED(s)) s = tolerance->SetDescriptionName(name);
+  if (SUCCEEDED(s) && valued) s = tolerance->SetUpperDeviation(upper);
+  if (SUCCEEDED(s) && valued) s = tolerance->SetLowerDeviation(lower);
+  if (FAILED(s)) ++refused;
+}
+
 void CopyGraphic(KELIVisProperties* from, KELIVisProperties* to, int& refused) {
   auto defined = [&](int geometry) { return SUCCEEDED(to->IsGeomTypeDefined(geometry)); };
   const bool composite = defined(KELVisGeomBoth);
@@ -151,9 +180,7 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
     if (auto from = As<KELIDrwTextProperties>(style))
       if (auto to = As<KELIDrwTextProperties>(self)) CopyText(from.get(), to.get(), refused);
     if (auto from = As<KELIDrwDimensionProperties>(style))
-      if (auto to = As<KELIDrwDimensionProperties>(self))
-        Copy<int>(refused, [&](int& v) { return from->GetDimLineRepresentation(v); },
-                  [&](int v) { return to->SetDimLineRepresentation(v); });
+      if (auto to = As<KELIDrwDimDimension>(self)) CopyDimension(from.get(), to.get(), refused);
     if (auto from = As<KELIDrwNumericalProperties>(style))
       if (auto to = As<KELIDrwNumericalProperties>(self))
         Copy<double>(refused, [&](double& v) { return from->GetPrecision(v); },
@@ -166,8 +193,10 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
         if (SUCCEEDED(from->GetIndex(index)) && index > 0 && FAILED(to->SetPatternIndex(index))) ++refused;
         CopyPattern(from.get(), to.get(), refused);
       }
+    // A style the element refused is not its style: no name, and no undo step, for nothing done.
+    if (refused) return E_FAIL;
     SetApplied(element, name.str());
-    return refused ? E_FAIL : S_OK;
+    return S_OK;
   }
 
  protected:

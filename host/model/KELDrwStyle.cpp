@@ -40,6 +40,7 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
   else if (!dimension)
     style->Decline(KELDrwOffersVis);
   style->patternFacet_ = type == "AreaFill";
+  style->SetHoldsPointType(false);
   KELDrwTextAttributes& text = style->Text();
   KELDrwGraphicAttributes& graphic = style->Graphic();
   // The second part starts as the first: only the part fields given can make them disagree.
@@ -69,7 +70,10 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
     else if (key == "color") graphic.color = {Whole(n[0]), Whole(n[1]), Whole(n[2]), 255};
     else if (key == "thickness") graphic.width = Whole(n[0]);
     else if (key == "linetype") graphic.lineType = Whole(n[0]);
-    else if (key == "point") graphic.symbol = Whole(n[0]);
+    else if (key == "point") {
+      graphic.symbol = Whole(n[0]);
+      style->SetHoldsPointType(true);
+    }
     else if (key == "dimline") style->SetDimLine(static_cast<int>(n[0]));
     else if (key == "precision") style->SetPrecisionValue(n[0]);
     else if (key == "numdisp") style->SetNumericalDisplayName(KELUnicodeString(KELDrwPadDescriptionName(value)));
@@ -130,6 +134,21 @@ HRESULT KELDrwStyle::GetStyleManager(KELIDftStyleManager** oManager) {
   void* out = nullptr;
   if (!manager || FAILED(manager->QueryInterface(KELIDftStyleManager::ClassId(), &out)) || !out) return E_FAIL;
   *oManager = static_cast<KELIDftStyleManager*>(out);
+  return S_OK;
+}
+
+HRESULT KELDrwStyle::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                                      int flag) {
+  if (propertyType == KELVisPropertySymbol && !holdsPointType_) return E_FAIL;
+  return KELDrwElement::GetPropertiesAtt(values, propertyType, geomType, subType, flag);
+}
+
+HRESULT KELDrwStyle::GetStandard(KELIDftStandard** standard) {
+  if (SUCCEEDED(KELDrwElement::GetStandard(standard))) return S_OK;
+  KELBaseUnknown* manager = manager_.Get();
+  void* out = nullptr;
+  if (!manager || FAILED(manager->QueryInterface(KELIDftStandard::ClassId(), &out)) || !out) return E_FAIL;
+  *standard = static_cast<KELIDftStandard*>(out);
   return S_OK;
 }
 

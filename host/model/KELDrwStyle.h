@@ -31,6 +31,9 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   // The same, without a copy: the manager looks styles up at every selection change.
   const KELUnicodeString& Name() const { return name_; }
   const KELUnicodeString& ObjectType() const { return objectType_; }
+  // KELIDftElementWithStandard: a style belongs to the standard that holds it (its manager), so
+  // that it answers that standard's symbols, frames and settings like the objects it styles.
+  HRESULT GetStandard(KELIDftStandard** standard) override;
   // The manager that holds the style (not counted: it holds the style).
   void SetStyleManager(KELIDftStyleManager* manager) { manager_ = KELBaseUnknown_WR(manager); }
 
@@ -58,6 +61,12 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   // Keeps a copy of the pattern (none when null).
   using KELDrwElement::SetPattern;
   void SetPattern(const KELPatternVisu* pattern, unsigned int index = 1);
+  // A style read from a standard holds a point type only when the standard gives one; without it
+  // the point type is no value of the style (its read fails) and nothing takes it from the style.
+  void SetHoldsPointType(bool holds) { holdsPointType_ = holds; }
+  using KELDrwElement::GetPropertiesAtt;
+  HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
+                           int flag) override;
   // The style's parts disagree on the attribute ("Graphic", "FontName", ...): reads answer mixed.
   void SetPartsDisagree(const char* attribute) { disagreeing_.insert(attribute); }
 
@@ -77,4 +86,5 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   std::set<std::string, std::less<>> disagreeing_;
   KELBaseUnknown_WR manager_;
   bool patternFacet_ = true;
+  bool holdsPointType_ = true;
 };

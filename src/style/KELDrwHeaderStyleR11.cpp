@@ -20,6 +20,7 @@
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwReport.h"
+#include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwPlacement.h"
@@ -108,24 +109,32 @@ KELVar<KELIDftStyleManager> KELDrwHeaderStyleR11::StyleManager() {
   KELFrmEditor* editor = GetEditor();
   if (!editor) editor = KELFrmEditor::GetCurrentEditor();
   KELIDftStyleManager* manager = nullptr;
-  if (!editor || KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &manager) != S_OK || !manager) {
-    if (manager) manager->Release();
-    return {};
-  }
-  return KELVar<KELIDftStyleManager>::Adopt(manager);
+  const HRESULT found = editor ? KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &manager) : E_FAIL;
+  auto held = KELVar<KELIDftStyleManager>::Adopt(manager);
+  if (found != S_OK) return {};
+  return held;
 }
 
-bool KELDrwHeaderStyleR11::ReadDraftingSetting(bool lockUserDefault) {
+namespace {
+// One flag of the drafting settings; false when they cannot be read.
+template <class Get>
+bool DraftingSetting(Get get) {
   void* out = nullptr;
   if (FAILED(KELInstantiateComponent("KELDrwDraftingSettingCtrl", KELIDrwDraftingSettingAtt::ClassId(), &out)) || !out)
     return false;
   auto settings = KELIDrwDraftingSettingAtt_var::Adopt(static_cast<KELIDrwDraftingSettingAtt*>(out));
   bool on = false;
-  if (lockUserDefault)
-    settings->GetLockUserDefault(on);
-  else
-    settings->GetUseStyleCreateObjects(on);
+  get(*settings, on);
   return on;
+}
+}  // namespace
+
+bool KELDrwHeaderStyleR11::UserDefaultLocked() {
+  return DraftingSetting([](KELIDrwDraftingSettingAtt& s, bool& on) { s.GetLockUserDefault(on); });
+}
+
+bool KELDrwHeaderStyleR11::StylesCreateObjects() {
+  return DraftingSetting([](KELIDrwDraftingSettingAtt& s, bool& on) { s.GetUseStyleCreateObjects(on); });
 }
 
 long KELDrwHeaderStyleR11::GetStyleList(const Names& types, Names& names, Names& typesOut, const Names& nameFilter) {
@@ -226,7 +235,7 @@ void KELDrwHeaderStyleR11::ResetValue() {
     KELIDftStandard_var standard(manager.get());
     _standardValue = 0;
     if (standard) standard->GetSettingValue("General.StandardValue", 1, _standardValue);
-    _creationWithoutStyle = !ReadDraftingSetting(false);
+    _creationWithoutStyle = !StylesCreateObjects();
   }
   if (_styleMode) {
     BecomeAvailable();
@@ -303,16 +312,16 @@ long KELDrwHeaderStyleR11::GetSelectedStyle(S& type, S& name) {
 void KELDrwHeaderStyleR11::DoSetSensitivity(unsigned long sensitivity) {
   // In style mode the combo keeps its sensitivity: it is the way to the styles.
   if (_styleMode) return;
-  const bool locked = ReadDraftingSetting(true);
+  const bool locked = UserDefaultLocked();
   KELDrwComboHeader::DoSetSensitivity(sensitivity);
   if (locked) SetSelect(1, 0);
 }
 
-void KELDrwHeaderStyleR11::SetManagedHeadersSensitivity(unsigned long sensitivity, bool spareFilled) {
+void KELDrwHeaderStyleR11::SetManagedHeadersSensitivity(unsigned long sensitivity, Reach reach) {
   if (sensitivity != KELSensEnabled && sensitivity != KELSensDisabled) return;
   for (const KELString& id : ManagedHeaders()) {
     auto* header = KELKindCast<KELDrwPropertiesHeader>(KELCommandHeader::GetHeaderFromList(id, 0));
-    if (!header || (spareFilled && header->GetWorkListSize() > 0)) continue;
+    if (!header || (reach == Reach::WithoutObjects && header->GetWorkListSize() > 0)) continue;
     header->SetSensitivity(sensitivity);
   }
 }
@@ -373,18 +382,18 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
       SetComboList(0);
       ClearSelect();
       _status = KELStatusOK;
-      SetManagedHeadersSensitivity(KELSensDisabled, true);
+      SetManagedHeadersSensitivity(KELSensDisabled, Reach::WithoutObjects);
       return;
     }
   }
   _status = KELStatusOK;
   if (!_workList.IsEmpty()) {
-    SetManagedHeadersSensitivity(KELSensDisabled, true);
+    SetManagedHeadersSensitivity(KELSensDisabled, Reach::WithoutObjects);
   } else if (_creationWithoutStyle) {
-    if (!_styleMode) SetManagedHeadersSensitivity(KELSensEnabled, false);
+    if (!_styleMode) SetManagedHeadersSensitivity(KELSensEnabled, Reach::All);
   } else {
     // Objects created next take their values from their style.
-    SetManagedHeadersSensitivity(KELSensDisabled, false);
+    SetManagedHeadersSensitivity(KELSensDisabled, Reach::All);
   }
 }
 
@@ -407,40 +416,32 @@ void KELDrwHeaderStyleR11::GetComboSelectNotification() {
 
 void KELDrwHeaderStyleR11::ApplyToWorkList(const int&) {
   PushUserDefaultFlag();
-  if (_styleMode) {
-    if (_workList.IsEmpty()) return;
-    S name, type;
-    KELIDftStyle* found = nullptr;
-    auto manager = StyleManager();
-    if (GetSensitivity() == KELSensEnabled && SelectedLine(name, type) && manager &&
-        SUCCEEDED(manager->GetStyle(name, type, &found)) && found) {
-      auto style = KELIDftStyle_var::Adopt(found);
-      int applied = 0, applyFailures = 0, refreshFailures = 0;
-      for (void* p : _workList) {
-        auto* object = static_cast<KELBaseUnknown*>(p);
-        if (!object) {
-          KELDrwReport(KELDrwReportKind::OnPointer);
-          continue;
-        }
-        KELIDftElementWithStyle_var styled(object);
-        if (!styled) continue;
+  if (!_styleMode) return ToDoAfterApply();
+  if (_workList.IsEmpty()) return;
+  S name, type;
+  KELIDftStyle* found = nullptr;
+  auto manager = StyleManager();
+  if (GetSensitivity() != KELSensEnabled || !SelectedLine(name, type) || !manager ||
+      FAILED(manager->GetStyle(name, type, &found)) || !found)
+    return ToDoAfterApply();
+  auto style = KELIDftStyle_var::Adopt(found);
+  // Every object of the style's type takes it; the others are left as they are.
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDftElementWithStyle>(
+      _workList,
+      [&](KELIDftElementWithStyle& styled) -> HRESULT {
         Names accepted;
-        styled->GetStyleTypes(accepted);
-        if (!Contains(accepted, type)) continue;
-        ++applied;
-        if (FAILED(styled->ApplyStyle(style.get()))) ++applyFailures;
-        if (KELIDrwProperties_var properties{object}) {
-          if (FAILED(properties->Refresh(0))) ++refreshFailures;
-        } else {
-          KELDfsVisuEventsToolbox::DispatchModify(object);
-        }
-      }
-      // Nothing took the style: show the objects as they are.
-      if (applied > 0 && (applyFailures == applied || refreshFailures == applied)) UpdateFromWorkList();
-      if (KELDrwPropTbManagerImpl* toolbars = KELDrwPropTbManagerImpl::PeekManager()) toolbars->RefreshHeaders(0);
-    }
-  }
-  ToDoAfterApply();
+        styled.GetStyleTypes(accepted);
+        if (!Contains(accepted, type)) return S_FALSE;
+        return styled.ApplyStyle(style.get());
+      },
+      [](KELIDftElementWithStyle& styled) -> HRESULT {
+        if (KELIDrwProperties_var properties{&styled}) return properties->Refresh(0);
+        KELBaseUnknown_var object(&styled);
+        return KELDfsVisuEventsToolbox::DispatchModify(object.get());
+      });
+  // A style reaches every property it holds: the other headers show what the objects hold now.
+  if (KELDrwPropTbManagerImpl* toolbars = KELDrwPropTbManagerImpl::PeekManager()) toolbars->RefreshHeaders(0);
+  FinishApply(outcome);
 }
 
 // ---- propagating ----
@@ -455,7 +456,7 @@ void KELDrwHeaderStyleR11::PropagateStyle(const S& name, const S& type, const un
   if (!manager || FAILED(manager->GetStyle(name, type, &found)) || !found) return;
   auto style = KELIDftStyle_var::Adopt(found);
   _values->SetCurrentObjectType(type);
-  SetManagedHeadersSensitivity(KELSensDisabled, false);
+  SetManagedHeadersSensitivity(KELSensDisabled, Reach::All);
   // Each facet the style offers, in this order; each propagation serves the headers it covers.
   if (KELIDrwTextProperties_var text{style.get()}) {
     KELDrwHeaderStyleTextProperties propagation;
@@ -473,7 +474,7 @@ void KELDrwHeaderStyleR11::PropagateStyle(const S& name, const S& type, const un
     KELDrwHeaderStylePatternProperties propagation;
     propagation.PropagatePatternProperties(pattern.get(), update, _values);
   }
-  if (!_creationWithoutStyle) SetManagedHeadersSensitivity(KELSensDisabled, false);
+  if (!_creationWithoutStyle) SetManagedHeadersSensitivity(KELSensDisabled, Reach::All);
   EnableTablePrecision(type, TablePrecision::SetHundredth);
 }
 
@@ -588,12 +589,12 @@ void KELDrwHeaderStyleR11::OnSettingsModified(const KELCallbackEvent& event) {
     }
   bool creationChanged = false;
   if (styleSettings) {
-    _userDefault = ReadDraftingSetting(true);
+    _userDefault = UserDefaultLocked();
     if (!_styleMode) {
       SetSelect(_userDefault ? 1 : 0, 0);
       GetComboSelectNotification();
     }
-    const bool withoutStyle = !ReadDraftingSetting(false);
+    const bool withoutStyle = !StylesCreateObjects();
     creationChanged = withoutStyle != _creationWithoutStyle;
     _creationWithoutStyle = withoutStyle;
   }
