@@ -8,6 +8,7 @@
 #include "KELAnnStandardDescriptionServices.h"
 #include "KELCSO.h"
 #include "KELDfuFrameToolbox.h"
+#include "KELDrwAnswerCount.h"
 #include "KELDrwDimensionParts.h"
 #include "KELDrwDimensionTests.h"
 #include "KELDrwPropertiesConversions.h"
@@ -37,42 +38,38 @@ KELBaseUnknown* QueryObject(KELBaseUnknown* object, const KELIID& iid) {
 template <class T>
 class Aggregate {
  public:
-  void WithoutInterface() { ++_withoutInterface; }
+  void WithoutInterface() { _count.WithoutInterface(); }
 
   // Asks one object (its reference is given back) and takes its answer.
   template <class Getter, class Differs, class Tally>
   void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs, Tally& tally,
            const std::source_location& where) {
+    const auto held = KELBaseUnknown_var::Adopt(object);
     T value{}, fallback{};
     const long answer = getter(object, value, fallback);
-    object->Release();
     if (answer < 0) return;
     if (answer != KELStatusOK && answer != KELStatusReadOnly) {
       KELDrwReport(KELDrwReportKind::IsFalse, "", where);  // a getter may only answer 0 or 0x40201
       return;
     }
-    if (++_answered == 1) oValue = value;
+    if (_count.Modifiable() + _count.ReadOnly() == 0) oValue = value;
     else if (differs(value, oValue)) _differ = true;
     tally(value);
-    if (answer == KELStatusOK) {
-      if (_modifiable++ == 0) _modifiableFallback = fallback;
-    } else if (_readOnly++ == 0) {
-      _readOnlyFallback = fallback;
-    }
+    // The first fallback of each kind is what a mixed status shows.
+    if (answer == KELStatusOK && _count.Modifiable() == 0) _modifiableFallback = fallback;
+    if (answer == KELStatusReadOnly && _count.ReadOnly() == 0) _readOnlyFallback = fallback;
+    _count.Count(answer);
   }
 
   long Status(T& oValue) const {
-    long status;
-    if (_modifiable >= 1) status = _differ ? KELStatusMixed : KELStatusOK;
-    else if (_readOnly >= 1) status = _differ ? KELStatusMixedReadOnly : KELStatusReadOnly;
-    else status = _withoutInterface == 0 ? E_FAIL : E_NOTIMPL;
+    const long status = _count.Status(0, _differ);
     if (status == KELStatusMixed) oValue = _modifiableFallback;
     if (status == KELStatusMixedReadOnly) oValue = _readOnlyFallback;
     return status;
   }
 
  private:
-  int _answered = 0, _modifiable = 0, _readOnly = 0, _withoutInterface = 0;
+  KELDrwAnswerCount _count{KELDrwAnswerPolicy::Full};
   bool _differ = false;
   T _modifiableFallback{}, _readOnlyFallback{};
 };
