@@ -26,15 +26,11 @@ set(KEL_LIB_SOURCES_CONTROLS
   src/controls/KELDrwAttributeComboHeader.cpp
   src/controls/KELDrwAttributeComboRepTBar.cpp
   src/controls/KELDrwComboColorHeader.cpp
-  src/controls/KELDrwComboColorRepTBar.cpp
   src/controls/KELDrwComboHeader.cpp
   src/controls/KELDrwComboLineTypeHeader.cpp
-  src/controls/KELDrwComboLineTypeRepTBar.cpp
   src/controls/KELDrwComboRepTBar.cpp
   src/controls/KELDrwComboSymbolHeader.cpp
-  src/controls/KELDrwComboSymbolRepTBar.cpp
   src/controls/KELDrwComboThicknessHeader.cpp
-  src/controls/KELDrwComboThicknessRepTBar.cpp
   src/controls/KELDrwControlFunctions.cpp
   src/controls/KELDrwControlHeader.cpp
   src/controls/KELDrwControlRepTBar.cpp

@@ -36,9 +36,11 @@ class KEL_PROPTB_EXPORT KELDrwAttributeComboHeader : public KELDrwControlHeader 
  protected:
   // Which representation answers the sensitivity.
   enum class SensitivityFrom { FirstRep, LastRep };
+  // Whether a new representation's inner combo takes the header's drop-down width.
+  enum class DropDownWidth { ComboOwn, Header };
   // catalog: the attribute combo class, whose catalog holds the header's texts.
   KELDrwAttributeComboHeader(const KELString& id, unsigned long long style, KELDrwPropTbValues* values,
-                             const char* catalog, SensitivityFrom sensitivityFrom, bool appliesDropDownWidth);
+                             const char* catalog, SensitivityFrom sensitivityFrom, DropDownWidth dropDownWidth);
 
   // Every representation's inner combo gets s (any value; the widgets keep the sensitivity).
   void DoSetSensitivity(unsigned long s) override;
@@ -74,5 +76,5 @@ class KEL_PROPTB_EXPORT KELDrwAttributeComboHeader : public KELDrwControlHeader 
 
   const char* _catalog;
   SensitivityFrom _sensitivityFrom;
-  bool _appliesDropDownWidth;
+  DropDownWidth _dropDownWidth;
 };

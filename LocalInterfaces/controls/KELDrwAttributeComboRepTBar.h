@@ -26,34 +26,36 @@ class KELDrwAttributeComboRepTBar : public KELDrwControlRepTBar {
   const char* _notFrameReport;
 };
 
-class KELDrwComboColorRepTBar : public KELDrwAttributeComboRepTBar {
-  KEL_DECLARE_CLASS
+// What tells the attribute combos apart, given per host combo in the representations' source:
+// the header class a widget made without a header is named after, how the combo is made from
+// the header's style, and the report when, at destruction, the dialog is not a frame.
+template <class Combo>
+struct KELDrwAttributeComboKind;
+
+// The presence of an attribute combo header of one kind: the host combo made and handed over.
+template <class Combo>
+class KELDrwAttributeComboRepOf : public KELDrwAttributeComboRepTBar {
  public:
-  KELDrwComboColorRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
-                          unsigned long long style);
-  ~KELDrwComboColorRepTBar() override;
+  KELDrwAttributeComboRepOf(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
+                            unsigned long long style);
+  ~KELDrwAttributeComboRepOf() override;
 };
 
-class KELDrwComboLineTypeRepTBar : public KELDrwAttributeComboRepTBar {
-  KEL_DECLARE_CLASS
- public:
-  KELDrwComboLineTypeRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
-                             unsigned long long style);
-  ~KELDrwComboLineTypeRepTBar() override;
-};
+class KELComboColor;
+class KELComboDashed;
+class KELComboSymbol;
+class KELComboWeight;
 
-class KELDrwComboSymbolRepTBar : public KELDrwAttributeComboRepTBar {
-  KEL_DECLARE_CLASS
- public:
-  KELDrwComboSymbolRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
-                           unsigned long long style);
-  ~KELDrwComboSymbolRepTBar() override;
-};
-
-class KELDrwComboThicknessRepTBar : public KELDrwAttributeComboRepTBar {
-  KEL_DECLARE_CLASS
- public:
-  KELDrwComboThicknessRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
-                              unsigned long long style);
-  ~KELDrwComboThicknessRepTBar() override;
-};
+// The four kinds, each a class of its own for the host's meta-classes.
+#define KEL_DRW_ATTRIBUTE_COMBO_REP(Name, Combo)             \
+  class Name : public KELDrwAttributeComboRepOf<Combo> {     \
+    KEL_DECLARE_CLASS                                        \
+   public:                                                   \
+    using KELDrwAttributeComboRepOf::KELDrwAttributeComboRepOf; \
+    ~Name() override;                                        \
+  }
+KEL_DRW_ATTRIBUTE_COMBO_REP(KELDrwComboColorRepTBar, KELComboColor);
+KEL_DRW_ATTRIBUTE_COMBO_REP(KELDrwComboLineTypeRepTBar, KELComboDashed);
+KEL_DRW_ATTRIBUTE_COMBO_REP(KELDrwComboSymbolRepTBar, KELComboSymbol);
+KEL_DRW_ATTRIBUTE_COMBO_REP(KELDrwComboThicknessRepTBar, KELComboWeight);
+#undef KEL_DRW_ATTRIBUTE_COMBO_REP

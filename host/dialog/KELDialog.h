@@ -11,6 +11,9 @@
 inline constexpr int KELDlgNoNotify = 0;
 inline constexpr int KELDlgNotify = 1;
 
+// The style bit of a widget that lives in a toolbar.
+inline constexpr unsigned long long KELDlgToolbarWidget = 0x80000000ull;
+
 class KELDialog : public KELCommand {
   KEL_DECLARE_CLASS
  public:

@@ -67,8 +67,7 @@ void CopyPattern(KELIDrwPattern* from, KELIDrwPatternProperties* to, int& refuse
     ++refused;
     return;
   }
-  KELIDrwFactory_var factory(maker);
-  maker->Release();
+  KELIDrwFactory_var factory(KELBaseUnknown_var::Adopt(maker).get());
   KELIDrwPattern_var made;
   KELBaseUnknown* held = nullptr;
   if (FAILED(KELDftPatternToolBox::CreatePatternFromPatternVisu(factory, description.get(), made)) ||
@@ -76,8 +75,7 @@ void CopyPattern(KELIDrwPattern* from, KELIDrwPatternProperties* to, int& refuse
     ++refused;
     return;
   }
-  KELISpecObject_var old(held);
-  if (held) held->Release();
+  KELISpecObject_var old(KELBaseUnknown_var::Adopt(held).get());
   if (FAILED(to->SetPattern(made)))
     ++refused;
   else if (old)

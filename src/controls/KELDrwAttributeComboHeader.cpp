@@ -6,12 +6,12 @@
 
 KELDrwAttributeComboHeader::KELDrwAttributeComboHeader(const KELString& id, unsigned long long style,
                                                        KELDrwPropTbValues* values, const char* catalog,
-                                                       SensitivityFrom sensitivityFrom, bool appliesDropDownWidth)
+                                                       SensitivityFrom sensitivityFrom, DropDownWidth dropDownWidth)
     : KELDrwControlHeader(id, style, values),
       _style(style),
       _catalog(catalog),
       _sensitivityFrom(sensitivityFrom),
-      _appliesDropDownWidth(appliesDropDownWidth) {}
+      _dropDownWidth(dropDownWidth) {}
 
 KELDrwAttributeComboHeader::~KELDrwAttributeComboHeader() = default;
 
@@ -73,7 +73,7 @@ void KELDrwAttributeComboHeader::InitWidget(KELDialog* widget) {
   KELDlgCombo* inner = combo->GetCombo();
   inner->SetVisibleTextWidth(visibleTextWidth);
   inner->SetVisibleTextHeight(visibleTextHeight);
-  if (_appliesDropDownWidth) inner->SetDropDownTextWidth(dropDownTextWidth);
+  if (_dropDownWidth == DropDownWidth::Header) inner->SetDropDownTextWidth(dropDownTextWidth);
   // A toolbar shown later agrees with the others on whether the control can be used.
   KELComboAttribute* other = nullptr;
   ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) {

@@ -1,6 +1,10 @@
 #include "KELDrwAttributeComboRepTBar.h"
 
 #include "KELComboAttribute.h"
+#include "KELComboColor.h"
+#include "KELComboDashed.h"
+#include "KELComboSymbol.h"
+#include "KELComboWeight.h"
 #include "KELDrwReport.h"
 #include "KELDrwAttributeComboHeader.h"
 
@@ -42,3 +46,74 @@ void KELDrwAttributeComboRepTBar::OnSelect(const KELCallbackEvent& event) {
   if (!header || !event.data) return;
   header->GetComboSelectNotification_ForGenericHeader(event.data);
 }
+
+// ---- the four kinds ----
+
+namespace {
+unsigned long InToolbar(unsigned long long style) { return static_cast<unsigned long>(style | KELDlgToolbarWidget); }
+}  // namespace
+
+template <>
+struct KELDrwAttributeComboKind<KELComboColor> {
+  static constexpr const char* headerClass = "KELDrwComboColorHeader";
+  static constexpr const char* notFrameReport = nullptr;
+  static KELComboColor* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
+    return new KELComboColor(parent, name, InToolbar(style), 255, 255, 255, 0, 0, 0);
+  }
+};
+
+template <>
+struct KELDrwAttributeComboKind<KELComboDashed> {
+  static constexpr const char* headerClass = "KELDrwComboLineTypeHeader";
+  static constexpr const char* notFrameReport = nullptr;
+  // The header's style as it is, and the break line beside the dashes.
+  static KELComboDashed* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
+    auto* combo = new KELComboDashed(parent, name, static_cast<unsigned long>(style), 1, 0);
+    combo->AddOtherType("S_DrwBreakLine", 0);
+    return combo;
+  }
+};
+
+template <>
+struct KELDrwAttributeComboKind<KELComboSymbol> {
+  static constexpr const char* headerClass = "KELDrwComboSymbolHeader";
+  static constexpr const char* notFrameReport = "It is not a KELComboSymbol???";
+  static KELComboSymbol* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
+    return new KELComboSymbol(parent, name, InToolbar(style), 1, 0);
+  }
+};
+
+template <>
+struct KELDrwAttributeComboKind<KELComboWeight> {
+  static constexpr const char* headerClass = "KELDrwComboThicknessHeader";
+  static constexpr const char* notFrameReport = "It is not a KELComboWeight???";
+  static KELComboWeight* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
+    return new KELComboWeight(parent, name, InToolbar(style), 1, 0);
+  }
+};
+
+template <class Combo>
+KELDrwAttributeComboRepOf<Combo>::KELDrwAttributeComboRepOf(KELCmdStarter* starter, KELDialog* parent,
+                                                            KELCommandHeader* header, unsigned long long style)
+    : KELDrwAttributeComboRepTBar(
+          starter, parent, header,
+          KELDrwAttributeComboKind<Combo>::Make(parent, WidgetName(header, KELDrwAttributeComboKind<Combo>::headerClass),
+                                                style),
+          KELDrwAttributeComboKind<Combo>::notFrameReport) {}
+
+template <class Combo>
+KELDrwAttributeComboRepOf<Combo>::~KELDrwAttributeComboRepOf() = default;
+
+template class KELDrwAttributeComboRepOf<KELComboColor>;
+template class KELDrwAttributeComboRepOf<KELComboDashed>;
+template class KELDrwAttributeComboRepOf<KELComboSymbol>;
+template class KELDrwAttributeComboRepOf<KELComboWeight>;
+
+KEL_IMPLEMENT_CLASS(KELDrwComboColorRepTBar, KELDrwControlRepTBar);
+KEL_IMPLEMENT_CLASS(KELDrwComboLineTypeRepTBar, KELDrwControlRepTBar);
+KEL_IMPLEMENT_CLASS(KELDrwComboSymbolRepTBar, KELDrwControlRepTBar);
+KEL_IMPLEMENT_CLASS(KELDrwComboThicknessRepTBar, KELDrwControlRepTBar);
+KELDrwComboColorRepTBar::~KELDrwComboColorRepTBar() = default;
+KELDrwComboLineTypeRepTBar::~KELDrwComboLineTypeRepTBar() = default;
+KELDrwComboSymbolRepTBar::~KELDrwComboSymbolRepTBar() = default;
+KELDrwComboThicknessRepTBar::~KELDrwComboThicknessRepTBar() = default;

@@ -7,15 +7,11 @@
 
 KEL_IMPLEMENT_CLASS(KELDrwComboRepTBar, KELDrwControlRepTBar);
 
-namespace {
-constexpr unsigned long long kToolbarWidget = 0x80000000ull;
-}
-
 KELDrwComboRepTBar::KELDrwComboRepTBar(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header,
                                        unsigned long long style)
     : KELDrwControlRepTBar(starter, parent, header) {
   KELString name = KELString("widget") + (header ? header->GetID() : KELString("KELDrwComboHeader"));
-  auto* combo = new KELDlgCombo(parent, name, static_cast<unsigned long>(style | kToolbarWidget));
+  auto* combo = new KELDlgCombo(parent, name, static_cast<unsigned long>(style | KELDlgToolbarWidget));
   combo->SetFather(this);
   AddCallback(combo, KELDlgCombo::GetComboSelectNotification(), [this](const KELCallbackEvent& e) { OnSelect(e); },
               combo);

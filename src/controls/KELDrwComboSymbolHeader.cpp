@@ -7,7 +7,7 @@ KEL_IMPLEMENT_CLASS(KELDrwComboSymbolHeader, KELDrwControlHeader);
 
 KELDrwComboSymbolHeader::KELDrwComboSymbolHeader(const KELString& id, unsigned long long style,
                                                  KELDrwPropTbValues* values)
-    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboSymbolHeader", SensitivityFrom::FirstRep, false) {}
+    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboSymbolHeader", SensitivityFrom::FirstRep, DropDownWidth::ComboOwn) {}
 KELDrwComboSymbolHeader::~KELDrwComboSymbolHeader() = default;
 
 void KELDrwComboSymbolHeader::SetSelectedSymbol(unsigned int pointType) {

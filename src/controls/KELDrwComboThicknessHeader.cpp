@@ -7,7 +7,7 @@ KEL_IMPLEMENT_CLASS(KELDrwComboThicknessHeader, KELDrwControlHeader);
 
 KELDrwComboThicknessHeader::KELDrwComboThicknessHeader(const KELString& id, unsigned long long style,
                                                  KELDrwPropTbValues* values)
-    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboThicknessHeader", SensitivityFrom::LastRep, false) {}
+    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboThicknessHeader", SensitivityFrom::LastRep, DropDownWidth::ComboOwn) {}
 KELDrwComboThicknessHeader::~KELDrwComboThicknessHeader() = default;
 
 void KELDrwComboThicknessHeader::SetSelectedThickness(unsigned int thickness) {

@@ -48,12 +48,15 @@ void ShowComboStatus(KELDlgCombo* combo, long status, Show show) {
   ShowStatus(combo, status, show, &ClearComboSelection);
 }
 
+// What a failed read does to an attribute combo besides disabling its inner combo: nothing, or
+// make the attribute combo neutral (set first, since its sensitivity reaches the inner combo,
+// which must end disabled).
+enum class OnFailure { InnerDisabled, Neutral };
+
 // The status rule of an attribute combo: the value and the enabled state go to the attribute
-// combo, the disabled and neutral states to its inner combo. neutralOnFailure: a negative status
-// also makes the attribute combo neutral (set first, since its sensitivity reaches the inner
-// combo, which must end disabled).
+// combo, the disabled and neutral states to its inner combo.
 template <class Show>
-void ShowAttributeStatus(KELComboAttribute* combo, long status, bool neutralOnFailure, Show show) {
+void ShowAttributeStatus(KELComboAttribute* combo, long status, OnFailure onFailure, Show show) {
   KELDlgCombo* inner = combo->GetCombo();
   auto innerSensitivity = [inner](unsigned long s) {
     if (inner) inner->SetSensitivity(s);
@@ -67,7 +70,7 @@ void ShowAttributeStatus(KELComboAttribute* combo, long status, bool neutralOnFa
     show();
     innerSensitivity(KELSensDisabled);
   } else if (status < 0) {
-    if (neutralOnFailure) combo->SetSensitivity(KELSensNeutral);
+    if (onFailure == OnFailure::Neutral) combo->SetSensitivity(KELSensNeutral);
     innerSensitivity(KELSensDisabled);
   } else if (status == KELStatusMixed) {
     innerSensitivity(KELSensNeutral);
@@ -127,17 +130,17 @@ void ValueState(KELDlgCheckButton* button, long status, unsigned long state, int
 void ValueSelectColor(KELComboColor* combo, long status, unsigned int red, unsigned int green, unsigned int blue,
                       unsigned int) {
   if (!combo) return;
-  ShowAttributeStatus(combo, status, false, [&] { combo->SetSelectedColor(red, green, blue); });
+  ShowAttributeStatus(combo, status, OnFailure::InnerDisabled, [&] { combo->SetSelectedColor(red, green, blue); });
 }
 
 void ValueSelectDashed(KELComboDashed* combo, long status, unsigned int index) {
   if (!combo) return;
-  ShowAttributeStatus(combo, status, true, [&] { combo->SetSelect(index); });
+  ShowAttributeStatus(combo, status, OnFailure::Neutral, [&] { combo->SetSelect(index); });
 }
 
 void ValueSelectWeight(KELComboWeight* combo, long status, unsigned int index) {
   if (!combo) return;
-  ShowAttributeStatus(combo, status, true, [&] { combo->SetSelect(index); });
+  ShowAttributeStatus(combo, status, OnFailure::Neutral, [&] { combo->SetSelect(index); });
 }
 
 // ---- readers ----

@@ -14,7 +14,6 @@ namespace {
 constexpr unsigned long kPushBoxStyle = 0x81800000ul;
 constexpr unsigned long kCheckBoxStyle = 0x80800000ul;
 constexpr unsigned long kPushButtonStyle = 0x80080000ul;
-constexpr unsigned long kCheckButtonStyle = 0x80000000ul;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ KELDrwIconBoxRepTBar::KELDrwIconBoxRepTBar(KELCmdStarter* starter, KELDialog* pa
     if (pushMode)
       button = new KELDlgPushButton(box, buttonName, kPushButtonStyle);
     else
-      button = new KELDlgCheckButton(box, buttonName, kCheckButtonStyle);
+      button = new KELDlgCheckButton(box, buttonName, KELDlgToolbarWidget);
     button->SetUserData(&_marker);
     button->SetIconName(iconNames[i], "", "", "", 0);
     _buttons.Append(button);

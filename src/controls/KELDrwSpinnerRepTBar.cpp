@@ -11,8 +11,7 @@
 KEL_IMPLEMENT_CLASS(KELDrwSpinnerRepTBar, KELDrwControlRepTBar);
 
 namespace {
-constexpr unsigned long kToolbarWidget = 0x80000000ul;
-constexpr unsigned long kFrameStyle = 0x80080000ul;
+constexpr auto kFrameStyle = static_cast<unsigned long>(KELDlgToolbarWidget | 0x80000ull);
 constexpr int kSideBySide = 5;
 }  // namespace
 
@@ -22,12 +21,12 @@ KELDrwSpinnerRepTBar::KELDrwSpinnerRepTBar(KELCmdStarter* starter, KELDialog* pa
   const KELString id = header ? header->GetID() : KELString();
   const KELString catalog = header ? header->GetResourceFile(0) : KELString();
   const KELUnicodeString prefix = KELMsgCatalog::BuildMessage(catalog, catalog + "." + id + ".Prefix");
-  const auto spinnerStyle = static_cast<unsigned long>(style | kToolbarWidget);
+  const auto spinnerStyle = static_cast<unsigned long>(style | KELDlgToolbarWidget);
   KELDlgSpinner* spinner = nullptr;
   _marker = 1;
   if (!prefix.IsEmpty() && header) {
     auto* frame = new KELDlgFrame(parent, "frame" + id, kFrameStyle);
-    auto* label = new KELDlgLabel(frame, "label" + id, kToolbarWidget);
+    auto* label = new KELDlgLabel(frame, "label" + id, KELDlgToolbarWidget);
     spinner = new KELDlgSpinner(frame, "widget" + id, spinnerStyle);
     frame->SetHorizontalAttachment(0, kSideBySide, {label, spinner});
     frame->SetFather(this);

@@ -5,15 +5,11 @@
 
 KEL_IMPLEMENT_CLASS(KELDrwCheckButtonRepTBar, KELCmdStarterRep);
 
-namespace {
-constexpr unsigned long kButtonStyle = 0x80000000ul;
-}
-
 KELDrwCheckButtonRepTBar::KELDrwCheckButtonRepTBar(KELCmdStarter* starter, KELDialog* parent,
                                                    KELDrwCheckButtonHeader* header, const KELString& iconName)
     : KELDrwHeaderRepTBar(starter, parent, header, header) {
   KELString name = KELString("widget") + (header ? header->GetID() : KELString("KELDrwCheckButtonHeader"));
-  auto* button = new KELDlgCheckButton(parent, name, kButtonStyle);
+  auto* button = new KELDlgCheckButton(parent, name, KELDlgToolbarWidget);
   button->SetIconName(iconName, "", "", "", 0);
   AddCallback(button, KELDlgCheckButton::GetChkBModifyNotification(),
               [this](const KELCallbackEvent& e) { OnButtonModified(e); });
