@@ -74,22 +74,24 @@ struct KELDrwAttributeComboKind<KELComboDashed> {
   }
 };
 
-template <>
-struct KELDrwAttributeComboKind<KELComboSymbol> {
-  static constexpr const char* headerClass = "KELDrwComboSymbolHeader";
-  static constexpr const char* notFrameReport = "It is not a KELComboSymbol???";
-  static KELComboSymbol* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
-    return new KELComboSymbol(parent, name, InToolbar(style), 1, 0);
+// A combo of numbered entries, in the toolbar, showing the first.
+template <class Combo>
+struct KELDrwNumberedComboKind {
+  static Combo* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
+    return new Combo(parent, name, InToolbar(style), 1, 0);
   }
 };
 
 template <>
-struct KELDrwAttributeComboKind<KELComboWeight> {
+struct KELDrwAttributeComboKind<KELComboSymbol> : KELDrwNumberedComboKind<KELComboSymbol> {
+  static constexpr const char* headerClass = "KELDrwComboSymbolHeader";
+  static constexpr const char* notFrameReport = "It is not a KELComboSymbol???";
+};
+
+template <>
+struct KELDrwAttributeComboKind<KELComboWeight> : KELDrwNumberedComboKind<KELComboWeight> {
   static constexpr const char* headerClass = "KELDrwComboThicknessHeader";
   static constexpr const char* notFrameReport = "It is not a KELComboWeight???";
-  static KELComboWeight* Make(KELDialog* parent, const KELString& name, unsigned long long style) {
-    return new KELComboWeight(parent, name, InToolbar(style), 1, 0);
-  }
 };
 
 template <class Combo>
