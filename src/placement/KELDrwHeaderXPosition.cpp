@@ -104,34 +104,34 @@ bool KELDrwHeaderXPosition::ReadPosition(const KELDrwPlacedObject& o, double& x,
   return true;
 }
 
-namespace {
-// One coordinate of the selection: its common value and status. An object the position headers
-// leave out, or whose position could not be read, holds no value to compare.
-long CommonCoordinate(const KELRawCollPV& list, int axis, double& value) {
-  return KELDrwCommonValue<KELBaseUnknown>(
-      list, 0.0, value,
-      [axis](KELBaseUnknown* object, double& v) {
-        double x = 0, y = 0;
-        HRESULT answer = S_OK;
-        if (!KELDrwHeaderXPosition::ReadPosition(KELDrwPlacedObject(object), x, y, answer)) return E_NOTIMPL;
-        v = axis == 0 ? x : y;
-        return answer;
-      },
-      [](double a, double b) { return a == b; },
-      {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
-}
-}  // namespace
-
 void KELDrwHeaderXPosition::UpdateFromWorkList() {
   KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
   if (_workList.IsEmpty()) return ShowKept();
-  double x = 0;
-  _status = CommonCoordinate(_workList, 0, x);
-  ValueMKSField(this, _status, ToMetres(x), 0);
+  // Both coordinates in one reading: it goes on until both have differed. An object the position
+  // headers leave out, or whose position could not be read, holds no value to compare.
+  struct Point {
+    double x = 0, y = 0;
+  };
+  bool xDiffers = false, yDiffers = false;
+  Point shown;
+  const long status = KELDrwCommonValue<KELBaseUnknown>(
+      _workList, Point{}, shown,
+      [](KELBaseUnknown* object, Point& p) {
+        HRESULT answer = S_OK;
+        if (!ReadPosition(KELDrwPlacedObject(object), p.x, p.y, answer)) return E_NOTIMPL;
+        return answer;
+      },
+      [&](const Point& a, const Point& b) {
+        xDiffers = xDiffers || a.x != b.x;
+        yDiffers = yDiffers || a.y != b.y;
+        return !(xDiffers && yDiffers);
+      },
+      {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
+  _status = xDiffers ? KELStatusMixed : status;
+  ValueMKSField(this, _status, ToMetres(shown.x), 0);
   if (yHeader) {
-    double y = 0;
-    yHeader->SetStatus(CommonCoordinate(_workList, 1, y));
-    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(y), 0);
+    yHeader->SetStatus(yDiffers ? KELStatusMixed : status);
+    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(shown.y), 0);
   }
 }
 
