@@ -76,6 +76,9 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   void PushUserDefaultFlag();
   // The style types the selected objects take, each once, in the order they come.
   KELListValKELUnicodeString SelectionTypes();
+  // Selects the line of the style the selected objects share (none when they differ or have
+  // none); the status says which.
+  void ShowSelectionStyle();
   // The property headers a style covers: all of them, or those without objects of their own.
   enum class Reach { All, WithoutObjects };
   void SetManagedHeadersSensitivity(unsigned long sensitivity, Reach reach);

@@ -19,6 +19,7 @@
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwReport.h"
 #include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
@@ -380,8 +381,7 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
       _nameFilter.RemoveAll();
       _listedTypes = SelectionTypes();
       SetComboList(0);
-      ClearSelect();
-      _status = KELStatusOK;
+      ShowSelectionStyle();
       SetManagedHeadersSensitivity(KELSensDisabled, Reach::WithoutObjects);
       return;
     }
@@ -395,6 +395,24 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
     // Objects created next take their values from their style.
     SetManagedHeadersSensitivity(KELSensDisabled, Reach::All);
   }
+}
+
+void KELDrwHeaderStyleR11::ShowSelectionStyle() {
+  // The style the selected objects were given last, when they share one: after a pick the combo
+  // shows the style the objects now hold.
+  S applied;
+  _status = KELDrwCommonValue<KELIDftElementWithStyle>(
+      _workList, S(), applied, [](KELIDftElementWithStyle* styled, S& name) { return styled->GetStyleName(name); },
+      [](const S& a, const S& b) { return a == b; });
+  ClearSelect();
+  if (_status != KELStatusOK || applied.IsEmpty()) return;
+  Names names, types;
+  GetStyleList(_listedTypes, names, types, _nameFilter);
+  for (int i = 1; i <= names.Size(); ++i)
+    if (names[i] == applied) {
+      SetSelect(i - 1, 0);
+      return;
+    }
 }
 
 // ---- choosing ----

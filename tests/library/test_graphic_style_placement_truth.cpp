@@ -91,8 +91,10 @@ TEST_F(StyleTruthTest, ADimensionStyleWritesItsLineAndTolerance) {
       {"the line the dimension reads", picked + "Dimension.Coloured\ninspect D1\n", {"line shape 2\n"}},
       {"the tolerance with its deviations", picked + "Dimension.Toleranced\ninspect D1\n",
        {"tolerance TOL_NUM2 upper 0.1 lower -0.05"}},
-      {"the toolbar shows the line written", picked + "Dimension.Coloured\n",
-       {"DrwDimLine       DimensionLeader1part enabled   0\n"}},
+      {"the toolbar shows the line written and the style the dimension now holds", picked + "Dimension.Coloured\n",
+       {"DrwDimLine       DimensionLeader1part enabled   0\n", "DrwStyle         Dimension.Coloured enabled   0\n"}},
+      {"objects given different styles show none", picked + "Dimension.Coloured\nmake dimension D2\nselect D1 D2\n",
+       {"DrwStyle         -            enabled   0x40202 mixed\n"}},
   };
   for (const Case& c : cases) Play(c);
 }
