@@ -160,6 +160,13 @@ TEST_F(PlacementTruthTest, TheUndoStepIsNamedAfterTheTypedCoordinate) {
   for (const Case& c : cases) Play(c);
 }
 
+TEST_F(PlacementTruthTest, AMoveEveryObjectRefusesSaysWhy) {
+  Play({"two read-only texts at different places",
+        "make text A x=1\nmake text B x=2\nanswer A readonly\nanswer B readonly\nshow DrwXPosition\nselect A B\n"
+        "type DrwXPosition 5\n",
+        {"DrwXPosition     -            neutral   0x40202 mixed\n", kRefused, "undo: - | redo: -"}});
+}
+
 TEST_F(PlacementTruthTest, AnglesThatShowAlikeCompareAlike) {
   const char* setup = "make text A angle=30\nmake view W angle=30\nshow DrwOrientation\n";
   const Case cases[] = {
