@@ -28,9 +28,12 @@ class KELDrwAnswerTally {
     KELBaseUnknown* first;  // the first object of the list that gave it (no reference)
   };
 
+  // How a read fills the answer: appending to an empty one, or replacing whatever it holds (a
+  // getter that assigns its whole list, which then reuses the room of the strings read before).
+  enum class Fill { Appends, Replaces };
   // Brings the tally up to the list: from the change since the version counted last, otherwise
   // by reading every object.
-  void Update(const KELDrwWorkList& list, const Read& read);
+  void Update(const KELDrwWorkList& list, const Read& read, Fill fill = Fill::Appends);
   const std::vector<Entry>& Entries() const { return _entries; }
   // The next update reads every object again.
   void Forget() { _version = 0; }
@@ -53,6 +56,7 @@ class KELDrwAnswerTally {
   // One answer read into again and again: an answer like one already counted leaves its room to
   // the next read (the lists are long, and most objects answer alike).
   Answer _read;
+  Fill _fill = Fill::Appends;  // of the update under way
   std::uint64_t _version = 0;  // of the list counted (0: none)
   std::uint64_t _changes = 0;  // the model's change count then
   bool _exact = true;          // the entries' counts are known

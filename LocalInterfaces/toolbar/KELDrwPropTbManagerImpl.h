@@ -5,8 +5,9 @@
 // The headers of one slot kind share one list (KELDrwWorkList), referenced once. The lists are
 // kept up to date with what changed (objects appended, objects removed) rather than rebuilt from
 // the whole work list, so that a selection change costs what it changes plus what the headers read
-// again; a refresh that may follow a change of the objects themselves (properties modified, an
-// explicit refresh, following started) sorts everything again.
+// again. A change of the objects' properties (an undo, the property dialog) lets the headers read
+// again from the lists as they stand, unless an object was deleted or brought back meanwhile; an
+// explicit refresh, or following started, sorts everything again.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -6,10 +6,11 @@
 
 #include "KELUndo.h"
 
-void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
+void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read, Fill fill) {
   const std::uint64_t version = list.Version();
   const std::uint64_t changes = KELUndoStack::Get().GetChangeCount();
   if (version && version == _version && changes == _changes) return;
+  _fill = fill;
   // The objects answer what they answered while the model has not changed.
   const KELDrwListChange* change = _version && changes == _changes ? list.ChangeSince(_version) : nullptr;
   bool counted = change != nullptr;
@@ -51,7 +52,7 @@ void KELDrwAnswerTally::Update(const KELDrwWorkList& list, const Read& read) {
 }
 
 bool KELDrwAnswerTally::ReadInto(void* object, const Read& read) {
-  _read.RemoveAll();
+  if (_fill == Fill::Appends) _read.RemoveAll();
   return read(static_cast<KELBaseUnknown*>(object), _read);
 }
 

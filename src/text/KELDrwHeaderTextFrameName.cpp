@@ -135,10 +135,15 @@ void KELDrwHeaderTextFrameName::FillCombo() {
 // support, restrict nothing.
 void KELDrwHeaderTextFrameName::KeepSupportedFrames() {
   // Only the texts that came and went are read while the model has not changed.
-  _support.Update(_workList, [](KELBaseUnknown* object, KELListValKELUnicodeString& supported) {
-    KELIDrwTextProperties_var text(object);
-    return text && SUCCEEDED(text->GetOrderedSupportedFrameNames(supported));
-  });
+  // The getter gives its whole list: most texts answer alike, and each read reuses the strings
+  // of the one before.
+  _support.Update(
+      _workList,
+      [](KELBaseUnknown* object, KELListValKELUnicodeString& supported) {
+        KELIDrwTextProperties_var text(object);
+        return text && SUCCEEDED(text->GetOrderedSupportedFrameNames(supported));
+      },
+      KELDrwAnswerTally::Fill::Replaces);
   for (const KELDrwAnswerTally::Entry& support : _support.Entries()) {
     // A text lists its frames in the combo's order: each name is looked for after the last one
     // found first, so that a long list costs one pass.

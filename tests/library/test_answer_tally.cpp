@@ -38,12 +38,14 @@ class AnswerTallyTest : public ::testing::Test {
     lists.push_back(list);
     return KELDrwWorkList(list, ++version, change);
   }
-  KELDrwAnswerTally::Read Reader() {
-    return [this](KELBaseUnknown* object, KELDrwAnswerTally::Answer& answer) {
+  // Appends to the answer, or assigns it whole (leaving it as it was for an object without one).
+  KELDrwAnswerTally::Read Reader(KELDrwAnswerTally::Fill fill = KELDrwAnswerTally::Fill::Appends) {
+    return [this, fill](KELBaseUnknown* object, KELDrwAnswerTally::Answer& answer) {
       ++reads;
       auto it = answers.find(object);
       if (it == answers.end()) return false;
-      answer.Append(KELUnicodeString(it->second));
+      if (fill == KELDrwAnswerTally::Fill::Replaces) answer = KELDrwAnswerTally::Answer{KELUnicodeString(it->second)};
+      else answer.Append(KELUnicodeString(it->second));
       return true;
     };
   }
@@ -120,7 +122,8 @@ TEST_F(AnswerTallyTest, ChangesOfEveryLengthGiveWhatAReadFromScratchGives) {
         now.push_back(out[at]);
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(at));
       }
-      tally.Update(Next(now, added, removed), Reader());
+      const auto fill = seed % 2 ? KELDrwAnswerTally::Fill::Replaces : KELDrwAnswerTally::Fill::Appends;
+      tally.Update(Next(now, added, removed), Reader(fill), fill);
       ASSERT_EQ(Answers(tally), FromScratch(now)) << "seed " << seed << ", step " << step;
     }
   }
