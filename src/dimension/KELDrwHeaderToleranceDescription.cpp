@@ -6,6 +6,9 @@
 #include "KELDrwCommonValue.h"
 #include "KELDrwDimensionParts.h"
 #include "KELDrwHeaderTolerance.h"
+#include "KELDrwPropertiesTBEvent.h"
+#include "KELDrwWriteEach.h"
+#include "KELIDrwPlacement.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwMacroPropTb.h"
@@ -270,8 +273,39 @@ void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
 
 void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {
   // The tolerance value header writes description and value together.
-  if (KELDrwHeaderTolerance* tolerance = ToleranceHeader()) tolerance->ApplyToWorkList(2);
-  if (flag) ToDoAfterApply();
+  if (KELDrwHeaderTolerance* tolerance = ToleranceHeader()) {
+    tolerance->ApplyToWorkList(2);
+    if (flag) ToDoAfterApply();
+    return;
+  }
+  // Shown alone, the combo writes the description itself; the dimensions keep their deviations,
+  // and a description of another kind than fits leaves no fit behind.
+  const KELUnicodeString name = GetSelectedName();
+  const bool fits = Line::Family(GetSelectedLineType()) != KELDrwToleranceParser::NumericalFamily && !name.IsEmpty();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwDimDimension>(
+      _workList,
+      [&](KELIDrwDimDimension& dimension) {
+        const KELDrwDimensionParts parts(&dimension);
+        if (!parts.tolerance) return E_FAIL;
+        HRESULT answer = parts.tolerance->Prepare();
+        if (SUCCEEDED(answer)) answer = parts.tolerance->SetDescriptionName(name);
+        KELUnicodeString first, second;
+        parts.Fits(first, second);
+        if (KELIDrwDimToleranceAlphaNum_var held(parts.tolerance.get()); SUCCEEDED(answer) && held && !fits) {
+          if (!first.IsEmpty()) answer = held->SetFirstFit(KELUnicodeString());
+          if (SUCCEEDED(answer) && !second.IsEmpty()) answer = held->SetSecondFit(KELUnicodeString());
+        }
+        return answer;
+      },
+      [this](KELIDrwDimDimension& dimension) {
+        HRESULT answer = S_OK;
+        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
+        KELDrwDimDimensionTBEvent event(0);
+        SendPropEvent(&event);
+        return answer;
+      });
+  if (flag) return FinishApply(outcome, kRefusedByDimensions);
+  if (!_workList.IsEmpty()) UpdateFromWorkList();
 }
 
 void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {

@@ -95,6 +95,10 @@ TEST_F(DimensionTruthTest, WithoutTheDescriptionComboTheDimensionKeepsItsDescrip
        {"tolerance TOL_NUM2 upper 0.05 lower -0.05"}},
       {"the description shown alone", "make dimension D value=40\nshow DrwTolDescrip\nselect D\n",
        {"DrwTolDescrip    (no tolerance)"}},
+      {"the description alone writes it",
+       "make dimension D value=40 tolerance=TOL_ALP1:H7\nshow DrwTolDescrip\nselect D\npick DrwTolDescrip TOL_NUM2\n"
+       "inspect D\n",
+       {"DrwTolDescrip    TOL_NUM2", "tolerance TOL_NUM2 upper 0.025 lower 0, precision"}},
   };
   for (const Case& c : cases) Play(c);
 }
