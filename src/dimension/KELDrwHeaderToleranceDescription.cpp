@@ -6,17 +6,17 @@
 #include "KELDrwCommonValue.h"
 #include "KELDrwDimensionParts.h"
 #include "KELDrwHeaderTolerance.h"
-#include "KELDrwPropertiesTBEvent.h"
-#include "KELDrwWriteEach.h"
-#include "KELIDrwPlacement.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
+#include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
+#include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderToleranceDescription, KELDrwComboHeader);
@@ -32,9 +32,9 @@ struct KindLine {
 };
 // By description kind 0 to 7.
 constexpr KindLine kKinds[] = {
-    {Line::Multiple, "S_DrwTolMultiTol"},         {Line::Numerical, "S_DrwTolNum"},
-    {Line::Numerical, "S_DrwTolNumUpDown"},       {Line::Result, "S_DrwTolResSbyS"},
-    {Line::Result, "S_DrwTolResUpDown"},          {Line::Alphanumerical, "S_DrwTolAlpha"},
+    {Line::Multiple, "S_DrwTolMultiTol"},          {Line::Numerical, "S_DrwTolNum"},
+    {Line::Numerical, "S_DrwTolNumUpDown"},        {Line::Result, "S_DrwTolResSbyS"},
+    {Line::Result, "S_DrwTolResUpDown"},           {Line::Alphanumerical, "S_DrwTolAlpha"},
     {Line::BiAlphanumerical, "S_DrwTolAlphaSbyS"}, {Line::BiAlphanumerical, "S_DrwTolAlphaUpDown"},
 };
 
@@ -137,12 +137,11 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
     }
   }
   if (KELDrwListDiagnostics::IsOn())
-    KELDrwListDiagnostics::Write(200, std::vector<KELUnicodeString>(allowed.begin(), allowed.end()),
-                                 {KELUnicodeString("Default = ") + _currentName,
-                                  KELUnicodeString("Last Num = ") + _lastNumerical,
-                                  KELUnicodeString("Last Alpha = ") + _lastAlphanumerical,
-                                  KELUnicodeString("Last Multi = ") + _lastMultiple,
-                                  KELUnicodeString("Last BiAlpha = ") + _lastBiAlphanumerical});
+    KELDrwListDiagnostics::Write(
+        200, std::vector<KELUnicodeString>(allowed.begin(), allowed.end()),
+        {KELUnicodeString("Default = ") + _currentName, KELUnicodeString("Last Num = ") + _lastNumerical,
+         KELUnicodeString("Last Alpha = ") + _lastAlphanumerical, KELUnicodeString("Last Multi = ") + _lastMultiple,
+         KELUnicodeString("Last BiAlpha = ") + _lastBiAlphanumerical});
   SetComboList(0);
 }
 
@@ -209,10 +208,8 @@ int KELDrwHeaderToleranceDescription::GetSelectedLineType() const {
 }
 
 void KELDrwHeaderToleranceDescription::SelectName(const KELUnicodeString& name, int notify) {
-  if (name.IsEmpty())
-    SetSelect(0, notify);
-  else if (SetSelect(name, notify) < 0 || GetSelectedName() != name)
-    ClearSelect();
+  if (name.IsEmpty()) SetSelect(0, notify);
+  else if (SetSelect(name, notify) < 0 || GetSelectedName() != name) ClearSelect();
 }
 
 void KELDrwHeaderToleranceDescription::ShowDescription(const KELUnicodeString& name, int notify) {
@@ -329,10 +326,8 @@ void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {
 }
 
 int KELDrwHeaderToleranceDescription::SetValue(KELUnicodeString name, int applyNow) {
-  if (name.IsEmpty())
-    SetSelect(0, 0);
-  else
-    SelectName(KELDrwInitFromStdServices::PadDescriptionName(name), 0);
+  if (name.IsEmpty()) SetSelect(0, 0);
+  else SelectName(KELDrwInitFromStdServices::PadDescriptionName(name), 0);
   int family = KELDrwToleranceParser::AllFamilies;
   if (GetSelect() > 0) {
     if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();
