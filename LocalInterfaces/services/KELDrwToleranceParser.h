@@ -13,7 +13,7 @@ struct KELDrwToleranceValue {
   static constexpr int None = -1, Symmetric = 0, OneDeviation = 1, TwoDeviations = 2, FitShown = 10, OneFit = 11,
                        TwoFits = 12, MultipleShown = 20, Multiple = 21;
   int code = None;
-  KELUnicodeString text;  // as the header writes it
+  KELUnicodeString text;              // as the header writes it
   double upper = 0.05, lower = 0.05;  // display units
   KELUnicodeString firstFit = "H6", secondFit = "H6";
 };

@@ -3,10 +3,10 @@
 #include "KELCatalogs.h"
 #include "KELDrwCommonValue.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwWriteEach.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
+#include "KELDrwWriteEach.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPlacement.h"
 
@@ -38,7 +38,8 @@ KELDrwHeaderDimLine::~KELDrwHeaderDimLine() = default;
 
 void KELDrwHeaderDimLine::GetShortHelpMessages(KELListValKELUnicodeString& messages) {
   messages.RemoveAll();
-  for (const char* key : {"KELDrwHeaderDimLine1", "KELDrwHeaderDimLine2", "KELDrwHeaderDimLine3", "KELDrwHeaderDimLine4"})
+  for (const char* key :
+       {"KELDrwHeaderDimLine1", "KELDrwHeaderDimLine2", "KELDrwHeaderDimLine3", "KELDrwHeaderDimLine4"})
     messages.Append(KELMsgCatalog::BuildMessage("KELDrwHeaderDimLine", key));
 }
 

@@ -5,7 +5,6 @@
 #include "KELDrwCommonValue.h"
 #include "KELDrwDimensionParts.h"
 #include "KELDrwHeaderPrecision.h"
-#include "KELDrwWriteEach.h"
 #include "KELDrwHeaderTolerance.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwListDiagnostics.h"
@@ -14,6 +13,7 @@
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
+#include "KELDrwWriteEach.h"
 #include "KELEnvironment.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwDimensions.h"
@@ -40,7 +40,8 @@ KELUnicodeString& StdAngleDefault() {
 }
 
 // Decimal separator codes 1 to 18.
-constexpr char kSeparators[] = {'/', ':', '(', ')', '"', ',', '<', '>', 'X', '*', '.', ';', '+', '[', ']', '-', '_', ' '};
+constexpr char kSeparators[] = {'/', ':', '(', ')', '"', ',', '<', '>', 'X',
+                                '*', '.', ';', '+', '[', ']', '-', '_', ' '};
 
 int SeparatorCode(char c) {
   for (int i = 0; i < static_cast<int>(sizeof kSeparators); ++i)
@@ -155,8 +156,9 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
     if (e.kind == kAngle && (_mode == Angles || _mode == LengthsAndAngles)) angles.push_back(e);
   }
   lengths.insert(lengths.end(), angles.begin(), angles.end());
-  KELListValKELUnicodeString allowed =
-      Std::GetStdNumDispDescrList(_mode == Lengths ? Std::Length : _mode == Angles ? Std::Angle : Std::LengthAndAngle);
+  KELListValKELUnicodeString allowed = Std::GetStdNumDispDescrList(_mode == Lengths  ? Std::Length
+                                                                   : _mode == Angles ? Std::Angle
+                                                                                     : Std::LengthAndAngle);
   if (keep && !allowed.Locate(*keep))
     for (const Entry& e : lengths)
       if (e.name == *keep) allowed.Append(*keep);
@@ -297,18 +299,15 @@ void KELDrwHeaderNumericalDisplay::ApplyToWorkList(const int&) {
           if (display == KELDrwDimDualDisplay && _mode != LengthsAndAngles) break;
           if (const HRESULT answer = numerical.SetDisplayDescriptionName(display, name); SUCCEEDED(answer))
             written = answer;
-          else if (FAILED(written))
-            written = answer;
+          else if (FAILED(written)) written = answer;
         }
         if (SUCCEEDED(written) && read == KELStatusMixed) mixedBefore = true;
         return written;
       },
       [this](KELIDrwNumericalProperties& numerical) {
         HRESULT answer = E_NOINTERFACE;
-        if (KELIDrwProperties_var properties(&numerical); properties)
-          answer = properties->Refresh(0);
-        else
-          KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
+        if (KELIDrwProperties_var properties(&numerical); properties) answer = properties->Refresh(0);
+        else KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
         KELDrwDimDimensionTBEvent event(0);
         SendPropEvent(&event);
         return answer;
@@ -368,17 +367,13 @@ void KELDrwHeaderNumericalDisplay::OnUnitsChange() {
 }
 
 long KELDrwHeaderNumericalDisplay::GetSelectedLengthValue(KELUnicodeString& name) {
-  if (_mode == Lengths && GetSelect() != -1)
-    GetLine(name, GetSelect());
-  else
-    name = _lengthDefault;
+  if (_mode == Lengths && GetSelect() != -1) GetLine(name, GetSelect());
+  else name = _lengthDefault;
   return _status;
 }
 long KELDrwHeaderNumericalDisplay::GetSelectedAngleValue(KELUnicodeString& name) {
-  if (_mode == Angles && GetSelect() != -1)
-    GetLine(name, GetSelect());
-  else
-    name = _angleDefault;
+  if (_mode == Angles && GetSelect() != -1) GetLine(name, GetSelect());
+  else name = _angleDefault;
   return _status;
 }
 long KELDrwHeaderNumericalDisplay::GetStoredLengthValue(KELUnicodeString& name) {

@@ -9,15 +9,15 @@
 #include "KELDlgCombo.h"
 #include "KELDrwCommonValue.h"
 #include "KELDrwDimensionParts.h"
-#include "KELDrwWriteEach.h"
 #include "KELDrwError.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwToleranceServices.h"
-#include "KELIDrwPlacement.h"
+#include "KELDrwWriteEach.h"
 #include "KELIDrwDimensions.h"
+#include "KELIDrwPlacement.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderPrecision, KELDrwComboHeader);
 
@@ -143,10 +143,8 @@ void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
       _workList, [v](KELIDrwNumericalProperties& numerical) { return WritePrecision(numerical, v); },
       [this](KELIDrwNumericalProperties& numerical) {
         HRESULT answer = E_NOINTERFACE;
-        if (KELIDrwProperties_var properties(&numerical); properties)
-          answer = properties->Refresh(0);
-        else
-          KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
+        if (KELIDrwProperties_var properties(&numerical); properties) answer = properties->Refresh(0);
+        else KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
         KELDrwDimDimensionTBEvent event(0);
         SendPropEvent(&event);
         return answer;

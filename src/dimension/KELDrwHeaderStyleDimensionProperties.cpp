@@ -17,8 +17,8 @@ long KELDrwHeaderStyleDimensionProperties::PropagateDimensionProperties(const KE
     return E_UNEXPECTED;
   }
   // A missing dimension header is reported and counts; a mixed answer leaves its header enabled.
-  KELDrwStyleRows rows(apply, {.mixedIsNeutral = false, .setsStatus = false, .missingCounts = true,
-                               .missingReported = true});
+  KELDrwStyleRows rows(apply,
+                       {.mixedIsNeutral = false, .setsStatus = false, .missingCounts = true, .missingReported = true});
   KELIDrwDimensionProperties* f = facet.get();
   auto* h = holder;
 
@@ -37,9 +37,9 @@ long KELDrwHeaderStyleDimensionProperties::PropagateDimensionProperties(const KE
     if (SUCCEEDED(valued))
       rows.Serve<KELDrwHeaderTolerance>("KELDrwHeaderTolerance", "DrwTolerance", h->GetToleranceTextMode(), valued,
                                         [&](KELDrwHeaderTolerance* x) { x->SetValue(text, 0); });
-    rows.Serve<KELDrwHeaderToleranceDescription>(
-        "KELDrwHeaderToleranceDescription", "DrwTolDescrip", h->GetToleranceNameMode(), named,
-        [&](KELDrwHeaderToleranceDescription* x) { x->SetValue(name, 0); });
+    rows.Serve<KELDrwHeaderToleranceDescription>("KELDrwHeaderToleranceDescription", "DrwTolDescrip",
+                                                 h->GetToleranceNameMode(), named,
+                                                 [&](KELDrwHeaderToleranceDescription* x) { x->SetValue(name, 0); });
   }
 
   rows.Row<KELDrwHeaderNumericalDisplay>(
@@ -48,6 +48,7 @@ long KELDrwHeaderStyleDimensionProperties::PropagateDimensionProperties(const KE
       [](KELDrwHeaderNumericalDisplay* x, const S& v) { x->SetValue(v, 0); });
   rows.Row<KELDrwHeaderPrecision>(
       "KELDrwHeaderPrecision", "DrwPrecision", h->GetPrecisionMode(), 0.0,
-      [&](double& v) { return h->ResolvePrecision(f, v); }, [](KELDrwHeaderPrecision* x, double v) { x->SetValue(v, 0); });
+      [&](double& v) { return h->ResolvePrecision(f, v); },
+      [](KELDrwHeaderPrecision* x, double v) { x->SetValue(v, 0); });
   return rows.Answer();
 }

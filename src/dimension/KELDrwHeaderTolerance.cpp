@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "KELDlgCombo.h"
-#include "KELDrwError.h"
-#include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwCommonValue.h"
 #include "KELDrwDimensionParts.h"
-#include "KELDrwToleranceDisplay.h"
-#include "KELDrwWriteEach.h"
+#include "KELDrwError.h"
+#include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
@@ -19,9 +17,11 @@
 #include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
+#include "KELDrwToleranceDisplay.h"
 #include "KELDrwToleranceServices.h"
-#include "KELIDrwPlacement.h"
+#include "KELDrwWriteEach.h"
 #include "KELEnvironment.h"
+#include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
 #include "KELPreferenceRepository.h"
 
@@ -243,7 +243,7 @@ bool KELDrwHeaderTolerance::ParseField() {
   Parser::Parse(text, KELSysGetLocalDecimalChar(), _value);
   // A fit outside the tables has no deviations to write: refused by its name.
   const bool fits = _value.code > Value::FitShown;
-  const KELUnicodeString unknown = !fits                        ? KELUnicodeString()
+  const KELUnicodeString unknown = !fits                         ? KELUnicodeString()
                                    : !KnownFit(_value.firstFit)  ? _value.firstFit
                                    : !KnownFit(_value.secondFit) ? _value.secondFit
                                                                  : KELUnicodeString();
@@ -251,14 +251,10 @@ bool KELDrwHeaderTolerance::ParseField() {
     // Unreadable: the previous value stays, and is shown again in the list it came from.
     _value = kept;
     FillListForFamily(_listFamily);
-    if (_value.text.IsEmpty())
-      ClearSelect();
-    else
-      SetField(_value.text);
-    if (unknown.IsEmpty())
-      KELDrwError::ThrowOrShow(KELDrwError("ToleranceNotReadable", "KELDrwComboHeader"));
-    else
-      KELDrwError::ThrowOrShow(KELDrwError("FitNotKnown", "KELDrwError", 0, {unknown}));
+    if (_value.text.IsEmpty()) ClearSelect();
+    else SetField(_value.text);
+    if (unknown.IsEmpty()) KELDrwError::ThrowOrShow(KELDrwError("ToleranceNotReadable", "KELDrwComboHeader"));
+    else KELDrwError::ThrowOrShow(KELDrwError("FitNotKnown", "KELDrwError", 0, {unknown}));
     return false;
   }
   if (_workList.IsEmpty()) _creationText = _value.text;
@@ -421,8 +417,7 @@ KELUnicodeString KELDrwHeaderTolerance::DescriptionNameOf(KELIDrwDimDimension* d
   return KELDrwDimensionParts(dimension).ToleranceName();
 }
 
-KELUnicodeString KELDrwHeaderTolerance::ShownValueOf(KELIDrwDimDimension* dimension,
-                                                     KELIAnnotationStandard* standard) {
+KELUnicodeString KELDrwHeaderTolerance::ShownValueOf(KELIDrwDimDimension* dimension, KELIAnnotationStandard* standard) {
   return KELDrwShownTolerance(KELDrwDescriptionFamily(standard, DescriptionNameOf(dimension)), dimension).text;
 }
 
@@ -492,11 +487,10 @@ void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const 
   struct Shown {
     int lineType, code, listFamily;
   };
-  const Shown shownBy = family == KELDrwToleranceFamily::Numerical
-                            ? Shown{Line::Numerical, Value::Symmetric, Parser::NumericalFamily}
-                        : family == KELDrwToleranceFamily::Multiple
-                            ? Shown{Line::Multiple, Value::MultipleShown, Parser::MultipleFamily}
-                            : Shown{Line::Alphanumerical, Value::FitShown, Parser::AllFamilies};
+  const Shown shownBy =
+      family == KELDrwToleranceFamily::Numerical  ? Shown{Line::Numerical, Value::Symmetric, Parser::NumericalFamily}
+      : family == KELDrwToleranceFamily::Multiple ? Shown{Line::Multiple, Value::MultipleShown, Parser::MultipleFamily}
+                                                  : Shown{Line::Alphanumerical, Value::FitShown, Parser::AllFamilies};
   if (shownBy.listFamily != Parser::AllFamilies) FillListForFamily(shownBy.listFamily);
   // The description header shows the common description, or nothing when the names differ.
   if (KELDrwHeaderToleranceDescription* description = DescriptionHeader()) {
@@ -523,7 +517,7 @@ void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const 
   const bool mixed = status == KELStatusMixed;
   if (family == KELDrwToleranceFamily::Alphanumerical) {
     if (!mixed) _value.code = common.secondFit.IsEmpty() ? Value::OneFit : Value::TwoFits;
-    FillListForFamily(mixed                       ? Parser::AllFamilies
+    FillListForFamily(mixed                        ? Parser::AllFamilies
                       : common.secondFit.IsEmpty() ? Parser::AlphanumericalFamily
                                                    : Parser::BiAlphanumericalFamily);
   }
@@ -568,10 +562,8 @@ void KELDrwHeaderTolerance::RebuildMultipleList() {
 void KELDrwHeaderTolerance::SetFamily(const int& family) {
   FillListForFamily(family);
   // The creation value stays shown, listed or not (a style's deviations in its own units).
-  if (Parser::FamilyOfCode(_value.code) == family && _value.code >= 0)
-    SetField(_creationText);
-  else
-    _value.code = Value::None;
+  if (Parser::FamilyOfCode(_value.code) == family && _value.code >= 0) SetField(_creationText);
+  else _value.code = Value::None;
 }
 
 void KELDrwHeaderTolerance::GetComboSelectNotification() {
@@ -595,10 +587,8 @@ void KELDrwHeaderTolerance::GetComboModifyNotification(void* widget) {
     return;
   }
   const KELUnicodeString typed = combo->GetField();
-  if (WithoutBlanks(typed).IsEmpty())
-    ClearSelect();
-  else
-    SetField(typed);
+  if (WithoutBlanks(typed).IsEmpty()) ClearSelect();
+  else SetField(typed);
   GetComboSelectNotification();
 }
 

@@ -11,9 +11,12 @@
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
+#include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
+#include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderToleranceDescription, KELDrwComboHeader);
@@ -29,9 +32,9 @@ struct KindLine {
 };
 // By description kind 0 to 7.
 constexpr KindLine kKinds[] = {
-    {Line::Multiple, "S_DrwTolMultiTol"},         {Line::Numerical, "S_DrwTolNum"},
-    {Line::Numerical, "S_DrwTolNumUpDown"},       {Line::Result, "S_DrwTolResSbyS"},
-    {Line::Result, "S_DrwTolResUpDown"},          {Line::Alphanumerical, "S_DrwTolAlpha"},
+    {Line::Multiple, "S_DrwTolMultiTol"},          {Line::Numerical, "S_DrwTolNum"},
+    {Line::Numerical, "S_DrwTolNumUpDown"},        {Line::Result, "S_DrwTolResSbyS"},
+    {Line::Result, "S_DrwTolResUpDown"},           {Line::Alphanumerical, "S_DrwTolAlpha"},
     {Line::BiAlphanumerical, "S_DrwTolAlphaSbyS"}, {Line::BiAlphanumerical, "S_DrwTolAlphaUpDown"},
 };
 
@@ -134,12 +137,11 @@ void KELDrwHeaderToleranceDescription::ResetValue() {
     }
   }
   if (KELDrwListDiagnostics::IsOn())
-    KELDrwListDiagnostics::Write(200, std::vector<KELUnicodeString>(allowed.begin(), allowed.end()),
-                                 {KELUnicodeString("Default = ") + _currentName,
-                                  KELUnicodeString("Last Num = ") + _lastNumerical,
-                                  KELUnicodeString("Last Alpha = ") + _lastAlphanumerical,
-                                  KELUnicodeString("Last Multi = ") + _lastMultiple,
-                                  KELUnicodeString("Last BiAlpha = ") + _lastBiAlphanumerical});
+    KELDrwListDiagnostics::Write(
+        200, std::vector<KELUnicodeString>(allowed.begin(), allowed.end()),
+        {KELUnicodeString("Default = ") + _currentName, KELUnicodeString("Last Num = ") + _lastNumerical,
+         KELUnicodeString("Last Alpha = ") + _lastAlphanumerical, KELUnicodeString("Last Multi = ") + _lastMultiple,
+         KELUnicodeString("Last BiAlpha = ") + _lastBiAlphanumerical});
   SetComboList(0);
 }
 
@@ -206,10 +208,8 @@ int KELDrwHeaderToleranceDescription::GetSelectedLineType() const {
 }
 
 void KELDrwHeaderToleranceDescription::SelectName(const KELUnicodeString& name, int notify) {
-  if (name.IsEmpty())
-    SetSelect(0, notify);
-  else if (SetSelect(name, notify) < 0 || GetSelectedName() != name)
-    ClearSelect();
+  if (name.IsEmpty()) SetSelect(0, notify);
+  else if (SetSelect(name, notify) < 0 || GetSelectedName() != name) ClearSelect();
 }
 
 void KELDrwHeaderToleranceDescription::ShowDescription(const KELUnicodeString& name, int notify) {
@@ -270,8 +270,39 @@ void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
 
 void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {
   // The tolerance value header writes description and value together.
-  if (KELDrwHeaderTolerance* tolerance = ToleranceHeader()) tolerance->ApplyToWorkList(2);
-  if (flag) ToDoAfterApply();
+  if (KELDrwHeaderTolerance* tolerance = ToleranceHeader()) {
+    tolerance->ApplyToWorkList(2);
+    if (flag) ToDoAfterApply();
+    return;
+  }
+  // Shown alone, the combo writes the description itself; the dimensions keep their deviations,
+  // and a description of another kind than fits leaves no fit behind.
+  const KELUnicodeString name = GetSelectedName();
+  const bool fits = Line::Family(GetSelectedLineType()) != KELDrwToleranceParser::NumericalFamily && !name.IsEmpty();
+  const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwDimDimension>(
+      _workList,
+      [&](KELIDrwDimDimension& dimension) {
+        const KELDrwDimensionParts parts(&dimension);
+        if (!parts.tolerance) return E_FAIL;
+        HRESULT answer = parts.tolerance->Prepare();
+        if (SUCCEEDED(answer)) answer = parts.tolerance->SetDescriptionName(name);
+        KELUnicodeString first, second;
+        parts.Fits(first, second);
+        if (KELIDrwDimToleranceAlphaNum_var held(parts.tolerance.get()); SUCCEEDED(answer) && held && !fits) {
+          if (!first.IsEmpty()) answer = held->SetFirstFit(KELUnicodeString());
+          if (SUCCEEDED(answer) && !second.IsEmpty()) answer = held->SetSecondFit(KELUnicodeString());
+        }
+        return answer;
+      },
+      [this](KELIDrwDimDimension& dimension) {
+        HRESULT answer = S_OK;
+        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
+        KELDrwDimDimensionTBEvent event(0);
+        SendPropEvent(&event);
+        return answer;
+      });
+  if (flag) return FinishApply(outcome, kRefusedByDimensions);
+  if (!_workList.IsEmpty()) UpdateFromWorkList();
 }
 
 void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {
@@ -295,10 +326,8 @@ void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {
 }
 
 int KELDrwHeaderToleranceDescription::SetValue(KELUnicodeString name, int applyNow) {
-  if (name.IsEmpty())
-    SetSelect(0, 0);
-  else
-    SelectName(KELDrwInitFromStdServices::PadDescriptionName(name), 0);
+  if (name.IsEmpty()) SetSelect(0, 0);
+  else SelectName(KELDrwInitFromStdServices::PadDescriptionName(name), 0);
   int family = KELDrwToleranceParser::AllFamilies;
   if (GetSelect() > 0) {
     if (KELUnicodeString* last = LastOfFamily(GetSelectedLineType())) *last = GetSelectedName();

@@ -117,8 +117,7 @@ KELDrwToleranceValue KELDrwShownTolerance(KELDrwToleranceFamily family, KELIDrwD
       break;
     case KELDrwToleranceFamily::Multiple: {
       parts.Fits(shown.firstFit, shown.secondFit);
-      const KELUnicodeString fits =
-          shown.secondFit.IsEmpty() ? shown.firstFit : shown.firstFit + "/" + shown.secondFit;
+      const KELUnicodeString fits = shown.secondFit.IsEmpty() ? shown.firstFit : shown.firstFit + "/" + shown.secondFit;
       shown.text = fits + "(" + deviations() + ")";
       break;
     }

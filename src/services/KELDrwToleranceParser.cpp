@@ -118,10 +118,8 @@ void KELDrwToleranceParser::Parse(const KELUnicodeString& text, char decimal, KE
     value.code = KELDrwToleranceValue::None;
     return;
   }
-  if (IsSign(t[0]) || IsDigit(t[0]) || IsDecimal(t[0], decimal))
-    ParseNumerical(t, decimal, value);
-  else
-    ParseAlphanumerical(t, decimal, value);
+  if (IsSign(t[0]) || IsDigit(t[0]) || IsDecimal(t[0], decimal)) ParseNumerical(t, decimal, value);
+  else ParseAlphanumerical(t, decimal, value);
 }
 
 void KELDrwToleranceParser::ParseNumerical(const std::string& t, char decimal, KELDrwToleranceValue& value) {

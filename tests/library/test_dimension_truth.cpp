@@ -43,7 +43,8 @@ TEST_F(DimensionTruthTest, ANumberWithAnExponentIsOneNumber) {
   Play({"through a style",
         "style DimM type=DistanceLengthDimension dimline=1 precision=0.001 numdisp=\"NUM.M\" tolerance=\"TOL_NUM2\" "
         "tolvalues=-0.05,0.1 color=0,0,0 thickness=1 font=\"SSS3\" size=3.5\n"
-        "show DrwStyle DrwTolDescrip DrwTolerance DrwNumDisp\nselect none\npick DrwStyle DimM\ncreate dimension N\ninspect N\n",
+        "show DrwStyle DrwTolDescrip DrwTolerance DrwNumDisp\nselect none\npick DrwStyle DimM\ncreate dimension "
+        "N\ninspect N\n",
         {"DrwTolerance     +0.0001/-5e-05", "tolerance TOL_NUM2 upper 0.1 lower -0.05"}});
 }
 
@@ -53,7 +54,8 @@ TEST_F(DimensionTruthTest, TheCommaIsADecimalWhereverItStands) {
       {"after a sign", "type DrwTolerance +,05\ninspect D\n", {"upper 0.05 lower 0"}},
       {"after a symmetric sign", "type DrwTolerance +-,05\ninspect D\n", {"upper 0.05 lower -0.05"}},
       {"between digits", "type DrwTolerance +0,05\ninspect D\n", {"upper 0.05 lower 0"}},
-      {"the typed list's text picked again", "type DrwTolerance +,1\npick DrwTolerance +0.1/+0\ninspect D\n",
+      {"the typed list's text picked again",
+       "type DrwTolerance +,1\npick DrwTolerance +0.1/+0\ninspect D\n",
        {"upper 0.1 lower 0"}},
   };
   for (const Case& c : cases) Play({c.what, (std::string(mm) + c.script).c_str(), c.expected});
@@ -70,49 +72,62 @@ TEST_F(DimensionTruthTest, FitsAreTheTablesOrRefusedByName) {
   const char* const bore =
       "make dimension B value=40 tolerance=TOL_NUM2:+0.2/-0.1\nshow DrwTolDescrip DrwTolerance\nselect B\n";
   const Case cases[] = {
-      {"a grade the tables lack", "type DrwTolerance H99\ninspect B\n",
+      {"a grade the tables lack",
+       "type DrwTolerance H99\ninspect B\n",
        {"upper 0.2 lower -0.1,", "error: The fit H99 is not in the ISO 286 tables"}},
       {"letters the tables lack", "type DrwTolerance ZZ9\ninspect B\n", {"error: The fit ZZ9 is not"}},
       {"a grade beyond the tables", "type DrwTolerance H18\ninspect B\n", {"error: The fit H18 is not"}},
       {"a second fit the tables lack", "type DrwTolerance H7/x5\ninspect B\n", {"error: The fit x5 is not"}},
-      {"a known fit writes its own deviations", "type DrwTolerance H7\ninspect B\n",
-       {"upper 0.025 lower 0 fits H7"}},
-      {"a multiple value keeps what was typed", "type DrwTolerance H7(+0.5/-0.5)\ninspect B\n",
+      {"a known fit writes its own deviations", "type DrwTolerance H7\ninspect B\n", {"upper 0.025 lower 0 fits H7"}},
+      {"a multiple value keeps what was typed",
+       "type DrwTolerance H7(+0.5/-0.5)\ninspect B\n",
        {"DrwTolerance     H7(+-0.5)", "upper 0.5 lower -0.5 fits H7"}},
-      {"a numerical description leaves no fit", "type DrwTolerance H7/g6\npick DrwTolDescrip TOL_NUM1\ninspect B\n",
+      {"a numerical description leaves no fit",
+       "type DrwTolerance H7/g6\npick DrwTolDescrip TOL_NUM1\ninspect B\n",
        {"tolerance TOL_NUM1 upper"}},
   };
   for (const Case& c : cases) Play({c.what, (std::string(bore) + c.script).c_str(), c.expected});
-  const KELTestPlayed played = KELTestPlaySession(std::string(bore) +
-                                                  "type DrwTolerance H7/g6\npick DrwTolDescrip TOL_NUM1\ninspect B\n");
+  const KELTestPlayed played =
+      KELTestPlaySession(std::string(bore) + "type DrwTolerance H7/g6\npick DrwTolDescrip TOL_NUM1\ninspect B\n");
   EXPECT_EQ(played.last.find("fits"), std::string::npos) << played.last;
 }
 
 TEST_F(DimensionTruthTest, WithoutTheDescriptionComboTheDimensionKeepsItsDescription) {
   const Case cases[] = {
-      {"a typed value", "make dimension D value=40 tolerance=TOL_NUM2:+0.2/-0.1\nshow DrwTolerance\nselect D\n"
-                        "type DrwTolerance +-0.05\ninspect D\n",
+      {"a typed value",
+       "make dimension D value=40 tolerance=TOL_NUM2:+0.2/-0.1\nshow DrwTolerance\nselect D\n"
+       "type DrwTolerance +-0.05\ninspect D\n",
        {"tolerance TOL_NUM2 upper 0.05 lower -0.05"}},
-      {"the description shown alone", "make dimension D value=40\nshow DrwTolDescrip\nselect D\n",
+      {"the description shown alone",
+       "make dimension D value=40\nshow DrwTolDescrip\nselect D\n",
        {"DrwTolDescrip    (no tolerance)"}},
+      {"the description alone writes it",
+       "make dimension D value=40 tolerance=TOL_ALP1:H7\nshow DrwTolDescrip\nselect D\npick DrwTolDescrip TOL_NUM2\n"
+       "inspect D\n",
+       {"DrwTolDescrip    TOL_NUM2", "tolerance TOL_NUM2 upper 0.025 lower 0, precision"}},
   };
   for (const Case& c : cases) Play(c);
 }
 
 TEST_F(DimensionTruthTest, NewDimensionsTakeAPrecisionAsSelectedOnesDo) {
   const Case cases[] = {
-      {"a fraction on a metric display", "show DrwNumDisp DrwPrecision\ntype DrwPrecision 16\ncreate dimension N\ninspect N\n",
+      {"a fraction on a metric display",
+       "show DrwNumDisp DrwPrecision\ntype DrwPrecision 16\ncreate dimension N\ninspect N\n",
        {"precision 0.0625 decimal"}},
-      {"selected, the same", "make dimension D value=40\nshow DrwPrecision\nselect D\ntype DrwPrecision 16\ninspect D\n",
+      {"selected, the same",
+       "make dimension D value=40\nshow DrwPrecision\nselect D\ntype DrwPrecision 16\ninspect D\n",
        {"precision 0.0625 decimal"}},
       {"a fraction shown as one", "show DrwPrecision\ntype DrwPrecision 16\n", {"DrwPrecision     1/16"}},
-      {"a fraction typed as shown", "show DrwNumDisp DrwPrecision\ntype DrwPrecision 1/8\ncreate dimension N\ninspect N\n",
+      {"a fraction typed as shown",
+       "show DrwNumDisp DrwPrecision\ntype DrwPrecision 1/8\ncreate dimension N\ninspect N\n",
        {"DrwPrecision     1/8", "precision 0.125 decimal"}},
       {"an imperial dimension holds the fraction",
-       "standard ANSI\nmake dimension D value=40 display=NUM.INCH\nshow DrwPrecision\nselect D\npick DrwPrecision 1/16\n"
+       "standard ANSI\nmake dimension D value=40 display=NUM.INCH\nshow DrwPrecision\nselect D\npick DrwPrecision "
+       "1/16\n"
        "inspect D\n",
        {"DrwPrecision     1/16", "precision 16 fractional"}},
-      {"a precision of 0", "make dimension D value=40\nshow DrwPrecision\nselect D\ntype DrwPrecision 0\n",
+      {"a precision of 0",
+       "make dimension D value=40\nshow DrwPrecision\nselect D\ntype DrwPrecision 0\n",
        {"error: The precision must be above 0"}},
   };
   for (const Case& c : cases) Play(c);
