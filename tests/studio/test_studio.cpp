@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -323,6 +324,17 @@ TEST_F(StudioTest, ThePatternDialogAndTheSpinnerArrowsActAsTheHostDoes) {
   EXPECT_NE(field->text().toStdString().find("mm"), std::string::npos);
   QTest::mouseClick(x->findChild<QToolButton*>("down"), Qt::LeftButton);
   EXPECT_DOUBLE_EQ(bench.Get("T").Placed().x, before);
+
+  // A second press while the dialog is open brings it forward; closing the window with the
+  // dialog open leaves nothing behind.
+  ASSERT_TRUE(bench.window->Act("select S"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+  int open = 0;
+  for (QDialog* d : bench.window->findChildren<QDialog*>("PatternDialog")) open += d->isVisible() ? 1 : 0;
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(std::count(bench.session.GetRecorded().begin(), bench.session.GetRecorded().end(), "press DrwPattern"), 2);
+  bench.window.reset();
 }
 
 // What a person did at the window, recorded, replays in the session runner to the same state.

@@ -437,6 +437,13 @@ class ChooserBridge : public KELStudioBridge {
     QObject::connect(_button, &QToolButton::clicked, _button, [this] { Press(); });
     OfferSetupMenu(_button);
   }
+  // The dialog goes with the bridge, told nothing: the window is closing or the control hidden.
+  ~ChooserBridge() override {
+    if (_dialog) {
+      _dialog->disconnect();
+      delete _dialog.data();
+    }
+  }
   QWidget* GetWidget() override { return _button; }
   void Sync() override {
     KELDialog* host = HostDialog();
@@ -466,6 +473,7 @@ class ChooserBridge : public KELStudioBridge {
  private:
   void Press();
   QToolButton* _button;
+  QPointer<QDialog> _dialog;  // the open dialog, at most one
 };
 
 }  // namespace
@@ -475,6 +483,10 @@ class ChooserBridge : public KELStudioBridge {
 #include "KELPatternFrameChooser.h"
 
 void ChooserBridge::Press() {
+  if (_dialog && _dialog->isVisible()) {
+    _dialog->raise();
+    return;
+  }
   if (!Play("press " + GetId())) return;
   auto* pattern = dynamic_cast<KELDrwHeaderPattern*>(GetHeader());
   KELDrwPatternChooserCmd* chooser = pattern ? pattern->GetChooser() : nullptr;
@@ -482,6 +494,7 @@ void ChooserBridge::Press() {
   if (!host) return;
   // Shown without blocking the host: the person picks rows, then OK, Cancel or the close box.
   auto* dialog = new QDialog(_button->window());
+  _dialog = dialog;
   dialog->setObjectName("PatternDialog");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QString::fromStdString(host->GetTitle().str()));
@@ -502,7 +515,7 @@ void ChooserBridge::Press() {
   layout->addWidget(buttons);
   auto done = std::make_shared<bool>(false);
   const std::string id = GetId();
-  Act act = [this](const std::string& line) { return Play(line); };
+  auto act = [this](const std::string& line) { return Play(line); };
   QObject::connect(rows, &QListWidget::currentRowChanged, dialog, [act, id](int row) {
     if (row >= 0) act("dialog " + id + " pick #" + std::to_string(row));
   });
