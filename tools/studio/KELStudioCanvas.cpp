@@ -1,6 +1,7 @@
 #include "KELStudioCanvas.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -411,13 +412,26 @@ void KELStudioCanvas::paintEvent(QPaintEvent*) {
     Draw(painter, item, selected);
   }
   painter.resetTransform();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(60, 60, 60));
-  painter.drawRects(small);
-  painter.setBrush(kSelection);
-  painter.drawRects(smallSelected);
-  painter.setRenderHint(QPainter::Antialiasing);
+  if (!small.isEmpty() || !smallSelected.isEmpty()) {
+    // Written pixel by pixel into one layer: tens of thousands of rectangles a pixel or two wide
+    // cost the painter far more than the pixels they cover.
+    QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    auto fill = [&](const QVector<QRectF>& boxes, QRgb colour) {
+      const int w = layer.width(), h = layer.height();
+      for (const QRectF& r : boxes) {
+        const int x0 = std::max(0, int(r.left())), x1 = std::min(w - 1, int(r.right()));
+        const int y0 = std::max(0, int(r.top())), y1 = std::min(h - 1, int(r.bottom()));
+        for (int y = y0; y <= y1; ++y) {
+          auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+          for (int x = x0; x <= x1; ++x) row[x] = colour;
+        }
+      }
+    };
+    fill(small, qRgb(60, 60, 60));
+    fill(smallSelected, kSelection.rgb());
+    painter.drawImage(0, 0, layer);
+  }
   painter.resetTransform();
   if (_banding) {
     painter.setPen(QPen(kSelection, 1, Qt::DashLine));
