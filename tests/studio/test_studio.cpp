@@ -276,6 +276,16 @@ TEST_F(StudioTest, MouseSelectionThenBoldWritesTheSelectedTextsInOneStep) {
   EXPECT_EQ(bench.Get("B").Text().bold, 1);
   EXPECT_EQ(bench.Get("C").Text().bold, 0);
   EXPECT_TRUE(bold->isChecked());
+  // The history panel: the steps by name; activating the first line goes back to the drawing as
+  // opened, the last one forward again.
+  QListWidget* history = bench.window->GetHistory();
+  ASSERT_EQ(history->count(), 2);
+  EXPECT_EQ(history->item(1)->text().toStdString(), "Bold");
+  emit history->itemActivated(history->item(0));
+  EXPECT_EQ(bench.Get("A").Text().bold, 0);
+  ASSERT_EQ(history->count(), 2);
+  emit history->itemActivated(history->item(1));
+  EXPECT_EQ(bench.Get("A").Text().bold, 1);
   // Ctrl+A takes every object, Escape none.
   QTest::keyClick(bench.window.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(bench.session.GetSelectionSize(), 4);
