@@ -292,6 +292,8 @@ class ComboBridge : public KELStudioBridge {
       if (colour->GetLineColor(line, r, g, b)) return KELStudioColorSwatch(QColor(int(r), int(g), int(b)));
       return QIcon();
     }
+    // The line's own icon from the host's resources, else a picture drawn here.
+    if (QIcon icon = KELStudioIcon(combo->GetLineIconName(line).str()); !icon.isNull()) return icon;
     if (auto* dashed = KELSessionFindWidget<KELComboDashed>(host)) return KELStudioLineTypePicture(dashed->GetNumber(line));
     if (auto* weight = KELSessionFindWidget<KELComboWeight>(host)) return KELStudioWeightPicture(weight->GetNumber(line));
     if (auto* symbol = KELSessionFindWidget<KELComboSymbol>(host)) return KELStudioPointTypePicture(symbol->GetNumber(line));
