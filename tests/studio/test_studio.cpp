@@ -7,13 +7,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -126,8 +126,9 @@ Shown ShownBy(QWidget* w) {
 
 // For scripts over every toolbar, each Qt widget shows what the runner prints for its control.
 TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
-  const char* scripts[] = {"text-toolbar.session", "dimension-toolbar.session", "graphic-toolbar.session",
-                           "placement-toolbar.session", "styles.session", "pattern.session", "studio.session"};
+  const char* scripts[] = {
+      "text-toolbar.session", "dimension-toolbar.session", "graphic-toolbar.session", "placement-toolbar.session",
+      "styles.session",       "pattern.session",           "studio.session"};
   for (const char* name : scripts) {
     SCOPED_TRACE(name);
     std::istringstream lines(ReadFile(std::string(KEL_EXAMPLES_DIR) + "/" + name));
@@ -146,7 +147,8 @@ TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
         std::string expected = row.value == "-" ? "" : row.value;
         std::string value = shown.value;
         // A box of check icons prints its selected icon with on or off; the pressed one is on.
-        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, " on") == 0) expected.resize(expected.size() - 3);
+        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, " on") == 0)
+          expected.resize(expected.size() - 3);
         if (expected.size() > 4 && expected.compare(expected.size() - 4, 4, " off") == 0) expected.clear();
         if (shown.words && !(value == "off" && expected.empty())) {
           EXPECT_EQ(value, expected) << line << ": " << row.id << " " << bench.session.GetLastState();
@@ -399,8 +401,10 @@ TEST_F(StudioTest, AScreenshotShowsTheSelectedBoldTitle) {
   const QImage shot = bench.window->grab().toImage();
   const std::filesystem::path kept = std::filesystem::path(KEL_TEST_BINARY_DIR) / "studio.png";
   ASSERT_TRUE(shot.save(QString::fromStdString(kept.string())));
-  const QRect title = bench.Canvas().ScreenBoxOf(&bench.Get("Title")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
-  const QRect note = bench.Canvas().ScreenBoxOf(&bench.Get("Note")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
+  const QRect title =
+      bench.Canvas().ScreenBoxOf(&bench.Get("Title")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
+  const QRect note =
+      bench.Canvas().ScreenBoxOf(&bench.Get("Note")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
   auto count = [&](const QRect& r, auto&& test) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)

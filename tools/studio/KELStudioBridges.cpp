@@ -1,12 +1,11 @@
 #include "KELStudioBridges.h"
 
 #include <QAbstractItemView>
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +13,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -35,7 +33,10 @@
 #include "KELDlgSpinner.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDrwEngineeringSymbolsIconBox.h"
+#include "KELDrwHeaderPattern.h"
+#include "KELDrwPatternChooserCmd.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELPatternFrameChooser.h"
 #include "KELSessionDistinctValues.h"
 #include "KELSessionWidgets.h"
 #include "KELStudioPictures.h"
@@ -177,9 +178,7 @@ class CheckBridge : public KELStudioBridge {
     _button->setCheckable(true);
     _button->setAutoRaise(true);
     _button->setObjectName(QString::fromStdString(GetId()));
-    QObject::connect(_button, &QToolButton::clicked, _button, [this] {
-      Play("click " + GetId());
-    });
+    QObject::connect(_button, &QToolButton::clicked, _button, [this] { Play("click " + GetId()); });
     OfferSetupMenu(_button);
   }
   QWidget* GetWidget() override { return _button; }
@@ -255,18 +254,19 @@ class ComboBridge : public KELStudioBridge {
           _box->setMinimumContentsLength(9);
           _box->setInsertPolicy(QComboBox::NoInsert);
           _box->setCompleter(nullptr);  // the field shows what the host's does, never a guess
-          QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box, [this] {
-            Play("type " + GetId() + " " + _box->lineEdit()->text().toStdString());
-          });
+          QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box,
+                           [this] { Play("type " + GetId() + " " + _box->lineEdit()->text().toStdString()); });
         }
       }
       std::vector<QString> lines;
-      for (int i = 0; i < host->GetLineCount(); ++i) lines.push_back(QString::fromStdString(host->GetLineText(i).str()));
+      for (int i = 0; i < host->GetLineCount(); ++i)
+        lines.push_back(QString::fromStdString(host->GetLineText(i).str()));
       bool same = static_cast<int>(lines.size()) == _box->count();
       for (int i = 0; same && i < _box->count(); ++i) same = _box->itemText(i) == lines[static_cast<std::size_t>(i)];
       if (!same) {
         _box->clear();
-        for (int i = 0; i < host->GetLineCount(); ++i) _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < host->GetLineCount(); ++i)
+          _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
       }
       _box->setPlaceholderText(s == KELSensNeutral ? "(varies)" : "");
       if (_box->isEditable()) _box->lineEdit()->setPlaceholderText(_box->placeholderText());
@@ -294,9 +294,12 @@ class ComboBridge : public KELStudioBridge {
     }
     // The line's own icon from the host's resources, else a picture drawn here.
     if (QIcon icon = KELStudioIcon(combo->GetLineIconName(line).str()); !icon.isNull()) return icon;
-    if (auto* dashed = KELSessionFindWidget<KELComboDashed>(host)) return KELStudioLineTypePicture(dashed->GetNumber(line));
-    if (auto* weight = KELSessionFindWidget<KELComboWeight>(host)) return KELStudioWeightPicture(weight->GetNumber(line));
-    if (auto* symbol = KELSessionFindWidget<KELComboSymbol>(host)) return KELStudioPointTypePicture(symbol->GetNumber(line));
+    if (auto* dashed = KELSessionFindWidget<KELComboDashed>(host))
+      return KELStudioLineTypePicture(dashed->GetNumber(line));
+    if (auto* weight = KELSessionFindWidget<KELComboWeight>(host))
+      return KELStudioWeightPicture(weight->GetNumber(line));
+    if (auto* symbol = KELSessionFindWidget<KELComboSymbol>(host))
+      return KELStudioPointTypePicture(symbol->GetNumber(line));
     return KELStudioIcon(combo->GetLineIconName(line).str());
   }
   Box* _box;
@@ -416,9 +419,8 @@ class IconBoxBridge : public KELStudioBridge {
       if (picture.isNull()) button->setText(QString::fromStdString(name).remove("I_"));
       else button->setIcon(picture);
       button->setObjectName(QString::fromStdString(name));
-      QObject::connect(button, &QToolButton::clicked, button, [this, n] {
-        Play("choose " + GetId() + " #" + std::to_string(n));
-      });
+      QObject::connect(button, &QToolButton::clicked, button,
+                       [this, n] { Play("choose " + GetId() + " #" + std::to_string(n)); });
       _frame->layout()->addWidget(button);
       _buttons.push_back(button);
     }
@@ -466,12 +468,6 @@ class ChooserBridge : public KELStudioBridge {
     SyncCommon(_button, push, s);
   }
 
-  // The rows of the open dialog, or none.
-  struct Row {
-    std::string name;
-    const KEL2DBagRep* picture;
-  };
-
  private:
   void Press();
   QToolButton* _button;
@@ -479,10 +475,6 @@ class ChooserBridge : public KELStudioBridge {
 };
 
 }  // namespace
-
-#include "KELDrwHeaderPattern.h"
-#include "KELDrwPatternChooserCmd.h"
-#include "KELPatternFrameChooser.h"
 
 void ChooserBridge::Press() {
   if (_dialog && _dialog->isVisible()) {

@@ -195,7 +195,9 @@ void KELStudioDrawPointMark(QPainter& p, QPointF at, unsigned int pointType, dou
     case 10: p.drawRect(square); break;
     case 11: p.drawPolygon(triangle); break;
     case 12: p.setBrush(ink), p.drawPolygon(triangle); break;
-    case 13: p.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)}); break;
+    case 13:
+      p.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
+      break;
     default: plus(); break;
   }
   p.setBrush(outline);
@@ -213,10 +215,9 @@ QIcon KELStudioPointTypePicture(unsigned int pointType) {
 
 QString KELStudioSymbolGlyph(const std::string& symbol) {
   static const std::pair<const char*, const char*> kGlyphs[] = {
-      {"<DIAMETER>", "\u2300"},      {"<SQUARE>", "\u25A1"},      {"<DEGREE>", "\u00B0"},
-      {"<PLUS_MINUS>", "\u00B1"},    {"<ARC_LENGTH>", "\u2312"},  {"<CONICAL_TAPER>", "\u2332"},
-      {"<SLOPE>", "\u2333"},         {"<CENTERLINE>", "\u2104"},  {"<COUNTERBORE>", "\u2334"},
-      {"<COUNTERSINK>", "\u2335"},   {"<DEPTH>", "\u21A7"},
+      {"<DIAMETER>", "\u2300"},    {"<SQUARE>", "\u25A1"},        {"<DEGREE>", "\u00B0"}, {"<PLUS_MINUS>", "\u00B1"},
+      {"<ARC_LENGTH>", "\u2312"},  {"<CONICAL_TAPER>", "\u2332"}, {"<SLOPE>", "\u2333"},  {"<CENTERLINE>", "\u2104"},
+      {"<COUNTERBORE>", "\u2334"}, {"<COUNTERSINK>", "\u2335"},   {"<DEPTH>", "\u21A7"},
   };
   for (const auto& [name, glyph] : kGlyphs)
     if (symbol == name) return QString::fromUtf8(glyph);
@@ -231,9 +232,8 @@ QFont KELStudioFontFor(const std::string& draftingFont) {
     bool italic;
   };
   static const Stand kStands[] = {
-      {"SSS1", "DejaVu Sans", false},       {"SSS2", "DejaVu Sans Mono", false},
-      {"SSS3", "DejaVu Serif", false},      {"SSS4", "DejaVu Sans", true},
-      {"GDT", "DejaVu Sans", false},
+      {"SSS1", "DejaVu Sans", false}, {"SSS2", "DejaVu Sans Mono", false}, {"SSS3", "DejaVu Serif", false},
+      {"SSS4", "DejaVu Sans", true},  {"GDT", "DejaVu Sans", false},
   };
   for (const Stand& s : kStands)
     if (draftingFont == s.drafting) {
