@@ -47,7 +47,8 @@ struct Drawing {
       e->Placement().x = (i % columns) * 14.0;
       e->Placement().y = -(i / columns) * 6.0;
     }
-    session.Play("show DrwFontName DrwFontSize DrwBold DrwItalic DrwUnderline DrwJustifLeft DrwJustifCenter DrwJustifRight");
+    session.Play(
+        "show DrwFontName DrwFontSize DrwBold DrwItalic DrwUnderline DrwJustifLeft DrwJustifCenter DrwJustifRight");
     window = std::make_unique<KELStudioWindow>(session);
     window->resize(1280, 800);
     window->show();
@@ -79,7 +80,8 @@ struct Drawing {
     for (const auto& [key, header] : session.GetShownHeaders())
       if (key == "DrwBold") {
         KELCmdStarter* starter = session.GetToolbar()->FindStarter(header);
-        return KELSessionFindWidget<KELDlgCheckButton>(starter && starter->GetRep() ? starter->GetRep()->GetDialog() : nullptr);
+        return KELSessionFindWidget<KELDlgCheckButton>(starter && starter->GetRep() ? starter->GetRep()->GetDialog()
+                                                                                    : nullptr);
       }
     return nullptr;
   }
@@ -173,7 +175,8 @@ BENCHMARK(BoldClick)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(Repaint)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication application(argc, argv);
   KELStudioSetUpApplication(application);
   benchmark::Initialize(&argc, argv);

@@ -7,16 +7,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -125,8 +126,9 @@ Shown ShownBy(QWidget* w) {
 
 // For scripts over every toolbar, each Qt widget shows what the runner prints for its control.
 TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
-  const char* scripts[] = {"text-toolbar.session", "dimension-toolbar.session", "graphic-toolbar.session",
-                           "placement-toolbar.session", "styles.session", "pattern.session", "studio.session"};
+  const char* scripts[] = {
+      "text-toolbar.session", "dimension-toolbar.session", "graphic-toolbar.session", "placement-toolbar.session",
+      "styles.session",       "pattern.session",           "studio.session"};
   for (const char* name : scripts) {
     SCOPED_TRACE(name);
     std::istringstream lines(ReadFile(std::string(KEL_EXAMPLES_DIR) + "/" + name));
@@ -145,7 +147,8 @@ TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
         std::string expected = row.value == "-" ? "" : row.value;
         std::string value = shown.value;
         // A box of check icons prints its selected icon with on or off; the pressed one is on.
-        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, " on") == 0) expected.resize(expected.size() - 3);
+        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, " on") == 0)
+          expected.resize(expected.size() - 3);
         if (expected.size() > 4 && expected.compare(expected.size() - 4, 4, " off") == 0) expected.clear();
         if (shown.words && !(value == "off" && expected.empty())) {
           EXPECT_EQ(value, expected) << line << ": " << row.id << " " << bench.session.GetLastState();
@@ -275,6 +278,16 @@ TEST_F(StudioTest, MouseSelectionThenBoldWritesTheSelectedTextsInOneStep) {
   EXPECT_EQ(bench.Get("B").Text().bold, 1);
   EXPECT_EQ(bench.Get("C").Text().bold, 0);
   EXPECT_TRUE(bold->isChecked());
+  // The history panel: the steps by name; activating the first line goes back to the drawing as
+  // opened, the last one forward again.
+  QListWidget* history = bench.window->GetHistory();
+  ASSERT_EQ(history->count(), 2);
+  EXPECT_EQ(history->item(1)->text().toStdString(), "Bold");
+  emit history->itemActivated(history->item(0));
+  EXPECT_EQ(bench.Get("A").Text().bold, 0);
+  ASSERT_EQ(history->count(), 2);
+  emit history->itemActivated(history->item(1));
+  EXPECT_EQ(bench.Get("A").Text().bold, 1);
   // Ctrl+A takes every object, Escape none.
   QTest::keyClick(bench.window.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(bench.session.GetSelectionSize(), 4);
@@ -323,6 +336,17 @@ TEST_F(StudioTest, ThePatternDialogAndTheSpinnerArrowsActAsTheHostDoes) {
   EXPECT_NE(field->text().toStdString().find("mm"), std::string::npos);
   QTest::mouseClick(x->findChild<QToolButton*>("down"), Qt::LeftButton);
   EXPECT_DOUBLE_EQ(bench.Get("T").Placed().x, before);
+
+  // A second press while the dialog is open brings it forward; closing the window with the
+  // dialog open leaves nothing behind.
+  ASSERT_TRUE(bench.window->Act("select S"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
+  int open = 0;
+  for (QDialog* d : bench.window->findChildren<QDialog*>("PatternDialog")) open += d->isVisible() ? 1 : 0;
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(std::count(bench.session.GetRecorded().begin(), bench.session.GetRecorded().end(), "press DrwPattern"), 2);
+  bench.window.reset();
 }
 
 // What a person did at the window, recorded, replays in the session runner to the same state.
@@ -377,8 +401,10 @@ TEST_F(StudioTest, AScreenshotShowsTheSelectedBoldTitle) {
   const QImage shot = bench.window->grab().toImage();
   const std::filesystem::path kept = std::filesystem::path(KEL_TEST_BINARY_DIR) / "studio.png";
   ASSERT_TRUE(shot.save(QString::fromStdString(kept.string())));
-  const QRect title = bench.Canvas().ScreenBoxOf(&bench.Get("Title")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
-  const QRect note = bench.Canvas().ScreenBoxOf(&bench.Get("Note")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
+  const QRect title =
+      bench.Canvas().ScreenBoxOf(&bench.Get("Title")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
+  const QRect note =
+      bench.Canvas().ScreenBoxOf(&bench.Get("Note")).translated(bench.Canvas().mapTo(bench.window.get(), QPoint()));
   auto count = [&](const QRect& r, auto&& test) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)

@@ -1,12 +1,11 @@
 #include "KELStudioBridges.h"
 
 #include <QAbstractItemView>
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +13,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -35,7 +33,10 @@
 #include "KELDlgSpinner.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDrwEngineeringSymbolsIconBox.h"
+#include "KELDrwHeaderPattern.h"
+#include "KELDrwPatternChooserCmd.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELPatternFrameChooser.h"
 #include "KELSessionDistinctValues.h"
 #include "KELSessionWidgets.h"
 #include "KELStudioPictures.h"
@@ -177,9 +178,7 @@ class CheckBridge : public KELStudioBridge {
     _button->setCheckable(true);
     _button->setAutoRaise(true);
     _button->setObjectName(QString::fromStdString(GetId()));
-    QObject::connect(_button, &QToolButton::clicked, _button, [this] {
-      Play("click " + GetId());
-    });
+    QObject::connect(_button, &QToolButton::clicked, _button, [this] { Play("click " + GetId()); });
     OfferSetupMenu(_button);
   }
   QWidget* GetWidget() override { return _button; }
@@ -255,18 +254,19 @@ class ComboBridge : public KELStudioBridge {
           _box->setMinimumContentsLength(9);
           _box->setInsertPolicy(QComboBox::NoInsert);
           _box->setCompleter(nullptr);  // the field shows what the host's does, never a guess
-          QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box, [this] {
-            Play("type " + GetId() + " " + _box->lineEdit()->text().toStdString());
-          });
+          QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box,
+                           [this] { Play("type " + GetId() + " " + _box->lineEdit()->text().toStdString()); });
         }
       }
       std::vector<QString> lines;
-      for (int i = 0; i < host->GetLineCount(); ++i) lines.push_back(QString::fromStdString(host->GetLineText(i).str()));
+      for (int i = 0; i < host->GetLineCount(); ++i)
+        lines.push_back(QString::fromStdString(host->GetLineText(i).str()));
       bool same = static_cast<int>(lines.size()) == _box->count();
       for (int i = 0; same && i < _box->count(); ++i) same = _box->itemText(i) == lines[static_cast<std::size_t>(i)];
       if (!same) {
         _box->clear();
-        for (int i = 0; i < host->GetLineCount(); ++i) _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < host->GetLineCount(); ++i)
+          _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
       }
       _box->setPlaceholderText(s == KELSensNeutral ? "(varies)" : "");
       if (_box->isEditable()) _box->lineEdit()->setPlaceholderText(_box->placeholderText());
@@ -292,9 +292,14 @@ class ComboBridge : public KELStudioBridge {
       if (colour->GetLineColor(line, r, g, b)) return KELStudioColorSwatch(QColor(int(r), int(g), int(b)));
       return QIcon();
     }
-    if (auto* dashed = KELSessionFindWidget<KELComboDashed>(host)) return KELStudioLineTypePicture(dashed->GetNumber(line));
-    if (auto* weight = KELSessionFindWidget<KELComboWeight>(host)) return KELStudioWeightPicture(weight->GetNumber(line));
-    if (auto* symbol = KELSessionFindWidget<KELComboSymbol>(host)) return KELStudioPointTypePicture(symbol->GetNumber(line));
+    // The line's own icon from the host's resources, else a picture drawn here.
+    if (QIcon icon = KELStudioIcon(combo->GetLineIconName(line).str()); !icon.isNull()) return icon;
+    if (auto* dashed = KELSessionFindWidget<KELComboDashed>(host))
+      return KELStudioLineTypePicture(dashed->GetNumber(line));
+    if (auto* weight = KELSessionFindWidget<KELComboWeight>(host))
+      return KELStudioWeightPicture(weight->GetNumber(line));
+    if (auto* symbol = KELSessionFindWidget<KELComboSymbol>(host))
+      return KELStudioPointTypePicture(symbol->GetNumber(line));
     return KELStudioIcon(combo->GetLineIconName(line).str());
   }
   Box* _box;
@@ -414,9 +419,8 @@ class IconBoxBridge : public KELStudioBridge {
       if (picture.isNull()) button->setText(QString::fromStdString(name).remove("I_"));
       else button->setIcon(picture);
       button->setObjectName(QString::fromStdString(name));
-      QObject::connect(button, &QToolButton::clicked, button, [this, n] {
-        Play("choose " + GetId() + " #" + std::to_string(n));
-      });
+      QObject::connect(button, &QToolButton::clicked, button,
+                       [this, n] { Play("choose " + GetId() + " #" + std::to_string(n)); });
       _frame->layout()->addWidget(button);
       _buttons.push_back(button);
     }
@@ -436,6 +440,13 @@ class ChooserBridge : public KELStudioBridge {
     _button->setIconSize(QSize(28, 28));
     QObject::connect(_button, &QToolButton::clicked, _button, [this] { Press(); });
     OfferSetupMenu(_button);
+  }
+  // The dialog goes with the bridge, told nothing: the window is closing or the control hidden.
+  ~ChooserBridge() override {
+    if (_dialog) {
+      _dialog->disconnect();
+      delete _dialog.data();
+    }
   }
   QWidget* GetWidget() override { return _button; }
   void Sync() override {
@@ -457,24 +468,19 @@ class ChooserBridge : public KELStudioBridge {
     SyncCommon(_button, push, s);
   }
 
-  // The rows of the open dialog, or none.
-  struct Row {
-    std::string name;
-    const KEL2DBagRep* picture;
-  };
-
  private:
   void Press();
   QToolButton* _button;
+  QPointer<QDialog> _dialog;  // the open dialog, at most one
 };
 
 }  // namespace
 
-#include "KELDrwHeaderPattern.h"
-#include "KELDrwPatternChooserCmd.h"
-#include "KELPatternFrameChooser.h"
-
 void ChooserBridge::Press() {
+  if (_dialog && _dialog->isVisible()) {
+    _dialog->raise();
+    return;
+  }
   if (!Play("press " + GetId())) return;
   auto* pattern = dynamic_cast<KELDrwHeaderPattern*>(GetHeader());
   KELDrwPatternChooserCmd* chooser = pattern ? pattern->GetChooser() : nullptr;
@@ -482,6 +488,7 @@ void ChooserBridge::Press() {
   if (!host) return;
   // Shown without blocking the host: the person picks rows, then OK, Cancel or the close box.
   auto* dialog = new QDialog(_button->window());
+  _dialog = dialog;
   dialog->setObjectName("PatternDialog");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QString::fromStdString(host->GetTitle().str()));
@@ -502,7 +509,7 @@ void ChooserBridge::Press() {
   layout->addWidget(buttons);
   auto done = std::make_shared<bool>(false);
   const std::string id = GetId();
-  Act act = [this](const std::string& line) { return Play(line); };
+  auto act = [this](const std::string& line) { return Play(line); };
   QObject::connect(rows, &QListWidget::currentRowChanged, dialog, [act, id](int row) {
     if (row >= 0) act("dialog " + id + " pick #" + std::to_string(row));
   });

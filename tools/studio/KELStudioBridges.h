@@ -35,8 +35,8 @@ class KELStudioBridge {
 
   // The bridge for the header's host widget, null when its toolbar representation has none the
   // workbench knows.
-  static std::unique_ptr<KELStudioBridge> Make(KELFrmToolbar* toolbar, const std::string& key,
-                                               KELCommandHeader* header, Act act);
+  static std::unique_ptr<KELStudioBridge> Make(KELFrmToolbar* toolbar, const std::string& key, KELCommandHeader* header,
+                                               Act act);
 
  protected:
   KELStudioBridge(KELFrmToolbar* toolbar, std::string key, KELCommandHeader* header, Act act);

@@ -1,6 +1,7 @@
 #include "KELStudioCanvas.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,7 +65,8 @@ QString TextOf(KELDrwElement& e) {
 QFont FontOf(KELDrwElement& e, double pixels) {
   const KELDrwTextAttributes& t = e.Text();
   QFont font = KELStudioFontFor(t.fontName.str());
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  // Zoomed far in, a text larger than the screen is drawn at a size the font engine takes.
+  font.setPixelSize(static_cast<int>(std::lround(std::clamp(pixels, 1.0, 8192.0))));
   font.setBold(t.bold);
   if (t.italic) font.setItalic(true);
   font.setUnderline(t.underline);
@@ -209,10 +211,12 @@ QSizeF KELStudioCanvas::Measure(KELDrwElement& e) const {
   const KELDrwTextAttributes& t = e.Text();
   const std::string& text = t.string.str().empty() ? e.GetName().str() : t.string.str();
   const unsigned flags = t.bold | t.italic << 1 | t.underline << 2 | t.overline << 3 | t.strikeThru << 4;
-  const std::size_t hash = std::hash<std::string_view>()(text) * 31 + std::hash<std::string_view>()(t.fontName.str()) + flags;
+  const std::size_t hash =
+      std::hash<std::string_view>()(text) * 31 + std::hash<std::string_view>()(t.fontName.str()) + flags;
   auto [first, last] = _measured.equal_range(hash);
   for (auto it = first; it != last; ++it)
-    if (it->second.flags == flags && it->second.text == text && it->second.font == t.fontName.str()) return it->second.size;
+    if (it->second.flags == flags && it->second.text == text && it->second.font == t.fontName.str())
+      return it->second.size;
   if (_measured.size() > 100000) _measured.clear();  // a drawing of many distinct strings
   QFontMetricsF metrics(FontOf(e, 100));
   const QSizeF size(metrics.horizontalAdvance(TextOf(e)), metrics.height());
@@ -314,7 +318,8 @@ void KELStudioCanvas::ZoomToFit() {
   // A margin of 12 pixels around the drawing, whatever its size.
   const QRectF e = _extent;
   _centre = e.center();
-  _scale = std::max(1e-4, std::min((width() - 24) / std::max(1e-6, e.width()), (height() - 24) / std::max(1e-6, e.height())));
+  _scale = std::max(1e-4,
+                    std::min((width() - 24) / std::max(1e-6, e.width()), (height() - 24) / std::max(1e-6, e.height())));
   update();
 }
 
@@ -366,7 +371,8 @@ KELDrwElement* KELStudioCanvas::ObjectAt(QPoint at) const {
       case KELDrwElementKind::Area: {
         QPolygonF q = PolygonOf(KELDrwPointsOf(e), item.offset);
         distance = q.containsPoint(p, Qt::OddEvenFill) ? tolerance * 0.9 : 1e300;
-        for (int i = 0; i < q.size(); ++i) distance = std::min(distance, DistanceToSegment(p, q[i], q[(i + 1) % q.size()]));
+        for (int i = 0; i < q.size(); ++i)
+          distance = std::min(distance, DistanceToSegment(p, q[i], q[(i + 1) % q.size()]));
         break;
       }
       case KELDrwElementKind::View: {
@@ -411,13 +417,26 @@ void KELStudioCanvas::paintEvent(QPaintEvent*) {
     Draw(painter, item, selected);
   }
   painter.resetTransform();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(60, 60, 60));
-  painter.drawRects(small);
-  painter.setBrush(kSelection);
-  painter.drawRects(smallSelected);
-  painter.setRenderHint(QPainter::Antialiasing);
+  if (!small.isEmpty() || !smallSelected.isEmpty()) {
+    // Written pixel by pixel into one layer: tens of thousands of rectangles a pixel or two wide
+    // cost the painter far more than the pixels they cover.
+    QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    auto fill = [&](const QVector<QRectF>& boxes, QRgb colour) {
+      const int w = layer.width(), h = layer.height();
+      for (const QRectF& r : boxes) {
+        const int x0 = std::max(0, int(r.left())), x1 = std::min(w - 1, int(r.right()));
+        const int y0 = std::max(0, int(r.top())), y1 = std::min(h - 1, int(r.bottom()));
+        for (int y = y0; y <= y1; ++y) {
+          auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+          for (int x = x0; x <= x1; ++x) row[x] = colour;
+        }
+      }
+    };
+    fill(small, qRgb(60, 60, 60));
+    fill(smallSelected, kSelection.rgb());
+    painter.drawImage(0, 0, layer);
+  }
   painter.resetTransform();
   if (_banding) {
     painter.setPen(QPen(kSelection, 1, Qt::DashLine));
@@ -464,7 +483,9 @@ void KELStudioCanvas::Draw(QPainter& painter, const Item& item, bool selected) c
       AnchorOf(t.anchorPoint, fx, fy);
       QRectF box(-fx * w, -fy * h, w, h);
       // Justification places the line within the box of the anchor's column.
-      const int flags = (t.justification == 2 ? Qt::AlignHCenter : t.justification == 3 ? Qt::AlignRight : Qt::AlignLeft) |
+      const int flags = (t.justification == 2   ? Qt::AlignHCenter
+                         : t.justification == 3 ? Qt::AlignRight
+                                                : Qt::AlignLeft) |
                         Qt::AlignVCenter;
       QRectF line = box;
       if (t.superscript) line.translate(0, -h * 0.3);
@@ -641,7 +662,8 @@ void KELStudioCanvas::Draw(QPainter& painter, const Item& item, bool selected) c
 void KELStudioCanvas::mousePressEvent(QMouseEvent* event) {
   _pressAt = _dragAt = event->position().toPoint();
   _modifiers = event->modifiers();
-  if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && event->modifiers() & Qt::AltModifier)) {
+  if (event->button() == Qt::MiddleButton ||
+      (event->button() == Qt::LeftButton && event->modifiers() & Qt::AltModifier)) {
     _panning = true;
     return;
   }

@@ -3,10 +3,10 @@
 // mouse (click, shift-click adds, ctrl-click adds or removes, rubber band) through the session.
 #pragma once
 #include <QRectF>
+#include <QSizeF>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
-#include <QSizeF>
 #include <string>
 #include <unordered_map>
 #include <vector>

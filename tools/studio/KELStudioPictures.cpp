@@ -116,14 +116,16 @@ QPixmap KELStudioPatternPicture(const KELPatternVisu* pattern, int size) {
 }
 
 QVector<qreal> KELStudioDashes(unsigned int lineType) {
-  switch (lineType % 8) {
+  // The host's line types: 1 solid, 2 dashed, 3 dotted, 4 dot-dashed, 5 phantom, 6 long dashed,
+  // 7 dot-dot-dashed; those above repeat them; 0 the break line.
+  if (lineType == 0) return {4, 2, 1, 2};
+  switch ((lineType - 1) % 7 + 1) {
     case 2: return {6, 3};
-    case 3: return {10, 3, 2, 3};
-    case 4: return {2, 2};
-    case 5: return {12, 3, 2, 3, 2, 3};
-    case 6: return {8, 4};
-    case 7: return {16, 4, 4, 4};
-    case 0: return {1, 3};
+    case 3: return {1, 2};
+    case 4: return {8, 3, 1, 3};
+    case 5: return {14, 3, 1, 3, 1, 3};
+    case 6: return {12, 4};
+    case 7: return {8, 3, 1, 3, 1, 3};
     default: return {};
   }
 }
@@ -164,15 +166,41 @@ QIcon KELStudioWeightPicture(unsigned int index) {
 }
 
 void KELStudioDrawPointMark(QPainter& p, QPointF at, unsigned int pointType, double size) {
+  // The host's point types: 1 cross, 2 plus, 3 circle, 4 double circle, 5 dot, 6 small dot,
+  // 7 star, 8 full circle, 9 full square, 10 square, 11 triangle, 12 full triangle, 13 diamond.
   const double r = size / 2;
-  switch (pointType % 6) {
-    case 1: p.drawLine(at - QPointF(r, 0), at + QPointF(r, 0)), p.drawLine(at - QPointF(0, r), at + QPointF(0, r)); break;
-    case 2: p.drawLine(at + QPointF(-r, -r), at + QPointF(r, r)), p.drawLine(at + QPointF(-r, r), at + QPointF(r, -r)); break;
+  const QBrush outline = p.brush();
+  const QBrush ink(p.pen().color());
+  auto triangle = QPolygonF{at + QPointF(0, -r), at + QPointF(r * 0.87, r * 0.5), at + QPointF(-r * 0.87, r * 0.5)};
+  const QRectF square(at - QPointF(r * 0.8, r * 0.8), QSizeF(r * 1.6, r * 1.6));
+  auto cross = [&] {
+    p.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+    p.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+  };
+  auto plus = [&] {
+    p.drawLine(at - QPointF(r, 0), at + QPointF(r, 0));
+    p.drawLine(at - QPointF(0, r), at + QPointF(0, r));
+  };
+  p.setBrush(Qt::NoBrush);
+  switch (pointType) {
+    case 1: cross(); break;
+    case 2: plus(); break;
     case 3: p.drawEllipse(at, r, r); break;
-    case 4: p.drawRect(QRectF(at - QPointF(r, r), QSizeF(size, size))); break;
-    case 5: p.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)}); break;
-    default: p.drawEllipse(at, r / 3, r / 3); break;
+    case 4: p.drawEllipse(at, r, r), p.drawEllipse(at, r * 0.55, r * 0.55); break;
+    case 5: p.setBrush(ink), p.drawEllipse(at, r * 0.35, r * 0.35); break;
+    case 6: p.setBrush(ink), p.drawEllipse(at, r * 0.18, r * 0.18); break;
+    case 7: cross(), plus(); break;
+    case 8: p.setBrush(ink), p.drawEllipse(at, r * 0.8, r * 0.8); break;
+    case 9: p.setBrush(ink), p.drawRect(square); break;
+    case 10: p.drawRect(square); break;
+    case 11: p.drawPolygon(triangle); break;
+    case 12: p.setBrush(ink), p.drawPolygon(triangle); break;
+    case 13:
+      p.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)});
+      break;
+    default: plus(); break;
   }
+  p.setBrush(outline);
 }
 
 QIcon KELStudioPointTypePicture(unsigned int pointType) {
@@ -187,10 +215,9 @@ QIcon KELStudioPointTypePicture(unsigned int pointType) {
 
 QString KELStudioSymbolGlyph(const std::string& symbol) {
   static const std::pair<const char*, const char*> kGlyphs[] = {
-      {"<DIAMETER>", "\u2300"},      {"<SQUARE>", "\u25A1"},      {"<DEGREE>", "\u00B0"},
-      {"<PLUS_MINUS>", "\u00B1"},    {"<ARC_LENGTH>", "\u2312"},  {"<CONICAL_TAPER>", "\u2332"},
-      {"<SLOPE>", "\u2333"},         {"<CENTERLINE>", "\u2104"},  {"<COUNTERBORE>", "\u2334"},
-      {"<COUNTERSINK>", "\u2335"},   {"<DEPTH>", "\u21A7"},
+      {"<DIAMETER>", "\u2300"},    {"<SQUARE>", "\u25A1"},        {"<DEGREE>", "\u00B0"}, {"<PLUS_MINUS>", "\u00B1"},
+      {"<ARC_LENGTH>", "\u2312"},  {"<CONICAL_TAPER>", "\u2332"}, {"<SLOPE>", "\u2333"},  {"<CENTERLINE>", "\u2104"},
+      {"<COUNTERBORE>", "\u2334"}, {"<COUNTERSINK>", "\u2335"},   {"<DEPTH>", "\u21A7"},
   };
   for (const auto& [name, glyph] : kGlyphs)
     if (symbol == name) return QString::fromUtf8(glyph);
@@ -205,9 +232,8 @@ QFont KELStudioFontFor(const std::string& draftingFont) {
     bool italic;
   };
   static const Stand kStands[] = {
-      {"SSS1", "DejaVu Sans", false},       {"SSS2", "DejaVu Sans Mono", false},
-      {"SSS3", "DejaVu Serif", false},      {"SSS4", "DejaVu Sans", true},
-      {"GDT", "DejaVu Sans", false},
+      {"SSS1", "DejaVu Sans", false}, {"SSS2", "DejaVu Sans Mono", false}, {"SSS3", "DejaVu Serif", false},
+      {"SSS4", "DejaVu Sans", true},  {"GDT", "DejaVu Sans", false},
   };
   for (const Stand& s : kStands)
     if (draftingFont == s.drafting) {

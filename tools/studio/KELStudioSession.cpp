@@ -30,7 +30,8 @@ void KELStudioSession::OnSelectionChanged(const KELCallbackEvent& event) {
   };
   const KELListValKELBaseUnknown_var& removed = change->GetRemovedPaths();
   for (int i = 1; i <= removed.Size(); ++i)
-    if (auto it = _selected.find(leaf(removed[i].get())); it != _selected.end() && --it->second == 0) _selected.erase(it);
+    if (auto it = _selected.find(leaf(removed[i].get())); it != _selected.end() && --it->second == 0)
+      _selected.erase(it);
   const KELListValKELBaseUnknown_var& added = change->GetAddedPaths();
   _selected.reserve(_selected.size() + static_cast<std::size_t>(added.Size()));
   for (int i = 1; i <= added.Size(); ++i)
@@ -111,7 +112,6 @@ std::vector<KELDrwElement*> KELStudioSession::GetSelection() const {
 }
 
 int KELStudioSession::GetSelectionSize() const { return _runner->GetEditor()->GetCSO()->GetSize(); }
-
 
 bool KELStudioSession::RecordTo(const std::string& path) {
   _record.open(path, std::ios::out | std::ios::trunc);

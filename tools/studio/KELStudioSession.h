@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
-
-#include "KELCollections.h"
 #include <vector>
 
+#include "KELCollections.h"
 #include "KELSessionRunner.h"
 
 class KELDrwElement;

@@ -15,8 +15,8 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "KELIAnnotationStandard.h"
 #include "KELDrwModel.h"
+#include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
 #include "KELSettingRepository.h"
 #include "KELStudioBridges.h"
@@ -27,13 +27,27 @@
 namespace {
 // The drafting settings the Drafting menu writes (as the runner's setting line does).
 const char* const kSettings[] = {
-    "DrwStyleCreation",          "DrwOnlyUserDefault",          "KELDrwTbFontNameSetting",
-    "KELDrwTbFontSizeSetting",   "KELDrwTbBoldSetting",         "KELDrwTbItalicSetting",
-    "KELDrwTbUnderOverLineSetting", "KELDrwTbStrikeThroughSetting", "KELDrwTbJustificationSetting",
-    "KELDrwTbAnchorPointSetting", "KELDrwTbFrameSetting",        "KELDrwTbSymbolSetting",
-    "KELDrwTbColorSetting",      "KELDrwTbThicknessSetting",    "KELDrwTbLineTypeSetting",
-    "KELDrwTbPointTypeSetting",  "KELDrwTbPatternSetting",      "KELDrwTbDimensionLineSetting",
-    "KELDrwTbTolerancesSetting", "KELDrwTbNumDispDescSetting",  "KELDrwTbPrecisionSetting",
+    "DrwStyleCreation",
+    "DrwOnlyUserDefault",
+    "KELDrwTbFontNameSetting",
+    "KELDrwTbFontSizeSetting",
+    "KELDrwTbBoldSetting",
+    "KELDrwTbItalicSetting",
+    "KELDrwTbUnderOverLineSetting",
+    "KELDrwTbStrikeThroughSetting",
+    "KELDrwTbJustificationSetting",
+    "KELDrwTbAnchorPointSetting",
+    "KELDrwTbFrameSetting",
+    "KELDrwTbSymbolSetting",
+    "KELDrwTbColorSetting",
+    "KELDrwTbThicknessSetting",
+    "KELDrwTbLineTypeSetting",
+    "KELDrwTbPointTypeSetting",
+    "KELDrwTbPatternSetting",
+    "KELDrwTbDimensionLineSetting",
+    "KELDrwTbTolerancesSetting",
+    "KELDrwTbNumDispDescSetting",
+    "KELDrwTbPrecisionSetting",
 };
 const char* const kStandards[] = {"ISO", "ANSI"};
 }  // namespace
@@ -53,8 +67,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& KELStudioWi
 }
 
 KELStudioWindow::KELStudioWindow(KELStudioSession& session)
-    : _session(session), _canvas(new KELStudioCanvas(session)), _history(new QListWidget),
-      _status(new QLabel), _selectionCount(new QLabel) {
+    : _session(session),
+      _canvas(new KELStudioCanvas(session)),
+      _history(new QListWidget),
+      _status(new QLabel),
+      _selectionCount(new QLabel) {
   setObjectName("StudioWindow");
   setWindowTitle("kel-studio");
   setCentralWidget(_canvas);
@@ -122,9 +139,8 @@ void KELStudioWindow::RebuildToolbars() {
   _bridgedKeys.clear();
   for (const auto& [key, header] : _session.GetShownHeaders()) {
     _bridgedKeys.push_back(key);
-    auto bridge = KELStudioBridge::Make(_session.GetToolbar(), key, header, [this](const std::string& line) {
-      return Act(line);
-    });
+    auto bridge = KELStudioBridge::Make(_session.GetToolbar(), key, header,
+                                        [this](const std::string& line) { return Act(line); });
     if (!bridge) continue;
     // The toolbar of the key's group; a key of no group goes with the styles.
     std::size_t bar = _toolbars.size() - 1;
