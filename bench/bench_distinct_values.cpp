@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "KELCSO.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELFrmEditor.h"

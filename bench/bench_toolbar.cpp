@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "KELBenchToolbarKeys.h"
+#include "KELDocument.h"
 #include "KELCSO.h"
 #include "KELCommand.h"
 #include "KELDialog.h"

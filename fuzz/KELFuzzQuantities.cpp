@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "KELDialog.h"
+#include "KELDocument.h"
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwModel.h"

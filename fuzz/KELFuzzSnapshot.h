@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 
 struct KELFuzzElementState {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "KELDrwModel.h"
+#include "KELDocument.h"
 #include "KELEnvironment.h"
 #include "KELFuzzSessionPlayer.h"
 #include "KELFuzzSupport.h"

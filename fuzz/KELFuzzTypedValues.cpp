@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "KELDlgCombo.h"
+#include "KELDocument.h"
 #include "KELDlgSpinner.h"
 #include "KELDrwModel.h"
 #include "KELFuzzSupport.h"

@@ -10,6 +10,7 @@
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
 #include "KELDrwCmdHeaderManager.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELFrmAutomation.h"

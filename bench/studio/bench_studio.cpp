@@ -20,6 +20,7 @@
 #include "KELCommand.h"
 #include "KELCommandHeader.h"
 #include "KELDlgControl.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
 #include "KELSessionWidgets.h"

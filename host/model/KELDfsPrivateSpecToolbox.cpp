@@ -1,5 +1,6 @@
 #include "KELDfsPrivateSpecToolbox.h"
 
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 
 HRESULT KELDfsPrivateSpecToolbox::GetAvailableDFTContainers(KELILinkableObject* object,

@@ -1,6 +1,7 @@
 #include "KELDftEditorToolbox.h"
 
 #include "KELApplicationFrame.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
 

@@ -1,5 +1,6 @@
 #include "KELDftModelToolbox.h"
 
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELUndo.h"
 

@@ -1,5 +1,6 @@
 #include "KELDrwCreationCommands.h"
 
+#include "KELDocument.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwPlacement.h"
 #include "KELIDrwPropTBManager.h"

@@ -1,5 +1,6 @@
 #include "KELDrwDimTableCmdExt.h"
 
+#include "KELDocument.h"
 #include "KELFrmEditor.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDimTableCmdExt, KELCommand);

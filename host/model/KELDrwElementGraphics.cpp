@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "KELDrwModel.h"
+#include "KELDocument.h"
 #include "KELPathElement.h"
 
 // ---- graphic value sets ----

@@ -1,5 +1,6 @@
 // The path of a drawing element from the path element of the editor of its document: the
 // editor's start, then the drawing down to the element, as the selection's paths go.
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELIBuildPath.h"
 #include "KELPathElement.h"

@@ -1,6 +1,7 @@
 // Area fills of the reference model (patterns held by shapes and areas) and the structure the
 // refresh of generated views walks: drawing, sheets, views, their results and elements.
 #include "KELDrwElementFaces.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELUndo.h"
 

@@ -1,5 +1,6 @@
 #include "KELDrwPattern.h"
 
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELUndo.h"
 

@@ -3,6 +3,7 @@
 #include "KELDftEditorToolbox.h"
 #include "KELDrwReport.h"
 #include "KELDrwInitFromStdServices.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwStyleHeaderHooks.h"

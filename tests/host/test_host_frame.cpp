@@ -14,6 +14,7 @@
 #include "KELDiagnostics.h"
 #include "KELDialog.h"
 #include "KELDrwFaults.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KELDrwFaults.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELIBuildPath.h"
 #include "KELPathElement.h"

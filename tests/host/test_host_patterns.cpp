@@ -15,6 +15,7 @@
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDiagnostics.h"
 #include "KELDrwFaults.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwStandardCatalog.h"
 #include "KELFrmLayout.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KELDfsVisuEventsToolbox.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELFrmLayout.h"
 #include "KELRecord.h"

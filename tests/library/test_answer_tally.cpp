@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "KELDrwAnswerTally.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 
 namespace {

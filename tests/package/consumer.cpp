@@ -6,6 +6,7 @@
 #include "KELCommand.h"
 #include "KELCommandHeader.h"
 #include "KELDrwCheckButtonHeader.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELFrmLayout.h"

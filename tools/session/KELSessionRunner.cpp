@@ -22,6 +22,7 @@
 #include "KELDrwEditionPanel.h"
 #include "KELDrwError.h"
 #include "KELDrwFaults.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesHeader.h"

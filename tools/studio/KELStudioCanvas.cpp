@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "KELDrwGeometry.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPattern.h"
 #include "KELPatternVisu.h"

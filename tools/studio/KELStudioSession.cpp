@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "KELDocument.h"
 #include "KELCSO.h"
 #include "KELCommand.h"
 #include "KELDrwError.h"

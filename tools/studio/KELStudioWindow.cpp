@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
