@@ -57,7 +57,8 @@ class KELDrwHeaderEngineeringSymbols : public KELDrwPropertiesHeader {
  private:
   void ReadIconsPerRow();
   // The symbols to offer: those the standard of the first text lists and some text supports.
-  void OfferSupportedSymbols();
+  // True when every object told what it supports as a text.
+  bool OfferSupportedSymbols();
   // An object of the work list without text properties is a broken precondition.
   void ReportObjectsWithoutText() const;
 

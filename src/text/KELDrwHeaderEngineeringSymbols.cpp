@@ -179,7 +179,7 @@ void KELDrwHeaderEngineeringSymbols::OnSymbolChosen(const KELUnicodeString& symb
   ApplyToWorkList(1);
 }
 
-void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
+bool KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
   KELListValKELUnicodeString collected, ordered;
   KELIDftStandard_var standard;
   // While every object is a text that tells what it supports, only the texts that came and went
@@ -243,6 +243,7 @@ void KELDrwHeaderEngineeringSymbols::OfferSupportedSymbols() {
   collected.RemoveAll();
   for (int i = common.Size(); i >= 1; --i) collected.Append(common[i]);
   if (standard) UpdateSymbolList(standard.get(), collected);
+  return clean;
 }
 
 void KELDrwHeaderEngineeringSymbols::ReportObjectsWithoutText() const {
@@ -257,8 +258,9 @@ void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
     ValueSelect(this, _status, _current, KELDlgNoNotify);
     return;
   }
-  OfferSupportedSymbols();
-  ReportObjectsWithoutText();
+  // Every object told what symbols it supports as a text: none lacks text properties, and the
+  // list is not walked again to say so.
+  if (!OfferSupportedSymbols()) ReportObjectsWithoutText();
 
   // A symbol read that answers S_FALSE or mixed counts as no symbol; a failed read takes no part
   // in the comparison: it stands for the last symbol read. An object without text properties takes
