@@ -957,13 +957,10 @@ KELCommandHeader* KELDrwPropTbManagerImpl::FindHeader(const char* className, con
   return KELKindCast<KELCommandHeader>(header, className);
 }
 
+// Without a style header no style decides what the toolbars write: a plain case, not a fault.
 int KELDrwPropTbManagerImpl::HasStyles() {
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
-  if (!style) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
-    return 0;
-  }
-  return style->HasStyles();
+  return style ? style->HasStyles() : 0;
 }
 
 KELDrwPropertiesHeader* KELDrwPropTbManagerImpl::PropertyHeader(const KELString& id, KELDrwIfMissing missing,
@@ -1189,8 +1186,11 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
   DispatchWorkLists(headers, sortAgain);
   KELDrwPropertiesHeader* styleHeader = nullptr;
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&styleHeader);
-  if (style) styleHeader->ResetValue();
-  RefreshHeader(PropertyHeader("DrwStyle", KELDrwIfMissing::Report), sensitivity);
+  // A toolbar without a style header is a plain toolbar: nothing to report.
+  if (style) {
+    styleHeader->ResetValue();
+    RefreshHeader(styleHeader, sensitivity);
+  }
   if (kind == 1 || kind == 2) {
     ResetAllHeaders(headers);
     if (style && (kind == 1 || styleHeader->GetWksContext() == 2)) {
@@ -1202,7 +1202,8 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
       }
       style->PropagateStyle(name, type, 1);
     }
-    return;
+    // The lists and defaults are the new standard's now; the objects are shown as they are, read
+    // again below like after any change.
   }
   // A header shown from the same objects, read alike, with nothing changed in the model since, would
   // show what it shows: it is not read again. A header without objects shows its creation value,

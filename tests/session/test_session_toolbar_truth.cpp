@@ -72,3 +72,64 @@ TEST_F(SessionTruthTest, CreationValuesAreRememberedAcrossStylesByTheirModes) {
   EXPECT_EQ(Control(shown, "DrwBold"), "DrwBold on enabled 0");
   EXPECT_NE(After(out, "create text N").find("size 7, bold 1"), std::string::npos) << out;
 }
+
+// A change of standard gives every shown header the new standard's lists and defaults, and the
+// selected objects are shown as they are, whether or not the style combo is shown.
+TEST_F(SessionTruthTest, AStandardChangeRefreshesEveryHeaderAndShowsTheSelectionAgain) {
+  const std::string objects =
+      "make text A size=9 bold x=5\n"
+      "make text B frame=Variable_Rectangle justify=right symbol=<DEGREE> symbols=<DEGREE>\n";
+  struct Case {
+    const char* shown;
+    const char* script;
+    std::vector<std::string> expected;  // after the last action
+  };
+  const Case cases[] = {
+      {"", "standard ANSI\n", {"DrwFontSize 3.2 enabled 0", "DrwNumDisp NUM.INCH enabled 0"}},
+      {"", "select A\nstandard ANSI\n",
+       {"DrwFontSize 9.0 enabled 0", "DrwBold on enabled 0", "DrwXPosition 5.000 mm enabled 0"}},
+      {"DrwStyle ", "select A\nstandard ANSI\n",
+       {"DrwFontSize 9.0 enabled 0", "DrwBold on enabled 0", "DrwXPosition 5.000 mm enabled 0"}},
+      {"DrwStyle ", "select B\nstandard ANSI\n",
+       {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr RightJustification enabled 0",
+        "DrwDimSymbol <DEGREE> enabled 0"}},
+      {"", "select B\nstandard ANSI\nstandard ISO\n",
+       {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr RightJustification enabled 0",
+        "DrwDimSymbol <DEGREE> enabled 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + "| " + c.script);
+    const std::string script = objects + "show " + c.shown +
+                               "DrwFontSize DrwNumDisp DrwBold DrwXPosition DrwTextFrame DrwJustification "
+                               "DrwTextSymbol\n" +
+                               c.script;
+    const std::string out = Play(script);
+    const std::string last = script.substr(script.rfind('\n', script.size() - 2) + 1);
+    const std::string block = After(out, last.substr(0, last.size() - 1));
+    for (const std::string& line : c.expected) {
+      const std::string id = line.substr(0, line.find(' '));
+      EXPECT_EQ(Control(block, id), line) << out;
+    }
+  }
+}
+
+// A toolbar without a style header is a plain toolbar: selecting, writing, undoing, creating and
+// changing the standard report nothing.
+TEST_F(SessionTruthTest, AToolbarWithoutStyleHeaderReportsNothing) {
+  const std::string out = Play(
+      "make text A bold\n"
+      "make text B\n"
+      "make dimension D value=20\n"
+      "show DrwBold DrwFontSize DrwColor DrwPrecision DrwTextFrame\n"
+      "select A B\n"
+      "click DrwBold\n"
+      "undo\n"
+      "redo\n"
+      "select D\n"
+      "select none\n"
+      "create text N\n"
+      "create dimension M\n"
+      "standard ANSI\n"
+      "reports\n");
+  EXPECT_NE(out.find("no new assertion report"), std::string::npos) << out;
+}
