@@ -168,7 +168,11 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // onlyChanged: a header whose list is the one it last showed, shown alike, with no change of
   // the model since, is left as it is (a selection change that does not concern it).
   void UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain, bool onlyChanged = false);
-  void Refresh(int kind, bool sortAgain);
+  // Every header, then the style header with the whole work list; onlyChanged as UpdateHeaders.
+  void Refresh(int kind, bool sortAgain, bool onlyChanged = false);
+  // How the headers show the work list: neutral without reading over the host's selection limit
+  // (whatever asks for the refresh), enabled otherwise.
+  unsigned long Sensitivity() const;
   void StyleStep(bool show);
   void ResetAllHeaders(const std::vector<Registered>& headers);
   // The property header of that identifier; without one, the assertion report at the caller's

@@ -380,7 +380,7 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
         header->ShareWorkList(KELDrwWorkList());
       }
     }
-    RefreshHeader(PropertyHeader(id, KELDrwIfMissing::Report), KELSensEnabled);
+    RefreshHeader(PropertyHeader(id, KELDrwIfMissing::Report), Sensitivity());
   }
   StyleStep(true);
   return _headerCount;
@@ -936,12 +936,22 @@ HRESULT KELDrwPropTbManagerImpl::RefreshHeaders(int kind) {
   return S_OK;
 }
 
-void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain) {
-  UpdateHeaders(KELSensEnabled, kind, sortAgain);
+unsigned long KELDrwPropTbManagerImpl::Sensitivity() const {
+  return _workList->Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
+}
+
+void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain, bool onlyChanged) {
+  const unsigned long s = Sensitivity();
+  UpdateHeaders(s, kind, sortAgain, onlyChanged);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
     style->ShareWorkList(WholeWorkList(style));
-    style->UpdateFromWorkList();
+    if (s == KELSensNeutral) {
+      style->SetSensitivity(KELSensNeutral);
+      style->SetStatus(KELStatusMixed);
+    } else {
+      style->UpdateFromWorkList();
+    }
   }
   CloseLongRemovals();
 }
@@ -1103,19 +1113,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
-  unsigned long s = _workList->Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
-  UpdateHeaders(s, 0, false, true);
-  KELDrwPropertiesHeader* style = nullptr;
-  if (KELDrwStyleHeaderHooks::Find(&style)) {
-    style->ShareWorkList(WholeWorkList(style));
-    if (s == KELSensNeutral) {
-      style->SetSensitivity(KELSensNeutral);
-      style->SetStatus(KELStatusMixed);
-    } else {
-      style->UpdateFromWorkList();
-    }
-  }
-  CloseLongRemovals();
+  Refresh(0, false, true);
 }
 
 void KELDrwPropTbManagerImpl::CloseLongRemovals() {
@@ -1265,9 +1263,7 @@ bool KELDrwPropTbManagerImpl::ListsOutlived() const {
   return false;
 }
 
-void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) {
-  // A change of the objects' properties (an undo, a redo, the property dialog) is no change of
-  // the selection: the headers read their objects again from the lists as they stand.
-  UpdateHeaders(KELSensEnabled, 0, ListsOutlived());
-  CloseLongRemovals();
-}
+// A change of the objects' properties (an undo, a redo, the property dialog) is no change of the
+// selection: every header, the style header too, reads its objects again from the lists as they
+// stand, as a selection change reads them (neutral over the limit).
+void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { Refresh(0, ListsOutlived()); }

@@ -269,11 +269,12 @@ TEST_F(ManagerTest, HeadersAreRefreshedAndResetFromTheLastRegisteredToTheFirst) 
 
   journal.clear();
   layout->PropertiesModified();
-  // The style header first and apart, then every identifier from the last registered.
+  // The style header first and apart, then every identifier from the last registered, then the
+  // style header with the whole work list.
   EXPECT_EQ(journal, (std::vector<std::string>{"DrwStyle reset", "DrwStyle mode0", "DrwStyle update",
                                                "DrwUnderline mode0", "DrwUnderline update", "DrwItalic mode0",
                                                "DrwItalic update", "DrwBold mode0", "DrwBold update",
-                                               "DrwStyle mode0", "DrwStyle update"}));
+                                               "DrwStyle mode0", "DrwStyle update", "DrwStyle update"}));
 
   journal.clear();
   editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());

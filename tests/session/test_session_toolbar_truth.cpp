@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "KELFrmSettings.h"
 #include "KELSessionRunner.h"
 #include "KELTestToolbars.h"
 
@@ -132,4 +133,24 @@ TEST_F(SessionTruthTest, AToolbarWithoutStyleHeaderReportsNothing) {
       "standard ANSI\n"
       "reports\n");
   EXPECT_NE(out.find("no new assertion report"), std::string::npos) << out;
+}
+
+// Over the host's selection limit the headers are neutral without reading the objects, whatever
+// refreshes them: an undo or a redo shows the same selection as its change did.
+TEST_F(SessionTruthTest, OverTheSelectionLimitAnUndoShowsWhatTheSelectionShowed) {
+  const int limit = KELGetMaxSelectionMove();
+  KELSetMaxSelectionMove(3);
+  const std::string out = Play(
+      "make text A\nmake text B\nmake text C\nmake text D\n"
+      "show DrwFontSize DrwBold\n"
+      "select A B C D\n"
+      "click DrwBold\n"
+      "undo\n"
+      "redo\n");
+  KELSetMaxSelectionMove(limit);
+  for (const char* action : {"select A B C D", "undo", "redo"}) {
+    SCOPED_TRACE(action);
+    EXPECT_EQ(Control(After(out, action), "DrwFontSize"), "DrwFontSize - neutral 0x40202 mixed") << out;
+    EXPECT_EQ(Control(After(out, action), "DrwBold"), "DrwBold - neutral 0x40202 mixed");
+  }
 }
