@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "KELCollections.h"
+#include "KELDrwHeaderDescriptors.h"
 #include "KELDrwObjectList.h"
 #include "KELDrwReport.h"
+#include "KELDrwTypeLists.h"
 #include "KELDrwWorkList.h"
+#include "KELKindCast.h"
 #include "KELNotification.h"
 #include "KELPointerSet.h"
 #include "KELPointerTable.h"
@@ -51,7 +54,7 @@ struct KELDrwListRemovals {
 class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KEL_DECLARE_CLASS
  public:
-  static constexpr int TypeListCount = 12;
+  static constexpr int TypeListCount = KELDrwTypeLists::kTypeListCount;
   static constexpr int SlotCount = 27;
 
   // The instance, made when there is none (null only when that fails).
@@ -76,6 +79,11 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
 
   // The header of that identifier when it is of that class; null otherwise.
   KELCommandHeader* FindHeader(const char* className, const KELString& id);
+  // The header of a class of the library, under the identifier its descriptor gives.
+  template <class H>
+  H* FindHeader() {
+    return KELKindCast<H>(FindHeader(kHeaderName<H>.className, kHeaderName<H>.identifier));
+  }
   int HasStyles();
 
   // State, for the automation interface and tests.

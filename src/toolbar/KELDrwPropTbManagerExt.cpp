@@ -84,8 +84,7 @@ struct TextValue {
 // One row: the header's identifier and class, how its value is read (answering the accessor's
 // status) and how it is written into the text.
 struct TextRow {
-  const char* id;
-  const char* className;
+  KELDrwHeaderName header;
   long (*read)(KELCommandHeader& header, bool stored, TextValue& v);
   void (*write)(KELIDrwTextProperties& text, const TextValue& v);
 };
@@ -112,25 +111,25 @@ long ReadCode(KELCommandHeader& h, bool stored, TextValue& v) {
 }
 
 const TextRow kTextRows[] = {
-    {"DrwFontName", "KELDrwHeaderFontName",
+    {kHeaderName<KELDrwHeaderFontName>,
      [](KELCommandHeader& h, bool stored, TextValue& v) {
        auto& f = As<KELDrwHeaderFontName>(h);
        return stored ? f.GetStoredValue(v.name) : f.GetSelectedValue(v.name);
      },
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFontName(v.name); }},
-    {"DrwFontSize", "KELDrwHeaderFontSize",
+    {kHeaderName<KELDrwHeaderFontSize>,
      [](KELCommandHeader& h, bool stored, TextValue& v) {
        auto& f = As<KELDrwHeaderFontSize>(h);
        return stored ? f.GetStoredValue(v.size) : f.GetSelectedValue(v.size);
      },
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetFontSize(v.size); }},
-    {"DrwBold", "KELDrwHeaderBold", &ReadFlag<KELDrwHeaderBold>,
+    {kHeaderName<KELDrwHeaderBold>, &ReadFlag<KELDrwHeaderBold>,
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetBold(v.first); }},
-    {"DrwItalic", "KELDrwHeaderItalic", &ReadFlag<KELDrwHeaderItalic>,
+    {kHeaderName<KELDrwHeaderItalic>, &ReadFlag<KELDrwHeaderItalic>,
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetItalic(v.first); }},
-    {"DrwStrikeThru", "KELDrwHeaderStrikeThru", &ReadFlag<KELDrwHeaderStrikeThru>,
+    {kHeaderName<KELDrwHeaderStrikeThru>, &ReadFlag<KELDrwHeaderStrikeThru>,
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetStrikeThru(v.first); }},
-    {"KELDrwXLineHdr", "KELDrwHeaderXLine",
+    {kHeaderName<KELDrwHeaderXLine>,
      [](KELCommandHeader& h, bool stored, TextValue& v) {
        auto& x = As<KELDrwHeaderXLine>(h);
        return stored ? x.GetStoredValue(v.first, v.second) : x.GetSelectedValue(v.first, v.second);
@@ -139,9 +138,9 @@ const TextRow kTextRows[] = {
        t.SetUnderline(v.first);
        t.SetOverline(v.second);
      }},
-    {"KELDrwJustificationHdr", "KELDrwHeaderJustification", &ReadCode<KELDrwHeaderJustification>,
+    {kHeaderName<KELDrwHeaderJustification>, &ReadCode<KELDrwHeaderJustification>,
      [](KELIDrwTextProperties& t, const TextValue& v) { t.SetJustification(v.code); }},
-    {"KELDrwXScriptHdr", "KELDrwHeaderXScript",
+    {kHeaderName<KELDrwHeaderXScript>,
      [](KELCommandHeader& h, bool stored, TextValue& v) {
        auto& x = As<KELDrwHeaderXScript>(h);
        return stored ? x.GetStoredValue(v.code) : x.GetSelectedValue(v.code);
@@ -152,14 +151,14 @@ const TextRow kTextRows[] = {
        t.SetSuperscript(v.code == 0 ? 1 : 0);
        t.SetSubscript(v.code == 1 ? 1 : 0);
      }},
-    {"DrwTextAnchor", "KELDrwHeaderTextAnchorPoint", &ReadCode<KELDrwHeaderTextAnchorPoint>,
+    {kHeaderName<KELDrwHeaderTextAnchorPoint>, &ReadCode<KELDrwHeaderTextAnchorPoint>,
      // The tens of the text's own anchor stay; the units come from the toolbar.
      [](KELIDrwTextProperties& t, const TextValue& v) {
        int own = 1;
        if (FAILED(t.GetAnchorPoint(own))) return;
        t.SetAnchorPoint(v.code + (own / 10) * 10);
      }},
-    {"DrwTextFrame", "KELDrwHeaderTextFrameName",
+    {kHeaderName<KELDrwHeaderTextFrameName>,
      [](KELCommandHeader& h, bool stored, TextValue& v) {
        auto& f = As<KELDrwHeaderTextFrameName>(h);
        return stored ? f.GetStoredValue(v.name) : f.GetSelectedValue(v.name);
@@ -170,7 +169,7 @@ const TextRow kTextRows[] = {
 // The graphic rows come after the symbol and take only a value that can be changed (exactly 0):
 // the text's characters, its frame and its shapes all take it.
 const TextRow kTextGraphicRows[] = {
-    {"DrwColor", "KELDrwHeaderColorR11",
+    {kHeaderName<KELDrwHeaderColorR11>,
      [](KELCommandHeader& h, bool stored, TextValue& v) {
        auto& c = As<KELDrwHeaderColorR11>(h);
        return stored ? c.GetStoredValue(&v.red, &v.green, &v.blue, &v.alpha)
@@ -181,13 +180,13 @@ const TextRow kTextGraphicRows[] = {
        t.SetFrameColor(v.red, v.green, v.blue, v.alpha);
        t.SetShapesColor(v.red, v.green, v.blue, v.alpha);
      }},
-    {"DrwThickness", "KELDrwHeaderThicknessR11",
+    {kHeaderName<KELDrwHeaderThicknessR11>,
      &ReadNumber<KELDrwHeaderThicknessR11>,
      [](KELIDrwTextProperties& t, const TextValue& v) {
        t.SetFrameThickness(v.number);
        t.SetShapesThickness(v.number);
      }},
-    {"DrwLineType", "KELDrwHeaderLineTypeR11",
+    {kHeaderName<KELDrwHeaderLineTypeR11>,
      &ReadNumber<KELDrwHeaderLineTypeR11>,
      [](KELIDrwTextProperties& t, const TextValue& v) {
        t.SetFrameLineType(v.number);
@@ -238,7 +237,7 @@ HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
   // A row writes when its header is there, answers (exactly 0 when asked), and is enabled or
   // styles do not decide.
   auto apply = [&](const TextRow& row, bool exactly) {
-    KELCommandHeader* header = manager->FindHeader(row.className, row.id);
+    KELCommandHeader* header = manager->FindHeader(row.header.className, row.header.identifier);
     TextValue value;
     long status = header ? row.read(*header, stored, value) : E_FAIL;
     if (FAILED(status) || (exactly && status != 0) ||
@@ -251,8 +250,7 @@ HRESULT ApplyText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
   for (const TextRow& row : kTextRows) apply(row, false);
   if (withSymbol) {
     // The engineering symbol follows the same rule; an empty symbol or "None" writes nothing.
-    auto* symbols = KELKindCast<KELDrwHeaderEngineeringSymbols>(
-        manager->FindHeader("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol"));
+    auto* symbols = manager->FindHeader<KELDrwHeaderEngineeringSymbols>();
     KELUnicodeString symbol;
     long status = !symbols ? E_FAIL : stored ? symbols->GetStoredValue(symbol) : symbols->GetSelectedValue(symbol);
     if (!symbols || FAILED(status) || (styleMode && symbols->GetSensitivity() != KELSensEnabled)) {
@@ -333,7 +331,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
   };
   DimensionParts parts(*dimension);
 
-  if (auto* line = KELKindCast<KELDrwHeaderDimLine>(manager->FindHeader("KELDrwHeaderDimLine", "DrwDimLine"))) {
+  if (auto* line = manager->FindHeader<KELDrwHeaderDimLine>()) {
     int shape = 0;
     long status = stored ? line->GetStoredValue(shape) : line->GetSelectedValue(shape);
     KELIDrwDimDimensionLine* found = nullptr;
@@ -343,8 +341,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     result = E_FAIL;
   }
 
-  if (auto* display = KELKindCast<KELDrwHeaderNumericalDisplay>(
-          manager->FindHeader("KELDrwHeaderNumericalDisplay", "DrwNumDisp"))) {
+  if (auto* display = manager->FindHeader<KELDrwHeaderNumericalDisplay>()) {
     auto name = [&](bool angle, KELUnicodeString& out) {
       long status = angle ? (stored ? display->GetStoredAngleValue(out) : display->GetSelectedAngleValue(out))
                           : (stored ? display->GetStoredLengthValue(out) : display->GetSelectedLengthValue(out));
@@ -370,7 +367,7 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
   }
 
   if (auto* precision =
-          KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))) {
+          manager->FindHeader<KELDrwHeaderPrecision>()) {
     double value = 0.1;
     long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
     if (accepted(precision, status))
@@ -381,9 +378,8 @@ HRESULT ApplyDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
   }
 
   if (withTolerance) {
-    auto* description = KELKindCast<KELDrwHeaderToleranceDescription>(
-        manager->FindHeader("KELDrwHeaderToleranceDescription", "DrwTolDescrip"));
-    auto* tolerance = KELKindCast<KELDrwHeaderTolerance>(manager->FindHeader("KELDrwHeaderTolerance", "DrwTolerance"));
+    auto* description = manager->FindHeader<KELDrwHeaderToleranceDescription>();
+    auto* tolerance = manager->FindHeader<KELDrwHeaderTolerance>();
     KELUnicodeString name;
     long status = !description ? E_FAIL : stored ? description->GetStoredValue(name) : description->GetSelectedValue(name);
     if (accepted(description, status) && parts.tolerance) parts.tolerance->SetDescriptionName(name);
@@ -448,15 +444,15 @@ struct GraphicRow {
 };
 
 template <class H>
-H* EnabledGraphicHeader(KELDrwPropTbManagerImpl& manager, const char* className, const char* id) {
-  auto* header = KELKindCast<H>(manager.FindHeader(className, id));
+H* EnabledGraphicHeader(KELDrwPropTbManagerImpl& manager) {
+  auto* header = manager.FindHeader<H>();
   return header && header->GetSensitivity() == KELSensEnabled ? header : nullptr;
 }
 
 const GraphicRow kGraphicRows[] = {
     {0,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderColorR11>(m, "KELDrwHeaderColorR11", "DrwColor");
+       auto* h = EnabledGraphicHeader<KELDrwHeaderColorR11>(m);
        unsigned int r = 255, g = 255, b = 255, a = 255;
        if (!h || (stored ? h->GetStoredValue(&r, &g, &b, &a) : h->GetSelectedValue(&r, &g, &b, &a)) != 0) return false;
        set = v.SetColor(r, g, b, 0);
@@ -464,7 +460,7 @@ const GraphicRow kGraphicRows[] = {
      }},
     {4,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderThicknessR11>(m, "KELDrwHeaderThicknessR11", "DrwThickness");
+       auto* h = EnabledGraphicHeader<KELDrwHeaderThicknessR11>(m);
        unsigned int index = 0;
        if (!h || (stored ? h->GetStoredValue(&index) : h->GetSelectedValue(&index)) != 0) return false;
        set = v.SetWidth(index, 0);
@@ -472,7 +468,7 @@ const GraphicRow kGraphicRows[] = {
      }},
     {3,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderLineTypeR11>(m, "KELDrwHeaderLineTypeR11", "DrwLineType");
+       auto* h = EnabledGraphicHeader<KELDrwHeaderLineTypeR11>(m);
        unsigned int type = 0;
        if (!h || (stored ? h->GetStoredValue(&type) : h->GetSelectedValue(&type)) != 0) return false;
        set = v.SetLineType(type, 0);
@@ -480,7 +476,7 @@ const GraphicRow kGraphicRows[] = {
      }},
     {2,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderSymbol>(m, "KELDrwHeaderSymbol", "KELDrwPointTypeHdr");
+       auto* h = EnabledGraphicHeader<KELDrwHeaderSymbol>(m);
        unsigned int type = 0;
        if (!h || (stored ? h->GetStoredValue(&type) : h->GetSelectedValue(&type)) != 0) return false;
        set = v.SetSymbol(type);
@@ -530,7 +526,7 @@ HRESULT ApplyGraphic(KELIVisProperties* object, unsigned int geomType, unsigned 
 // ---- the pattern a creation command takes from the toolbar ----
 
 KELDrwHeaderPattern* PatternHeader(KELDrwPropTbManagerImpl* manager) {
-  return manager ? KELKindCast<KELDrwHeaderPattern>(manager->FindHeader("KELDrwHeaderPattern", "DrwPattern")) : nullptr;
+  return manager ? manager->FindHeader<KELDrwHeaderPattern>() : nullptr;
 }
 
 // The pattern object takes the pattern the enabled header shows (or keeps for new objects).
@@ -721,7 +717,7 @@ HRESULT KELDrwPropTbManagerExt::GetPrecision(double& precision) {
   precision = 0;
   if (Refused()) return E_ACCESSDENIED;
   KELDrwPropTbManagerImpl* manager = Manager();
-  auto* header = manager ? KELKindCast<KELDrwHeaderPrecision>(manager->FindHeader("KELDrwHeaderPrecision", "DrwPrecision"))
+  auto* header = manager ? manager->FindHeader<KELDrwHeaderPrecision>()
                          : nullptr;
   if (!header) return E_FAIL;
   double value = 0;

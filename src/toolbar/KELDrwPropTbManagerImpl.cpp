@@ -13,6 +13,7 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwStyleHeaderHooks.h"
+#include "KELDrwTypeLists.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELFrmSettings.h"
@@ -34,28 +35,9 @@ KELDrwPropTbManagerImpl*& Instance() {
   return instance;
 }
 
-// Type lists, numbered as the slot table uses them.
-enum TypeList {
-  kDimensions = 1,
-  kSystemDimensions,
-  kNumerical,
-  kTexts,
-  kGraphic,
-  kLineGeometry,
-  kPointGeometry,
-  kShapes,
-  kPattern,
-  kAnnotations,
-  kViews,
-  kPictures,
-};
-constexpr unsigned In(int list) { return 1u << (list - 1); }
-// The lists of the slots that take the whole work list: each object once (the style header's slot
-// in a dispatch), or as listed (the style header's own steps).
-constexpr unsigned kWholeOnce = 1u << 30;
-constexpr unsigned kWholeAsListed = 1u << 31;
-
 }  // namespace
+
+using namespace KELDrwTypeLists;
 
 // The slot table: each header identifier, its slot and the type lists its headers receive.
 struct KELDrwSlotRow {
@@ -66,43 +48,12 @@ struct KELDrwSlotRow {
 
 namespace {
 
-constexpr unsigned kText = In(kTexts);
 constexpr KELDrwSlotRow kSlotTable[] = {
-    {"DrwStyle", 1, kWholeOnce},
-    {"DrwFontName", 2, kText},
-    {"DrwFontSize", 3, kText},
-    {"DrwBold", 4, kText},
-    {"DrwItalic", 5, kText},
-    {"DrwUnderline", 6, kText},
-    {"DrwOverline", 7, kText},
-    {"KELDrwXLineHdr", 8, kText},
-    {"DrwStrikeThru", 9, kText},
-    {"DrwTextFrame", 10, kText},
-    {"DrwJustifLeft", 11, kText},
-    {"DrwJustifCenter", 12, kText},
-    {"DrwJustifRight", 13, kText},
-    {"KELDrwJustificationHdr", 14, kText},
-    {"DrwTextAnchor", 15, kText},
-    {"DrwDimSymbol", 16, kText},
-    {"DrwColor", 17, In(kGraphic)},
-    {"DrwThickness", 18, In(kDimensions) | In(kLineGeometry)},
-    {"DrwLineType", 19, In(kLineGeometry)},
-    {"KELDrwPointTypeHdr", 20, In(kPointGeometry)},
-    {"DrwPattern", 21, In(kShapes) | In(kPattern)},
-    {"DrwSuperScript", 22, kText},
-    {"DrwSubScript", 23, kText},
-    {"KELDrwXScriptHdr", 24, kText},
-    {"DrwXPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"DrwYPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"TPSZPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"DrwOrientation", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"DrwDimLine", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwDimTolType", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwTolerance", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwUnit", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwTolDescrip", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwPrecision", 27, In(kNumerical)},
-    {"DrwNumDisp", 27, In(kNumerical)},
+#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) {id, slot, lists},
+#define KEL_DRW_FOREIGN_HEADER(id, slot, lists) {id, slot, lists},
+#include "KELDrwHeaders.def"
+#undef KEL_DRW_HEADER
+#undef KEL_DRW_FOREIGN_HEADER
 };
 
 // Asked for every registered header at every selection change.
