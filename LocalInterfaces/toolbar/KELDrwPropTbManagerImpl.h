@@ -95,6 +95,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KELFrmEditor* GetEditor() const;
   // Slot of a header identifier (1 … 27), 0 when it has none.
   static int SlotOf(const KELString& id);
+  // How many registered headers take objects of any of these type lists (KELDrwTypeLists).
+  int CountHeadersTaking(unsigned lists) const;
   // The object a selected path stands for, as its identity with one reference, or null. A graphic
   // header (colour, thickness, line type, point type) makes every path a graphic context.
   // leafOffers, when given, gets the interfaces of the leaf (the classifying ones).

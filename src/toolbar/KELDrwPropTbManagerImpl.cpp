@@ -279,6 +279,13 @@ int KELDrwPropTbManagerImpl::SlotOf(const KELString& id) {
   return row ? row->slot : 0;
 }
 
+int KELDrwPropTbManagerImpl::CountHeadersTaking(unsigned lists) const {
+  int n = 0;
+  for (const KELString& id : _headerIds)
+    if (const KELDrwSlotRow* row = RowOf(id); row && (row->lists & lists)) ++n;
+  return n;
+}
+
 const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
   for (auto& l : _typeLists) l.RemoveAll();
   auto list = [this](int n) -> KELRawCollPV& { return _typeLists[static_cast<std::size_t>(n - 1)]; };

@@ -114,6 +114,18 @@ TEST_F(SessionTruthTest, AStandardChangeRefreshesEveryHeaderAndShowsTheSelection
   }
 }
 
+// ISO, ANSI and ISO again: with nothing selected the text headers show what they showed at first,
+// alike (they disagreed: font name and size enabled, bold and italic disabled).
+TEST_F(SessionTruthTest, TheTextHeadersAgreeAfterTwoStandardChanges) {
+  const std::string show = "show DrwStyle DrwFontName DrwFontSize DrwBold DrwItalic";
+  const std::string out = Play(show + "\nstandard ANSI\nstandard ISO\n");
+  for (const char* id : {"DrwStyle", "DrwFontName", "DrwFontSize", "DrwBold", "DrwItalic"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Control(After(out, "standard ISO"), id), Control(After(out, show), id)) << out;
+    EXPECT_NE(Control(After(out, "standard ISO"), id).find(" enabled "), std::string::npos);
+  }
+}
+
 // A toolbar without a style header is a plain toolbar: selecting, writing, undoing, creating and
 // changing the standard report nothing.
 TEST_F(SessionTruthTest, AToolbarWithoutStyleHeaderReportsNothing) {
@@ -152,5 +164,33 @@ TEST_F(SessionTruthTest, OverTheSelectionLimitAnUndoShowsWhatTheSelectionShowed)
     SCOPED_TRACE(action);
     EXPECT_EQ(Control(After(out, action), "DrwFontSize"), "DrwFontSize - neutral 0x40202 mixed") << out;
     EXPECT_EQ(Control(After(out, action), "DrwBold"), "DrwBold - neutral 0x40202 mixed");
+  }
+}
+
+// With nothing selected, what the toolbar shows is what the next text gets: showing the style
+// combo, or one more header, leaves the text headers usable, and a text created next takes what
+// they show.
+TEST_F(SessionTruthTest, ValuesForNewObjectsSurviveAChangeOfTheShownHeaders) {
+  struct Case {
+    const char* script;
+    const char* shown;    // the font size shown before the creation
+    const char* created;  // what the new text holds
+  };
+  const Case cases[] = {
+      // Without the style combo the user's values; with it, its text style's (mode "follow the
+      // style"), shown and given alike.
+      {"show DrwBold DrwFontSize\nclick DrwBold\ntype DrwFontSize 7\n", "DrwFontSize 7.0 enabled 0",
+       "size 7, bold 1"},
+      {"show DrwBold DrwFontSize\nclick DrwBold\ntype DrwFontSize 7\nshow DrwStyle\n",
+       "DrwFontSize 3.5 enabled 0", "size 3.5, bold 0"},
+      // A style picked stays picked when another header is shown.
+      {"show DrwStyle DrwFontSize DrwBold\npick DrwStyle Text.Note\nshow DrwColor\n", "DrwFontSize 2.5 enabled 0",
+       "size 2.5, bold 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string out = Play(std::string(c.script) + "state\ncreate text N\n");
+    EXPECT_EQ(Control(After(out, "state"), "DrwFontSize"), c.shown) << out;
+    EXPECT_NE(After(out, "create text N").find(c.created), std::string::npos) << out;
   }
 }
