@@ -14,6 +14,7 @@ set(KEL_LIB_SOURCES_CORE
   src/core/KELDrwWorkList.cpp
 )
 set(KEL_LIB_SOURCES_TOOLBAR
+  src/toolbar/KELDrwCreationValues.cpp
   src/toolbar/KELDrwMacroPropTb.cpp
   src/toolbar/KELDrwPropTbManagerExt.cpp
   src/toolbar/KELDrwPropTbManagerImpl.cpp

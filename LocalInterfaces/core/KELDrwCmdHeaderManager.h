@@ -30,6 +30,8 @@ class KELDrwCmdHeaderManager : public KELIDrwCmdHeaderManager, public KELIDftStd
 
  private:
   void StartObserving();
+  // The drawing's standard, for the style header's later look-ups (nothing without one).
+  void CacheDrawingStandard(KELISpecObject& feature);
   KELFrmEditor* Editor();
   // The document's standard-change observable reached from the editor's UI-active object.
   KELIDftStdModifObservable_var FindObservable();

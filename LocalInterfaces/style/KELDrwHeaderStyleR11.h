@@ -45,6 +45,8 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
 
   // Selects line 0, then the current style of the first listed type, and keeps it as current.
   void SelectCurrentStyle();
+  // The type whose current style is shown with nothing selected (see SelectCurrentStyle).
+  KELUnicodeString TypeServingShownHeaders(const KELListValKELUnicodeString& types);
   // Selects, without notification, the first line of that name and type. E_INVALIDARG for an
   // empty name or type, E_FAIL when no line has them.
   long SelectStyle(const KELUnicodeString& name, const KELUnicodeString& type);
@@ -90,6 +92,7 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   KELListValKELUnicodeString _nameFilter;
   KELDrwAnswerTally _selectionTypes;  // the distinct lists of style types the selected objects take
   KELUnicodeString _currentStyleName, _currentStyleType;
+  KELUnicodeString _pickedType;  // the type of the style the user picked with nothing selected
   bool _styleMode = false;
   int _standardValue = 0;
   bool _creationWithoutStyle = true;

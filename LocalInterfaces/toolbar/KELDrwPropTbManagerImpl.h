@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "KELCollections.h"
+#include "KELDrwHeaderDescriptors.h"
 #include "KELDrwObjectList.h"
 #include "KELDrwReport.h"
+#include "KELDrwTypeLists.h"
 #include "KELDrwWorkList.h"
+#include "KELKindCast.h"
 #include "KELNotification.h"
 #include "KELPointerSet.h"
 #include "KELPointerTable.h"
@@ -51,7 +54,7 @@ struct KELDrwListRemovals {
 class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KEL_DECLARE_CLASS
  public:
-  static constexpr int TypeListCount = 12;
+  static constexpr int TypeListCount = KELDrwTypeLists::kTypeListCount;
   static constexpr int SlotCount = 27;
 
   // The instance, made when there is none (null only when that fails).
@@ -76,6 +79,11 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
 
   // The header of that identifier when it is of that class; null otherwise.
   KELCommandHeader* FindHeader(const char* className, const KELString& id);
+  // The header of a class of the library, under the identifier its descriptor gives.
+  template <class H>
+  H* FindHeader() {
+    return KELKindCast<H>(FindHeader(kHeaderName<H>.className, kHeaderName<H>.identifier));
+  }
   int HasStyles();
 
   // State, for the automation interface and tests.
@@ -87,6 +95,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   KELFrmEditor* GetEditor() const;
   // Slot of a header identifier (1 … 27), 0 when it has none.
   static int SlotOf(const KELString& id);
+  // How many registered headers take objects of any of these type lists (KELDrwTypeLists).
+  int CountHeadersTaking(unsigned lists) const;
   // The object a selected path stands for, as its identity with one reference, or null. A graphic
   // header (colour, thickness, line type, point type) makes every path a graphic context.
   // leafOffers, when given, gets the interfaces of the leaf (the classifying ones).
@@ -168,7 +178,11 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // onlyChanged: a header whose list is the one it last showed, shown alike, with no change of
   // the model since, is left as it is (a selection change that does not concern it).
   void UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain, bool onlyChanged = false);
-  void Refresh(int kind, bool sortAgain);
+  // Every header, then the style header with the whole work list; onlyChanged as UpdateHeaders.
+  void Refresh(int kind, bool sortAgain, bool onlyChanged = false);
+  // How the headers show the work list: neutral without reading over the host's selection limit
+  // (whatever asks for the refresh), enabled otherwise.
+  unsigned long Sensitivity() const;
   void StyleStep(bool show);
   void ResetAllHeaders(const std::vector<Registered>& headers);
   // The property header of that identifier; without one, the assertion report at the caller's

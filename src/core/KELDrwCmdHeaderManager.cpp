@@ -82,28 +82,32 @@ void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
   auto active = KELBaseUnknown_var::Adopt(static_cast<KELBaseUnknown*>(out));
   KELISpecObject_var feature(active.get());
   if (!feature) return;
-  if (!KELIDftElementWithStandard_var(active.get())) {
-    // A change of the whole drawing: the style header keeps the drawing's standard for later look-ups.
-    KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
-    if (!style) return;
-    auto container = KELBaseUnknown_var::Adopt(feature->GetFeatContainer());
-    KELILinkableObject_var linkable(container.get());
-    if (!linkable) return;
-    KELDocument* document = linkable->GetDocument();
-    if (!document) return;
-    auto compound = KELBaseUnknown_var::Adopt(document->GetCompoundContainer());
-    KELICompoundContainer_var containers(compound.get());
-    if (!containers) return;
-    auto drafting = KELBaseUnknown_var::Adopt(containers->GetContainer("KELDrwCont"));
-    KELIDftElementWithStandard_var element(drafting.get());
-    if (!element) return;
-    KELIDftStandard* standard = nullptr;
-    element->GetStandard(&standard);
-    style->SetCachedStandard(standard);
-    if (standard) standard->Release();
-  }
+  // A change of the whole drawing: the style header keeps the drawing's standard for later look-ups.
+  if (!KELIDftElementWithStandard_var(active.get())) CacheDrawingStandard(*feature);
+  // Every shown header takes the new lists and defaults and shows its objects again, whether or
+  // not a style header is shown.
   RequestRefresh(_firstChange ? 2 : 1);
   _firstChange = true;
+}
+
+void KELDrwCmdHeaderManager::CacheDrawingStandard(KELISpecObject& feature) {
+  KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
+  if (!style) return;
+  auto container = KELBaseUnknown_var::Adopt(feature.GetFeatContainer());
+  KELILinkableObject_var linkable(container.get());
+  if (!linkable) return;
+  KELDocument* document = linkable->GetDocument();
+  if (!document) return;
+  auto compound = KELBaseUnknown_var::Adopt(document->GetCompoundContainer());
+  KELICompoundContainer_var containers(compound.get());
+  if (!containers) return;
+  auto drafting = KELBaseUnknown_var::Adopt(containers->GetContainer("KELDrwCont"));
+  KELIDftElementWithStandard_var element(drafting.get());
+  if (!element) return;
+  KELIDftStandard* standard = nullptr;
+  element->GetStandard(&standard);
+  style->SetCachedStandard(standard);
+  if (standard) standard->Release();
 }
 
 void KELDrwCmdHeaderManager::RequestRefresh(int kind) {

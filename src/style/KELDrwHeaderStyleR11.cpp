@@ -20,6 +20,7 @@
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwCommonValue.h"
+#include "KELDrwTypeLists.h"
 #include "KELDrwReport.h"
 #include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
@@ -256,12 +257,65 @@ void KELDrwHeaderStyleR11::SelectCurrentStyle() {
   if (_styleMode) SetSelect(0, 0);
   Names names, types;
   GetStyleList(Names(), names, types, Names());
-  S type = types.IsEmpty() ? S() : types[1];
+  S type = TypeServingShownHeaders(types);
   S name;
   GetCurrentStyleName(type, S(), name);
   SelectStyle(name, type);
   _currentStyleName = name;
   _currentStyleType = type;
+}
+
+// With nothing selected the combo shows the current style of one type, and the headers that
+// style covers show the values the next objects get; the others are disabled. The type is the one
+// the user picked last while its style covers a shown header, else the type whose current style
+// covers most of the shown headers (the first in the type order among equals): the first type
+// alone (points) covered none of a text toolbar, whose values then reached no new text.
+S KELDrwHeaderStyleR11::TypeServingShownHeaders(const Names& types) {
+  using namespace KELDrwTypeLists;
+  if (types.IsEmpty()) return S();
+  KELDrwPropTbManagerImpl* toolbars = KELDrwPropTbManagerImpl::PeekManager();
+  auto manager = StyleManager();
+  if (!toolbars || !manager) return types[1];
+  // How many shown headers the type's current style covers, and through how many facets.
+  struct Cover {
+    int headers = 0, facets = 0;
+    // More headers first; among as many, the type of fewer facets, whose objects those headers
+    // are rather than a type that has them besides (a dimension style has a text facet too).
+    bool Beats(const Cover& o) const { return headers != o.headers ? headers > o.headers : facets < o.facets; }
+    bool operator==(const Cover&) const = default;
+  };
+  auto cover = [&](const S& type) {
+    Cover c;
+    S name;
+    KELIDftStyle* found = nullptr;
+    if (FAILED(GetCurrentStyleName(type, S(), name)) || FAILED(manager->GetStyle(name, type, &found)) || !found)
+      return c;
+    auto style = KELIDftStyle_var::Adopt(found);
+    auto facet = [&](bool offered, unsigned lists) {
+      if (!offered) return;
+      ++c.facets;
+      c.headers += toolbars->CountHeadersTaking(lists);
+    };
+    facet(KELIDrwTextProperties_var{style.get()} != nullptr, kText);
+    facet(KELIDrwDimensionProperties_var{style.get()} != nullptr, kDimensioned | In(kNumerical));
+    facet(KELIVisProperties_var{style.get()} != nullptr, In(kGraphic) | In(kLineGeometry) | In(kPointGeometry));
+    facet(KELIDrwPattern_var{style.get()} != nullptr, In(kShapes) | In(kPattern));
+    return c;
+  };
+  // The user's pick stands while it serves a shown header: showing one more header does not
+  // take it back.
+  if (!_pickedType.IsEmpty() && types.Locate(_pickedType) && cover(_pickedType).headers > 0) return _pickedType;
+  S best = types[1];
+  Cover most = cover(best);
+  for (int i = 2; i <= types.Size(); ++i) {
+    if (types[i] == types[i - 1]) continue;  // the styles of one type follow one another
+    const Cover c = cover(types[i]);
+    if (c.Beats(most)) {
+      most = c;
+      best = types[i];
+    }
+  }
+  return best;
 }
 
 void KELDrwHeaderStyleR11::ShowCurrentStyle() {
@@ -424,6 +478,7 @@ void KELDrwHeaderStyleR11::GetComboSelectNotification() {
     if (SelectedLine(name, type) && !name.IsEmpty() && !type.IsEmpty()) {
       _currentStyleName = name;
       _currentStyleType = type;
+      _pickedType = type;
     }
     if (auto manager = StyleManager()) manager->SetCurrentStyle(_currentStyleName, _currentStyleType);
     PropagateStyle(_currentStyleName, _currentStyleType, 1);

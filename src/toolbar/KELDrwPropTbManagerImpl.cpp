@@ -13,6 +13,7 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwStyleHeaderHooks.h"
+#include "KELDrwTypeLists.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELFrmSettings.h"
@@ -34,28 +35,9 @@ KELDrwPropTbManagerImpl*& Instance() {
   return instance;
 }
 
-// Type lists, numbered as the slot table uses them.
-enum TypeList {
-  kDimensions = 1,
-  kSystemDimensions,
-  kNumerical,
-  kTexts,
-  kGraphic,
-  kLineGeometry,
-  kPointGeometry,
-  kShapes,
-  kPattern,
-  kAnnotations,
-  kViews,
-  kPictures,
-};
-constexpr unsigned In(int list) { return 1u << (list - 1); }
-// The lists of the slots that take the whole work list: each object once (the style header's slot
-// in a dispatch), or as listed (the style header's own steps).
-constexpr unsigned kWholeOnce = 1u << 30;
-constexpr unsigned kWholeAsListed = 1u << 31;
-
 }  // namespace
+
+using namespace KELDrwTypeLists;
 
 // The slot table: each header identifier, its slot and the type lists its headers receive.
 struct KELDrwSlotRow {
@@ -66,43 +48,12 @@ struct KELDrwSlotRow {
 
 namespace {
 
-constexpr unsigned kText = In(kTexts);
 constexpr KELDrwSlotRow kSlotTable[] = {
-    {"DrwStyle", 1, kWholeOnce},
-    {"DrwFontName", 2, kText},
-    {"DrwFontSize", 3, kText},
-    {"DrwBold", 4, kText},
-    {"DrwItalic", 5, kText},
-    {"DrwUnderline", 6, kText},
-    {"DrwOverline", 7, kText},
-    {"KELDrwXLineHdr", 8, kText},
-    {"DrwStrikeThru", 9, kText},
-    {"DrwTextFrame", 10, kText},
-    {"DrwJustifLeft", 11, kText},
-    {"DrwJustifCenter", 12, kText},
-    {"DrwJustifRight", 13, kText},
-    {"KELDrwJustificationHdr", 14, kText},
-    {"DrwTextAnchor", 15, kText},
-    {"DrwDimSymbol", 16, kText},
-    {"DrwColor", 17, In(kGraphic)},
-    {"DrwThickness", 18, In(kDimensions) | In(kLineGeometry)},
-    {"DrwLineType", 19, In(kLineGeometry)},
-    {"KELDrwPointTypeHdr", 20, In(kPointGeometry)},
-    {"DrwPattern", 21, In(kShapes) | In(kPattern)},
-    {"DrwSuperScript", 22, kText},
-    {"DrwSubScript", 23, kText},
-    {"KELDrwXScriptHdr", 24, kText},
-    {"DrwXPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"DrwYPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"TPSZPosition", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"DrwOrientation", 25, In(kAnnotations) | In(kViews) | In(kPictures)},
-    {"DrwDimLine", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwDimTolType", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwTolerance", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwUnit", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwTolDescrip", 26, In(kDimensions) | In(kSystemDimensions)},
-    {"DrwPrecision", 27, In(kNumerical)},
-    {"DrwNumDisp", 27, In(kNumerical)},
+#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) {id, slot, lists},
+#define KEL_DRW_FOREIGN_HEADER(id, slot, lists) {id, slot, lists},
+#include "KELDrwHeaders.def"
+#undef KEL_DRW_HEADER
+#undef KEL_DRW_FOREIGN_HEADER
 };
 
 // Asked for every registered header at every selection change.
@@ -328,6 +279,13 @@ int KELDrwPropTbManagerImpl::SlotOf(const KELString& id) {
   return row ? row->slot : 0;
 }
 
+int KELDrwPropTbManagerImpl::CountHeadersTaking(unsigned lists) const {
+  int n = 0;
+  for (const KELString& id : _headerIds)
+    if (const KELDrwSlotRow* row = RowOf(id); row && (row->lists & lists)) ++n;
+  return n;
+}
+
 const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
   for (auto& l : _typeLists) l.RemoveAll();
   auto list = [this](int n) -> KELRawCollPV& { return _typeLists[static_cast<std::size_t>(n - 1)]; };
@@ -380,7 +338,7 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
         header->ShareWorkList(KELDrwWorkList());
       }
     }
-    RefreshHeader(PropertyHeader(id, KELDrwIfMissing::Report), KELSensEnabled);
+    RefreshHeader(PropertyHeader(id, KELDrwIfMissing::Report), Sensitivity());
   }
   StyleStep(true);
   return _headerCount;
@@ -936,12 +894,22 @@ HRESULT KELDrwPropTbManagerImpl::RefreshHeaders(int kind) {
   return S_OK;
 }
 
-void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain) {
-  UpdateHeaders(KELSensEnabled, kind, sortAgain);
+unsigned long KELDrwPropTbManagerImpl::Sensitivity() const {
+  return _workList->Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
+}
+
+void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain, bool onlyChanged) {
+  const unsigned long s = Sensitivity();
+  UpdateHeaders(s, kind, sortAgain, onlyChanged);
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
     style->ShareWorkList(WholeWorkList(style));
-    style->UpdateFromWorkList();
+    if (s == KELSensNeutral) {
+      style->SetSensitivity(KELSensNeutral);
+      style->SetStatus(KELStatusMixed);
+    } else {
+      style->UpdateFromWorkList();
+    }
   }
   CloseLongRemovals();
 }
@@ -957,13 +925,10 @@ KELCommandHeader* KELDrwPropTbManagerImpl::FindHeader(const char* className, con
   return KELKindCast<KELCommandHeader>(header, className);
 }
 
+// Without a style header no style decides what the toolbars write: a plain case, not a fault.
 int KELDrwPropTbManagerImpl::HasStyles() {
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find();
-  if (!style) {
-    KELDrwReport(KELDrwReportKind::OnPointer);
-    return 0;
-  }
-  return style->HasStyles();
+  return style ? style->HasStyles() : 0;
 }
 
 KELDrwPropertiesHeader* KELDrwPropTbManagerImpl::PropertyHeader(const KELString& id, KELDrwIfMissing missing,
@@ -1106,19 +1071,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
-  unsigned long s = _workList->Size() > KELGetMaxSelectionMove() ? KELSensNeutral : KELSensEnabled;
-  UpdateHeaders(s, 0, false, true);
-  KELDrwPropertiesHeader* style = nullptr;
-  if (KELDrwStyleHeaderHooks::Find(&style)) {
-    style->ShareWorkList(WholeWorkList(style));
-    if (s == KELSensNeutral) {
-      style->SetSensitivity(KELSensNeutral);
-      style->SetStatus(KELStatusMixed);
-    } else {
-      style->UpdateFromWorkList();
-    }
-  }
-  CloseLongRemovals();
+  Refresh(0, false, true);
 }
 
 void KELDrwPropTbManagerImpl::CloseLongRemovals() {
@@ -1189,8 +1142,11 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
   DispatchWorkLists(headers, sortAgain);
   KELDrwPropertiesHeader* styleHeader = nullptr;
   KELDrwStyleHeaderHooks* style = KELDrwStyleHeaderHooks::Find(&styleHeader);
-  if (style) styleHeader->ResetValue();
-  RefreshHeader(PropertyHeader("DrwStyle", KELDrwIfMissing::Report), sensitivity);
+  // A toolbar without a style header is a plain toolbar: nothing to report.
+  if (style) {
+    styleHeader->ResetValue();
+    RefreshHeader(styleHeader, sensitivity);
+  }
   if (kind == 1 || kind == 2) {
     ResetAllHeaders(headers);
     if (style && (kind == 1 || styleHeader->GetWksContext() == 2)) {
@@ -1202,7 +1158,8 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
       }
       style->PropagateStyle(name, type, 1);
     }
-    return;
+    // The lists and defaults are the new standard's now; the objects are shown as they are, read
+    // again below like after any change.
   }
   // A header shown from the same objects, read alike, with nothing changed in the model since, would
   // show what it shows: it is not read again. A header without objects shows its creation value,
@@ -1264,9 +1221,7 @@ bool KELDrwPropTbManagerImpl::ListsOutlived() const {
   return false;
 }
 
-void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) {
-  // A change of the objects' properties (an undo, a redo, the property dialog) is no change of
-  // the selection: the headers read their objects again from the lists as they stand.
-  UpdateHeaders(KELSensEnabled, 0, ListsOutlived());
-  CloseLongRemovals();
-}
+// A change of the objects' properties (an undo, a redo, the property dialog) is no change of the
+// selection: every header, the style header too, reads its objects again from the lists as they
+// stand, as a selection change reads them (neutral over the limit).
+void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { Refresh(0, ListsOutlived()); }

@@ -26,26 +26,25 @@ namespace {
 // The header of that identifier and class while its control is enabled; a disabled or neutral
 // control (a mixed selection, say) gives no value. Always the single manager's header, whatever
 // object this extends.
-template <class H = KELDrwPropertiesHeader>
-H* EnabledHeader(const char* className, const char* id) {
+template <class H>
+H* EnabledHeader() {
   KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::PeekManager();
-  KELCommandHeader* found = manager ? manager->FindHeader(className, id) : nullptr;
-  auto* header = found ? dynamic_cast<H*>(found) : nullptr;
+  H* header = manager ? manager->FindHeader<H>() : nullptr;
   return header && header->GetSensitivity() == KELSensEnabled ? header : nullptr;
 }
 
 // The accessor's answer: read(header) answers the accessor's status and sets the outputs only
 // when it is not negative; otherwise E_FAIL with the defaults already set.
 template <class H, class F>
-HRESULT Read(const char* className, const char* id, F read) {
-  H* header = EnabledHeader<H>(className, id);
+HRESULT Read(F read) {
+  H* header = EnabledHeader<H>();
   if (!header) return E_FAIL;
   return FAILED(read(*header)) ? E_FAIL : S_OK;
 }
 
 template <class H, class T>
-HRESULT Selected(const char* className, const char* id, T& out) {
-  return Read<H>(className, id, [&](H& header) {
+HRESULT Selected(T& out) {
+  return Read<H>([&](H& header) {
     T value = out;
     long status = header.GetSelectedValue(value);
     if (!FAILED(status)) out = value;
@@ -64,7 +63,7 @@ long Through(H& header, unsigned int& out) {
 
 // Under- and overline: one of the pair the under/overline box shows.
 HRESULT XLineFlag(bool overline, unsigned char& on) {
-  return Read<KELDrwHeaderXLine>("KELDrwHeaderXLine", "KELDrwXLineHdr", [&](KELDrwHeaderXLine& header) {
+  return Read<KELDrwHeaderXLine>([&](KELDrwHeaderXLine& header) {
     unsigned char under = 0, over = 0;
     long status = header.GetSelectedValue(under, over);
     if (!FAILED(status)) on = overline ? over : under;
@@ -74,7 +73,7 @@ HRESULT XLineFlag(bool overline, unsigned char& on) {
 
 // Super- and subscript: 1 when the super/subscript box shows that code on.
 HRESULT XScriptFlag(int code, unsigned char& on) {
-  return Read<KELDrwHeaderXScript>("KELDrwHeaderXScript", "KELDrwXScriptHdr", [&](KELDrwHeaderXScript& header) {
+  return Read<KELDrwHeaderXScript>([&](KELDrwHeaderXScript& header) {
     int shown = -1;
     long status = header.GetSelectedValue(shown);
     if (!FAILED(status)) on = shown == code ? 1 : 0;
@@ -88,18 +87,18 @@ KELDrwPropTbManagerTextPropExt::~KELDrwPropTbManagerTextPropExt() = default;
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFontName(KELUnicodeString& name) {
   name = KELUnicodeString();
-  return Selected<KELDrwHeaderFontName>("KELDrwHeaderFontName", "DrwFontName", name);
+  return Selected<KELDrwHeaderFontName>(name);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFontSize(double& size) {
   size = 3.5;
-  return Selected<KELDrwHeaderFontSize>("KELDrwHeaderFontSize", "DrwFontSize", size);
+  return Selected<KELDrwHeaderFontSize>(size);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFontColor(unsigned int& r, unsigned int& g, unsigned int& b,
                                                      unsigned int& a) {
   r = g = b = a = 255;
-  return Read<KELDrwHeaderColorR11>("KELDrwHeaderColorR11", "DrwColor", [&](KELDrwHeaderColorR11& header) {
+  return Read<KELDrwHeaderColorR11>([&](KELDrwHeaderColorR11& header) {
     unsigned int v[4] = {r, g, b, a};
     long status = header.GetSelectedValue(&v[0], &v[1], &v[2], &v[3]);
     if (!FAILED(status)) r = v[0], g = v[1], b = v[2], a = v[3];
@@ -109,12 +108,12 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetFontColor(unsigned int& r, unsigned i
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetBold(unsigned char& on) {
   on = 0;
-  return Selected<KELDrwHeaderBold>("KELDrwHeaderBold", "DrwBold", on);
+  return Selected<KELDrwHeaderBold>(on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetItalic(unsigned char& on) {
   on = 0;
-  return Selected<KELDrwHeaderItalic>("KELDrwHeaderItalic", "DrwItalic", on);
+  return Selected<KELDrwHeaderItalic>(on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetUnderline(unsigned char& on) {
@@ -129,7 +128,7 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetOverline(unsigned char& on) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetStrikeThru(unsigned char& on) {
   on = 0;
-  return Selected<KELDrwHeaderStrikeThru>("KELDrwHeaderStrikeThru", "DrwStrikeThru", on);
+  return Selected<KELDrwHeaderStrikeThru>(on);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetSuperscript(unsigned char& on) {
@@ -144,18 +143,17 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetSubscript(unsigned char& on) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetJustification(int& justification) {
   justification = 1;
-  return Selected<KELDrwHeaderJustification>("KELDrwHeaderJustification", "KELDrwJustificationHdr", justification);
+  return Selected<KELDrwHeaderJustification>(justification);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetAnchorPoint(int& anchor) {
   anchor = 1;
-  return Selected<KELDrwHeaderTextAnchorPoint>("KELDrwHeaderTextAnchorPoint", "DrwTextAnchor", anchor);
+  return Selected<KELDrwHeaderTextAnchorPoint>(anchor);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameType(int& type) {
   type = 0;
-  return Read<KELDrwHeaderTextFrameName>("KELDrwHeaderTextFrameName", "DrwTextFrame",
-                                         [&](KELDrwHeaderTextFrameName& header) {
+  return Read<KELDrwHeaderTextFrameName>([&](KELDrwHeaderTextFrameName& header) {
                                            unsigned int code = 0;
                                            long status = header.GetSelectedFrameType(code);
                                            if (!FAILED(status)) type = static_cast<int>(code);
@@ -165,7 +163,7 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetFrameType(int& type) {
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameName(KELUnicodeString& name) {
   name = KELUnicodeString();
-  return Selected<KELDrwHeaderTextFrameName>("KELDrwHeaderTextFrameName", "DrwTextFrame", name);
+  return Selected<KELDrwHeaderTextFrameName>(name);
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameColor(unsigned int& r, unsigned int& g, unsigned int& b,
@@ -175,17 +173,15 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetFrameColor(unsigned int& r, unsigned 
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameThickness(unsigned int& thickness) {
   thickness = 1;
-  return Read<KELDrwHeaderThicknessR11>("KELDrwHeaderThicknessR11", "DrwThickness",
-                                        [&](KELDrwHeaderThicknessR11& header) { return Through(header, thickness); });
+  return Read<KELDrwHeaderThicknessR11>([&](KELDrwHeaderThicknessR11& header) { return Through(header, thickness); });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameLineType(unsigned int& type) {
   type = 1;
-  return Read<KELDrwHeaderLineTypeR11>("KELDrwHeaderLineTypeR11", "DrwLineType",
-                                       [&](KELDrwHeaderLineTypeR11& header) { return Through(header, type); });
+  return Read<KELDrwHeaderLineTypeR11>([&](KELDrwHeaderLineTypeR11& header) { return Through(header, type); });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetSymbol(KELUnicodeString& symbol) {
   symbol = "NoSymbol";
-  return Selected<KELDrwHeaderEngineeringSymbols>("KELDrwHeaderEngineeringSymbols", "DrwDimSymbol", symbol);
+  return Selected<KELDrwHeaderEngineeringSymbols>(symbol);
 }

@@ -39,57 +39,23 @@
 #include "KELDrwReport.h"
 
 namespace {
-template <class H>
+enum Holder { WithValues, WithoutValues };
+
+template <class H, Holder holder>
 KELCommandHeader* Make(KELDrwPropTbValues* values) {
-  return new (std::nothrow) H(values);
-}
-// The headers made without a values holder.
-template <class H>
-KELCommandHeader* MakeWithoutValues(KELDrwPropTbValues*) {
-  return new (std::nothrow) H(nullptr);
+  return new (std::nothrow) H(holder == WithValues ? values : nullptr);
 }
 
 struct Entry {
   const char* key;
   KELCommandHeader* (*make)(KELDrwPropTbValues*);
 };
-// The keys in the order they are tested. The keys of headers not built yet are missing and are
-// answered as unknown.
 constexpr Entry kHeaders[] = {
-    {"DrwStyle", &Make<KELDrwHeaderStyleR11>},
-    {"DrwFontName", &Make<KELDrwHeaderFontName>},
-    {"DrwFontSize", &Make<KELDrwHeaderFontSize>},
-    {"DrwBold", &Make<KELDrwHeaderBold>},
-    {"DrwItalic", &Make<KELDrwHeaderItalic>},
-    {"DrwUnderline", &Make<KELDrwHeaderUnderline>},
-    {"DrwStrikeThru", &Make<KELDrwHeaderStrikeThru>},
-    {"DrwOverline", &Make<KELDrwHeaderOverline>},
-    {"DrwSubScript", &Make<KELDrwHeaderSubScript>},
-    {"DrwSuperScript", &Make<KELDrwHeaderSuperScript>},
-    {"DrwJustifLeft", &Make<KELDrwHeaderJustifLeft>},
-    {"DrwJustifCenter", &Make<KELDrwHeaderJustifCenter>},
-    {"DrwJustifRight", &Make<KELDrwHeaderJustifRight>},
-    {"DrwXPosition", &Make<KELDrwHeaderXPosition>},
-    {"DrwYPosition", &Make<KELDrwHeaderYPosition>},
-    {"DrwOrientation", &MakeWithoutValues<KELDrwHeaderOrientation>},
-    {"DrwTextAnchor", &Make<KELDrwHeaderTextAnchorPoint>},
-    {"DrwTextFrame", &Make<KELDrwHeaderTextFrameName>},
-    {"DrwTextSymbol", &Make<KELDrwHeaderEngineeringSymbols>},
-    // The dimension toolbar.
-    {"DrwDimLine", &Make<KELDrwHeaderDimLine>},
-    {"DrwTolDescrip", &Make<KELDrwHeaderToleranceDescription>},
-    {"DrwTolerance", &Make<KELDrwHeaderTolerance>},
-    {"DrwNumDisp", &Make<KELDrwHeaderNumericalDisplay>},
-    {"DrwPrecision", &Make<KELDrwHeaderPrecision>},
-    // The graphic properties.
-    {"DrwColor", &Make<KELDrwHeaderColorR11>},
-    {"DrwLineType", &Make<KELDrwHeaderLineTypeR11>},
-    {"DrwThickness", &Make<KELDrwHeaderThicknessR11>},
-    {"DrwPointType", &Make<KELDrwHeaderSymbol>},
-    {"DrwPattern", &Make<KELDrwHeaderPattern>},
-    {"DrwJustification", &Make<KELDrwHeaderJustification>},
-    {"DrwXScript", &MakeWithoutValues<KELDrwHeaderXScript>},
-    {"DrwXLine", &Make<KELDrwHeaderXLine>},
+#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) {key, &Make<cls, holder>},
+#define KEL_DRW_FOREIGN_HEADER(id, slot, lists)
+#include "KELDrwHeaders.def"
+#undef KEL_DRW_HEADER
+#undef KEL_DRW_FOREIGN_HEADER
 };
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The header factory: every key builds its header with the values holder of its context.
+#include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
 #include "KELTestTextToolbar.h"
 
@@ -55,4 +56,38 @@ TEST_F(HeaderFactoryTest, AnUnknownKeyIsReportedAndAnsweredWithNull) {
     EXPECT_EQ(Reports("", "Unknown header to create"), 2);
   }
   EXPECT_EQ(services->GetValues()->GetRefCount(), 1u);
+}
+
+// The one list of headers: the header each key makes gives itself the identifier and the class
+// of its line, gets a values holder unless its line says it has none, and the manager gives that
+// identifier the slot of the line.
+TEST_F(HeaderFactoryTest, EveryLineOfTheHeaderListMakesItsHeaderWithItsSlot) {
+  enum Holder { WithValues, WithoutValues };
+  struct Line {
+    const char* key;
+    const char* identifier;
+    const char* className;
+    int slot;
+    Holder holder;
+  };
+  const Line lines[] = {
+#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) {key, id, #cls, slot, holder},
+#define KEL_DRW_FOREIGN_HEADER(id, slot, lists)
+#include "KELDrwHeaders.def"
+#undef KEL_DRW_HEADER
+#undef KEL_DRW_FOREIGN_HEADER
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.key);
+    KELCommandHeader* h = services->CreateWksPropHeader(line.key, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GetID(), line.identifier);
+    EXPECT_STREQ(h->IsA(), line.className);
+    auto* property = dynamic_cast<KELDrwPropertiesHeader*>(h);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->GetValues() == services->GetValues(), line.holder == WithValues);
+    EXPECT_EQ(KELDrwPropTbManagerImpl::SlotOf(line.identifier), line.slot);
+    h->Release();
+  }
+  for (const char* foreign : {"TPSZPosition", "DrwDimTolType", "DrwUnit"}) EXPECT_GT(KELDrwPropTbManagerImpl::SlotOf(foreign), 0);
 }

@@ -111,7 +111,8 @@ TEST_F(RegistryTest, StandardChangeWithoutToolbarResetsEveryListedHeader) {
       {"element with standard", true, false, false, true, true},
       {"whole drawing, style header", false, true, false, true, true},
       {"whole drawing, style header, no standard", false, true, false, false, true},
-      {"whole drawing without style header", false, false, false, true, false},
+      // Without a style header only the standard is not kept: the headers are reset all the same.
+      {"whole drawing without style header", false, false, false, true, true},
       {"reloaded", false, false, true, true, true},
   };
   for (const Case& c : cases) {

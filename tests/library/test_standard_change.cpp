@@ -44,13 +44,14 @@ TEST_F(StandardChangeTest, TheToolbarsReloadTheCurrentStyleOfEachNewStandard) {
   EXPECT_EQ(Shown(size), "3.2");  // 3.175 mm
   EXPECT_EQ(Button(bold)->GetState(), KELDlgChkOff);
 
-  // A new standard of its own current styles: the combo shows that of the first type it lists, and
-  // the text headers no longer show the style picked under the first standard.
+  // A new standard of its own current styles: the combo shows that of the type picked before (it
+  // serves the text headers), and the text headers no longer show the style picked under the
+  // first standard.
   ChangeTo("ISO");
   EXPECT_TRUE(style->HasStyles());
   KELUnicodeString type, name;
   style->GetSelectedStyle(type, name);
-  EXPECT_EQ(type.str() + "/" + name.str(), "Point/Point.Standard");
+  EXPECT_EQ(type.str() + "/" + name.str(), "Text/Text.Standard");
   EXPECT_EQ(Shown(font), "SSS3");
   EXPECT_EQ(Shown(size), "3.5");
   EXPECT_EQ(Button(bold)->GetState(), KELDlgChkOff);

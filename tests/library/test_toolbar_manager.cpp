@@ -269,11 +269,12 @@ TEST_F(ManagerTest, HeadersAreRefreshedAndResetFromTheLastRegisteredToTheFirst) 
 
   journal.clear();
   layout->PropertiesModified();
-  // The style header first and apart, then every identifier from the last registered.
+  // The style header first and apart, then every identifier from the last registered, then the
+  // style header with the whole work list.
   EXPECT_EQ(journal, (std::vector<std::string>{"DrwStyle reset", "DrwStyle mode0", "DrwStyle update",
                                                "DrwUnderline mode0", "DrwUnderline update", "DrwItalic mode0",
                                                "DrwItalic update", "DrwBold mode0", "DrwBold update",
-                                               "DrwStyle mode0", "DrwStyle update"}));
+                                               "DrwStyle mode0", "DrwStyle update", "DrwStyle update"}));
 
   journal.clear();
   editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
@@ -776,7 +777,7 @@ TEST_F(ManagerTest, ObjectsThatReportThemselvesNullAreLeftOutAsObjectsWithoutThe
   ASSERT_EQ(automation->ClearObjects(), S_OK);
 }
 
-TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersAndPropagateTheStyle) {
+TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersPropagateTheStyleAndShowTheObjectsAgain) {
   struct Case {
     const char* what;
     int kind;
@@ -786,12 +787,13 @@ TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersAndPropagateTheStyle) {
   };
   const Case cases[] = {
       {"kind 1", 1, 0, "Text",
-       {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "update"}},
+       {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "mode0", "update", "update"}},
       {"kind 1, no style type shown", 1, 0, "",
-       {"reset", "mode0", "update", "reset", "selected", "show", "selected", "propagate Std1/", "update"}},
-      {"kind 2", 2, 0, "Text", {"reset", "mode0", "update", "reset", "update"}},
+       {"reset", "mode0", "update", "reset", "selected", "show", "selected", "propagate Std1/", "mode0", "update",
+        "update"}},
+      {"kind 2", 2, 0, "Text", {"reset", "mode0", "update", "reset", "mode0", "update", "update"}},
       {"kind 2 in workshop context 2", 2, 2, "Text",
-       {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "update"}},
+       {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "mode0", "update", "update"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -805,7 +807,8 @@ TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersAndPropagateTheStyle) {
 
     EXPECT_EQ(Manager()->RefreshHeaders(c.kind), S_OK);
     EXPECT_EQ(style->calls, c.styleCalls);
-    EXPECT_EQ(bold->calls, std::vector<std::string>{"reset"});
+    // Reset to the new standard's defaults, then its objects shown again.
+    EXPECT_EQ(bold->calls, (std::vector<std::string>{"reset", "mode0", "update"}));
     EXPECT_TRUE(KELDiagnostics::Assertions().empty());
     toolbar->Hide();
     Drop({style, bold});
@@ -881,8 +884,9 @@ TEST_F(ManagerTest, HeaderLookUpsCheckTheClass) {
   }
 
   KELDiagnostics::Clear();
+  // A toolbar without a style header has no styles; nothing is broken.
   EXPECT_EQ(manager->HasStyles(), 0);
-  EXPECT_EQ(Reports("ON POINTER "), 1);
+  EXPECT_EQ(Reports("ON POINTER "), 0);
   KELTestStyleHeader* style = Keep(new KELTestStyleHeader(), false);
   for (unsigned char flag : {0, 1}) {
     style->hasStyles = flag;
@@ -1059,7 +1063,7 @@ TEST_F(AutomationTest, RefreshReloadsTheStyleOnlyAfterAStandardChange) {
     ASSERT_FALSE(style->calls.empty());
     EXPECT_EQ(style->calls.front() == "reload", c.reload);
     const std::vector<std::string> expected =
-        c.resets ? std::vector<std::string>{"reset"} : std::vector<std::string>{"mode0", "update"};
+        c.resets ? std::vector<std::string>{"reset", "mode0", "update"} : std::vector<std::string>{"mode0", "update"};
     EXPECT_EQ(bold->calls, expected);
   }
 }

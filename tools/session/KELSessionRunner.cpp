@@ -152,6 +152,7 @@ KELSessionRunner::~KELSessionRunner() {
   for (auto& [key, header] : headers_) header->Release();
   headers_.clear();
   Idle();
+  factory_.reset();
   KELUndoStack::Get().Clear();
   KELFrmLayout::DestroyLayout();
   document_->SetStandard(nullptr);
@@ -420,10 +421,13 @@ bool KELSessionRunner::Show(const Words& w, int number) {
     for (std::size_t j = 1; j < i; ++j)
       if (w[j] == w[i]) return Fail(number, "'" + w[i] + "' is given twice");
   }
+  // Made with the first toolbar, as a workbench makes it when it starts: its holder reads the
+  // modes of the settings written before.
+  if (!factory_) factory_ = std::make_unique<KELDrwPropTbServices>(0);
   std::vector<std::pair<std::string, KELCommandHeader*>> made;
   for (std::size_t i = 1; i < w.size(); ++i) {
     std::size_t before = KELDiagnostics::AssertionCount();
-    KELCommandHeader* header = KELDrwPropTbServices::CreatePropHeader(w[i].c_str(), 0);
+    KELCommandHeader* header = factory_->CreateWksPropHeader(w[i].c_str(), 0);
     if (!header) {
       // The factory's own report is not the user's business: the message says it.
       reportsSeen_ = std::max(reportsSeen_, before + 1);

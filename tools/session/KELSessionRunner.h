@@ -14,6 +14,7 @@ class KELFrmLayout;
 class KELFrmToolbar;
 class KELCommandHeader;
 class KELDrwStandard;
+class KELDrwPropTbServices;
 class KELSessionHtmlWriter;
 struct KELSessionRow;
 struct KELDrwPlacementData;
@@ -113,6 +114,9 @@ class KELSessionRunner {
   KELFrmEditor* editor_ = nullptr;
   KELDrwStandard* standard_ = nullptr;
   KELFrmToolbar* toolbar_ = nullptr;
+  // One factory for the workshop, as a workbench has: every header shares its values holder, so
+  // that the creation values remembered per style reach every header.
+  std::unique_ptr<KELDrwPropTbServices> factory_;
   std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
   std::size_t reportsSeen_ = 0;
   std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
