@@ -242,8 +242,10 @@ class ComboBridge : public KELStudioBridge {
   ComboBridge(KELFrmToolbar* t, std::string k, KELCommandHeader* h, Act a)
       : KELStudioBridge(t, std::move(k), h, std::move(a)), _box(Own(new Box(this))) {
     _box->setObjectName(QString::fromStdString(GetId()));
-    _box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    _box->setMinimumContentsLength(6);
+    // As wide as ten characters whatever its lines (a long frame name would widen the toolbar);
+    // its list as wide as its longest line.
+    _box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _box->setMinimumContentsLength(10);
     QObject::connect(_box, &QComboBox::activated, _box, [this](int index) {
       _picking = true;
       Play("pick " + GetId() + " #" + std::to_string(index));
@@ -288,6 +290,7 @@ class ComboBridge : public KELStudioBridge {
         _box->clear();
         for (int i = 0; i < host->GetLineCount(); ++i)
           _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
+        _box->view()->setMinimumWidth(_box->view()->sizeHintForColumn(0) + 24);
       }
       const QString placeholder = s == KELSensNeutral ? "(varies)" : "";
       if (_box->placeholderText() != placeholder) _box->setPlaceholderText(placeholder);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
@@ -156,6 +157,8 @@ void KELStudioWindow::RebuildToolbars() {
   // A toolbar without a control shown takes no room.
   for (QToolBar* b : _toolbars) b->setVisible(!b->actions().isEmpty());
   LayToolbars();
+  // New widgets know their size once polished: laid again when Qt's loop comes back.
+  QTimer::singleShot(0, this, [this] { LayToolbars(); });
 }
 
 void KELStudioWindow::LayToolbars() {
@@ -178,6 +181,11 @@ void KELStudioWindow::LayToolbars() {
 
 void KELStudioWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  LayToolbars();
+}
+
+void KELStudioWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   LayToolbars();
 }
 

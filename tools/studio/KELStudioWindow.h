@@ -44,6 +44,7 @@ class KELStudioWindow : public QMainWindow {
  protected:
   void keyPressEvent(QKeyEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
 
  private:
   void BuildMenus();
