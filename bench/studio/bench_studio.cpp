@@ -101,6 +101,11 @@ void Report(benchmark::State& state, double studio, double toolbar, int n) {
 void RubberBand(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Drawing d(n);
+  // A first band makes the elements' selection paths, once (the toolbar's side has its paths
+  // made): what is measured is every band after it.
+  d.Band();
+  d.session.Select({}, KELStudioSession::Selection::Replace);
+  d.window->Sync(KELStudioWindow::Change::Selection);
   double studio = 0, toolbar = 0;
   for (auto _ : state) {
     // The window: the band released, the toolbars read, the canvas drawn.

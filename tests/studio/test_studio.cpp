@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,18 +16,25 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 
+#include "KELCommand.h"
+#include "KELCommandHeader.h"
 #include "KELDrwModel.h"
 #include "KELIDftDocument.h"
 #include "KELSessionRunner.h"
+#include "KELSettingRepository.h"
 #include "KELStudioApp.h"
 #include "KELStudioBridges.h"
 #include "KELStudioCanvas.h"
@@ -431,4 +440,190 @@ int main(int argc, char** argv) {
   KELStudioSetUpApplication(application);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+namespace {
+// Acts on the next popup menu or modal dialog of type W once it shows (its exec holds the test
+// until then); gives up after two seconds, closing what is open, so that a test fails instead of
+// hanging.
+template <class W>
+void WhenShown(std::function<void(W*)> act) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act] {
+    QWidget* shown = QApplication::activePopupWidget();
+    if (!shown) shown = QApplication::activeModalWidget();
+    if (auto* target = qobject_cast<W*>(shown); target && target->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      act(target);
+    } else if (++*tries > 200) {
+      timer->stop();
+      timer->deleteLater();
+      if (shown) shown->close();
+    }
+  });
+  timer->start(10);
+}
+
+// Right-clicks a widget through its window, as the platform delivers a click (the context menu
+// comes from the window).
+void RightClick(QWidget* widget) {
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                    widget->mapTo(top, widget->rect().center()));
+}
+
+// Picks a menu's item by the setup item it names, with the keyboard.
+void PickItem(QMenu* menu, const QString& item) {
+  for (QAction* a : menu->actions())
+    if (a->data().toString() == item) menu->setActiveAction(a);
+  QTest::keyClick(menu, Qt::Key_Return);
+}
+
+QAction* MenuAction(QMainWindow& window, const QString& text) {
+  for (QAction* menu : window.menuBar()->actions())
+    if (menu->menu())
+      for (QAction* a : menu->menu()->actions())
+        if (a->text() == text) return a;
+  return nullptr;
+}
+}  // namespace
+
+// The drafting settings dialog writes, on OK, each setting changed as the runner's setting line
+// does (the drafting options' repository holds it), and nothing on Cancel.
+TEST_F(StudioTest, TheSettingsDialogWritesTheChangedSettings) {
+  Bench bench("make text T\nshow DrwBold\nselect T\n");
+  QAction* settings = MenuAction(*bench.window, "Drafting &settings…");
+  ASSERT_NE(settings, nullptr);
+  KELSettingRepository* options = KELSettingRepository::GetRepository("DraftingOptions");
+  ASSERT_NE(options, nullptr);
+  auto read = [&](const char* name) {
+    int value = 0;
+    options->ReadAttr(name, &value, 1);
+    return value;
+  };
+  // Types the next value of a field, as a person does: everything selected, then the digits.
+  auto typeNext = [](QDialog* dialog, const char* name) {
+    auto* field = dialog->findChild<QSpinBox*>(name);
+    if (!field) return -1;
+    const int next = field->value() + 1;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(next));
+    return next;
+  };
+  int bold = -1, italic = -1;
+  WhenShown<QDialog>([&](QDialog* dialog) {
+    EXPECT_EQ(dialog->objectName(), "DraftingSettings");
+    bold = typeNext(dialog, "KELDrwTbBoldSetting");
+    italic = typeNext(dialog, "KELDrwTbItalicSetting");
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  settings->trigger();
+  ASSERT_TRUE(bold >= 0 && italic >= 0);
+  const std::vector<std::string>& recorded = bench.session.GetRecorded();
+  ASSERT_GE(recorded.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(recorded.end() - 2, recorded.end()),
+            (std::vector<std::string>{"setting KELDrwTbBoldSetting " + std::to_string(bold),
+                                      "setting KELDrwTbItalicSetting " + std::to_string(italic)}));
+  EXPECT_EQ(read("KELDrwTbBoldSetting"), bold);
+  EXPECT_EQ(read("KELDrwTbItalicSetting"), italic);
+
+  // Cancel: what was typed is dropped.
+  const std::size_t lines = bench.session.GetRecorded().size();
+  bool seen = false;
+  WhenShown<QDialog>([&](QDialog* dialog) {
+    seen = typeNext(dialog, "KELDrwTbBoldSetting") >= 0;
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+  });
+  settings->trigger();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(bench.session.GetRecorded().size(), lines);
+  EXPECT_EQ(read("KELDrwTbBoldSetting"), bold);
+}
+
+// A right click on a control opens its setup menu; an item with an edition panel asks for its
+// value, which OK writes (the field shows the new precision) and Cancel drops.
+TEST_F(StudioTest, TheSetupMenuOpensTheEditionPanel) {
+  Bench bench("make text T x=5 y=7\nshow DrwXPosition\nselect T\n");
+  ASSERT_EQ(bench.errors, "");
+  QWidget* x = bench.window->FindBridge("DrwXPosition")->GetWidget();
+  auto* field = x->findChild<QLineEdit*>("field");
+  ASSERT_NE(field, nullptr);
+  const QString before = field->text();
+  auto panel = [&](const char* value, QDialogButtonBox::StandardButton button) {
+    bool menu = false, asked = false;
+    WhenShown<QMenu>([&, value, button](QMenu* m) {
+      menu = true;
+      WhenShown<QInputDialog>([&, value, button](QInputDialog* dialog) {
+        asked = true;
+        auto* spin = dialog->findChild<QDoubleSpinBox*>();
+        ASSERT_NE(spin, nullptr);
+        spin->selectAll();
+        QTest::keyClicks(spin, value);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(button), Qt::LeftButton);
+      });
+      PickItem(m, "SetPrecision");
+    });
+    RightClick(field);
+    EXPECT_TRUE(menu && asked);
+  };
+  panel("1", QDialogButtonBox::Ok);
+  const std::vector<std::string>& recorded = bench.session.GetRecorded();
+  ASSERT_GE(recorded.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(recorded.end() - 2, recorded.end()),
+            (std::vector<std::string>{"menu DrwXPosition SetPrecision", "panel DrwXPosition 1 ok"}));
+  EXPECT_EQ(field->text().toStdString(), "5.0 mm") << "before: " << before.toStdString();
+
+  panel("4", QDialogButtonBox::Cancel);
+  EXPECT_EQ(bench.session.GetRecorded().back(), "panel DrwXPosition cancel");
+  EXPECT_EQ(field->text().toStdString(), "5.0 mm");
+}
+
+// The host hides and shows its toolbar (its representations die at idle and are made again):
+// the mirrored control shows the new widget and acts on it, and when the host hides the toolbar
+// for good, the control is disabled at once (the widget's deletion was heard).
+TEST_F(StudioTest, ABridgeFollowsItsHostWidgetThroughHideAndShow) {
+  Bench bench("make text A x=0 y=0\nmake text B x=0 y=20\nshow DrwBold\nselect A B\n");
+  ASSERT_EQ(bench.errors, "");
+  auto* bold = bench.Widget<QToolButton>("DrwBold");
+  ASSERT_TRUE(bold && bold->isEnabled());
+  KELFrmToolbar* toolbar = bench.session.GetToolbar();
+  toolbar->Hide();
+  toolbar->Show();
+  KELHostIdle();
+  QApplication::processEvents();
+  ASSERT_TRUE(bold->isEnabled());
+  const std::size_t steps = KELUndoStack::Get().GetUndoNames().size();
+  QTest::mouseClick(bold, Qt::LeftButton);
+  EXPECT_TRUE(bench.Get("A").Text().bold);
+  EXPECT_TRUE(bench.Get("B").Text().bold);
+  EXPECT_EQ(KELUndoStack::Get().GetUndoNames().size(), steps + 1);
+  EXPECT_TRUE(bold->isChecked());
+  // The widget the bridge follows now is the new one: its death disables the control.
+  toolbar->Hide();
+  KELHostIdle();
+  QApplication::processEvents();
+  EXPECT_FALSE(bold->isEnabled());
+  toolbar->Show();
+}
+
+// With every key shown, a window 1280 pixels wide lays its toolbars in rows that show every
+// control: none is left in a toolbar's overflow menu.
+TEST_F(StudioTest, EveryControlIsSeenAt1280Pixels) {
+  std::string keys;
+  for (const auto& [toolbar, group] : KELStudioWindow::ToolbarKeys())
+    for (const std::string& key : group) keys += " " + key;
+  Bench bench("make text T string=Note\nmake dimension D\nselect T\nshow" + keys + "\n");
+  ASSERT_EQ(bench.errors, "");
+  bench.window->resize(1280, 800);
+  QApplication::processEvents();
+  for (const auto& bridge : bench.window->GetBridges())
+    EXPECT_TRUE(bridge->GetWidget()->isVisible()) << bridge->GetKey();
+  for (QToolBar* bar : bench.window->findChildren<QToolBar*>()) {
+    auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!more || !more->isVisible()) << bar->objectName().toStdString();
+  }
+  bench.window->grab().save(QString::fromStdString(std::string(KEL_TEST_BINARY_DIR) + "/every-key.png"));
 }

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -44,7 +45,25 @@
 KELStudioBridge::KELStudioBridge(KELFrmToolbar* toolbar, std::string key, KELCommandHeader* header, Act act)
     : _toolbar(toolbar), _key(std::move(key)), _id(header->GetID().str()), _header(header), _act(std::move(act)) {}
 
-KELStudioBridge::~KELStudioBridge() { delete _owned.data(); }
+KELStudioBridge::~KELStudioBridge() {
+  if (_watcher) _watcher->Release();
+  delete _owned.data();
+}
+
+void KELStudioBridge::Watch(KELDialog* widget) {
+  if (widget && _watched.Get() == static_cast<KELBaseUnknown*>(widget)) return;
+  // A watcher of its own per widget: released, it takes its callback off a widget still alive.
+  if (_watcher) _watcher->Release();
+  _watcher = nullptr;
+  _watched = widget ? KELBaseUnknown_WR(widget) : KELBaseUnknown_WR();
+  if (!widget) return;
+  _watcher = new KELEventSubscriber();
+  // Told from the widget's destructor, inside the host's idle time: nothing is read there; the
+  // sync waits for Qt's loop (and is dropped with the Qt widget).
+  _watcher->AddCallback(widget, KELCommand::Delete(), [this](const KELCallbackEvent&) {
+    if (_owned) QTimer::singleShot(0, _owned.data(), [this] { Sync(); });
+  });
+}
 
 unsigned long KELStudioBridge::Sensitivity(const KELDialog* host) const {
   if (!host) return KELSensDisabled;
@@ -184,6 +203,7 @@ class CheckBridge : public KELStudioBridge {
   QWidget* GetWidget() override { return _button; }
   void Sync() override {
     auto* host = KELSessionFindWidget<KELDlgCheckButton>(HostDialog());
+    Watch(host);
     const unsigned long s = Sensitivity(host);
     QSignalBlocker block(_button);
     _button->setChecked(host && s != KELSensNeutral && host->GetState() == KELDlgChkOn);
@@ -222,8 +242,10 @@ class ComboBridge : public KELStudioBridge {
   ComboBridge(KELFrmToolbar* t, std::string k, KELCommandHeader* h, Act a)
       : KELStudioBridge(t, std::move(k), h, std::move(a)), _box(Own(new Box(this))) {
     _box->setObjectName(QString::fromStdString(GetId()));
-    _box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    _box->setMinimumContentsLength(6);
+    // As wide as ten characters whatever its lines (a long frame name would widen the toolbar);
+    // its list as wide as its longest line.
+    _box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _box->setMinimumContentsLength(10);
     QObject::connect(_box, &QComboBox::activated, _box, [this](int index) {
       _picking = true;
       Play("pick " + GetId() + " #" + std::to_string(index));
@@ -244,6 +266,7 @@ class ComboBridge : public KELStudioBridge {
   }
   void Sync() override {
     KELDlgCombo* host = HostCombo();
+    Watch(host);
     const unsigned long s = Sensitivity(host);
     QSignalBlocker block(_box);
     if (host) {
@@ -267,16 +290,22 @@ class ComboBridge : public KELStudioBridge {
         _box->clear();
         for (int i = 0; i < host->GetLineCount(); ++i)
           _box->addItem(Picture(host, i), lines[static_cast<std::size_t>(i)]);
+        _box->view()->setMinimumWidth(_box->view()->sizeHintForColumn(0) + 24);
       }
-      _box->setPlaceholderText(s == KELSensNeutral ? "(varies)" : "");
-      if (_box->isEditable()) _box->lineEdit()->setPlaceholderText(_box->placeholderText());
+      const QString placeholder = s == KELSensNeutral ? "(varies)" : "";
+      if (_box->placeholderText() != placeholder) _box->setPlaceholderText(placeholder);
+      if (_box->isEditable() && _box->lineEdit()->placeholderText() != placeholder)
+        _box->lineEdit()->setPlaceholderText(placeholder);
       const int selected = s == KELSensNeutral ? -1 : host->GetSelect();
       _box->setCurrentIndex(selected);
-      // The selected line's text, else the field's (what the host shows either way).
-      if (_box->isEditable())
-        _box->lineEdit()->setText(s == KELSensNeutral ? QString()
-                                  : selected >= 0     ? lines[static_cast<std::size_t>(selected)].trimmed()
-                                                      : QString::fromStdString(host->GetField().str()).trimmed());
+      // The selected line's text, else the field's (what the host shows either way). Set only
+      // when it differs: setting a field lays it out again.
+      if (_box->isEditable()) {
+        const QString text = s == KELSensNeutral ? QString()
+                             : selected >= 0     ? lines[static_cast<std::size_t>(selected)].trimmed()
+                                                 : QString::fromStdString(host->GetField().str()).trimmed();
+        if (_box->lineEdit()->text() != text) _box->lineEdit()->setText(text);
+      }
     }
     SyncCommon(_box, host, s);
   }
@@ -339,9 +368,12 @@ class SpinnerBridge : public KELStudioBridge {
   QWidget* GetWidget() override { return _frame; }
   void Sync() override {
     auto* host = KELSessionFindWidget<KELDlgSpinner>(HostDialog());
+    Watch(host);
     const unsigned long s = Sensitivity(host);
-    _field->setText(host && s != KELSensNeutral ? QString::fromStdString(Shown(*host)) : QString());
-    _field->setPlaceholderText(s == KELSensNeutral ? "(varies)" : "");
+    const QString text = host && s != KELSensNeutral ? QString::fromStdString(Shown(*host)) : QString();
+    if (_field->text() != text) _field->setText(text);
+    const QString placeholder = s == KELSensNeutral ? "(varies)" : "";
+    if (_field->placeholderText() != placeholder) _field->setPlaceholderText(placeholder);
     SyncCommon(_frame, host, s);
   }
 
@@ -383,6 +415,7 @@ class IconBoxBridge : public KELStudioBridge {
   QWidget* GetWidget() override { return _frame; }
   void Sync() override {
     KELDlgIconBox* box = KELSessionFindWidget<KELDlgIconBox>(HostDialog());
+    Watch(box);
     const unsigned long s = Sensitivity(box);
     std::vector<int> icons;  // child indexes of the icons, in order
     if (box)
@@ -452,6 +485,7 @@ class ChooserBridge : public KELStudioBridge {
   void Sync() override {
     KELDialog* host = HostDialog();
     auto* push = KELSessionFindWidget<KELDlgPushButton>(host);
+    Watch(push);
     const unsigned long s = Sensitivity(push);
     QPixmap picture(28, 28);
     picture.fill(Qt::white);

@@ -11,7 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "KELBaseUnknown.h"
+
 class KELCommandHeader;
+class KELEventSubscriber;
 class KELDialog;
 class KELDrwEditionPanel;
 class KELFrmToolbar;
@@ -59,6 +62,9 @@ class KELStudioBridge {
   KELDrwEditionPanel* OpenPanel() const;
   // The setup menu of the control on a right click.
   void OfferSetupMenu(QWidget* widget);
+  // Follows the host widget the Qt widget shows now (null: none): its deletion makes the bridge
+  // sync again once the host's idle time is over.
+  void Watch(KELDialog* widget);
 
  private:
   KELFrmToolbar* _toolbar;  // the session's, which outlives the bridges
@@ -67,4 +73,6 @@ class KELStudioBridge {
   Act _act;
   QPointer<QWidget> _owned;
   mutable QPointer<QObject> _tipFilter;  // a child of the widget
+  KELBaseUnknown_WR _watched;              // the host widget shown: compared, never kept alive
+  KELEventSubscriber* _watcher = nullptr;  // subscribed to its deletion; its callbacks go with it
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "KELDrwGeometry.h"
 #include "KELDocument.h"
@@ -212,24 +213,32 @@ QSizeF KELStudioCanvas::Measure(KELDrwElement& e) const {
   const KELDrwTextAttributes& t = e.Text();
   const std::string& text = t.string.str().empty() ? e.GetName().str() : t.string.str();
   const unsigned flags = t.bold | t.italic << 1 | t.underline << 2 | t.overline << 3 | t.strikeThru << 4;
+  if (const Measured* m = _lastMeasured; m && m->flags == flags && m->text == text && m->font == t.fontName.str())
+    return m->size;
   const std::size_t hash =
       std::hash<std::string_view>()(text) * 31 + std::hash<std::string_view>()(t.fontName.str()) + flags;
   auto [first, last] = _measured.equal_range(hash);
   for (auto it = first; it != last; ++it)
-    if (it->second.flags == flags && it->second.text == text && it->second.font == t.fontName.str())
+    if (it->second.flags == flags && it->second.text == text && it->second.font == t.fontName.str()) {
+      _lastMeasured = &it->second;
       return it->second.size;
+    }
   if (_measured.size() > 100000) _measured.clear();  // a drawing of many distinct strings
   QFontMetricsF metrics(FontOf(e, 100));
   const QSizeF size(metrics.horizontalAdvance(TextOf(e)), metrics.height());
-  _measured.emplace(hash, Measured{t.fontName.str(), text, flags, size});
+  _lastMeasured = &_measured.emplace(hash, Measured{t.fontName.str(), text, flags, size})->second;
   return size;
 }
 
 void KELStudioCanvas::Index() {
-  _items.clear();
-  _itemOf.clear();
+  // The same objects in the same order (a write, not a creation or a deletion) keep their
+  // lookup and their selection marks.
+  std::vector<Item> before;
+  before.swap(_items);
+  bool same = true;
   KELDocument* document = _session.GetDocument();
   int unplaced = 0;
+  _items.reserve(before.size());
   for (int i = 1; i <= document->GetElementCount(); ++i) {
     KELDrwElement* e = document->GetElement(i);
     if (!e || !Drawn(e->GetKind()) || e->IsNull()) continue;
@@ -240,8 +249,17 @@ void KELStudioCanvas::Index() {
       if (e->GetKind() == KELDrwElementKind::View) offset += QPointF(30, -20);
       ++unplaced;
     }
-    _itemOf[e] = static_cast<int>(_items.size());
+    const std::size_t n = _items.size();
+    same = same && n < before.size() && before[n].element == e;
     _items.push_back({e, BoxOf(*e, offset), offset});
+  }
+  same = same && _items.size() == before.size();
+  if (!same) {
+    _selected.assign(_items.size(), 0);
+    _paths.assign(_items.size(), KELBaseUnknown_var());
+    _itemOf.clear();
+    for (std::size_t n = 0; n < _items.size(); ++n) _itemOf[_items[n].element] = static_cast<int>(n);
+    _markedVersion = ~0ul;
   }
   // The boxes are normalized already: their bounds are enough.
   double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
@@ -339,11 +357,52 @@ QRect KELStudioCanvas::ScreenBoxOf(const KELDrwElement* element) const {
   return it == _itemOf.end() ? QRect() : SheetToScreen().mapRect(_items[it->second].box).toAlignedRect();
 }
 
+std::vector<int> KELStudioCanvas::ItemsInside(const QRectF& sheet) const {
+  std::vector<int> out;
+  if (sheet.contains(_extent)) {
+    // A band around the whole drawing (a common gesture): every item, without the grid.
+    out.resize(_items.size());
+    std::iota(out.begin(), out.end(), 0);
+    return out;
+  }
+  out = Candidates(sheet);
+  std::erase_if(out, [&](int n) { return !sheet.contains(_items[static_cast<std::size_t>(n)].box); });
+  return out;
+}
+
 std::vector<KELDrwElement*> KELStudioCanvas::ObjectsInside(const QRectF& sheet) const {
   std::vector<KELDrwElement*> out;
-  for (int n : Candidates(sheet))
-    if (sheet.contains(_items[n].box)) out.push_back(_items[n].element);
+  for (int n : ItemsInside(sheet)) out.push_back(_items[n].element);
   return out;
+}
+
+void KELStudioCanvas::MarkSelection() {
+  if (_markedVersion == _session.GetSelectionVersion()) return;
+  _selected.resize(_items.size());
+  for (std::size_t n = 0; n < _items.size(); ++n) _selected[n] = _session.IsSelected(_items[n].element);
+  _markedVersion = _session.GetSelectionVersion();
+}
+
+void KELStudioCanvas::SelectItems(const std::vector<int>& items, KELStudioSession::Selection selection) {
+  using S = KELStudioSession::Selection;
+  MarkSelection();
+  const unsigned long version = _session.GetSelectionVersion();
+  std::vector<KELDrwElement*> elements;
+  elements.reserve(items.size());
+  KELListValKELBaseUnknown_var paths;
+  for (int n : items) {
+    const auto i = static_cast<std::size_t>(n);
+    elements.push_back(_items[i].element);
+    if (selection == S::Remove) continue;
+    if (!_paths[i]) _paths[i] = _session.PathOf(_items[i].element);
+    paths.Append(_paths[i]);
+  }
+  _session.Select(elements, selection, std::move(paths));
+  // Anything else than the one change asked for (a command reacting to it) is read again.
+  if (_session.GetSelectionVersion() != version + 1) return;
+  if (selection == S::Replace) std::fill(_selected.begin(), _selected.end(), 0);
+  for (int n : items) _selected[static_cast<std::size_t>(n)] = selection != S::Remove;
+  _markedVersion = _session.GetSelectionVersion();
 }
 
 KELDrwElement* KELStudioCanvas::ObjectAt(QPoint at) const {
@@ -395,48 +454,48 @@ KELDrwElement* KELStudioCanvas::ObjectAt(QPoint at) const {
 }
 
 void KELStudioCanvas::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), QColor(252, 252, 248));
-  painter.setRenderHint(QPainter::Antialiasing);
+  MarkSelection();
   const QTransform toScreen = SheetToScreen();
   const QRectF visible = toScreen.inverted().mapRect(QRectF(rect()));
-  // Objects smaller than a few pixels are drawn as their boxes, in one call for all of them.
-  QVector<QRectF> small, smallSelected;
+  // The ground and the objects smaller than a few pixels are written into one opaque layer pixel
+  // by pixel (tens of thousands of rectangles a pixel or two wide cost the painter far more than
+  // the pixels they cover), copied to the screen, and the other objects are drawn over it. The
+  // layer is kept from one paint to the next.
+  if (_layer.size() != size()) _layer = QImage(size(), QImage::Format_RGB32);
+  _layer.fill(QColor(252, 252, 248));
+  const int lw = _layer.width(), lh = _layer.height();
+  uchar* const bits = _layer.bits();  // once: each scanLine() call checks for a detach
+  const qsizetype stride = _layer.bytesPerLine();
+  const QRgb ink = qRgb(60, 60, 60), selectedInk = kSelection.rgb();
   const double w2 = width() / 2.0, h2 = height() / 2.0;
-  for (int n : Candidates(visible)) {
-    const Item& item = _items[n];
+  std::vector<int> large;
+  auto place = [&](int n) {
+    const Item& item = _items[static_cast<std::size_t>(n)];
     const QRectF& b = item.box;
-    if (!visible.intersects(b)) continue;
-    const bool selected = _session.IsSelected(item.element);
-    if (b.width() * _scale < 4 && b.height() * _scale < 4) {
-      const QRectF onScreen((b.left() - _centre.x()) * _scale + w2, h2 - (b.bottom() - _centre.y()) * _scale,
-                            std::max(1.0, b.width() * _scale), std::max(1.0, b.height() * _scale));
-      (selected ? smallSelected : small).push_back(onScreen);
-      continue;
+    if (!visible.intersects(b)) return;
+    if (b.width() * _scale >= 4 || b.height() * _scale >= 4) {
+      large.push_back(n);
+      return;
     }
+    const double left = (b.left() - _centre.x()) * _scale + w2, top = h2 - (b.bottom() - _centre.y()) * _scale;
+    const int x0 = std::max(0, int(left)), x1 = std::min(lw - 1, int(left + std::max(1.0, b.width() * _scale)));
+    const int y0 = std::max(0, int(top)), y1 = std::min(lh - 1, int(top + std::max(1.0, b.height() * _scale)));
+    const QRgb colour = _selected[static_cast<std::size_t>(n)] ? selectedInk : ink;
+    for (int y = y0; y <= y1; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+      for (int x = x0; x <= x1; ++x) row[x] = colour;
+    }
+  };
+  if (visible.contains(_extent))
+    for (int n = 0; n < static_cast<int>(_items.size()); ++n) place(n);
+  else
+    for (int n : Candidates(visible)) place(n);
+  QPainter painter(this);
+  painter.drawImage(0, 0, _layer);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (int n : large) {
     painter.setTransform(toScreen);
-    Draw(painter, item, selected);
-  }
-  painter.resetTransform();
-  if (!small.isEmpty() || !smallSelected.isEmpty()) {
-    // Written pixel by pixel into one layer: tens of thousands of rectangles a pixel or two wide
-    // cost the painter far more than the pixels they cover.
-    QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    auto fill = [&](const QVector<QRectF>& boxes, QRgb colour) {
-      const int w = layer.width(), h = layer.height();
-      for (const QRectF& r : boxes) {
-        const int x0 = std::max(0, int(r.left())), x1 = std::min(w - 1, int(r.right()));
-        const int y0 = std::max(0, int(r.top())), y1 = std::min(h - 1, int(r.bottom()));
-        for (int y = y0; y <= y1; ++y) {
-          auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
-          for (int x = x0; x <= x1; ++x) row[x] = colour;
-        }
-      }
-    };
-    fill(small, qRgb(60, 60, 60));
-    fill(smallSelected, kSelection.rgb());
-    painter.drawImage(0, 0, layer);
+    Draw(painter, _items[static_cast<std::size_t>(n)], _selected[static_cast<std::size_t>(n)]);
   }
   painter.resetTransform();
   if (_banding) {
@@ -699,19 +758,18 @@ void KELStudioCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (_banding) {
     _banding = false;
     const QRectF band = SheetToScreen().inverted().mapRect(QRectF(QRect(_pressAt, _dragAt).normalized()));
-    std::vector<KELDrwElement*> inside = ObjectsInside(band);
-    if (toggling) _session.Select(inside, S::Remove);
-    else _session.Select(inside, adding ? S::Add : S::Replace);
+    const std::vector<int> inside = ItemsInside(band);
+    SelectItems(inside, toggling ? S::Remove : adding ? S::Add : S::Replace);
   } else {
     KELDrwElement* hit = ObjectAt(_pressAt);
-    if (!hit) {
-      if (!adding && !toggling) _session.Select({}, S::Replace);
+    const auto it = hit ? _itemOf.find(hit) : _itemOf.end();
+    const std::vector<int> items = it == _itemOf.end() ? std::vector<int>() : std::vector<int>{it->second};
+    if (items.empty()) {
+      if (!adding && !toggling) SelectItems({}, S::Replace);
     } else if (toggling) {
-      _session.Select({hit}, _session.IsSelected(hit) ? S::Remove : S::Add);
-    } else if (adding) {
-      _session.Select({hit}, S::Add);
+      SelectItems(items, _session.IsSelected(hit) ? S::Remove : S::Add);
     } else {
-      _session.Select({hit}, S::Replace);
+      SelectItems(items, adding ? S::Add : S::Replace);
     }
   }
   update();

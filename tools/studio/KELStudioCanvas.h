@@ -2,6 +2,7 @@
 // boxes for hit tests and for drawing only what is visible, zoom and pan, and selection with the
 // mouse (click, shift-click adds, ctrl-click adds or removes, rubber band) through the session.
 #pragma once
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QTransform>
@@ -11,8 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "KELStudioSession.h"
+
 class KELDrwElement;
-class KELStudioSession;
 
 class KELStudioCanvas : public QWidget {
  public:
@@ -25,6 +27,7 @@ class KELStudioCanvas : public QWidget {
   QRect ScreenBoxOf(const KELDrwElement* element) const;
   // The objects whose boxes lie inside a rectangle of sheet millimetres.
   std::vector<KELDrwElement*> ObjectsInside(const QRectF& sheet) const;
+  std::vector<int> ItemsInside(const QRectF& sheet) const;
   // The object drawn at a point of the widget, or null.
   KELDrwElement* ObjectAt(QPoint at) const;
   std::vector<KELDrwElement*> AllObjects() const;
@@ -49,6 +52,11 @@ class KELStudioCanvas : public QWidget {
     QPointF offset;  // where an object without a place of its own is laid out
   };
   void Index();
+  // Marks the items the editor's selection holds, when it changed since they were marked.
+  void MarkSelection();
+  // Changes the selection through the session as the mouse asked; the items it names are marked
+  // at once when the session saw that one change only (no lookup per object).
+  void SelectItems(const std::vector<int>& items, KELStudioSession::Selection how);
   std::vector<int> Candidates(const QRectF& sheet) const;
   void Draw(QPainter& painter, const Item& item, bool selected) const;
   QRectF BoxOf(KELDrwElement& element, QPointF offset) const;
@@ -60,10 +68,15 @@ class KELStudioCanvas : public QWidget {
     QSizeF size;
   };
   mutable std::unordered_multimap<std::size_t, Measured> _measured;
+  mutable const Measured* _lastMeasured = nullptr;  // texts in a row often share font and string
 
   KELStudioSession& _session;
   std::vector<Item> _items;
   std::unordered_map<const KELDrwElement*, int> _itemOf;
+  QImage _layer;  // the ground and the small objects, drawn again at each paint
+  std::vector<KELBaseUnknown_var> _paths;  // by item: its selection path, once asked for
+  std::vector<char> _selected;  // by item: held by the editor's selection (kept apart: a band sets them all)
+  unsigned long _markedVersion = ~0ul;  // the session's selection version the items' marks show
   // The grid: cells of _cell millimetres from _origin, each listing the items it overlaps.
   QPointF _origin;
   double _cell = 10;

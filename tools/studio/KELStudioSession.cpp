@@ -25,6 +25,7 @@ KELStudioSession::~KELStudioSession() {
 void KELStudioSession::OnSelectionChanged(const KELCallbackEvent& event) {
   auto* change = dynamic_cast<KELCSOChangeNotification*>(event.notification);
   if (!change) return;
+  ++_selectionVersion;
   auto leaf = [](KELBaseUnknown* path) {
     auto* p = dynamic_cast<KELPathElement*>(path);
     return p ? KELDrwElement::Of(p->GetLeaf()) : nullptr;
@@ -66,18 +67,20 @@ void KELStudioSession::PlayScript(std::istream& script, std::string& errors) {
   }
 }
 
-void KELStudioSession::Select(const std::vector<KELDrwElement*>& elements, Selection how) {
+void KELStudioSession::Select(const std::vector<KELDrwElement*>& elements, Selection how,
+                              KELListValKELBaseUnknown_var named) {
   KELCSO* cso = _runner->GetEditor()->GetCSO();
   std::string line;
+  // named: the paths whose names end the line, when it is written
   if (how == Selection::Replace && elements.empty()) {
     if (cso->GetSize() == 0) return;
     cso->Empty();
     line = "select none";
   } else {
     if (elements.empty()) return;
-    KELListValKELBaseUnknown_var paths;
     line = how == Selection::Replace ? "select" : how == Selection::Add ? "add" : "deselect";
     if (how == Selection::Remove) {
+      KELListValKELBaseUnknown_var paths;
       std::unordered_set<KELBaseUnknown*> leaving;
       for (KELDrwElement* e : elements) leaving.insert(e->AsUnknown());
       for (int i = 1; i <= cso->GetSize(); ++i) {
@@ -86,15 +89,42 @@ void KELStudioSession::Select(const std::vector<KELDrwElement*>& elements, Selec
       }
       if (paths.Size() == 0) return;
       cso->RemoveElements(paths);
+      named = KELListValKELBaseUnknown_var();
+      for (KELDrwElement* e : elements) {
+        line += ' ';
+        line += e->GetName().str();
+      }
     } else {
-      for (KELDrwElement* e : elements) paths.Append(PathOf(e));
-      if (how == Selection::Add) cso->AddElements(paths);
-      else cso->SetElements(paths);
+      if (named.Size() != static_cast<int>(elements.size())) {
+        named = KELListValKELBaseUnknown_var();
+        for (KELDrwElement* e : elements) named.Append(PathOf(e));
+      }
+      if (how == Selection::Add) cso->AddElements(named);
+      else cso->SetElements(named);
     }
-    for (KELDrwElement* e : elements) line += " " + e->GetName().str();
   }
   KELHostIdle();
-  Keep(line);
+  if (named.Size() == 0 || _record.is_open()) {
+    Name(line, named);
+    Keep(line);
+    return;
+  }
+  _recorded.push_back(std::move(line));
+  _unnamed.emplace_back(_recorded.size() - 1, std::move(named));
+}
+
+void KELStudioSession::Name(std::string& line, const KELListValKELBaseUnknown_var& paths) {
+  for (int i = 1; i <= paths.Size(); ++i)
+    if (KELDrwElement* e = KELDrwElement::Of(static_cast<KELPathElement*>(paths[i].get())->GetLeaf())) {
+      line += ' ';
+      line += e->GetName().str();
+    }
+}
+
+const std::vector<std::string>& KELStudioSession::GetRecorded() const {
+  for (auto& [index, paths] : _unnamed) Name(_recorded[index], paths);
+  _unnamed.clear();
+  return _recorded;
 }
 
 KELBaseUnknown_var KELStudioSession::PathOf(KELDrwElement* element) {
@@ -118,7 +148,7 @@ bool KELStudioSession::RecordTo(const std::string& path) {
   _record.open(path, std::ios::out | std::ios::trunc);
   if (!_record) return false;
   _record << "# Recorded by kel-studio: kel-session replays it.\n";
-  for (const std::string& line : _recorded) _record << line << "\n";
+  for (const std::string& line : GetRecorded()) _record << line << "\n";
   _record.flush();
   return static_cast<bool>(_record);
 }

@@ -37,15 +37,20 @@ class KELStudioSession {
 
   enum class Selection { Replace, Add, Remove };
   // Changes the selection as a mouse does: one change of the editor's selection.
-  void Select(const std::vector<KELDrwElement*>& elements, Selection how);
+  // Paths, when given, are the elements' own (PathOf), one each in the same order.
+  void Select(const std::vector<KELDrwElement*>& elements, Selection how, KELListValKELBaseUnknown_var paths = {});
+  // The path the mouse selects an element by: made once, then handed out each time.
+  KELBaseUnknown_var PathOf(KELDrwElement* element);
   bool IsSelected(const KELDrwElement* element) const { return _selected.count(element) != 0; }
+  // Counts the changes of the editor's selection, whoever made them.
+  unsigned long GetSelectionVersion() const { return _selectionVersion; }
   std::vector<KELDrwElement*> GetSelection() const;
   int GetSelectionSize() const;
 
   // Keeps the lines played from now on in that file as well (the lines kept so far first);
   // false when it cannot be written.
   bool RecordTo(const std::string& path);
-  const std::vector<std::string>& GetRecorded() const { return _recorded; }
+  const std::vector<std::string>& GetRecorded() const;
 
   // The drafting errors shown since the last call.
   std::vector<std::string> TakeShownErrors();
@@ -59,19 +64,24 @@ class KELStudioSession {
 
  private:
   void Keep(const std::string& line);
+  // Ends a selection line with the names of the paths' elements.
+  static void Name(std::string& line, const KELListValKELBaseUnknown_var& paths);
   // Follows each change of the editor's selection: the elements that left and came.
   void OnSelectionChanged(const KELCallbackEvent& event);
-  KELBaseUnknown_var PathOf(KELDrwElement* element);
 
   std::ostringstream _out, _err;  // what the runner prints: the window shows the state itself
   std::unique_ptr<KELSessionRunner> _runner;
   int _number = 0;
   std::string _lastError, _lastState;
-  std::vector<std::string> _recorded;
+  mutable std::vector<std::string> _recorded;
+  // Selection lines kept as their paths until the lines are read (a band of many objects does
+  // not write their names while the person waits): the line's index and the paths, in order.
+  mutable std::vector<std::pair<std::size_t, KELListValKELBaseUnknown_var>> _unnamed;
   std::ofstream _record;
   // The selected elements, each with the number of its paths in the selection.
   std::unordered_map<const KELDrwElement*, int> _selected;
   unsigned long _selectionCallback = 0;
+  unsigned long _selectionVersion = 0;
   std::size_t _errorsSeen = 0;
   // The selection paths of the elements the mouse selected (released before the drawing).
   std::unordered_map<const KELDrwElement*, KELBaseUnknown_var> _paths;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
@@ -57,8 +58,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& KELStudioWi
   static const std::vector<std::pair<std::string, std::vector<std::string>>> keys = {
       {"Text",
        {"DrwFontName", "DrwFontSize", "DrwBold", "DrwItalic", "DrwUnderline", "DrwOverline", "DrwStrikeThru",
-        "DrwSuperScript", "DrwSubScript", "DrwXScript", "DrwXLine", "DrwJustifLeft", "DrwJustifCenter",
-        "DrwJustifRight", "DrwJustification", "DrwTextAnchor", "DrwTextFrame", "DrwTextSymbol"}},
+        "DrwSuperScript", "DrwSubScript", "DrwXScript", "DrwXLine"}},
+      {"Text layout",
+       {"DrwJustifLeft", "DrwJustifCenter", "DrwJustifRight", "DrwJustification", "DrwTextAnchor", "DrwTextFrame",
+        "DrwTextSymbol"}},
       {"Dimension", {"DrwDimLine", "DrwTolDescrip", "DrwTolerance", "DrwNumDisp", "DrwPrecision"}},
       {"Graphic", {"DrwColor", "DrwThickness", "DrwLineType", "DrwPointType", "DrwPattern"}},
       {"Placement", {"DrwXPosition", "DrwYPosition", "DrwOrientation"}},
@@ -81,7 +84,6 @@ KELStudioWindow::KELStudioWindow(KELStudioSession& session)
     bar->setObjectName(QString::fromStdString(name));
     bar->setIconSize(QSize(22, 22));
     _toolbars.push_back(bar);
-    if (name == "Dimension" || name == "Placement") insertToolBarBreak(bar);
   }
   auto* dock = new QDockWidget("History", this);
   dock->setObjectName("HistoryDock");
@@ -154,6 +156,37 @@ void KELStudioWindow::RebuildToolbars() {
   }
   // A toolbar without a control shown takes no room.
   for (QToolBar* b : _toolbars) b->setVisible(!b->actions().isEmpty());
+  LayToolbars();
+  // New widgets know their size once polished: laid again when Qt's loop comes back.
+  QTimer::singleShot(0, this, [this] { LayToolbars(); });
+}
+
+void KELStudioWindow::LayToolbars() {
+  // Rows filled in order, a toolbar that would not fit whole going to the next row: no control
+  // is hidden in a toolbar's overflow menu while the window is wider than every toolbar.
+  // Only the breaks that change are touched: each change lays the window out again.
+  const int room = width() - 8;  // the toolbar area's own margins
+  int used = 0;
+  for (QToolBar* bar : _toolbars) {
+    bool breaks = false;
+    if (!bar->isHidden()) {
+      const int wide = bar->sizeHint().width();
+      breaks = used > 0 && used + wide > room;
+      used = (breaks ? 0 : used) + wide;
+    }
+    if (breaks && !toolBarBreak(bar)) insertToolBarBreak(bar);
+    if (!breaks && toolBarBreak(bar)) removeToolBarBreak(bar);
+  }
+}
+
+void KELStudioWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayToolbars();
+}
+
+void KELStudioWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  LayToolbars();
 }
 
 void KELStudioWindow::Sync(Change change) {
@@ -164,9 +197,21 @@ void KELStudioWindow::Sync(Change change) {
   for (const auto& bridge : _bridges) bridge->Sync();
   if (change == Change::Drawing) _canvas->Refresh();
   else _canvas->update();
-  // The history: the steps done (oldest first), then those undone, greyed.
+  SyncHistory();
+  std::vector<std::string> errors = _session.TakeShownErrors();
+  if (!errors.empty()) Tell(QString::fromStdString(errors.back()), true);
+  _selectionCount->setText(QString("%1 selected").arg(_session.GetSelectionSize()));
+  SyncMenus();
+  LayToolbars();  // a combo's width follows its text
+  _syncing = false;
+}
+
+void KELStudioWindow::SyncHistory() {
+  // The history: the steps done (oldest first), then those undone, greyed; made again only when
+  // the steps changed.
+  std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
+  if (_history->count() > 0 && undo == _historyUndo && redo == _historyRedo) return;
   _history->clear();
-  const std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
   auto* start = new QListWidgetItem("(the drawing as opened)");
   start->setData(Qt::UserRole, -static_cast<int>(undo.size()));
   _history->addItem(start);
@@ -182,11 +227,8 @@ void KELStudioWindow::Sync(Change change) {
     item->setData(Qt::UserRole, static_cast<int>(redo.size() - i));
     _history->addItem(item);
   }
-  std::vector<std::string> errors = _session.TakeShownErrors();
-  if (!errors.empty()) Tell(QString::fromStdString(errors.back()), true);
-  _selectionCount->setText(QString("%1 selected").arg(_session.GetSelectionSize()));
-  SyncMenus();
-  _syncing = false;
+  _historyUndo = std::move(undo);
+  _historyRedo = std::move(redo);
 }
 
 void KELStudioWindow::BuildMenus() {
@@ -257,12 +299,14 @@ void KELStudioWindow::SyncMenus() {
 
 void KELStudioWindow::ShowSettings() {
   QDialog dialog(this);
+  dialog.setObjectName("DraftingSettings");
   dialog.setWindowTitle("Drafting settings");
   auto* form = new QFormLayout(&dialog);
   KELSettingRepository* options = KELSettingRepository::GetRepository("DraftingOptions");
   std::vector<std::pair<std::string, QSpinBox*>> fields;
   for (const char* name : kSettings) {
     auto* field = new QSpinBox;
+    field->setObjectName(name);
     field->setRange(-1000, 1000);
     int value = 0;
     if (options) options->ReadAttr(name, &value, 1);

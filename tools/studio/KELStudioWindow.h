@@ -38,16 +38,21 @@ class KELStudioWindow : public QMainWindow {
   const std::vector<std::unique_ptr<KELStudioBridge>>& GetBridges() const { return _bridges; }
   QString GetStatusText() const;
   QListWidget* GetHistory() const { return _history; }
-  // The toolbar keys of the five toolbars, in their order.
+  // The toolbar keys of the toolbars, in their order.
   static const std::vector<std::pair<std::string, std::vector<std::string>>>& ToolbarKeys();
 
  protected:
   void keyPressEvent(QKeyEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
 
  private:
   void BuildMenus();
   void RebuildToolbars();
+  // Lays the shown toolbars in rows that fit the window's width.
+  void LayToolbars();
   void SyncMenus();
+  void SyncHistory();
   void ShowSettings();
   void Tell(const QString& message, bool error);
 
@@ -64,4 +69,5 @@ class KELStudioWindow : public QMainWindow {
   QMenu* _viewMenu = nullptr;
   QMenu* _standardMenu = nullptr;
   bool _syncing = false;
+  std::vector<std::string> _historyUndo, _historyRedo;  // the steps the history panel lists
 };
