@@ -22,6 +22,7 @@ set(KEL_LIB_SOURCES_TOOLBAR
   src/toolbar/KELDrwPropTbServices.cpp
   src/toolbar/KELDrwPropTbValues.cpp
   src/toolbar/KELDrwToolbarRepServices.cpp
+  src/toolbar/KELDrwTypeLists.cpp
 )
 set(KEL_LIB_SOURCES_CONTROLS
   src/controls/KELDrwAttributeComboHeader.cpp

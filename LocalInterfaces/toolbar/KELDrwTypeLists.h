@@ -1,6 +1,10 @@
-// The type lists into which the manager sorts its work list, and the sets of them that the
-// headers' slots take (KELDrwHeaders.def).
+// The type lists into which the manager sorts its work list, the sets of them that the headers'
+// slots take (KELDrwHeaders.def), and the classification of an object into them by the interfaces
+// it offers.
 #pragma once
+
+class KELBaseUnknown;
+class KELInterfaceSet;
 
 namespace KELDrwTypeLists {
 
@@ -31,5 +35,30 @@ constexpr unsigned kWholeAsListed = 1u << 31;
 constexpr unsigned kText = In(kTexts);
 constexpr unsigned kPlaced = In(kAnnotations) | In(kViews) | In(kPictures);
 constexpr unsigned kDimensioned = In(kDimensions) | In(kSystemDimensions);
+
+// The interfaces that classify an object, asked in one call (Classifying), as bits.
+enum Offered : unsigned long long {
+  kOffersDimension = 1ull << 0,
+  kOffersSystem = 1ull << 1,
+  kOffersNumerical = 1ull << 2,
+  kOffersText = 1ull << 3,
+  kOffersVis = 1ull << 4,
+  kOffersShape = 1ull << 5,
+  kOffersPattern = 1ull << 6,
+  kOffersAnnotation = 1ull << 7,
+  kOffersViewMakeUp = 1ull << 8,
+  kOffersViewPositioning = 1ull << 9,
+  kOffersPicture = 1ull << 10,
+};
+const KELInterfaceSet& Classifying();
+// The interfaces that make a selected leaf an object of the toolbars by itself.
+constexpr unsigned long long kShownByItself =
+    kOffersDimension | kOffersNumerical | kOffersText | kOffersShape | kOffersPattern | kOffersAnnotation;
+
+// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system),
+// among those wanted: the geometry an object defines is asked only when a list of lines or points
+// is kept (a text toolbar alone never asks it). offered: what it offers of Classifying.
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered, unsigned wanted);
+unsigned TypeListsOf(KELBaseUnknown* object, unsigned wanted = ~0u);
 
 }  // namespace KELDrwTypeLists

@@ -77,67 +77,7 @@ bool FollowsObjectByObject(unsigned lists) {
          (lists != 0 && (lists & (lists - 1)) == 0 && lists != In(kSystemDimensions));
 }
 
-// The interfaces that classify an object, asked in one call.
-enum Offered : unsigned long long {
-  kOffersDimension = 1ull << 0,
-  kOffersSystem = 1ull << 1,
-  kOffersNumerical = 1ull << 2,
-  kOffersText = 1ull << 3,
-  kOffersVis = 1ull << 4,
-  kOffersShape = 1ull << 5,
-  kOffersPattern = 1ull << 6,
-  kOffersAnnotation = 1ull << 7,
-  kOffersViewMakeUp = 1ull << 8,
-  kOffersViewPositioning = 1ull << 9,
-  kOffersPicture = 1ull << 10,
-};
-const KELInterfaceSet& Classifying() {
-  static const KELInterfaceSet set{KELIDrwDimDimension::ClassId(),   KELIDrwDimSystem::ClassId(),
-                                   KELIDrwNumericalProperties::ClassId(), KELIDrwTextProperties::ClassId(),
-                                   KELIVisProperties::ClassId(),     KELIDrawShape::ClassId(),
-                                   KELIDrwPatternProperties::ClassId(), KELIDrwAnnotation::ClassId(),
-                                   KELIDftViewMakeUp::ClassId(),     KELIDftViewPositioning::ClassId(),
-                                   KELIDrwPicture::ClassId()};
-  return set;
-}
-// The interfaces that make a selected leaf an object of the toolbars by itself.
-constexpr unsigned long long kShownByItself =
-    kOffersDimension | kOffersNumerical | kOffersText | kOffersShape | kOffersPattern | kOffersAnnotation;
-
 bool Offers(KELBaseUnknown* object, const KELIID& iid) { return KELOffersInterface(object, iid); }
-
-bool DefinesGeometry(KELIVisProperties* vis, int type) {
-  int t = type;
-  return SUCCEEDED(vis->IsGeomTypeDefined(t));
-}
-
-// The type lists an object of the work list goes to (list 2 stands for the dimensions of a system),
-// among those wanted: the geometry an object defines is asked only when a list of lines or points
-// is kept (a text toolbar alone never asks it).
-unsigned TypeListsOf(KELBaseUnknown* object, unsigned long long offered, unsigned wanted) {
-  unsigned lists = 0;
-  if (offered & kOffersDimension) lists |= In(kDimensions);
-  if (offered & kOffersSystem) lists |= In(kSystemDimensions);
-  if (offered & kOffersNumerical) lists |= In(kNumerical);
-  if (offered & kOffersText) lists |= In(kTexts);
-  if (offered & kOffersVis) lists |= In(kGraphic);
-  if ((offered & kOffersVis) && (wanted & (In(kLineGeometry) | In(kPointGeometry)))) {
-    KELIVisProperties_var vis(object);
-    bool both = vis && DefinesGeometry(vis, KELVisGeomBoth);
-    if (vis && (both || DefinesGeometry(vis, KELVisGeomLine))) lists |= In(kLineGeometry);
-    if (vis && (both || DefinesGeometry(vis, KELVisGeomPoint))) lists |= In(kPointGeometry);
-  }
-  if (offered & kOffersShape) lists |= In(kShapes);
-  if (offered & kOffersPattern) lists |= In(kPattern);
-  if (offered & kOffersAnnotation) lists |= In(kAnnotations);
-  // A work-list object is its own identity: its positioning is asked of it.
-  if (offered & (kOffersViewMakeUp | kOffersViewPositioning)) lists |= In(kViews);
-  if (offered & kOffersPicture) lists |= In(kPictures);
-  return lists;
-}
-unsigned TypeListsOf(KELBaseUnknown* object, unsigned wanted = ~0u) {
-  return TypeListsOf(object, object->OfferedInterfaces(Classifying()), wanted);
-}
 
 // The selected paths are the host's own path elements: told by their meta-class before the
 // class test by name.
