@@ -74,7 +74,8 @@ const std::vector<std::string> kMixed = {
 
 TEST_F(SessionPageTest, FullOutputsTellWhatANeutralControlsObjectsHold) {
   const std::string text = Play(kMixed, Options(true, false));
-  EXPECT_NE(text.find("  DrwFontName      -            neutral   0x40202 mixed  (6 lines, edition, 3 objects)\n"
+  // The value column is as wide as its longest value, TopLeftAnchor.
+  EXPECT_NE(text.find("  DrwFontName      -             neutral   0x40202 mixed  (6 lines, edition, 3 objects)\n"
                       "    holds: SSS1 \u00d72, SSS2 \u00d71\n"),
             std::string::npos)
       << text;
