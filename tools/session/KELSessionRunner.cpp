@@ -737,6 +737,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     Row r;
     r.id = header->GetID().str();
     r.key = key;
+    r.title = header->GetTitle().str();
     r.header = header;
     r.widget = widget;
     unsigned long s = property ? property->GetSensitivity() : 0;
