@@ -375,7 +375,7 @@ std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
          Attribute("data-widget", widget->IsA()) + ">" + (icon.empty() ? Escape(widget->IsA()) : icon) + "</span>";
 }
 
-std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped) {
+std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped, int number) {
   Draw draw;
   draw.neutral = row.sensitivity == "neutral";
   draw.dropped = dropped;
@@ -386,7 +386,8 @@ std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped
   if (const std::string help = HelpOf(row.widget); !help.empty() && help != title) hover += "\n" + help;
   if (!row.distinct.Empty()) hover += "\nholds: " + row.distinct.Text();
   _hoverTitle = title;
-  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" + Attribute("data-id", row.id) +
+  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" + Attribute("data-n", std::to_string(number)) +
+                    Attribute("data-id", row.id) +
                     Attribute("data-key", row.key) + Attribute("data-title", title) +
                     Attribute("data-value", row.value) + Attribute("data-sensitivity", row.sensitivity) +
                     Attribute("data-status", row.status) + Attribute("data-hover", hover) + Attribute("title", hover);
@@ -435,10 +436,7 @@ void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KEL
   for (const KELSessionRow& row : rows) {
     const bool dropped = !droppedOne && !pickedId.empty() && (row.id == pickedId || row.key == pickedId);
     droppedOne = droppedOne || dropped;
-    std::string control = Control(row, dropped);
-    // Each control carries its number in the legend.
-    control.insert(std::string("<div").size(), Attribute("data-n", std::to_string(++n)));
-    controls += control;
+    controls += Control(row, dropped, ++n);
     legend += "<li" + Attribute("data-id", row.id) + "><span class=\"n\">" + std::to_string(n) + "</span>" +
               Escape(row.title.empty() ? row.id : row.title) + "</li>";
     dialogs += PatternDialog(row);

@@ -43,7 +43,8 @@ class KELSessionHtmlWriter {
     bool neutral = false;          // the control shows no value
     bool dropped = false;          // a combo's list is drawn dropped
   };
-  std::string Control(const KELSessionRow& row, bool dropped);
+  // The control drawn with its number in the legend.
+  std::string Control(const KELSessionRow& row, bool dropped, int number);
   std::string Widget(KELDialog* widget, const Draw& draw);
   std::string Children(KELDialog* widget, const Draw& draw);
   std::string Combo(KELDialog* widget, const Draw& draw);
