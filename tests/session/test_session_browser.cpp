@@ -4,6 +4,7 @@
 // hover and in the legend, neutral controls looking neutral, and an open pattern dialog drawn.
 // A screenshot of the page stays in the build tree. Without Chromium the test is skipped.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 #include "KELSessionHtml.h"
 #include "KELSessionRunner.h"
@@ -256,7 +256,8 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
       EXPECT_EQ(Count(dialog, "<desc>0 primitives"), 0u) << name << ": every row's picture draws its pattern";
       const std::size_t picked = note.find("; picked #");
       const std::string pickedRow = picked == std::string::npos ? "-1" : note.substr(picked + 10);
-      EXPECT_EQ(Attribute(dialog.substr(0, dialog.find('>')), "data-picked"), pickedRow) << name << " line " << lastLine;
+      EXPECT_EQ(Attribute(dialog.substr(0, dialog.find('>')), "data-picked"), pickedRow)
+          << name << " line " << lastLine;
       EXPECT_EQ(Count(dialog, "class=\"row picked\""), pickedRow == "-1" ? 0u : 1u) << name << " line " << lastLine;
       ++dialogs;
     }
@@ -278,7 +279,8 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
     if (std::find(quiet.begin(), quiet.end(), number) != quiet.end()) {
       EXPECT_EQ(it, drawn.end()) << name << " line " << number << " is drawn once";
       EXPECT_TRUE(state == before || (before == "\x01none" && line.find("\"controls\":[]") != std::string::npos))
-          << name << " line " << number << " is listed as changing nothing, yet shows " << state << "\nafter " << before;
+          << name << " line " << number << " is listed as changing nothing, yet shows " << state << "\nafter "
+          << before;
       continue;
     }
     ASSERT_NE(it, drawn.end()) << name << ": no section for line " << number;
@@ -342,7 +344,8 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
         EXPECT_EQ(d.body.find("data-pressed=\"true\""), std::string::npos) << where;
       }
       // A neutral control has a look of its own, which no other control has.
-      const bool neutralLook = d.body.find(" neutral\"") != std::string::npos || d.body.find(" neutral ") != std::string::npos;
+      const bool neutralLook =
+          d.body.find(" neutral\"") != std::string::npos || d.body.find(" neutral ") != std::string::npos;
       EXPECT_EQ(neutralLook, e.sensitivity == "neutral") << where;
       // Its title from the catalog on hover and in the legend; no hover names an icon.
       EXPECT_NE(d.title, e.id) << where << ": a title, not the identifier";

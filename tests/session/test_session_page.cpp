@@ -150,8 +150,7 @@ TEST_F(SessionPageTest, AMissingIconIsALabelledPlaceholderListedAtTheEnd) {
   AddStateAction(writer, "DrwTwoButtons", root);
   const std::string page = writer.Page();
   EXPECT_EQ(writer.GetMissingIcons(), (std::set<std::string>{"I_NoSuchIcon"}));
-  EXPECT_NE(page.find("<span class=\"icon missing\" data-icon=\"I_NoSuchIcon\">NoSuchIcon</span>"),
-            std::string::npos);
+  EXPECT_NE(page.find("<span class=\"icon missing\" data-icon=\"I_NoSuchIcon\">NoSuchIcon</span>"), std::string::npos);
   EXPECT_NE(page.find("Icons missing (drawn as placeholders):<ul><li>I_NoSuchIcon</li></ul>"), std::string::npos);
   // A found icon is inlined once, as data.
   EXPECT_EQ(Count(page, ".i-I_Bold{background-image:url(\"data:image/svg+xml;base64,"), 1u);

@@ -171,7 +171,9 @@ std::string Picture(const KEL2DViewer& viewer, bool neutral) {
                     "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
                     w + " " + h + "\"" + Attribute("data-widget", viewer.IsA()) + ">";
   int primitives = 0;
-  if (!neutral) out += Primitives(viewer.GetReps(), [&](const KELMathPoint2Df& p) { return viewer.ToPixel(p); }, primitives);
+  if (!neutral)
+    out += Primitives(
+        viewer.GetReps(), [&](const KELMathPoint2Df& p) { return viewer.ToPixel(p); }, primitives);
   return out + "<desc>" + std::to_string(primitives) + " primitives</desc></svg>";
 }
 
@@ -192,7 +194,10 @@ std::string RowPicture(const KEL2DBagRep* bag, int size) {
   const float scale = static_cast<float>(size) / extent;
   int primitives = 0;
   const std::string drawn = Primitives(
-      bags, [&](const KELMathPoint2Df& p) { return KELMathPoint2Df{(p.x - xmin) * scale, (ymax - p.y) * scale}; },
+      bags,
+      [&](const KELMathPoint2Df& p) {
+        return KELMathPoint2Df{(p.x - xmin) * scale, (ymax - p.y) * scale};
+      },
       primitives);
   const std::string s = std::to_string(size);
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " + s + " " +
@@ -304,10 +309,10 @@ std::string KELSessionHtmlWriter::Combo(KELDialog* widget, const Draw& draw) {
     while (!shown.empty() && shown.back() == ' ') shown.pop_back();  // blank-padded description names
   }
   const unsigned long s = widget->GetSensitivity() == KELSensDisabled ? KELSensDisabled : combo->GetSensitivity();
-  std::string out = "<span class=\"combo " + SensitivityClass(s) + (draw.dropped ? " dropped" : "") + Neutral(draw.neutral) +
-                    "\"" +
-                    Attribute("data-widget", widget->IsA()) + ">" + swatch + Icon(shownIcon) +
-                    "<span class=\"shown\">" + Escape(shown) + "</span><span class=\"arrow\">&#9660;</span>";
+  std::string out = "<span class=\"combo " + SensitivityClass(s) + (draw.dropped ? " dropped" : "") +
+                    Neutral(draw.neutral) + "\"" + Attribute("data-widget", widget->IsA()) + ">" + swatch +
+                    Icon(shownIcon) + "<span class=\"shown\">" + Escape(shown) +
+                    "</span><span class=\"arrow\">&#9660;</span>";
   if (draw.dropped) {
     _droppedLines = std::max(_droppedLines, combo->GetLineCount());
     out += "<ul class=\"list\">";
@@ -333,8 +338,8 @@ std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
   if (dynamic_cast<KELComboAttribute*>(widget) || dynamic_cast<KELDlgCombo*>(widget)) return Combo(widget, draw);
   if (auto* box = dynamic_cast<KELDlgIconBox*>(widget)) {
     const int perRow = box->GetNumIconPerRow() > 0 ? box->GetNumIconPerRow() : box->GetIconCount();
-    std::string out = "<span class=\"iconbox " + SensitivityClass(box->GetSensitivity()) + Neutral(draw.neutral) + "\"" +
-                      Attribute("data-widget", box->IsA()) + " style=\"grid-template-columns:repeat(" +
+    std::string out = "<span class=\"iconbox " + SensitivityClass(box->GetSensitivity()) + Neutral(draw.neutral) +
+                      "\"" + Attribute("data-widget", box->IsA()) + " style=\"grid-template-columns:repeat(" +
                       std::to_string(perRow > 0 ? perRow : 1) + ",auto)\">";
     for (int i = 0; i < box->GetIconCount(); ++i) {
       KELDialog* icon = box->GetIcon(i);
@@ -346,8 +351,8 @@ std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
     return out + "</span>";
   }
   if (auto* check = dynamic_cast<KELDlgCheckButton*>(widget))
-    return Button(check, !draw.neutral && check->GetState() == KELDlgChkOn, std::string("check") + Neutral(draw.neutral),
-                  _hoverTitle);
+    return Button(check, !draw.neutral && check->GetState() == KELDlgChkOn,
+                  std::string("check") + Neutral(draw.neutral), _hoverTitle);
   if (auto* push = dynamic_cast<KELDlgPushButton*>(widget)) return Button(push, false, "push", _hoverTitle);
   if (auto* spinner = dynamic_cast<KELDlgSpinner*>(widget)) {
     // As the user reads it: in the display unit, with the spinner's decimals.
@@ -386,8 +391,8 @@ std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped
   if (const std::string help = HelpOf(row.widget); !help.empty() && help != title) hover += "\n" + help;
   if (!row.distinct.Empty()) hover += "\nholds: " + row.distinct.Text();
   _hoverTitle = title;
-  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" + Attribute("data-n", std::to_string(number)) +
-                    Attribute("data-id", row.id) +
+  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" +
+                    Attribute("data-n", std::to_string(number)) + Attribute("data-id", row.id) +
                     Attribute("data-key", row.key) + Attribute("data-title", title) +
                     Attribute("data-value", row.value) + Attribute("data-sensitivity", row.sensitivity) +
                     Attribute("data-status", row.status) + Attribute("data-hover", hover) + Attribute("title", hover);
@@ -446,8 +451,9 @@ void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KEL
   if (_droppedLines > 0) toolbar += " style=\"margin-bottom:" + std::to_string(_droppedLines * 18 + 4) + "px\"";
   toolbar += ">" + (rows.empty() ? std::string("<span class=\"empty\">no control shown</span>") : controls) + "</div>";
   if (!legend.empty()) toolbar += "<ol class=\"legend\">" + legend + "</ol>";
-  const std::string drawn = "<div class=\"body\"><div class=\"bar\">" + toolbar + dialogs + "</div><div class=\"history\">" +
-                            List("Undo", action.undo, "undo") + List("Redo", action.redo, "redo") + "</div></div>";
+  const std::string drawn = "<div class=\"body\"><div class=\"bar\">" + toolbar + dialogs +
+                            "</div><div class=\"history\">" + List("Undo", action.undo, "undo") +
+                            List("Redo", action.redo, "redo") + "</div></div>";
   // A line that changes nothing drawn, raises nothing and drops no list is listed compactly; so
   // are the first lines, before any control or history is there to draw.
   const bool nothingYet = _lastDrawn.empty() && rows.empty() && action.undo.empty() && action.redo.empty();

@@ -637,7 +637,8 @@ std::string KELSessionRunner::DisabledReason(KELCommandHeader* header) {
     const KELDrwPlacementData& p = e->Placed();
     if (!p.referenceView) continue;
     const std::string reference = p.referenceView->GetName().str();
-    if (angle && p.linkBoolean) return "the angle of view '" + e->GetName().str() + "' is linked to view '" + reference + "'";
+    if (angle && p.linkBoolean)
+      return "the angle of view '" + e->GetName().str() + "' is linked to view '" + reference + "'";
     if (position && p.linkMode != 3)
       return "the position of view '" + e->GetName().str() + "' is aligned to view '" + reference + "' by its link";
   }
@@ -708,16 +709,17 @@ bool KELSessionRunner::Creation(int number) {
   const std::vector<KELSessionCreationValue> boxes = KELSessionCreationBoxes(*props);
   if (options_.json) {
     shown << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
-         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
+          << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
     for (const KELSessionCreationValue& b : boxes)
       shown << ",\"" << b.name << "\":" << (b.text ? JsonText(b.value) : b.value);
     shown << "}}\n";
   } else {
-    shown << "creation values: font " << (font.str().empty() ? "-" : font.str()) << a1 << ", size " << size << a2 << ", bold " << int(bold) << a3
-         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n ";
+    shown << "creation values: font " << (font.str().empty() ? "-" : font.str()) << a1 << ", size " << size << a2
+          << ", bold " << int(bold) << a3 << ", italic " << int(italic) << a4 << ", justification " << justification
+          << a5 << "\n ";
     for (std::size_t i = 0; i < boxes.size(); ++i)
       shown << (i ? ", " : " ") << boxes[i].name << " " << (boxes[i].value.empty() ? "-" : boxes[i].value)
-           << (boxes[i].answered ? "" : " (no value)");
+            << (boxes[i].answered ? "" : " (no value)");
     shown << "\n";
   }
   // The graphic values, once a graphic control is shown.
