@@ -3,7 +3,7 @@
 # it: it must see the catalogs' titles. Then, with the moved copy's resources taken away, the
 # program must say where it looked for them.
 #   -DBUILD=<build tree> -DSOURCE=<consumer project> -DREADME=<README.md> -DWORK=<scratch folder>
-#   -DFLAGS=<compiler flags> -DCXX=<compiler> [-DPKG_CONFIG=<pkg-config program>]
+#   -DFLAGS=<compiler flags> -DCXX=<compiler> -DVERSION=<the project's version> [-DPKG_CONFIG=<pkg-config program>]
 include(${CMAKE_CURRENT_LIST_DIR}/ReadmeProgram.cmake)
 file(REMOVE_RECURSE ${WORK})
 kel_readme_program(${README} ${WORK}/consumer.cpp)
@@ -13,7 +13,8 @@ if(NOT rc EQUAL 0)
 endif()
 file(RENAME ${WORK}/prefix ${WORK}/moved)
 set(moved ${WORK}/moved)
-set(expected "KELDuiPropTB 0.1.0: DrwBold \"Bold\"; new text bold 1\n")
+# The version header says the package's version; the title is the catalog's.
+set(expected "KELDuiPropTB ${VERSION}: DrwBold \"Bold\"; new text bold 1\n")
 
 # Runs a built consumer with no KEL_RESOURCE_DIR; rc and output in the caller's variables.
 function(run_consumer program)
@@ -54,7 +55,7 @@ if(PKG_CONFIG)
       message(FATAL_ERROR "pkg-config --${what} failed: ${err}")
     endif()
   endforeach()
-  if(NOT modversion STREQUAL "0.1.0")
+  if(NOT modversion STREQUAL VERSION)
     message(FATAL_ERROR "the pkg-config file gives version ${modversion}")
   endif()
   separate_arguments(cflags UNIX_COMMAND "${cflags}")
