@@ -32,11 +32,11 @@ h1{font-size:18px;margin:0 0 12px}
 .refusal .message{color:#a00}
 .body{display:flex;gap:16px;align-items:flex-start}
 .toolbar{display:flex;flex-wrap:wrap;gap:2px;align-items:flex-start;background:linear-gradient(#f8f8f8,#e4e4e4);
- border:1px solid #aaa;border-radius:3px;padding:3px;min-height:26px}
+ border:1px solid #aaa;border-radius:3px;padding:10px 3px 3px;min-height:26px}
 .toolbar .empty{color:#888;padding:3px 6px}
 .control{position:relative;display:inline-flex;align-items:flex-start;gap:1px;padding:1px}
 .control.sens-neutral{outline:1px dotted #557;outline-offset:-1px}
-.control::before{content:attr(data-n);position:absolute;left:0;top:-3px;font-size:8px;color:#889;line-height:8px}
+.control::before{content:attr(data-n);position:absolute;left:1px;top:-9px;font-size:8px;color:#778;line-height:8px}
 .control[data-hover]:hover::after{content:attr(data-hover);position:absolute;left:0;top:100%;z-index:5;
  background:#ffe;border:1px solid #996;padding:2px 5px;white-space:pre-line;min-width:16em;max-width:32em;font-size:12px}
 .bar{display:flex;flex-direction:column;align-items:flex-start}
