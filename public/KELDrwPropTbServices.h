@@ -25,6 +25,11 @@ class KEL_PROPTB_EXPORT KELDrwPropTbServices {
 
   KELDrwPropTbValues* GetValues() const { return _values; }
 
+  // The factory's keys in the order they are tested (index from 0), and the toolbar each belongs
+  // to ("style", "text", "placement", "dimension", "graphic"); null past the last.
+  static const char* GetKey(int index);
+  static const char* GetKeyToolbar(int index);
+
  private:
   static KELCommandHeader* Create(const KELString& key, unsigned int modes, KELDrwPropTbValues* values);
 

@@ -1,5 +1,6 @@
 #include "KELDrwPropTbServices.h"
 
+#include <iterator>
 #include <new>
 
 #include "KELDrwHdrDefines.h"
@@ -46,12 +47,23 @@ KELCommandHeader* Make(KELDrwPropTbValues* values) {
   return new (std::nothrow) H(holder == WithValues ? values : nullptr);
 }
 
+// The toolbar a header belongs to, by the manager's slot: the style header, the placement, the
+// dimension and the graphic slots; every other slot is the text's.
+constexpr const char* ToolbarOf(int slot) {
+  if (slot == 1) return "style";
+  if (slot == 25) return "placement";
+  if (slot == 26 || slot == 27) return "dimension";
+  if (slot >= 17 && slot <= 21) return "graphic";
+  return "text";
+}
+
 struct Entry {
   const char* key;
   KELCommandHeader* (*make)(KELDrwPropTbValues*);
+  const char* toolbar;
 };
 constexpr Entry kHeaders[] = {
-#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) {key, &Make<cls, holder>},
+#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) {key, &Make<cls, holder>, ToolbarOf(slot)},
 #define KEL_DRW_FOREIGN_HEADER(id, slot, lists)
 #include "KELDrwHeaders.def"
 #undef KEL_DRW_HEADER
@@ -90,4 +102,12 @@ KELCommandHeader* KELDrwPropTbServices::CreatePropHeader(const KELString& key, u
 
 KELCommandHeader* KELDrwPropTbServices::CreateWksPropHeader(const KELString& key, unsigned int modes) {
   return Create(key, modes, _values);
+}
+
+const char* KELDrwPropTbServices::GetKey(int index) {
+  return index >= 0 && index < static_cast<int>(std::size(kHeaders)) ? kHeaders[index].key : nullptr;
+}
+
+const char* KELDrwPropTbServices::GetKeyToolbar(int index) {
+  return index >= 0 && index < static_cast<int>(std::size(kHeaders)) ? kHeaders[index].toolbar : nullptr;
 }

@@ -92,7 +92,7 @@ TEST_F(StyleTruthTest, ADimensionStyleWritesItsLineAndTolerance) {
       {"the tolerance with its deviations", picked + "Dimension.Toleranced\ninspect D1\n",
        {"tolerance TOL_NUM2 upper 0.1 lower -0.05"}},
       {"the toolbar shows the line written and the style the dimension now holds", picked + "Dimension.Coloured\n",
-       {"DrwDimLine       DimensionLeader1part enabled   0\n", "DrwStyle         Dimension.Coloured enabled   0\n"}},
+       {"DrwDimLine       DimensionLeader1part enabled   0\n", "DrwStyle         Dimension.Coloured   enabled   0\n"}},
       {"objects given different styles show none", picked + "Dimension.Coloured\nmake dimension D2\nselect D1 D2\n",
        {"DrwStyle         -            enabled   0x40202 mixed\n"}},
   };
@@ -109,7 +109,7 @@ TEST_F(StyleTruthTest, ATextStylesSymbolIsOfferedAndTheNextTextGetsIt) {
   const std::string picked =
       "style Text.Sym type=Text symbol=<DEGREE>\nshow DrwStyle DrwTextSymbol\npick DrwStyle Text.Sym\n";
   const Case cases[] = {
-      {"the symbol's button after the pick", picked, {"DrwDimSymbol     <DEGREE>     enabled   0\n"}},
+      {"the symbol's button after the pick", picked, {"DrwDimSymbol (DrwTextSymbol) <DEGREE>     enabled   0\n"}},
       {"the next text", picked + "create text N\n", {"symbol <DEGREE>"}},
   };
   for (const Case& c : cases) Play(c);
@@ -118,7 +118,7 @@ TEST_F(StyleTruthTest, ATextStylesSymbolIsOfferedAndTheNextTextGetsIt) {
 TEST_F(StyleTruthTest, AStyleWithoutAPointTypeLeavesTheUsersPointType) {
   for (const char* style : {"Curve.Hidden", "AreaFill.Hatch45"})
     Play({style, std::string("show DrwStyle DrwPointType\npick DrwPointType Star\npick DrwStyle ") + style + "\n",
-          {"KELDrwPointTypeHdr Star"}});
+          {"KELDrwPointTypeHdr (DrwPointType) Star"}});
 }
 
 TEST_F(PlacementTruthTest, ATypedPositionIsShownAndTheOtherCoordinateStays) {

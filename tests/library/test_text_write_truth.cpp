@@ -37,17 +37,17 @@ TEST_F(TextWriteTruthTest, APartialRefusalShowsNeutralWithWhatTheTextsHold) {
        "DrwFontSize      -            neutral   0x40202 mixed  (9 lines, edition, 2 objects)\n"
        "    holds: 9 ×1, 3.5 ×1\n"},
       {"under/overline", "show DrwXLine\nselect A B\nchoose DrwXLine OverScore\n",
-       "KELDrwXLineHdr   -            neutral   0x40202 mixed"},
+       "KELDrwXLineHdr (DrwXLine) -            neutral   0x40202 mixed"},
       {"super/subscript", "show DrwXScript\nselect A B\nchoose DrwXScript Subscript\n",
-       "KELDrwXScriptHdr -            neutral   0x40202 mixed"},
+       "KELDrwXScriptHdr (DrwXScript) -            neutral   0x40202 mixed"},
       {"justification", "show DrwJustification\nselect A B\nchoose DrwJustification RightJustification\n",
-       "KELDrwJustificationHdr -            neutral   0x40202 mixed"},
+       "KELDrwJustificationHdr (DrwJustification) -            neutral   0x40202 mixed"},
       {"anchor point", "show DrwTextAnchor\nselect A B\nchoose DrwTextAnchor BottomRightAnchor\n",
        "DrwTextAnchor    -            neutral   0x40202 mixed"},
       {"frame", "show DrwTextFrame\nselect A B\npick DrwTextFrame #2\n",
        "DrwTextFrame     -            neutral   0x40202 mixed"},
       {"engineering symbol", "show DrwTextSymbol\nselect A B\nchoose DrwTextSymbol <DEGREE>\n",
-       "DrwDimSymbol     -            neutral   0x40202 mixed"},
+       "DrwDimSymbol (DrwTextSymbol) -            neutral   0x40202 mixed"},
   };
   for (const SessionCase& c : cases) {
     const std::string script = std::string(setup) + c.script;
@@ -63,10 +63,10 @@ TEST_F(TextWriteTruthTest, CheckIconsAreWrittenFromANeutralBoxAndShownForReadOnl
       {"the texts hold what the click wrote",
        "make text A underline=1\nmake text B\nshow DrwXLine\nselect A B\nchoose DrwXLine OverScore\n"
        "select B\n",
-       "KELDrwXLineHdr   OverScore on enabled   0"},
+       "KELDrwXLineHdr (DrwXLine) OverScore on enabled   0"},
       {"a read-only overlined text shows its overline",
        "make text A overline=1\nanswer A readonly\nshow DrwXLine\nselect A\n",
-       "KELDrwXLineHdr   OverScore on disabled  0x40201 read-only"},
+       "KELDrwXLineHdr (DrwXLine) OverScore on disabled  0x40201 read-only"},
   };
   for (const SessionCase& c : cases) ExpectShown(c);
 }
@@ -78,12 +78,13 @@ TEST_F(TextWriteTruthTest, TheAnchorBoxFollowsTheAnchorAJustificationMovedInATab
       {"a table and a text",
        "make table T\nmake text A\nshow DrwJustification DrwTextAnchor\nselect T A\n"
        "choose DrwJustification RightJustification\n",
-       "DrwTextAnchor    -            neutral   0x40202 mixed  (9 icons, 3 per row, edition, 2 objects)\n"
+       "DrwTextAnchor                             -                  neutral   0x40202 mixed  (9 icons, 3 per row, "
+       "edition, 2 objects)\n"
        "    holds: 7 ×1, 1 ×1\n"},
       {"a text and a table",
        "make table T anchor=2\nmake text A anchor=8\nshow DrwJustification DrwTextAnchor\nselect A T\n"
        "choose DrwJustification RightJustification\n",
-       "DrwTextAnchor    MiddleRightAnchor enabled   0"},
+       "DrwTextAnchor                             MiddleRightAnchor  enabled   0"},
   };
   for (const SessionCase& c : cases) ExpectShown(c, {.full = true, .json = false, .html = ""});
 }

@@ -1,8 +1,12 @@
 // The tour's page opened in a real browser: headless Chromium loads it and dumps the document it
-// built, and every action's toolbar must be there with the states the runner's JSON lines give.
+// built, and every action's toolbar must be there with the states the runner's JSON lines give
+// (or the line listed compactly when it changed nothing drawn), with the controls' titles on
+// hover and in the legend, neutral controls looking neutral, and an open pattern dialog drawn.
 // A screenshot of the page stays in the build tree. Without Chromium the test is skipped.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +15,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 #include "KELSessionHtml.h"
 #include "KELSessionRunner.h"
@@ -102,29 +105,66 @@ struct Control {
   std::string id, value, sensitivity, status;
   std::string body;   // the control's inner document
   std::string hover;  // what it shows on hover
+  std::string title;  // its title from the catalog
 };
 
-// The controls drawn in the section of each action line, in order.
-std::map<int, std::vector<Control>> DrawnControls(const std::string& dom) {
-  std::map<int, std::vector<Control>> out;
+// What a section draws beside its controls.
+struct Section {
+  std::vector<Control> controls;
+  std::vector<std::string> legend;  // the legend's entries, in order
+  std::string dialog;               // an open dialog, drawn; empty when none
+};
+
+// The controls drawn in the section of each action line, in order, with the legend and dialog.
+std::map<int, Section> DrawnSections(const std::string& dom) {
+  std::map<int, Section> out;
   const std::string section = "<section class=\"action\"";
   for (std::size_t at = dom.find(section); at != std::string::npos;) {
     std::size_t next = dom.find(section, at + 1);
     std::string part = dom.substr(at, next == std::string::npos ? std::string::npos : next - at);
     const int line = std::atoi(Attribute(part.substr(0, part.find('>')), "data-line").c_str());
-    auto& controls = out[line];
+    Section& drawn = out[line];
+    const std::size_t legendAt = part.find("<ol class=\"legend\">");
+    const std::string toolbar = part.substr(0, legendAt);
     const std::string control = "<div class=\"control ";
-    for (std::size_t c = part.find(control); c != std::string::npos;) {
-      std::size_t cn = part.find(control, c + 1);
-      std::string piece = part.substr(c, cn == std::string::npos ? std::string::npos : cn - c);
+    for (std::size_t c = toolbar.find(control); c != std::string::npos;) {
+      std::size_t cn = toolbar.find(control, c + 1);
+      std::string piece = toolbar.substr(c, cn == std::string::npos ? std::string::npos : cn - c);
       const std::string tag = piece.substr(0, piece.find('>'));
-      controls.push_back({Attribute(tag, "data-id"), Attribute(tag, "data-value"), Attribute(tag, "data-sensitivity"),
-                          Attribute(tag, "data-status"), piece, Attribute(tag, "data-hover")});
+      drawn.controls.push_back({Attribute(tag, "data-id"), Attribute(tag, "data-value"),
+                                Attribute(tag, "data-sensitivity"), Attribute(tag, "data-status"), piece,
+                                Attribute(tag, "data-hover"), Attribute(tag, "data-title")});
       c = cn;
     }
+    if (legendAt != std::string::npos) {
+      const std::string legend = part.substr(legendAt, part.find("</ol>", legendAt) - legendAt);
+      for (std::size_t li = legend.find("</span>"); li != std::string::npos; li = legend.find("</span>", li + 1))
+        drawn.legend.push_back(Unescape(legend.substr(li + 7, legend.find("</li>", li) - li - 7)));
+    }
+    if (std::size_t d = part.find("<div class=\"dialog\""); d != std::string::npos)
+      drawn.dialog = part.substr(d, part.find("<div class=\"buttons\">", d) - d);
     at = next;
   }
   return out;
+}
+
+// The lines listed compactly, as changing nothing drawn.
+std::vector<int> QuietLines(const std::string& dom) {
+  std::vector<int> out;
+  for (std::size_t at = dom.find("<ul class=\"quiet\""); at != std::string::npos;
+       at = dom.find("<ul class=\"quiet\"", at + 1)) {
+    const std::string list = dom.substr(at, dom.find("</ul>", at) - at);
+    for (std::size_t li = list.find("<li "); li != std::string::npos; li = list.find("<li ", li + 1))
+      out.push_back(std::atoi(Attribute(list.substr(li, list.find('>', li) - li), "data-line").c_str()));
+  }
+  return out;
+}
+
+// How many times a text stands in another.
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
 }
 
 // The text a widget shows in its field, or a marker when the control draws no field.
@@ -195,16 +235,54 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
       ignored);
   EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << "the screenshot " << shot;
 
-  // Each JSON line of an action against the section the browser built for it.
-  const auto drawn = DrawnControls(dom);
+  // Each JSON line of an action against the section the browser built for it; a line listed
+  // compactly shows what the action before it showed.
+  const auto drawn = DrawnSections(dom);
+  const std::vector<int> quiet = QuietLines(dom);
   std::istringstream lines(json.str());
-  std::string line;
-  int actions = 0;
+  std::string line, previous = "\x01none", dialogRows;
+  int actions = 0, lastLine = 0;
+  std::size_t dialogs = 0;
   while (std::getline(lines, line)) {
+    // What the dialog a press opened lists, and the row picked in it, told after the state.
+    if (line.rfind("{\"note\":\"dialog ", 0) == 0 && drawn.count(lastLine)) {
+      const std::string& dialog = drawn.at(lastLine).dialog;
+      EXPECT_FALSE(dialog.empty()) << name << " line " << lastLine << ": the dialog is drawn";
+      std::size_t from = 0;
+      const std::string note = JsonMember(line, "note", from);
+      const std::size_t rows = Count(dialog, "<div class=\"row\"") + Count(dialog, "<div class=\"row picked\"");
+      EXPECT_EQ(rows, Count(note, ", #") + 1) << name << " line " << lastLine << ": " << note;
+      EXPECT_EQ(Count(dialog, "<svg"), rows) << name << ": every row has its picture";
+      EXPECT_EQ(Count(dialog, "<desc>0 primitives"), 0u) << name << ": every row's picture draws its pattern";
+      const std::size_t picked = note.find("; picked #");
+      const std::string pickedRow = picked == std::string::npos ? "-1" : note.substr(picked + 10);
+      EXPECT_EQ(Attribute(dialog.substr(0, dialog.find('>')), "data-picked"), pickedRow)
+          << name << " line " << lastLine;
+      EXPECT_EQ(Count(dialog, "class=\"row picked\""), pickedRow == "-1" ? 0u : 1u) << name << " line " << lastLine;
+      ++dialogs;
+    }
     if (line.rfind("{\"line\":", 0) != 0) continue;  // creation values are not an action's state
     ++actions;
     const int number = std::atoi(line.c_str() + 8);
+    lastLine = number;
+    // What the page draws of the state: each control's identifier, value, sensitivity and status
+    // (the work-list sizes of --full are not drawn), and the history.
+    std::string state;
+    for (std::size_t at = line.find("{\"id\":"); at != std::string::npos; at = line.find("{\"id\":", at + 1)) {
+      std::size_t p = at;
+      for (const char* member : {"id", "value", "sensitivity", "status"}) state += JsonMember(line, member, p) + "|";
+    }
+    state += line.substr(line.find("],\"undo\":"));
+    const std::string before = previous;
+    previous = state;
     auto it = drawn.find(number);
+    if (std::find(quiet.begin(), quiet.end(), number) != quiet.end()) {
+      EXPECT_EQ(it, drawn.end()) << name << " line " << number << " is drawn once";
+      EXPECT_TRUE(state == before || (before == "\x01none" && line.find("\"controls\":[]") != std::string::npos))
+          << name << " line " << number << " is listed as changing nothing, yet shows " << state << "\nafter "
+          << before;
+      continue;
+    }
     ASSERT_NE(it, drawn.end()) << name << ": no section for line " << number;
     std::vector<Control> expected;
     std::vector<std::vector<std::pair<std::string, std::string>>> holds;  // (value, count) per control
@@ -231,10 +309,11 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
       }
       from = at;
     }
-    ASSERT_EQ(it->second.size(), expected.size()) << name << " line " << number;
+    ASSERT_EQ(it->second.controls.size(), expected.size()) << name << " line " << number;
+    ASSERT_EQ(it->second.legend.size(), expected.size()) << name << " line " << number << ": the legend";
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const Control& e = expected[i];
-      const Control& d = it->second[i];
+      const Control& d = it->second.controls[i];
       const std::string where = name + " line " + std::to_string(number) + " " + e.id;
       EXPECT_EQ(d.id, e.id) << where;
       EXPECT_EQ(d.value, e.value) << where;
@@ -264,17 +343,30 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
       if (e.sensitivity == "neutral") {
         EXPECT_EQ(d.body.find("data-pressed=\"true\""), std::string::npos) << where;
       }
+      // A neutral control has a look of its own, which no other control has.
+      const bool neutralLook =
+          d.body.find(" neutral\"") != std::string::npos || d.body.find(" neutral ") != std::string::npos;
+      EXPECT_EQ(neutralLook, e.sensitivity == "neutral") << where;
+      // Its title from the catalog on hover and in the legend; no hover names an icon.
+      EXPECT_NE(d.title, e.id) << where << ": a title, not the identifier";
+      EXPECT_EQ(d.hover.rfind(d.title, 0), 0u) << where << ": " << d.hover;
+      EXPECT_EQ(it->second.legend[i], d.title) << where;
+      EXPECT_EQ(d.body.find("title=\"I_"), std::string::npos) << where;
       // The hover of a neutral control names each value the JSON gives, with its count.
       for (const auto& [value, count] : holds[i]) {
         EXPECT_NE(d.hover.find(value + " \u00d7" + count), std::string::npos) << where << ": " << d.hover;
       }
       if (holds[i].empty()) {
-        EXPECT_EQ(d.hover, "\x01missing") << where;
+        EXPECT_EQ(d.hover.find("holds:"), std::string::npos) << where;
       }
     }
   }
-  EXPECT_EQ(static_cast<std::size_t>(actions), drawn.size()) << name << ": one section per action";
+  EXPECT_EQ(static_cast<std::size_t>(actions), drawn.size() + quiet.size())
+      << name << ": one section or compact line per action";
   EXPECT_GT(actions, 10) << name;
+  if (name == "pattern") {
+    EXPECT_GT(dialogs, 0u) << name << ": the dialog a press opened is drawn";
+  }
 }
 
 }  // namespace
@@ -289,4 +381,8 @@ TEST(SessionPageInBrowser, EveryActionsToolbarIsThereWithTheStatesOfTheJsonOutpu
   std::ifstream graphic(KEL_EXAMPLES_DIR "/graphic-toolbar.session");
   ASSERT_TRUE(graphic) << KEL_EXAMPLES_DIR;
   CheckPageInBrowser(chromium, "graphic-toolbar", graphic);
+  // The pattern chooser: its dialog drawn with its rows' pictures and the picked row.
+  std::ifstream pattern(KEL_EXAMPLES_DIR "/pattern.session");
+  ASSERT_TRUE(pattern) << KEL_EXAMPLES_DIR;
+  CheckPageInBrowser(chromium, "pattern", pattern);
 }

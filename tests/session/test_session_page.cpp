@@ -74,7 +74,8 @@ const std::vector<std::string> kMixed = {
 
 TEST_F(SessionPageTest, FullOutputsTellWhatANeutralControlsObjectsHold) {
   const std::string text = Play(kMixed, Options(true, false));
-  EXPECT_NE(text.find("  DrwFontName      -            neutral   0x40202 mixed  (6 lines, edition, 3 objects)\n"
+  // The value column is as wide as its longest value, TopLeftAnchor.
+  EXPECT_NE(text.find("  DrwFontName      -             neutral   0x40202 mixed  (6 lines, edition, 3 objects)\n"
                       "    holds: SSS1 \u00d72, SSS2 \u00d71\n"),
             std::string::npos)
       << text;
@@ -94,20 +95,32 @@ TEST_F(SessionPageTest, ThePageDrawsEachActionsToolbarAsTheUserSeesIt) {
   std::vector<std::string> lines = kMixed;
   lines.insert(lines.end(), {"select A", "pick DrwFontName SSS3", "answer B readonly", "select B", "nonsense"});
   Play(lines, KELSessionOptions{}, &page);
-  // One section per action, the refused line among them with its message.
-  EXPECT_EQ(Count(page, "<section class=\"action\""), 9u);
+  // One section per action that changes what is drawn (the refused line has one of its own, with
+  // its message); the makes before any control is shown are listed compactly, together.
+  EXPECT_EQ(Count(page, "<section class=\"action\""), 6u);
+  EXPECT_EQ(Count(page, "<ul class=\"quiet\""), 1u);
+  EXPECT_NE(page.find("<li data-line=\"1\"><span class=\"line\">1</span><code>make text A font=SSS1 bold</code></li>"
+                      "<li data-line=\"2\">"),
+            std::string::npos);
   EXPECT_NE(page.find("<code class=\"text\">nonsense</code> <span class=\"message\">unknown action &#39;nonsense&#39;</span>"),
             std::string::npos);
-  // Neutral: enabled look, no value, what the objects hold on hover.
-  EXPECT_NE(page.find("data-id=\"DrwFontName\" data-key=\"DrwFontName\" data-value=\"\" data-sensitivity=\"neutral\" "
-                      "data-status=\"0x40202\" data-hover=\"SSS1 \u00d72, SSS2 \u00d71\""),
+  // Neutral: enabled look, no value, its title, help and what the objects hold on hover; the
+  // combo drawn with the neutral look.
+  EXPECT_NE(page.find("data-id=\"DrwFontName\" data-key=\"DrwFontName\" data-title=\"Font Name\" data-value=\"\" "
+                      "data-sensitivity=\"neutral\" data-status=\"0x40202\" data-hover=\"Font Name\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("\nholds: SSS1 \u00d72, SSS2 \u00d71\""), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"combo sens-neutral neutral\""), std::string::npos);
+  // The legend names each control by its title.
+  EXPECT_NE(page.find("<ol class=\"legend\"><li data-id=\"DrwFontName\"><span class=\"n\">1</span>Font Name</li>"),
             std::string::npos);
   // A pressed check button, the dropped list of the pick with the picked line, a read-only control
   // greyed.
   EXPECT_NE(page.find("<span class=\"button check pressed sens-enabled\""), std::string::npos);
   EXPECT_EQ(Count(page, "<ul class=\"list\">"), 1u);
   EXPECT_NE(page.find("<li class=\"picked\">SSS3</li>"), std::string::npos);
-  EXPECT_NE(page.find("data-id=\"DrwBold\" data-key=\"DrwBold\" data-value=\"off\" data-sensitivity=\"disabled\""),
+  EXPECT_NE(page.find("data-id=\"DrwBold\" data-key=\"DrwBold\" data-title=\"Bold\" data-value=\"off\" "
+                      "data-sensitivity=\"disabled\""),
             std::string::npos);
   EXPECT_NE(page.find("<span class=\"iconbox"), std::string::npos);
   // Self-contained: nothing fetched, no script.
@@ -137,8 +150,7 @@ TEST_F(SessionPageTest, AMissingIconIsALabelledPlaceholderListedAtTheEnd) {
   AddStateAction(writer, "DrwTwoButtons", root);
   const std::string page = writer.Page();
   EXPECT_EQ(writer.GetMissingIcons(), (std::set<std::string>{"I_NoSuchIcon"}));
-  EXPECT_NE(page.find("<span class=\"icon missing\" data-icon=\"I_NoSuchIcon\" title=\"I_NoSuchIcon\">NoSuchIcon</span>"),
-            std::string::npos);
+  EXPECT_NE(page.find("<span class=\"icon missing\" data-icon=\"I_NoSuchIcon\">NoSuchIcon</span>"), std::string::npos);
   EXPECT_NE(page.find("Icons missing (drawn as placeholders):<ul><li>I_NoSuchIcon</li></ul>"), std::string::npos);
   // A found icon is inlined once, as data.
   EXPECT_EQ(Count(page, ".i-I_Bold{background-image:url(\"data:image/svg+xml;base64,"), 1u);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "KELSessionKeys.h"
 #include "KELSessionRunner.h"
 #include "KELTestToolbars.h"
 
@@ -55,7 +57,11 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {{}, "set Nobody bold", "line 99: unknown object 'Nobody'\n"},
       {texts, "answer A sometimes", "line 99: unknown answer 'sometimes'\n"},
       {texts, "lack A wings", "line 99: unknown interface 'wings'\n"},
-      {{}, "show DrwNoSuchKey", "line 99: unknown key 'DrwNoSuchKey'\n"},
+      {{}, "show DrwNoSuchKey", "line 99: unknown key 'DrwNoSuchKey' (kel-session --keys lists them)\n"},
+      {{}, "show DrwBld", "line 99: unknown key 'DrwBld' (did you mean DrwBold?)\n"},
+      {{}, "show drwitalic", "line 99: unknown key 'drwitalic' (did you mean DrwItalic?)\n"},
+      {{}, "show Tolerance", "line 99: unknown key 'Tolerance' (did you mean DrwTolerance?)\n"},
+      {{}, "show DrwTol", "line 99: unknown key 'DrwTol' (did you mean DrwTolDescrip or DrwTolerance?)\n"},
       {texts, "show DrwBold", "line 99: 'DrwBold' is shown already\n"},
       {{}, "show DrwItalic DrwBold DrwBold", "line 99: 'DrwBold' is given twice\n"},
       {texts, std::string("show DrwBold\0x", 13), "line 99: a line cannot hold a NUL character\n"},
@@ -199,4 +205,24 @@ TEST_F(SessionRunnerTest, TheStatusColumnNamesTheStatus) {
     const std::string line = p.out.substr(row, p.out.find('\n', row) - row);
     EXPECT_TRUE(line.ends_with(c.status)) << line;
   }
+}
+
+// The README's table of keys is what kel-session --keys lists: every key, in the factory's order.
+TEST_F(SessionRunnerTest, TheReadmeTableOfKeysIsWhatKeysPrints) {
+  std::ostringstream listed;
+  std::vector<KELSessionKey> keys;
+  {
+    KELSessionRunner runner(listed, listed, KELSessionOptions{});  // the frame the headers are made in
+    keys = KELSessionKeys();
+  }
+  ASSERT_FALSE(keys.empty());
+  std::string table = "| key | toolbar | control | identifier | title |\n|---|---|---|---|---|\n";
+  for (const KELSessionKey& k : keys) {
+    EXPECT_FALSE(k.kind.empty() || k.kind == "control" || k.title.empty() || k.title == k.id) << k.key;
+    table += "| `" + k.key + "` | " + k.toolbar + " | " + k.kind + " | `" + k.id + "` | " + k.title + " |\n";
+  }
+  std::ifstream in(KEL_README);
+  std::stringstream readme;
+  readme << in.rdbuf();
+  EXPECT_NE(readme.str().find(table + "\n"), std::string::npos) << "the README's table should read:\n" << table;
 }

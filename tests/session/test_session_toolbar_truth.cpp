@@ -92,11 +92,11 @@ TEST_F(SessionTruthTest, AStandardChangeRefreshesEveryHeaderAndShowsTheSelection
       {"DrwStyle ", "select A\nstandard ANSI\n",
        {"DrwFontSize 9.0 enabled 0", "DrwBold on enabled 0", "DrwXPosition 5.000 mm enabled 0"}},
       {"DrwStyle ", "select B\nstandard ANSI\n",
-       {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr RightJustification enabled 0",
-        "DrwDimSymbol <DEGREE> enabled 0"}},
+       {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr (DrwJustification) RightJustification enabled 0",
+        "DrwDimSymbol (DrwTextSymbol) <DEGREE> enabled 0"}},
       {"", "select B\nstandard ANSI\nstandard ISO\n",
-       {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr RightJustification enabled 0",
-        "DrwDimSymbol <DEGREE> enabled 0"}},
+       {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr (DrwJustification) RightJustification enabled 0",
+        "DrwDimSymbol (DrwTextSymbol) <DEGREE> enabled 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shown) + "| " + c.script);

@@ -16,6 +16,8 @@
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
 #include "KELFrmDialog.h"
+#include "KELPatternFrameChooser.h"
+#include "KELSessionPatterns.h"
 
 namespace {
 
@@ -30,12 +32,27 @@ h1{font-size:18px;margin:0 0 12px}
 .refusal .message{color:#a00}
 .body{display:flex;gap:16px;align-items:flex-start}
 .toolbar{display:flex;flex-wrap:wrap;gap:2px;align-items:flex-start;background:linear-gradient(#f8f8f8,#e4e4e4);
- border:1px solid #aaa;border-radius:3px;padding:3px;min-height:26px}
+ border:1px solid #aaa;border-radius:3px;padding:10px 3px 3px;min-height:26px}
 .toolbar .empty{color:#888;padding:3px 6px}
 .control{position:relative;display:inline-flex;align-items:flex-start;gap:1px;padding:1px}
-.control.sens-neutral{outline:1px dotted #99a;outline-offset:-1px}
+.control.sens-neutral{outline:1px dotted #557;outline-offset:-1px}
+.control::before{content:attr(data-n);position:absolute;left:1px;top:-9px;font-size:8px;color:#778;line-height:8px}
 .control[data-hover]:hover::after{content:attr(data-hover);position:absolute;left:0;top:100%;z-index:5;
- background:#ffe;border:1px solid #996;padding:2px 5px;white-space:nowrap;font-size:12px}
+ background:#ffe;border:1px solid #996;padding:2px 5px;white-space:pre-line;min-width:16em;max-width:32em;font-size:12px}
+.bar{display:flex;flex-direction:column;align-items:flex-start}
+.legend{margin:3px 0 0;padding:0;list-style:none;display:flex;flex-wrap:wrap;gap:2px 10px;font-size:11px;color:#555}
+.legend .n{color:#889;font-size:9px;margin-right:2px}
+.dialog{margin:6px 0 0;border:1px solid #778;border-radius:3px;background:#fafafa;display:inline-block;font-size:12px}
+.dialog .title{background:#dde;padding:2px 6px;border-bottom:1px solid #778}
+.dialog .rows{display:flex;flex-wrap:wrap;gap:4px;padding:4px}
+.dialog .row{display:flex;flex-direction:column;align-items:center;gap:2px;padding:2px 4px;border:1px solid transparent}
+.dialog .row.picked{border-color:#36c;background:#dbe4f8}
+.dialog .row svg{border:1px solid #999;background:#fff}
+.dialog .buttons{text-align:right;padding:2px 6px 4px}
+.dialog .buttons span{border:1px solid #999;border-radius:2px;padding:0 8px;margin-left:4px;background:#eee}
+.quiet{margin:0 0 10px;padding:2px 10px;font-size:12px;color:#555}
+.quiet li{list-style:none;display:inline-block;margin-right:14px}
+.quiet .line{color:#777;margin-right:4px}
 .frame{display:inline-flex;gap:1px;align-items:flex-start}
 .button{display:inline-flex;align-items:center;justify-content:center;min-width:22px;height:22px;box-sizing:border-box;
  border:1px solid transparent;border-radius:2px;padding:0 2px}
@@ -69,6 +86,8 @@ h1{font-size:18px;margin:0 0 12px}
 .errors li{color:#a00}
 .reports pre{margin:0;white-space:pre-wrap;color:#850;font-size:11px}
 .missing-icons{margin-top:12px}
+.control .neutral,.control .neutral .shown{outline:1px dotted #557;outline-offset:-3px;
+ background:repeating-linear-gradient(135deg,#fff 0 3px,#dde 3px 5px)}
 )";
 
 std::string Attribute(const char* name, const std::string& value) {
@@ -118,32 +137,83 @@ std::string Css(const KEL2DBagRep::Colour& c) {
   return buffer;
 }
 
-// A viewer's picture as an inline SVG: the bags it shows, through its
-// frame, in its pixel size.
-std::string Picture(const KEL2DViewer& viewer) {
-  const std::string w = std::to_string(viewer.GetWidth()), h = std::to_string(viewer.GetHeight());
-  std::string out = "<svg class=\"viewer\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-                    "\" viewBox=\"0 0 " + w + " " + h + "\"" + Attribute("data-widget", viewer.IsA()) + ">";
-  int primitives = 0;
-  for (const KEL2DBagRep* bag : viewer.GetReps()) {
+// The bags' polygons and lines as SVG elements, each point through the mapping to pixels.
+template <class Bags, class ToPixel>
+std::string Primitives(const Bags& bags, ToPixel toPixel, int& primitives) {
+  std::string out;
+  for (const KEL2DBagRep* bag : bags) {
     for (const KEL2DBagRep::Polygon& polygon : bag->GetPolygons()) {
       out += "<polygon points=\"";
       for (const KELMathPoint2Df& p : polygon.points) {
-        const KELMathPoint2Df q = viewer.ToPixel(p);
+        const KELMathPoint2Df q = toPixel(p);
         out += Number(q.x) + "," + Number(q.y) + " ";
       }
       out += "\" fill=\"" + Css(polygon.colour) + "\"/>";
       ++primitives;
     }
     for (const KEL2DBagRep::Line& line : bag->GetLines()) {
-      const KELMathPoint2Df a = viewer.ToPixel(line.from), b = viewer.ToPixel(line.to);
+      const KELMathPoint2Df a = toPixel(line.from), b = toPixel(line.to);
       out += "<line x1=\"" + Number(a.x) + "\" y1=\"" + Number(a.y) + "\" x2=\"" + Number(b.x) + "\" y2=\"" +
              Number(b.y) + "\" stroke=\"" + Css(line.colour) + "\" stroke-width=\"1\"" +
              (line.lineType > 1 ? " stroke-dasharray=\"2,1\"" : "") + "/>";
       ++primitives;
     }
   }
+  return out;
+}
+
+// A viewer's picture as an inline SVG: the bags it shows, through its frame, in its pixel size.
+// A neutral viewer shows nothing of its own: it is drawn with the neutral look, unlike a viewer
+// that shows no pattern.
+std::string Picture(const KEL2DViewer& viewer, bool neutral) {
+  const std::string w = std::to_string(viewer.GetWidth()), h = std::to_string(viewer.GetHeight());
+  std::string out = "<svg class=\"viewer" + std::string(neutral ? " neutral" : "") +
+                    "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
+                    w + " " + h + "\"" + Attribute("data-widget", viewer.IsA()) + ">";
+  int primitives = 0;
+  if (!neutral)
+    out += Primitives(
+        viewer.GetReps(), [&](const KELMathPoint2Df& p) { return viewer.ToPixel(p); }, primitives);
   return out + "<desc>" + std::to_string(primitives) + " primitives</desc></svg>";
+}
+
+// A picture of a dialog row, fitted into a square of that many pixels (y upwards in the model).
+std::string RowPicture(const KEL2DBagRep* bag, int size) {
+  float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f;
+  auto grow = [&](const KELMathPoint2Df& p) {
+    xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+  };
+  std::vector<const KEL2DBagRep*> bags;
+  if (bag) {
+    bags.push_back(bag);
+    for (const auto& polygon : bag->GetPolygons())
+      for (const auto& p : polygon.points) grow(p);
+    for (const auto& line : bag->GetLines()) grow(line.from), grow(line.to);
+  }
+  const float extent = std::max({xmax - xmin, ymax - ymin, 1e-6f});
+  const float scale = static_cast<float>(size) / extent;
+  int primitives = 0;
+  const std::string drawn = Primitives(
+      bags,
+      [&](const KELMathPoint2Df& p) {
+        return KELMathPoint2Df{(p.x - xmin) * scale, (ymax - p.y) * scale};
+      },
+      primitives);
+  const std::string s = std::to_string(size);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " + s + " " +
+         s + "\">" + drawn + "<desc>" + std::to_string(primitives) + " primitives</desc></svg>";
+}
+
+// The class that gives a neutral control's widget its look.
+const char* Neutral(bool neutral) { return neutral ? " neutral" : ""; }
+
+// The first help text in a widget's tree (the widget's own, else a child's).
+std::string HelpOf(KELDialog* widget) {
+  if (!widget) return {};
+  if (!widget->GetHelp().IsEmpty()) return widget->GetHelp().str();
+  for (KELCommand* c : widget->GetChildren())
+    if (std::string help = HelpOf(dynamic_cast<KELDialog*>(c)); !help.empty()) return help;
+  return {};
 }
 
 }  // namespace
@@ -182,20 +252,26 @@ std::string KELSessionHtmlWriter::Icon(const std::string& name) {
       _missing.insert(name);
     }
   }
+  // The icon's name is no text for the user: the hover is the button's or the control's.
   if (_missing.count(name))
-    return "<span class=\"icon missing\"" + Attribute("data-icon", name) + Attribute("title", name) + ">" +
+    return "<span class=\"icon missing\"" + Attribute("data-icon", name) + ">" +
            Escape(name.rfind("I_", 0) == 0 ? name.substr(2) : name) + "</span>";
-  return "<span class=\"icon " + IconClass(name) + "\"" + Attribute("data-icon", name) + Attribute("title", name) +
-         "></span>";
+  return "<span class=\"icon " + IconClass(name) + "\"" + Attribute("data-icon", name) + "></span>";
 }
 
-std::string KELSessionHtmlWriter::Button(KELDialog* button, bool pressed, const std::string& kind) {
+std::string KELSessionHtmlWriter::Button(KELDialog* button, bool pressed, const std::string& kind,
+                                         const std::string& hover) {
   std::string inner = Icon(button->GetIconName().str());
   if (inner.empty()) inner = "<span class=\"label\">" + Escape(button->GetTitle().str()) + "</span>";
+  // What the button itself says (an icon of a box has its own help), else the control's title.
+  std::string tip = button->GetShortHelp().str();
+  if (tip.empty()) tip = button->GetTitle().str();
+  if (const std::string help = button->GetHelp().str(); !help.empty() && help != tip)
+    tip += (tip.empty() ? "" : ": ") + help;
+  if (tip.empty()) tip = hover;
   return "<span class=\"button " + kind + (pressed ? " pressed" : "") + " " +
          SensitivityClass(button->GetSensitivity()) + "\"" + Attribute("data-widget", button->IsA()) +
-         Attribute("data-pressed", pressed ? "true" : "false") + Attribute("title", button->GetShortHelp().str()) +
-         ">" + inner + "</span>";
+         Attribute("data-pressed", pressed ? "true" : "false") + Attribute("title", tip) + ">" + inner + "</span>";
 }
 
 std::string KELSessionHtmlWriter::Combo(KELDialog* widget, const Draw& draw) {
@@ -233,9 +309,10 @@ std::string KELSessionHtmlWriter::Combo(KELDialog* widget, const Draw& draw) {
     while (!shown.empty() && shown.back() == ' ') shown.pop_back();  // blank-padded description names
   }
   const unsigned long s = widget->GetSensitivity() == KELSensDisabled ? KELSensDisabled : combo->GetSensitivity();
-  std::string out = "<span class=\"combo " + SensitivityClass(s) + (draw.dropped ? " dropped" : "") + "\"" +
-                    Attribute("data-widget", widget->IsA()) + ">" + swatch + Icon(shownIcon) +
-                    "<span class=\"shown\">" + Escape(shown) + "</span><span class=\"arrow\">&#9660;</span>";
+  std::string out = "<span class=\"combo " + SensitivityClass(s) + (draw.dropped ? " dropped" : "") +
+                    Neutral(draw.neutral) + "\"" + Attribute("data-widget", widget->IsA()) + ">" + swatch +
+                    Icon(shownIcon) + "<span class=\"shown\">" + Escape(shown) +
+                    "</span><span class=\"arrow\">&#9660;</span>";
   if (draw.dropped) {
     _droppedLines = std::max(_droppedLines, combo->GetLineCount());
     out += "<ul class=\"list\">";
@@ -261,31 +338,32 @@ std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
   if (dynamic_cast<KELComboAttribute*>(widget) || dynamic_cast<KELDlgCombo*>(widget)) return Combo(widget, draw);
   if (auto* box = dynamic_cast<KELDlgIconBox*>(widget)) {
     const int perRow = box->GetNumIconPerRow() > 0 ? box->GetNumIconPerRow() : box->GetIconCount();
-    std::string out = "<span class=\"iconbox " + SensitivityClass(box->GetSensitivity()) + "\"" +
-                      Attribute("data-widget", box->IsA()) + " style=\"grid-template-columns:repeat(" +
+    std::string out = "<span class=\"iconbox " + SensitivityClass(box->GetSensitivity()) + Neutral(draw.neutral) +
+                      "\"" + Attribute("data-widget", box->IsA()) + " style=\"grid-template-columns:repeat(" +
                       std::to_string(perRow > 0 ? perRow : 1) + ",auto)\">";
     for (int i = 0; i < box->GetIconCount(); ++i) {
       KELDialog* icon = box->GetIcon(i);
       if (!icon) continue;
       bool pressed = !draw.neutral && i == box->GetSelect();
       if (auto* check = dynamic_cast<KELDlgCheckButton*>(icon)) pressed = pressed && check->GetState() == KELDlgChkOn;
-      out += Button(icon, pressed, i == box->GetSelect() && !draw.neutral ? "selected" : "");
+      out += Button(icon, pressed, i == box->GetSelect() && !draw.neutral ? "selected" : "", _hoverTitle);
     }
     return out + "</span>";
   }
   if (auto* check = dynamic_cast<KELDlgCheckButton*>(widget))
-    return Button(check, !draw.neutral && check->GetState() == KELDlgChkOn, "check");
-  if (auto* push = dynamic_cast<KELDlgPushButton*>(widget)) return Button(push, false, "push");
+    return Button(check, !draw.neutral && check->GetState() == KELDlgChkOn,
+                  std::string("check") + Neutral(draw.neutral), _hoverTitle);
+  if (auto* push = dynamic_cast<KELDlgPushButton*>(widget)) return Button(push, false, "push", _hoverTitle);
   if (auto* spinner = dynamic_cast<KELDlgSpinner*>(widget)) {
     // As the user reads it: in the display unit, with the spinner's decimals.
     const KELDlgUnitInfo unit = KELDlgGetUnitInfo(spinner->GetUnit());
     const std::string shown = draw.neutral ? "" : spinner->FormatNumber(spinner->GetValue() / unit.toMKS).str();
-    return "<span class=\"spinner " + SensitivityClass(spinner->GetSensitivity()) + "\"" +
+    return "<span class=\"spinner " + SensitivityClass(spinner->GetSensitivity()) + Neutral(draw.neutral) + "\"" +
            Attribute("data-widget", spinner->IsA()) + "><span class=\"shown\">" + Escape(shown) +
            "</span><span class=\"unit\">" + Escape(draw.neutral ? "" : unit.symbol) +
            "</span><span class=\"arrows\">&#9650;&#9660;</span></span>";
   }
-  if (auto* viewer = dynamic_cast<KEL2DViewer*>(widget)) return Picture(*viewer);
+  if (auto* viewer = dynamic_cast<KEL2DViewer*>(widget)) return Picture(*viewer, draw.neutral);
   if (dynamic_cast<KELDlgLabel*>(widget)) {
     std::string inner = Icon(widget->GetIconName().str());
     if (inner.empty()) inner = Escape(widget->GetTitle().str());
@@ -302,19 +380,50 @@ std::string KELSessionHtmlWriter::Widget(KELDialog* widget, const Draw& draw) {
          Attribute("data-widget", widget->IsA()) + ">" + (icon.empty() ? Escape(widget->IsA()) : icon) + "</span>";
 }
 
-std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped) {
+std::string KELSessionHtmlWriter::Control(const KELSessionRow& row, bool dropped, int number) {
   Draw draw;
   draw.neutral = row.sensitivity == "neutral";
   draw.dropped = dropped;
-  const std::string hover = row.distinct.Text();
-  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" + Attribute("data-id", row.id) +
-                    Attribute("data-key", row.key) + Attribute("data-value", row.value) +
-                    Attribute("data-sensitivity", row.sensitivity) + Attribute("data-status", row.status);
-  if (!hover.empty()) out += Attribute("data-hover", hover) + Attribute("title", hover);
+  // The hover: the control's title and help text from its catalog, then what a neutral
+  // control's objects hold.
+  const std::string title = row.title.empty() ? row.id : row.title;
+  std::string hover = title;
+  if (const std::string help = HelpOf(row.widget); !help.empty() && help != title) hover += "\n" + help;
+  if (!row.distinct.Empty()) hover += "\nholds: " + row.distinct.Text();
+  _hoverTitle = title;
+  std::string out = "<div class=\"control sens-" + row.sensitivity + "\"" +
+                    Attribute("data-n", std::to_string(number)) + Attribute("data-id", row.id) +
+                    Attribute("data-key", row.key) + Attribute("data-title", title) +
+                    Attribute("data-value", row.value) + Attribute("data-sensitivity", row.sensitivity) +
+                    Attribute("data-status", row.status) + Attribute("data-hover", hover) + Attribute("title", hover);
   out += ">";
   std::string drawn = Widget(row.widget, draw);
-  if (drawn.empty()) drawn = "<span class=\"widget-other\">" + Escape(row.id) + "</span>";
+  if (drawn.empty()) drawn = "<span class=\"widget-other\">" + Escape(title) + "</span>";
   return out + drawn + "</div>";
+}
+
+std::string KELSessionHtmlWriter::PatternDialog(const KELSessionRow& row) {
+  KELPatternFrameChooser* dialog = KELSessionPatternDialog(row.header);
+  if (!dialog || dialog->IsDestructionRequested() || dialog->GetVisibility() == KELDlgHide) return {};
+  const int picked = dialog->GetSelectedIndex();
+  std::string out = "<div class=\"dialog\"" + Attribute("data-dialog", row.id) +
+                    Attribute("data-picked", std::to_string(picked)) + "><div class=\"title\">" +
+                    Escape(dialog->GetTitle().str()) + "</div><div class=\"rows\">";
+  for (int i = 0; i < dialog->GetRowCount(); ++i)
+    out += std::string("<div class=\"row") + (i == picked ? " picked" : "") + "\"" +
+           Attribute("data-row", std::to_string(i)) + Attribute("title", dialog->GetRowName(i)) + ">" +
+           RowPicture(dialog->GetRowPicture(i), 40) + "<span class=\"name\">" + Escape(dialog->GetRowName(i)) +
+           "</span></div>";
+  return out + "</div><div class=\"buttons\"><span>OK</span><span>Cancel</span></div></div>";
+}
+
+std::string KELSessionHtmlWriter::Quiet(const std::vector<std::pair<int, std::string>>& lines) {
+  if (lines.empty()) return {};
+  std::string out = "<ul class=\"quiet\" title=\"lines that change nothing the toolbar shows\">";
+  for (const auto& [number, text] : lines)
+    out += "<li" + Attribute("data-line", std::to_string(number)) + "><span class=\"line\">" + std::to_string(number) +
+           "</span><code>" + Escape(text) + "</code></li>";
+  return out + "</ul>\n";
 }
 
 void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KELSessionRow>& rows) {
@@ -325,26 +434,40 @@ void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KEL
     std::size_t to = from == std::string::npos ? from : action.text.find(' ', from);
     if (from != std::string::npos) pickedId = action.text.substr(from, to == std::string::npos ? to : to - from);
   }
-  std::string out = "<section class=\"action\"" + Attribute("id", "line-" + std::to_string(action.number)) +
-                    Attribute("data-line", std::to_string(action.number)) + "><h2><span class=\"line\">" +
-                    std::to_string(action.number) + "</span><code class=\"text\">" + Escape(action.text) +
-                    "</code></h2><div class=\"body\"><div class=\"toolbar\" role=\"toolbar\">";
-  if (rows.empty()) out += "<span class=\"empty\">no control shown</span>";
   bool droppedOne = false;
   _droppedLines = 0;
-  std::string controls;
+  std::string controls, legend, dialogs;
+  int n = 0;
   for (const KELSessionRow& row : rows) {
     const bool dropped = !droppedOne && !pickedId.empty() && (row.id == pickedId || row.key == pickedId);
     droppedOne = droppedOne || dropped;
-    controls += Control(row, dropped);
+    controls += Control(row, dropped, ++n);
+    legend += "<li" + Attribute("data-id", row.id) + "><span class=\"n\">" + std::to_string(n) + "</span>" +
+              Escape(row.title.empty() ? row.id : row.title) + "</li>";
+    dialogs += PatternDialog(row);
   }
+  std::string toolbar = "<div class=\"toolbar\" role=\"toolbar\"";
   // Room below the toolbar for a dropped list, so that it covers nothing of the action.
-  if (_droppedLines > 0) {
-    const std::string room = " style=\"margin-bottom:" + std::to_string(_droppedLines * 18 + 4) + "px\"";
-    out.insert(out.size() - std::string(" role=\"toolbar\">").size(), room);
+  if (_droppedLines > 0) toolbar += " style=\"margin-bottom:" + std::to_string(_droppedLines * 18 + 4) + "px\"";
+  toolbar += ">" + (rows.empty() ? std::string("<span class=\"empty\">no control shown</span>") : controls) + "</div>";
+  if (!legend.empty()) toolbar += "<ol class=\"legend\">" + legend + "</ol>";
+  const std::string drawn = "<div class=\"body\"><div class=\"bar\">" + toolbar + dialogs +
+                            "</div><div class=\"history\">" + List("Undo", action.undo, "undo") +
+                            List("Redo", action.redo, "redo") + "</div></div>";
+  // A line that changes nothing drawn, raises nothing and drops no list is listed compactly; so
+  // are the first lines, before any control or history is there to draw.
+  const bool nothingYet = _lastDrawn.empty() && rows.empty() && action.undo.empty() && action.redo.empty();
+  if ((drawn == _lastDrawn || nothingYet) && action.errors.empty() && action.reports.empty() && !droppedOne) {
+    _quiet.emplace_back(action.number, action.text);
+    return;
   }
-  out += controls + "</div><div class=\"history\">" + List("Undo", action.undo, "undo") + List("Redo", action.redo, "redo") +
-         "</div></div>";
+  _lastDrawn = drawn;
+  _body += Quiet(_quiet);
+  _quiet.clear();
+  std::string out = "<section class=\"action\"" + Attribute("id", "line-" + std::to_string(action.number)) +
+                    Attribute("data-line", std::to_string(action.number)) + "><h2><span class=\"line\">" +
+                    std::to_string(action.number) + "</span><code class=\"text\">" + Escape(action.text) +
+                    "</code></h2>" + drawn;
   if (!action.errors.empty()) {
     out += "<ul class=\"errors\">";
     for (const std::string& e : action.errors) out += "<li>" + Escape(e) + "</li>";
@@ -359,6 +482,8 @@ void KELSessionHtmlWriter::AddAction(const Action& action, const std::vector<KEL
 }
 
 void KELSessionHtmlWriter::AddRefusal(int number, const std::string& line, const std::string& message) {
+  _body += Quiet(_quiet);
+  _quiet.clear();
   _body += "<section class=\"action refusal\"" + Attribute("data-refused", std::to_string(number)) +
            "><h2><span class=\"line\">" + std::to_string(number) + "</span><code class=\"text\">" + Escape(line) +
            "</code> <span class=\"message\">" + Escape(message) + "</span></h2></section>\n";
@@ -372,7 +497,7 @@ std::string KELSessionHtmlWriter::Page() const {
   page += kStyle;
   page += _iconStyle;
   page += "</style></head><body><h1>Drafting session</h1>\n";
-  page += _body;
+  page += _body + Quiet(_quiet);
   page += "<div class=\"missing-icons\" id=\"missing-icons\">";
   if (_missing.empty()) {
     page += "Every icon was found.";

@@ -17,12 +17,13 @@ bool TakesPattern(const KELDrwElement& e) {
   return e.GetKind() == KELDrwElementKind::Shape || e.GetKind() == KELDrwElementKind::Area;
 }
 
-KELPatternFrameChooser* OpenDialog(KELCommandHeader* header) {
+}  // namespace
+
+KELPatternFrameChooser* KELSessionPatternDialog(KELCommandHeader* header) {
   auto* pattern = dynamic_cast<KELDrwHeaderPattern*>(header);
   KELDrwPatternChooserCmd* chooser = pattern ? pattern->GetChooser() : nullptr;
   return chooser ? chooser->GetDialog() : nullptr;
 }
-}  // namespace
 
 int KELSessionPatternAttribute(const std::string& name, const std::string& value, const KELDrwElement& element,
                                KELSessionPattern& pending, std::string& error) {
@@ -78,7 +79,7 @@ bool KELSessionPressChooser(KELDialog* widget, std::string& error) {
 
 bool KELSessionPlayPatternDialog(KELCommandHeader* header, const std::string& what, const std::string& row,
                                  std::string& error) {
-  KELPatternFrameChooser* dialog = OpenDialog(header);
+  KELPatternFrameChooser* dialog = KELSessionPatternDialog(header);
   if (!dialog) {
     error = "no open pattern dialog";
     return false;
@@ -112,7 +113,7 @@ bool KELSessionPlayPatternDialog(KELCommandHeader* header, const std::string& wh
 }
 
 std::string KELSessionPatternDialogText(KELCommandHeader* header) {
-  KELPatternFrameChooser* dialog = OpenDialog(header);
+  KELPatternFrameChooser* dialog = KELSessionPatternDialog(header);
   if (!dialog) return {};
   std::string out = "dialog '" + dialog->GetTitle().str() + "':";
   for (int i = 0; i < dialog->GetRowCount(); ++i)

@@ -8,6 +8,7 @@
 class KELCommandHeader;
 class KELDialog;
 class KELDrwElement;
+class KELPatternFrameChooser;
 class KELPatternVisu;
 
 // A pattern= attribute read, applied once every attribute of the line is known good.
@@ -37,6 +38,8 @@ bool KELSessionPressChooser(KELDialog* widget, std::string& error);
 // "cancel" or "close". False (error says why) without an open dialog or for an unknown row.
 bool KELSessionPlayPatternDialog(KELCommandHeader* header, const std::string& what, const std::string& row,
                                  std::string& error);
+// The dialog a pattern header's chooser has open, or null (none open, or another header).
+KELPatternFrameChooser* KELSessionPatternDialog(KELCommandHeader* header);
 // The open dialog of a pattern header in one line ("dialog 'Area fill': #0 Steel, #1 …"), empty
 // when none is open.
 std::string KELSessionPatternDialogText(KELCommandHeader* header);

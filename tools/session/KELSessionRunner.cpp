@@ -36,6 +36,7 @@
 #include "KELSessionGraphics.h"
 #include "KELSessionHtml.h"
 #include "KELSessionInspect.h"
+#include "KELSessionKeys.h"
 #include "KELSessionPatterns.h"
 #include "KELSessionRow.h"
 #include "KELSessionStyles.h"
@@ -273,6 +274,8 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (played == Played::Printed) return true;
   Idle();
   PrintState(text, number);
+  out_ << afterState_;
+  afterState_.clear();
   if (!note_.empty()) {
     if (options_.json) out_ << "{\"note\":" << JsonText(note_) << "}\n";
     else out_ << "  " << note_ << "\n";
@@ -432,7 +435,12 @@ bool KELSessionRunner::Show(const Words& w, int number) {
       // The factory's own report is not the user's business: the message says it.
       reportsSeen_ = std::max(reportsSeen_, before + 1);
       for (auto& m : made) m.second->Release();
-      return Fail(number, "unknown key '" + w[i] + "'");
+      std::string hint;
+      const std::vector<std::string> near = KELSessionNearestKeys(w[i]);
+      for (std::size_t n = 0; n < near.size(); ++n)
+        hint += (n == 0 ? " (did you mean " : n + 1 == near.size() ? " or " : ", ") + near[n];
+      hint += near.empty() ? " (kel-session --keys lists them)" : "?)";
+      return Fail(number, "unknown key '" + w[i] + "'" + hint);
     }
     made.emplace_back(w[i], header);
   }
@@ -605,12 +613,38 @@ bool KELSessionRunner::Type(const Words& words, int number) {
   }
   if (auto* spinner = KELSessionFindWidget<KELDlgSpinner>(widget)) {
     std::string error;
-    if (!spinner->TypeText(KELUnicodeString(w[2]), error))
+    if (!spinner->TypeText(KELUnicodeString(w[2]), error)) {
+      if (std::string why = DisabledReason(header); !why.empty()) error += ": " + why;
       // A pasted megabyte is quoted by its start.
-      return Fail(number, "'" + w[1] + "' refused '" + (w[2].size() > 64 ? w[2].substr(0, 60) + "..." : w[2]) + "': " + error);
+      return Fail(number, "'" + w[1] + "' refused '" + (w[2].size() > 64 ? w[2].substr(0, 60) + "..." : w[2]) +
+                              "': " + error);
+    }
     return true;
   }
   return Fail(number, "'" + w[1] + "' takes no typing");
+}
+
+std::string KELSessionRunner::DisabledReason(KELCommandHeader* header) {
+  auto* property = dynamic_cast<KELDrwPropertiesHeader*>(header);
+  if (!property || property->GetSensitivity() != KELSensDisabled) return "";
+  // A view placed by its positioning link: the link holds its angle, or its position unless the
+  // link leaves it free.
+  const std::string id = header->GetID().str();
+  const bool angle = id == "DrwOrientation", position = id == "DrwXPosition" || id == "DrwYPosition";
+  for (void* object : property->GetWorkList()) {
+    KELDrwElement* e = KELDrwElement::Of(static_cast<KELBaseUnknown*>(object));
+    if (!e || (e->GetKind() != KELDrwElementKind::View && e->GetKind() != KELDrwElementKind::ViewFrame)) continue;
+    const KELDrwPlacementData& p = e->Placed();
+    if (!p.referenceView) continue;
+    const std::string reference = p.referenceView->GetName().str();
+    if (angle && p.linkBoolean)
+      return "the angle of view '" + e->GetName().str() + "' is linked to view '" + reference + "'";
+    if (position && p.linkMode != 3)
+      return "the position of view '" + e->GetName().str() + "' is aligned to view '" + reference + "' by its link";
+  }
+  const long status = property->GetStatus();
+  if (status == KELStatusReadOnly || status == KELStatusMixedReadOnly) return "its objects are read-only";
+  return "";
 }
 
 bool KELSessionRunner::Menu(const Words& w, int number) {
@@ -658,6 +692,7 @@ bool KELSessionRunner::Panel(const Words& w, int number) {
 }
 
 bool KELSessionRunner::Creation(int number) {
+  std::ostringstream shown;  // printed below the action's state
   KELIDrwPropTBManager_var automation(editor_);
   KELIDrwTextProperties* text = nullptr;
   if (!automation || FAILED(automation->GetTextProperties(&text)) || !text)
@@ -673,23 +708,25 @@ bool KELSessionRunner::Creation(int number) {
               a5 = answer(props->GetJustification(justification));
   const std::vector<KELSessionCreationValue> boxes = KELSessionCreationBoxes(*props);
   if (options_.json) {
-    out_ << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
-         << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
+    shown << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
+          << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
     for (const KELSessionCreationValue& b : boxes)
-      out_ << ",\"" << b.name << "\":" << (b.text ? JsonText(b.value) : b.value);
-    out_ << "}}\n";
+      shown << ",\"" << b.name << "\":" << (b.text ? JsonText(b.value) : b.value);
+    shown << "}}\n";
   } else {
-    out_ << "creation values: font " << font << a1 << ", size " << size << a2 << ", bold " << int(bold) << a3
-         << ", italic " << int(italic) << a4 << ", justification " << justification << a5 << "\n ";
+    shown << "creation values: font " << (font.str().empty() ? "-" : font.str()) << a1 << ", size " << size << a2
+          << ", bold " << int(bold) << a3 << ", italic " << int(italic) << a4 << ", justification " << justification
+          << a5 << "\n ";
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      out_ << (i ? ", " : " ") << boxes[i].name << " " << (boxes[i].value.empty() ? "-" : boxes[i].value)
-           << (boxes[i].answered ? "" : " (no value)");
-    out_ << "\n";
+      shown << (i ? ", " : " ") << boxes[i].name << " " << (boxes[i].value.empty() ? "-" : boxes[i].value)
+            << (boxes[i].answered ? "" : " (no value)");
+    shown << "\n";
   }
   // The graphic values, once a graphic control is shown.
   bool graphic = false;
   for (auto& [key, header] : headers_) graphic = graphic || KELSessionIsGraphicKey(key);
-  if (graphic) out_ << KELSessionCreationGraphics(*props, options_.json);
+  if (graphic) shown << KELSessionCreationGraphics(*props, options_.json);
+  afterState_ = shown.str();
   return true;
 }
 
@@ -702,6 +739,7 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     Row r;
     r.id = header->GetID().str();
     r.key = key;
+    r.title = header->GetTitle().str();
     r.header = header;
     r.widget = widget;
     unsigned long s = property ? property->GetSensitivity() : 0;
@@ -773,12 +811,26 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     return;
   }
   out_ << "> " << action << "\n";
+  // A control is printed under its identifier, and beside it the key that showed it when the two
+  // differ; the columns are as wide as their longest entry.
+  auto label = [](const Row& r) { return r.id == r.key ? r.id : r.id + " (" + r.key + ")"; };
+  auto shownValue = [](const Row& r) { return r.value.empty() ? std::string("-") : r.value; };
+  // Widths in characters: a value may hold a degree sign.
+  auto width = [](const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  std::size_t labelWidth = 16, valueWidth = 12;
+  for (const Row& r : rows) {
+    labelWidth = std::max(labelWidth, width(label(r)));
+    valueWidth = std::max(valueWidth, width(shownValue(r)));
+  }
+  auto padded = [&](std::string text, std::size_t to) { return text.append(to - std::min(to, width(text)), ' '); };
   for (const Row& r : rows) {
     const std::string status = r.statusName.empty() ? r.status : r.status + " " + r.statusName;
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, "  %-16s %-12s %-9s %s", r.id.c_str(), r.value.empty() ? "-" : r.value.c_str(),
-                  r.sensitivity.c_str(), status.c_str());
-    out_ << buffer << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
+    out_ << "  " << padded(label(r), labelWidth) << " " << padded(shownValue(r), valueWidth) << " "
+         << padded(r.sensitivity, 9) << " " << status << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
     if (options_.full && !r.distinct.Empty()) out_ << "    holds: " << r.distinct.Text() << "\n";
   }
   auto join = [](const std::vector<std::string>& names) {

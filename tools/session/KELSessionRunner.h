@@ -87,6 +87,8 @@ class KELSessionRunner {
   bool Dialog(const Words& w, int number);
   bool Type(const Words& w, int number);
   bool Menu(const Words& w, int number);
+  // Why a disabled control takes nothing (a view's link, read-only objects); empty when unknown.
+  std::string DisabledReason(KELCommandHeader* header);
   bool Panel(const Words& w, int number);
   bool Creation(int number);
   // Runs the reference host's creation command of a kind ("create text T9"), as a user does.
@@ -108,6 +110,8 @@ class KELSessionRunner {
   KELSessionOptions options_;
   // What an action tells beyond the toolbars' state, printed after it.
   std::string note_;
+  // What an action prints as it is below its state (the creation values).
+  std::string afterState_;
   int errors_ = 0;
   KELFrmLayout* layout_ = nullptr;
   KELDocument* document_ = nullptr;
