@@ -93,6 +93,8 @@ class KELDrwHeaderTolerance : public KELDrwComboHeader {
 
   KELDrwToleranceValue _value;
   KELUnicodeString _creationText;
+  // A deviation of the last write lay beyond what a dimension holds and was written at the limit.
+  mutable bool _deviationLimited = false;
   // By family 1 to 4: numerical, alphanumerical, multiple, bi-alphanumerical.
   std::array<KELListValKELUnicodeString, 4> _standard, _typed;
   std::array<int, 4> _defaultIndex{};

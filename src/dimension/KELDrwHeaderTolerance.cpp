@@ -59,10 +59,11 @@ KELUnicodeString Local(KELUnicodeString text) {
   return text;
 }
 
-double Limited(double v) {
-  if (v > KELDrwDimMaxDeviation) return KELDrwDimMaxDeviation;
-  if (v < -KELDrwDimMaxDeviation) return -KELDrwDimMaxDeviation;
-  return v;
+// A deviation brought within the range a dimension holds; limited tells that it was.
+double Limited(double v, bool& limited) {
+  const double within = std::clamp(v, -KELDrwDimMaxDeviation, KELDrwDimMaxDeviation);
+  if (within != v) limited = true;
+  return within;
 }
 
 KELUnicodeString WithoutBlanks(const KELUnicodeString& text) {
@@ -366,8 +367,8 @@ HRESULT KELDrwHeaderTolerance::WriteTo(KELIDrwDimDimension& dimension) const {
   if (code < Value::FitShown || (code == Value::Multiple && !ownDeviations)) {
     // Converted with the new description, whose display factor may differ.
     const KELDrwDeviationDisplay display(&dimension);
-    write(tolerance.SetUpperDeviation(Limited(display.ToModel(_value.upper)))) &&
-        write(tolerance.SetLowerDeviation(Limited(display.ToModel(_value.lower))));
+    write(tolerance.SetUpperDeviation(Limited(display.ToModel(_value.upper), _deviationLimited))) &&
+        write(tolerance.SetLowerDeviation(Limited(display.ToModel(_value.lower), _deviationLimited)));
   }
   if (code != Value::FitShown) write(tolerance.SetDescriptionName(DescriptionFor(parts)));
   return result;
@@ -380,6 +381,7 @@ KELDrwWriteOutcome KELDrwHeaderTolerance::WriteToWorkList() {
   }
   // A value that is in no line of the list is not written (the list holds every value read).
   const bool writes = _value.code == Value::None || GetSelect() != -1;
+  _deviationLimited = false;
   return KELDrwWriteEach<KELIDrwDimDimension>(
       _workList, [&](KELIDrwDimDimension& dimension) { return writes ? WriteTo(dimension) : S_OK; },
       [this](KELIDrwDimDimension& dimension) {
@@ -392,6 +394,8 @@ KELDrwWriteOutcome KELDrwHeaderTolerance::WriteToWorkList() {
 }
 
 void KELDrwHeaderTolerance::EndWrite(const KELDrwWriteOutcome& outcome, int mode) {
+  // Written at the limit, as the model holds no more, and said: never changed without a word.
+  if (_deviationLimited) KELDrwError::ThrowOrShow(KELDrwError("DeviationLimited"));
   // Some dimensions kept their tolerance: shown neutral by the refresh, and said.
   if (outcome.AnyRefused() && !outcome.NothingWritten())
     KELDrwError::ThrowOrShow(KELDrwError("ToleranceRefused", "KELDrwComboHeader"));

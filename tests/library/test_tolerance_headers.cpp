@@ -172,13 +172,13 @@ TEST_F(ToleranceTest, ValuesTheDimensionsRefuseAreReportedAndNotShownAsApplied) 
   EXPECT_EQ(Errors(), std::vector<std::string>{"DimensionsRefused"});
 }
 
-TEST_F(ToleranceTest, DeviationsBeyondTheModelsRangeAreWrittenAtItsLimits) {
+TEST_F(ToleranceTest, DeviationsBeyondTheModelsRangeAreWrittenAtItsLimitsAndTheUserIsTold) {
   KELDrwElement* d = Dim("TOL_NUM2", 0.2, -0.1);
   Select({d});
   Type(Field(), "+100000000/-250000000");
   EXPECT_EQ(Main(d).upper, 99999999.0);
   EXPECT_EQ(Main(d).lower, -99999999.0);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(Errors(), std::vector<std::string>{"DeviationLimited"});
 }
 
 TEST_F(ToleranceTest, TheFiveLastTypedValuesOfAFamilyComeBackAfterARestart) {
