@@ -33,31 +33,31 @@ const KELIID& TextIID() {
 class SelectedTexts {
  public:
   SelectedTexts(int n, int names) {
-    layout_ = KELFrmLayout::CreateLayout();
-    document_ = new KELDocument("Distinct");
-    editor_ = layout_->OpenEditor(document_);
+    _layout = KELFrmLayout::CreateLayout();
+    _document = new KELDocument("Distinct");
+    _editor = _layout->OpenEditor(_document);
     KELListValKELBaseUnknown_var paths;
     for (int i = 0; i < n; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "t%d", i);
-      KELDrwElement* e = document_->CreateElement(KELDrwElementKind::Text, name);
+      KELDrwElement* e = _document->CreateElement(KELDrwElementKind::Text, name);
       std::snprintf(name, sizeof name, "Font%d", i % names);
       e->Text().fontName = KELUnicodeString(name);
-      paths.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
+      paths.Append(KELBaseUnknown_var::Adopt(_document->MakePath(e)));
     }
-    editor_->GetCSO()->AddElements(paths);
+    _editor->GetCSO()->AddElements(paths);
   }
   ~SelectedTexts() {
-    editor_->GetCSO()->Empty();
+    _editor->GetCSO()->Empty();
     KELFrmLayout::DestroyLayout();
-    document_->Release();
+    _document->Release();
   }
-  KELCSO* Cso() const { return editor_->GetCSO(); }
+  KELCSO* Cso() const { return _editor->GetCSO(); }
 
  private:
-  KELFrmLayout* layout_;
-  KELDocument* document_;
-  KELFrmEditor* editor_;
+  KELFrmLayout* _layout;
+  KELDocument* _document;
+  KELFrmEditor* _editor;
 };
 
 long StatusRead(KELCSO* cso) {

@@ -168,11 +168,11 @@ const KELInterfaceSet& PathRuleInterfaces() {
 // change. The texts are what its click writes.
 class Consumer : public KELEventSubscriber {
  public:
-  Consumer(KELCSO* cso, const Interfaces& in, std::size_t lists) : in_(in), lists_(lists) {
+  Consumer(KELCSO* cso, const Interfaces& in, std::size_t lists) : _in(in), _lists(lists) {
     AddCallback(cso, KELCSOChangeNotification::ClassName(), [this](const KELCallbackEvent& e) { OnChange(e); });
   }
   ~Consumer() override {
-    for (KELBaseUnknown* o : objects_) o->Release();
+    for (KELBaseUnknown* o : _objects) o->Release();
   }
   virtual const std::vector<KELBaseUnknown*>& Texts() const = 0;
   // Every header's reads, as after a change of the objects' properties.
@@ -203,14 +203,14 @@ class Consumer : public KELEventSubscriber {
         }
       list.resize(w);
     };
-    for (auto& l : lists_) drop(l, false);
-    drop(objects_, true);
+    for (auto& l : _lists) drop(l, false);
+    drop(_objects, true);
   }
   virtual void OnChange(const KELCallbackEvent& e) = 0;
 
-  const Interfaces& in_;
-  std::vector<KELBaseUnknown*> objects_;
-  std::vector<std::vector<KELBaseUnknown*>> lists_;
+  const Interfaces& _in;
+  std::vector<KELBaseUnknown*> _objects;
+  std::vector<std::vector<KELBaseUnknown*>> _lists;
 };
 
 // Today's bare loop: it sorts the objects by the lists the headers read (the lines' and points'
@@ -222,14 +222,14 @@ class BareConsumer : public Consumer {
  public:
   BareConsumer(KELCSO* cso, const Interfaces& in) : Consumer(cso, in, in.iids.size()) {}
   const std::vector<KELBaseUnknown*>& Texts() const override {
-    return lists_[static_cast<std::size_t>(in_.textList)];
+    return _lists[static_cast<std::size_t>(_in.textList)];
   }
   std::uint64_t ReadAll() const override {
     std::uint64_t sum = 0;
-    for (std::size_t k = 0; k < in_.keys.size(); ++k) {
-      const auto& list = lists_[static_cast<std::size_t>(in_.ofKey[k])];
+    for (std::size_t k = 0; k < _in.keys.size(); ++k) {
+      const auto& list = _lists[static_cast<std::size_t>(_in.ofKey[k])];
       if (list.empty()) continue;
-      const KELBenchKey& key = *in_.keys[k];
+      const KELBenchKey& key = *_in.keys[k];
       if (key.readEvery)
         for (KELBaseUnknown* o : list) sum += key.readEvery(o);
       std::uint64_t first = key.read(list[0]);
@@ -249,11 +249,11 @@ class BareConsumer : public Consumer {
     for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
       KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
       // What the object offers, in one call as the host allows (the identity is the leaf here).
-      const unsigned long long offers = leaf->OfferedInterfaces(*in_.set);
+      const unsigned long long offers = leaf->OfferedInterfaces(*_in.set);
       KELBaseUnknown* o = KELGetIdentity(leaf);
-      objects_.push_back(o);
-      for (std::size_t i = 0; i < in_.iids.size(); ++i)
-        if ((offers >> in_.distinctOf[i] & 1) && (!in_.takes[i] || in_.takes[i](o))) lists_[i].push_back(o);
+      _objects.push_back(o);
+      for (std::size_t i = 0; i < _in.iids.size(); ++i)
+        if ((offers >> _in.distinctOf[i] & 1) && (!_in.takes[i] || _in.takes[i](o))) _lists[i].push_back(o);
     }
     benchmark::DoNotOptimize(ReadAll());
   }
@@ -270,19 +270,19 @@ class FloorConsumer : public Consumer {
  public:
   FloorConsumer(KELCSO* cso, const Interfaces& in) : Consumer(cso, in, in.distinct.size()) {}
   const std::vector<KELBaseUnknown*>& Texts() const override {
-    return lists_[static_cast<std::size_t>(in_.textDistinct)];
+    return _lists[static_cast<std::size_t>(_in.textDistinct)];
   }
   std::uint64_t ReadAll() const override {
     std::uint64_t sum = 0;
-    for (std::size_t k = 0; k < in_.keys.size(); ++k) {
-      const std::size_t list = static_cast<std::size_t>(in_.ofKey[k]);
-      const auto& objects = lists_[in_.distinctOf[list]];
-      const KELBenchKey& key = *in_.keys[k];
+    for (std::size_t k = 0; k < _in.keys.size(); ++k) {
+      const std::size_t list = static_cast<std::size_t>(_in.ofKey[k]);
+      const auto& objects = _lists[_in.distinctOf[list]];
+      const KELBenchKey& key = *_in.keys[k];
       if (key.read == &kel_bench::NoRead) continue;  // a header that compares no value reads none
       bool any = false;
       std::uint64_t first = 0;
       for (KELBaseUnknown* o : objects) {
-        if (in_.takes[list] && !in_.takes[list](o)) continue;
+        if (_in.takes[list] && !_in.takes[list](o)) continue;
         const std::uint64_t value = key.read(o);
         if (!any) {
           any = true;
@@ -302,11 +302,11 @@ class FloorConsumer : public Consumer {
     if (!change->GetRemovedPaths().IsEmpty()) Drop(Removed(change->GetRemovedPaths(), false));
     for (const KELBaseUnknown_var& p : change->GetAddedPaths()) {
       KELBaseUnknown* leaf = static_cast<KELPathElement*>(p.get())->GetLeaf();
-      const unsigned long long offers = leaf->OfferedInterfaces(*in_.set);
+      const unsigned long long offers = leaf->OfferedInterfaces(*_in.set);
       KELBaseUnknown* o = KELGetIdentity(leaf);
-      objects_.push_back(o);
-      for (std::size_t d = 0; d < in_.distinct.size(); ++d)
-        if (offers >> d & 1) lists_[d].push_back(o);
+      _objects.push_back(o);
+      for (std::size_t d = 0; d < _in.distinct.size(); ++d)
+        if (offers >> d & 1) _lists[d].push_back(o);
     }
     benchmark::DoNotOptimize(ReadAll());
   }
@@ -316,25 +316,25 @@ class FloorConsumer : public Consumer {
 // selection paths, and the toolbar of the keys (shown only for the toolbar cases).
 class Session {
  public:
-  Session(int n, bool mixed, const ToolbarKeys& keys) : n_(n) {
+  Session(int n, bool mixed, const ToolbarKeys& keys) : _n(n) {
     KELSetMaxSelectionMove(INT_MAX);
-    layout_ = KELFrmLayout::CreateLayout();
-    document_ = new KELDocument("Bench");
+    _layout = KELFrmLayout::CreateLayout();
+    _document = new KELDocument("Bench");
     // A drawing has its standard: without one the headers that list the standard's frames and
     // symbols report it at every change.
-    standard_ = KELDrwStandardCatalog::Get().CreateStandard("ISO");
-    document_->SetStandard(standard_);
-    editor_ = layout_->OpenEditor(document_);
-    editor_->SetUIActiveObject(document_->GetDrawing()->AsUnknown());
+    _standard = KELDrwStandardCatalog::Get().CreateStandard("ISO");
+    _document->SetStandard(_standard);
+    _editor = _layout->OpenEditor(_document);
+    _editor->SetUIActiveObject(_document->GetDrawing()->AsUnknown());
     std::vector<KELDrwElementKind> kinds;
     for (const KELBenchKey& k : kKELBenchToolbarKeys)
       if (std::find(kinds.begin(), kinds.end(), k.kind) == kinds.end()) kinds.push_back(k.kind);
-    objects_.reserve(static_cast<std::size_t>(n));
+    _objects.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "e%d", i);
       const KELDrwElementKind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
-      KELDrwElement* e = document_->CreateElement(kind, name);
+      KELDrwElement* e = _document->CreateElement(kind, name);
       // The model makes a dimension's data when first asked: made here (see below).
       if (kind == KELDrwElementKind::Dimension) e->Dimension();
       // Pairs of neighbours alike, then the other values: a header stops at the third object of
@@ -343,8 +343,8 @@ class Session {
       if (mixed)
         for (const KELBenchVariation& v : kKELBenchVariations)
           if (v.kind == kind) v.vary(*e, i / static_cast<int>(kinds.size()) / 2);
-      objects_.push_back(e);
-      all_.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
+      _objects.push_back(e);
+      _all.Append(KELBaseUnknown_var::Adopt(_document->MakePath(e)));
       // The model makes some of an object's parts when first read (the extension that answers
       // its styles among them): every read of the headers made once here, so that the heap held
       // by the first selection is the toolbar's only.
@@ -355,50 +355,50 @@ class Session {
           if (k.readEvery) benchmark::DoNotOptimize(k.readEvery(o));
         }
     }
-    for (int i = 1; i < n; i += 2) half_.Append(all_[i + 1]);
-    one_.Append(all_[n / 2 + 1]);
-    services_ = new KELDrwPropTbServices(0);
-    toolbar_ = new KELFrmToolbar("Bench");
+    for (int i = 1; i < n; i += 2) _half.Append(_all[i + 1]);
+    _one.Append(_all[n / 2 + 1]);
+    _services = new KELDrwPropTbServices(0);
+    _toolbar = new KELFrmToolbar("Bench");
     for (const KELBenchKey* k : keys.keys) {
-      KELCommandHeader* h = services_->CreateWksPropHeader(k->key, 0);
+      KELCommandHeader* h = _services->CreateWksPropHeader(k->key, 0);
       if (!h) {
         std::fprintf(stderr, "the factory knows no key %s\n", k->key);
         continue;
       }
-      toolbar_->AddHeader(h);
-      headers_.push_back(h);
+      _toolbar->AddHeader(h);
+      _headers.push_back(h);
     }
   }
   ~Session() {
     Cso()->Empty();
     ShowToolbar(false);
-    toolbar_->Release();
-    for (auto* h : headers_) h->Release();
+    _toolbar->Release();
+    for (auto* h : _headers) h->Release();
     KELHostIdle();
-    delete services_;
+    delete _services;
     KELUndoStack::Get().Clear();
-    all_.RemoveAll();
-    half_.RemoveAll();
-    one_.RemoveAll();
+    _all.RemoveAll();
+    _half.RemoveAll();
+    _one.RemoveAll();
     KELFrmLayout::DestroyLayout();
-    document_->SetStandard(nullptr);
-    if (standard_) standard_->Release();
-    document_->Release();
+    _document->SetStandard(nullptr);
+    if (_standard) _standard->Release();
+    _document->Release();
   }
   void ShowToolbar(bool show) {
-    if (show == toolbar_->IsShown()) return;
+    if (show == _toolbar->IsShown()) return;
     Cso()->Empty();
     if (show)
-      toolbar_->Show();
+      _toolbar->Show();
     else
-      toolbar_->Hide();
+      _toolbar->Hide();
     KELHostIdle();
   }
-  int N() const { return n_; }
-  KELCSO* Cso() { return editor_->GetCSO(); }
-  const KELListValKELBaseUnknown_var& All() const { return all_; }
-  const KELListValKELBaseUnknown_var& Half() const { return half_; }
-  const KELListValKELBaseUnknown_var& One() const { return one_; }
+  int N() const { return _n; }
+  KELCSO* Cso() { return _editor->GetCSO(); }
+  const KELListValKELBaseUnknown_var& All() const { return _all; }
+  const KELListValKELBaseUnknown_var& Half() const { return _half; }
+  const KELListValKELBaseUnknown_var& One() const { return _one; }
   // Makes the selection every object (of the editor's selection, or of another).
   static void SelectAll(KELCSO* cso, const KELListValKELBaseUnknown_var& all) {
     if (cso->GetSize() != all.Size()) {
@@ -406,24 +406,24 @@ class Session {
       cso->AddElements(all);
     }
   }
-  KELFrmToolbar* Toolbar() const { return toolbar_; }
+  KELFrmToolbar* Toolbar() const { return _toolbar; }
   KELDrwTextToggleHeader* Bold() {
-    for (KELCommandHeader* h : headers_)
+    for (KELCommandHeader* h : _headers)
       if (h->GetID() == "DrwBold") return dynamic_cast<KELDrwTextToggleHeader*>(h);
     return nullptr;
   }
 
  private:
-  int n_;
-  KELFrmLayout* layout_;
-  KELDocument* document_;
-  KELDrwStandard* standard_ = nullptr;
-  KELFrmEditor* editor_;
-  KELDrwPropTbServices* services_;
-  KELFrmToolbar* toolbar_;
-  std::vector<KELCommandHeader*> headers_;
-  std::vector<KELDrwElement*> objects_;
-  KELListValKELBaseUnknown_var all_, half_, one_;
+  int _n;
+  KELFrmLayout* _layout;
+  KELDocument* _document;
+  KELDrwStandard* _standard = nullptr;
+  KELFrmEditor* _editor;
+  KELDrwPropTbServices* _services;
+  KELFrmToolbar* _toolbar;
+  std::vector<KELCommandHeader*> _headers;
+  std::vector<KELDrwElement*> _objects;
+  KELListValKELBaseUnknown_var _all, _half, _one;
 };
 
 // One session at a time. Each toolbar case and its bare loop start from a drawing of their own,

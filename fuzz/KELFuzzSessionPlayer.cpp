@@ -32,42 +32,42 @@ KELFuzzSessionPlayer::Fresh::Fresh() {
   KELDiagnostics::Clear();
 }
 
-KELFuzzSessionPlayer::KELFuzzSessionPlayer() : runner_(out_, err_, KELSessionOptions{}) {}
+KELFuzzSessionPlayer::KELFuzzSessionPlayer() : _runner(_out, _err, KELSessionOptions{}) {}
 
 KELFuzzSessionPlayer::~KELFuzzSessionPlayer() { KELDiagnostics::Clear(); }
 
 bool KELFuzzSessionPlayer::Play(const std::string& line) {
-  ++number_;
+  ++_number;
   const std::vector<std::string> w = KELFuzzWords(line);
-  printed_.clear();
-  message_.clear();
+  _printed.clear();
+  _message.clear();
   if (w.size() == 2 && w[0] == "null") {
-    if (KELDrwElement* e = runner_.GetDocument()->FindElement(w[1].c_str())) {
+    if (KELDrwElement* e = _runner.GetDocument()->FindElement(w[1].c_str())) {
       KELDrwFaults(e).SetReportsNull(true);
-      nulled_.push_back(e);
+      _nulled.push_back(e);
       if (KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout()) layout->PropertiesModified();
     }
     return true;
   }
   std::vector<KELFuzzElementState> before;
-  for (KELDrwElement* e : nulled_) before.push_back({e->Text(), e->Graphic()});
-  const bool played = runner_.PlayLine(line, number_);
-  message_ = err_.str();
-  printed_ = out_.str();
-  err_.str("");
-  out_.str("");
-  if (printed_.find("> ") != std::string::npos) rows_ = LastTable(printed_);
+  for (KELDrwElement* e : _nulled) before.push_back({e->Text(), e->Graphic()});
+  const bool played = _runner.PlayLine(line, _number);
+  _message = _err.str();
+  _printed = _out.str();
+  _err.str("");
+  _out.str("");
+  if (_printed.find("> ") != std::string::npos) _rows = LastTable(_printed);
 
-  for (std::size_t i = 0; i < rows_.size(); ++i)
+  for (std::size_t i = 0; i < _rows.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
-      KEL_FUZZ_CHECK(rows_[i].first != rows_[j].first, "one control shown twice: " + rows_[i].first);
+      KEL_FUZZ_CHECK(_rows[i].first != _rows[j].first, "one control shown twice: " + _rows[i].first);
   // The refusal of a disabled control, not a message that quotes a typed text saying so.
-  if (!played && w.size() >= 2 && message_ == "line " + std::to_string(number_) + ": '" + w[1] + "' is disabled\n")
-    for (const auto& row : rows_)
+  if (!played && w.size() >= 2 && _message == "line " + std::to_string(_number) + ": '" + w[1] + "' is disabled\n")
+    for (const auto& row : _rows)
       KEL_FUZZ_CHECK(!(row.first == w[1] && row.second == "enabled"), "an enabled control refused as disabled");
   if (!w.empty() && !WritesAsTheScript(w[0]))
-    for (std::size_t i = 0; i < nulled_.size(); ++i)
-      KEL_FUZZ_CHECK((KELFuzzElementState{nulled_[i]->Text(), nulled_[i]->Graphic()}) == before[i],
+    for (std::size_t i = 0; i < _nulled.size(); ++i)
+      KEL_FUZZ_CHECK((KELFuzzElementState{_nulled[i]->Text(), _nulled[i]->Graphic()}) == before[i],
                      "an object that reports null was written by: " + line);
   KEL_FUZZ_CHECK(KELDiagnostics::Assertions().size() <= 2 * KELDiagnostics::KeptEntries &&
                      KELDiagnostics::ErrorLog().size() <= 2 * KELDiagnostics::KeptEntries,

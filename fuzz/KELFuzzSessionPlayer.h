@@ -25,20 +25,20 @@ class KELFuzzSessionPlayer {
 
   // Plays one line and checks what must hold after it; false when the runner refused it.
   bool Play(const std::string& line);
-  KELSessionRunner& Runner() { return runner_; }
+  KELSessionRunner& Runner() { return _runner; }
   // What the last line printed, and the message it got when refused.
-  const std::string& Printed() const { return printed_; }
-  const std::string& Message() const { return message_; }
+  const std::string& Printed() const { return _printed; }
+  const std::string& Message() const { return _message; }
 
  private:
   // Made before the runner: a fresh settings folder and empty logs.
   struct Fresh {
     Fresh();
-  } fresh_;
-  std::ostringstream out_, err_;
-  KELSessionRunner runner_;
-  std::vector<KELDrwElement*> nulled_;
-  std::vector<std::pair<std::string, std::string>> rows_;  // of the last table printed
-  std::string printed_, message_;
-  int number_ = 0;
+  } _fresh;
+  std::ostringstream _out, _err;
+  KELSessionRunner _runner;
+  std::vector<KELDrwElement*> _nulled;
+  std::vector<std::pair<std::string, std::string>> _rows;  // of the last table printed
+  std::string _printed, _message;
+  int _number = 0;
 };

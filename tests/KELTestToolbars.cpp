@@ -11,25 +11,25 @@ namespace fs = std::filesystem;
 
 KELTestSettingsFolder::KELTestSettingsFolder() {
   std::random_device rd;
-  path_ = fs::temp_directory_path() / ("kel-settings-" + std::to_string(rd()) + std::to_string(rd()));
-  fs::create_directories(path_);
+  _path = fs::temp_directory_path() / ("kel-settings-" + std::to_string(rd()) + std::to_string(rd()));
+  fs::create_directories(_path);
   if (const char* v = std::getenv("KEL_SETTINGS_DIR")) {
-    previous_ = v;
-    hadPrevious_ = true;
+    _previous = v;
+    _hadPrevious = true;
   }
-  setenv("KEL_SETTINGS_DIR", path_.c_str(), 1);
+  setenv("KEL_SETTINGS_DIR", _path.c_str(), 1);
   KELSysPreferenceRepository::CloseAll();
 }
 
 KELTestSettingsFolder::~KELTestSettingsFolder() {
   KELSysPreferenceRepository::CloseAll();
-  if (hadPrevious_)
-    setenv("KEL_SETTINGS_DIR", previous_.c_str(), 1);
+  if (_hadPrevious)
+    setenv("KEL_SETTINGS_DIR", _previous.c_str(), 1);
   else
     unsetenv("KEL_SETTINGS_DIR");
   std::error_code ec;
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(path_, ec);
+  fs::permissions(_path, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(_path, ec);
 }
 
 void KELTestResetHostState() {
@@ -90,7 +90,7 @@ KELCmdStarterRep* KELTestControl::CreateToolbarRep(KELCmdStarter* starter, KELDi
   combo->SetFather(rep);
   rep->SetDialog(combo);
   rep->BuildSetupMenu(combo);
-  reps_.Append(rep);
+  _reps.Append(rep);
   starter->SetRep(rep);
   visibleTextWidth = ReadVisibleTextWidth(visibleTextWidth);
   visibleTextHeight = ReadVisibleTextHeight(visibleTextHeight);
@@ -100,7 +100,7 @@ KELCmdStarterRep* KELTestControl::CreateToolbarRep(KELCmdStarter* starter, KELDi
 
 void KELTestControl::DestroyToolbarRep(KELCmdStarter* starter) {
   if (!starter) return;
-  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, reps_)) {
+  if (KELCmdStarterRep* rep = KELDrwToolbarRepServices::TakeRep(starter, _reps)) {
     static_cast<KELDrwControlRepTBar*>(rep)->ForgetHeader();
     if (KELDialog* d = rep->GetDialog()) {
       d->SetFather(nullptr);

@@ -39,13 +39,13 @@ class KELTestSettingsFolder {
  public:
   KELTestSettingsFolder();
   ~KELTestSettingsFolder();
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path File(const std::string& repository) const { return path_ / (repository + ".prefs"); }
+  const std::filesystem::path& Path() const { return _path; }
+  std::filesystem::path File(const std::string& repository) const { return _path / (repository + ".prefs"); }
 
  private:
-  std::filesystem::path path_;
-  std::string previous_;
-  bool hadPrevious_ = false;
+  std::filesystem::path _path;
+  std::string _previous;
+  bool _hadPrevious = false;
 };
 
 // The host as a new session would find it: default settings and units, no workshop, tool-tips on,
@@ -142,8 +142,8 @@ class KELTestControl : public KELDrwControlHeader {
  public:
   KELTestControl(const char* metaName, const KELString& id)
       : KELDrwControlHeader(id, 0, nullptr),
-        meta_(metaName, "KELDrwControlHeader", KELClassKind::Implementation, "DraftingUI") {}
-  const KELMetaClass* GetMetaObject() const override { return &meta_; }
+        _meta(metaName, "KELDrwControlHeader", KELClassKind::Implementation, "DraftingUI") {}
+  const KELMetaClass* GetMetaObject() const override { return &_meta; }
   KELCmdStarterRep* CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) override;
   void DestroyToolbarRep(KELCmdStarter* starter) override;
   void ResetValue() override {}
@@ -169,8 +169,8 @@ class KELTestControl : public KELDrwControlHeader {
   void DoSetSensitivity(unsigned long) override {}
 
  private:
-  KELMetaClass meta_;
-  KELListPtrKELCommand reps_;
+  KELMetaClass _meta;
+  KELListPtrKELCommand _reps;
 };
 
 // A spinner header as the setup menu sees it.

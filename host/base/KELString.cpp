@@ -5,7 +5,7 @@
 
 int KELUnicodeString::GetLengthInChar() const {
   int n = 0;
-  for (unsigned char c : s_)
+  for (unsigned char c : _s)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
 }
@@ -21,4 +21,4 @@ std::string KELFormatDouble(const char* format, double value) {
   return s;
 }
 
-void KELUnicodeString::BuildFromNum(double value, const char* format) { s_ = KELFormatDouble(format ? format : "%g", value); }
+void KELUnicodeString::BuildFromNum(double value, const char* format) { _s = KELFormatDouble(format ? format : "%g", value); }

@@ -31,18 +31,18 @@ class KEL2DBagRep {
   KEL2DBagRep& operator=(const KEL2DBagRep&) = delete;
   virtual ~KEL2DBagRep() = default;
 
-  void AddLine(const Line& line) { lines_.push_back(line); }
-  void AddPolygon(Polygon polygon) { polygons_.push_back(std::move(polygon)); }
+  void AddLine(const Line& line) { _lines.push_back(line); }
+  void AddPolygon(Polygon polygon) { _polygons.push_back(std::move(polygon)); }
   void Empty() {
-    lines_.clear();
-    polygons_.clear();
+    _lines.clear();
+    _polygons.clear();
   }
 
-  const std::vector<Line>& GetLines() const { return lines_; }
-  const std::vector<Polygon>& GetPolygons() const { return polygons_; }
-  bool IsEmpty() const { return lines_.empty() && polygons_.empty(); }
+  const std::vector<Line>& GetLines() const { return _lines; }
+  const std::vector<Polygon>& GetPolygons() const { return _polygons; }
+  bool IsEmpty() const { return _lines.empty() && _polygons.empty(); }
 
  private:
-  std::vector<Line> lines_;
-  std::vector<Polygon> polygons_;
+  std::vector<Line> _lines;
+  std::vector<Polygon> _polygons;
 };

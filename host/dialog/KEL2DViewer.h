@@ -28,21 +28,21 @@ class KEL2DViewer : public KELDialog {
   struct Frame {
     float xmin = -1, xmax = 1, ymin = -1, ymax = 1;
   };
-  const std::vector<KEL2DBagRep*>& GetReps() const { return reps_; }
-  const Frame& GetFrame() const { return frame_; }
-  int GetWidth() const { return width_; }
-  int GetHeight() const { return height_; }
-  int GetOption() const { return option_; }
+  const std::vector<KEL2DBagRep*>& GetReps() const { return _reps; }
+  const Frame& GetFrame() const { return _frame; }
+  int GetWidth() const { return _width; }
+  int GetHeight() const { return _height; }
+  int GetOption() const { return _option; }
   // How many times the picture was drawn, and how many bags and primitives the last drawing had.
-  int GetDrawCount() const { return drawCount_; }
-  int GetDrawnBagCount() const { return drawnBags_; }
-  int GetDrawnPrimitiveCount() const { return drawnPrimitives_; }
+  int GetDrawCount() const { return _drawCount; }
+  int GetDrawnBagCount() const { return _drawnBags; }
+  int GetDrawnPrimitiveCount() const { return _drawnPrimitives; }
   // A point of model space in the viewer's pixels (origin at the top left, y downwards).
   KELMathPoint2Df ToPixel(const KELMathPoint2Df& p) const;
 
  private:
-  std::vector<KEL2DBagRep*> reps_;
-  Frame frame_;
-  int width_, height_, option_;
-  int drawCount_ = 0, drawnBags_ = 0, drawnPrimitives_ = 0;
+  std::vector<KEL2DBagRep*> _reps;
+  Frame _frame;
+  int _width, _height, _option;
+  int _drawCount = 0, _drawnBags = 0, _drawnPrimitives = 0;
 };

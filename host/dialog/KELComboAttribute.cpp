@@ -17,14 +17,14 @@ KEL_IMPLEMENT_HOST_CLASS(KELComboWeight, KELComboNumbered);
 
 KELComboAttribute::KELComboAttribute(KELDialog* father, const KELString& name, unsigned long style,
                                      std::vector<int> options)
-    : KELDlgFrame(father, name, style), combo_(new KELDlgCombo(this, "combo", 0)), options_(std::move(options)) {}
+    : KELDlgFrame(father, name, style), _combo(new KELDlgCombo(this, "combo", 0)), _options(std::move(options)) {}
 
 // The inner combo is a child of the frame and dies with it.
 KELComboAttribute::~KELComboAttribute() = default;
 
 void KELComboAttribute::SetSensitivity(unsigned long sensitivity) {
   KELDlgFrame::SetSensitivity(sensitivity);
-  combo_->SetSensitivity(sensitivity);
+  _combo->SetSensitivity(sensitivity);
 }
 
 // ---- numbered attributes ----
@@ -35,18 +35,18 @@ KELComboNumbered::KELComboNumbered(KELDialog* father, const KELString& name, uns
 KELComboNumbered::~KELComboNumbered() = default;
 
 void KELComboNumbered::AddNumbered(unsigned int number, const KELUnicodeString& text, const KELString& icon) {
-  numbers_.push_back(number);
+  _numbers.push_back(number);
   GetCombo()->SetLine(text, icon, -1, KELDlgLineInsert);
 }
 
 int KELComboNumbered::FindLine(unsigned int number) const {
-  for (std::size_t i = 0; i < numbers_.size(); ++i)
-    if (numbers_[i] == number) return static_cast<int>(i);
+  for (std::size_t i = 0; i < _numbers.size(); ++i)
+    if (_numbers[i] == number) return static_cast<int>(i);
   return -1;
 }
 
 unsigned int KELComboNumbered::GetNumber(int line) const {
-  return line >= 0 && line < GetNumberCount() ? numbers_[static_cast<std::size_t>(line)] : 0;
+  return line >= 0 && line < GetNumberCount() ? _numbers[static_cast<std::size_t>(line)] : 0;
 }
 
 void KELComboNumbered::SetSelect(unsigned int number) {
@@ -59,7 +59,7 @@ void KELComboNumbered::SetSelect(unsigned int number) {
 
 int KELComboNumbered::GetSelect() const {
   int line = GetCombo()->GetSelect();
-  return line >= 0 && line < GetNumberCount() ? static_cast<int>(numbers_[static_cast<std::size_t>(line)]) : -1;
+  return line >= 0 && line < GetNumberCount() ? static_cast<int>(_numbers[static_cast<std::size_t>(line)]) : -1;
 }
 
 // ---- line types ----

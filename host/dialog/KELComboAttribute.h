@@ -13,18 +13,18 @@ class KELComboAttribute : public KELDlgFrame {
  public:
   ~KELComboAttribute() override;
   // The inner combo, named "combo", a pick list (nothing can be typed into it).
-  KELDlgCombo* GetCombo() const { return combo_; }
+  KELDlgCombo* GetCombo() const { return _combo; }
   void SetSensitivity(unsigned long sensitivity) override;
   // The presentation options given at construction; the reference toolkit draws nothing and only
   // keeps them.
-  const std::vector<int>& GetOptions() const { return options_; }
+  const std::vector<int>& GetOptions() const { return _options; }
 
  protected:
   KELComboAttribute(KELDialog* father, const KELString& name, unsigned long style, std::vector<int> options);
 
  private:
-  KELDlgCombo* combo_;
-  std::vector<int> options_;
+  KELDlgCombo* _combo;
+  std::vector<int> _options;
 };
 
 // An attribute combo whose lines are numbered attributes (line types, point types, thicknesses):
@@ -41,7 +41,7 @@ class KELComboNumbered : public KELComboAttribute {
   // The line of a number, -1 when no line has it.
   int FindLine(unsigned int number) const;
   unsigned int GetNumber(int line) const;
-  int GetNumberCount() const { return static_cast<int>(numbers_.size()); }
+  int GetNumberCount() const { return static_cast<int>(_numbers.size()); }
 
  protected:
   KELComboNumbered(KELDialog* father, const KELString& name, unsigned long style, std::vector<int> options);
@@ -49,5 +49,5 @@ class KELComboNumbered : public KELComboAttribute {
   void AddNumbered(unsigned int number, const KELUnicodeString& text, const KELString& icon);
 
  private:
-  std::vector<unsigned int> numbers_;
+  std::vector<unsigned int> _numbers;
 };

@@ -27,7 +27,7 @@ KELComboColor::KELComboColor(KELDialog* father, const KELString& name, unsigned 
                              unsigned int green, unsigned int blue, int option1, int option2, int option3)
     : KELComboAttribute(father, name, style, {option1, option2, option3}) {
   for (const PaletteColor& c : kPalette) {
-    colors_.push_back({c.r, c.g, c.b});
+    _colors.push_back({c.r, c.g, c.b});
     GetCombo()->SetLine(KELUnicodeString(c.name), -1, KELDlgLineInsert);
   }
   SetSelectedColor(red, green, blue);
@@ -37,15 +37,15 @@ KELComboColor::~KELComboColor() = default;
 int KELComboColor::PaletteSize() { return kPaletteSize; }
 
 int KELComboColor::FindColor(unsigned int r, unsigned int g, unsigned int b) const {
-  for (std::size_t i = 0; i < colors_.size(); ++i)
-    if (colors_[i].r == r && colors_[i].g == g && colors_[i].b == b) return static_cast<int>(i);
+  for (std::size_t i = 0; i < _colors.size(); ++i)
+    if (_colors[i].r == r && _colors[i].g == g && _colors[i].b == b) return static_cast<int>(i);
   return -1;
 }
 
 bool KELComboColor::GetLineColor(int line, unsigned int& r, unsigned int& g, unsigned int& b) const {
-  if (line < 0 || static_cast<std::size_t>(line) >= colors_.size()) return false;
-  r = colors_[static_cast<std::size_t>(line)].r, g = colors_[static_cast<std::size_t>(line)].g,
-  b = colors_[static_cast<std::size_t>(line)].b;
+  if (line < 0 || static_cast<std::size_t>(line) >= _colors.size()) return false;
+  r = _colors[static_cast<std::size_t>(line)].r, g = _colors[static_cast<std::size_t>(line)].g,
+  b = _colors[static_cast<std::size_t>(line)].b;
   return true;
 }
 
@@ -55,11 +55,11 @@ void KELComboColor::SetSelectedColor(unsigned int r, unsigned int g, unsigned in
   if (line < 0) {
     // One line for the colour outside the palette, after it.
     KELDlgCombo* combo = GetCombo();
-    if (static_cast<int>(colors_.size()) > kPaletteSize) {
-      colors_.back() = {r, g, b};
+    if (static_cast<int>(_colors.size()) > kPaletteSize) {
+      _colors.back() = {r, g, b};
       combo->SetLine(OtherColorName(r, g, b), kPaletteSize, KELDlgLineReplace);
     } else {
-      colors_.push_back({r, g, b});
+      _colors.push_back({r, g, b});
       combo->SetLine(OtherColorName(r, g, b), -1, KELDlgLineInsert);
     }
     line = kPaletteSize;
@@ -73,8 +73,8 @@ int KELComboColor::GetSelectedColor(unsigned int* r, unsigned int* g, unsigned i
 
 int KELComboColor::GetSelectedColor(unsigned int* r, unsigned int* g, unsigned int* b, KELUnicodeString* name) const {
   int line = GetCombo()->GetSelect();
-  if (line < 0 || line >= static_cast<int>(colors_.size())) return 0;
-  const Rgb& c = colors_[static_cast<std::size_t>(line)];
+  if (line < 0 || line >= static_cast<int>(_colors.size())) return 0;
+  const Rgb& c = _colors[static_cast<std::size_t>(line)];
   if (r) *r = c.r;
   if (g) *g = c.g;
   if (b) *b = c.b;

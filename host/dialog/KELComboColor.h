@@ -27,5 +27,5 @@ class KELComboColor : public KELComboAttribute {
   struct Rgb {
     unsigned int r, g, b;
   };
-  std::vector<Rgb> colors_;
+  std::vector<Rgb> _colors;
 };

@@ -18,11 +18,11 @@ std::vector<KELCommand*>& ToStart() {
 }
 }  // namespace
 
-KELCommand::KELCommand(KELCommand* father, const KELString& name) : name_(name) { SetFather(father); }
+KELCommand::KELCommand(KELCommand* father, const KELString& name) : _name(name) { SetFather(father); }
 
-KELCommand::KELCommand(const KELString& name, int mode, KELCommand* father) : name_(name), mode_(mode) {
+KELCommand::KELCommand(const KELString& name, int mode, KELCommand* father) : _name(name), _mode(mode) {
   SetFather(father);
-  if (mode_ != KELCommandNotStarted) ToStart().push_back(this);
+  if (_mode != KELCommandNotStarted) ToStart().push_back(this);
 }
 
 KELCommand::~KELCommand() {
@@ -31,8 +31,8 @@ KELCommand::~KELCommand() {
   DispatchCallbacks(&dying);
   SetFather(nullptr);
   // Children still attached die with their father.
-  while (!children_.IsEmpty()) {
-    KELCommand* child = children_[children_.Size()];
+  while (!_children.IsEmpty()) {
+    KELCommand* child = _children[_children.Size()];
     child->SetFather(nullptr);
     child->RequestDelayedDestruction();
   }
@@ -44,15 +44,15 @@ const char* KELCommand::Delete() { return "KELCommandDeleteNotification"; }
 int KELCommand::Activate(KELCommand*, KELNotification*) { return 0; }
 
 void KELCommand::SetFather(KELCommand* father) {
-  if (father_ == father) return;
-  if (father_) father_->children_.RemoveValue(this);
-  father_ = father;
-  if (father_) father_->children_.Append(this);
+  if (_father == father) return;
+  if (_father) _father->_children.RemoveValue(this);
+  _father = father;
+  if (_father) _father->_children.Append(this);
 }
 
 void KELCommand::RequestDelayedDestruction() {
-  if (destructionRequested_) return;
-  destructionRequested_ = true;
+  if (_destructionRequested) return;
+  _destructionRequested = true;
   Pending().push_back(this);
 }
 
@@ -61,8 +61,8 @@ int KELHostIdle() {
   while (!ToStart().empty()) {
     KELCommand* c = ToStart().front();
     ToStart().erase(ToStart().begin());
-    if (c->destructionRequested_) continue;
-    c->activated_ = true;
+    if (c->_destructionRequested) continue;
+    c->_activated = true;
     c->Activate(nullptr, nullptr);
   }
   int n = 0;

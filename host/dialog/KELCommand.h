@@ -19,17 +19,17 @@ class KELCommand : public KELEventSubscriber {
   KELCommand(const KELString& name, int mode, KELCommand* father = nullptr);
   ~KELCommand() override;
 
-  const KELString& GetName() const { return name_; }
-  int GetMode() const { return mode_; }
-  KELCommand* GetFather() const { return father_; }
+  const KELString& GetName() const { return _name; }
+  int GetMode() const { return _mode; }
+  KELCommand* GetFather() const { return _father; }
   // Moves the command under another father (null detaches it).
   void SetFather(KELCommand* father);
-  const KELListPtrKELCommand& GetChildren() const { return children_; }
+  const KELListPtrKELCommand& GetChildren() const { return _children; }
 
   // Called by the host to start the command (from: the command that started it, null for the
   // host; why: what started it, may be null). Answers 0.
   virtual int Activate(KELCommand* from, KELNotification* why);
-  bool IsActivated() const { return activated_; }
+  bool IsActivated() const { return _activated; }
 
   // The class of the notification a command publishes to its subscribers from its destructor
   // (the sender is the dying command: compare it, call nothing on it).
@@ -42,16 +42,16 @@ class KELCommand : public KELEventSubscriber {
 
   // Queues the command; the host releases it (and its children) when it is next idle.
   void RequestDelayedDestruction();
-  bool IsDestructionRequested() const { return destructionRequested_; }
+  bool IsDestructionRequested() const { return _destructionRequested; }
 
  private:
   friend int KELHostIdle();
-  KELString name_;
-  int mode_ = KELCommandNotStarted;
-  KELCommand* father_ = nullptr;
-  KELListPtrKELCommand children_;
-  bool destructionRequested_ = false;
-  bool activated_ = false;
+  KELString _name;
+  int _mode = KELCommandNotStarted;
+  KELCommand* _father = nullptr;
+  KELListPtrKELCommand _children;
+  bool _destructionRequested = false;
+  bool _activated = false;
 };
 
 class KELCommandDeleteNotification : public KELNotification {

@@ -5,7 +5,7 @@ KEL_IMPLEMENT_HOST_CLASS(KELDlgCheckButton, KELDialog);
 KEL_IMPLEMENT_HOST_CLASS(KELDlgChkBModifyNotification, KELNotification);
 
 KELDialog::KELDialog(KELDialog* father, const KELString& name, unsigned long style)
-    : KELCommand(father, name), style_(style) {}
+    : KELCommand(father, name), _style(style) {}
 KELDialog::~KELDialog() = default;
 
 KELDialog* KELDialog::GetDialogFather() const { return dynamic_cast<KELDialog*>(GetFather()); }
@@ -20,14 +20,14 @@ KELDialog* KELDialog::FindChild(const KELString& name) const {
   return nullptr;
 }
 
-void KELDialog::SetSensitivity(unsigned long sensitivity) { sensitivity_ = sensitivity; }
+void KELDialog::SetSensitivity(unsigned long sensitivity) { _sensitivity = sensitivity; }
 
 void KELDialog::SetIconName(const KELString& normal, const KELString& selected, const KELString& disabled,
                             const KELString& focused, int) {
-  icons_[0] = normal;
-  icons_[1] = selected;
-  icons_[2] = disabled;
-  icons_[3] = focused;
+  _icons[0] = normal;
+  _icons[1] = selected;
+  _icons[2] = disabled;
+  _icons[3] = focused;
 }
 
 KELDialog::Attachment KELDialog::MakeAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
@@ -38,11 +38,11 @@ KELDialog::Attachment KELDialog::MakeAttachment(int line, int kind, const std::v
 }
 
 void KELDialog::SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
-  attachments_.push_back(MakeAttachment(line, kind, widgets));
+  _attachments.push_back(MakeAttachment(line, kind, widgets));
 }
 
 void KELDialog::SetVerticalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets) {
-  verticalAttachments_.push_back(MakeAttachment(line, kind, widgets));
+  _verticalAttachments.push_back(MakeAttachment(line, kind, widgets));
 }
 
 KELDlgCheckButton::KELDlgCheckButton(KELDialog* father, const KELString& name, unsigned long style)
@@ -52,7 +52,7 @@ KELDlgCheckButton::~KELDlgCheckButton() = default;
 const char* KELDlgCheckButton::GetChkBModifyNotification() { return "KELDlgChkBModifyNotification"; }
 
 void KELDlgCheckButton::SetState(unsigned long state, int notify) {
-  state_ = state == KELDlgChkOn ? KELDlgChkOn : KELDlgChkOff;
+  _state = state == KELDlgChkOn ? KELDlgChkOn : KELDlgChkOff;
   if (notify) {
     KELDlgChkBModifyNotification n;
     DispatchCallbacks(&n);
@@ -61,6 +61,6 @@ void KELDlgCheckButton::SetState(unsigned long state, int notify) {
 
 bool KELDlgCheckButton::Click() {
   if (GetSensitivity() == KELSensDisabled || GetVisibility() != KELDlgShow) return false;
-  SetState(state_ == KELDlgChkOn ? KELDlgChkOff : KELDlgChkOn, 1);
+  SetState(_state == KELDlgChkOn ? KELDlgChkOff : KELDlgChkOn, 1);
   return true;
 }

@@ -20,35 +20,35 @@ class KELDialog : public KELCommand {
   KELDialog(KELDialog* father, const KELString& name, unsigned long style = 0);
   ~KELDialog() override;
 
-  unsigned long GetStyle() const { return style_; }
+  unsigned long GetStyle() const { return _style; }
   KELDialog* GetDialogFather() const;
   // The child of that name, searched depth first, or null.
   KELDialog* FindChild(const KELString& name) const;
 
-  void SetUserData(void* data) { userData_ = data; }
-  void* GetUserData() const { return userData_; }
+  void SetUserData(void* data) { _userData = data; }
+  void* GetUserData() const { return _userData; }
 
   // 8 enabled, 16 disabled, 32 neutral (enabled look, no value shown).
   virtual void SetSensitivity(unsigned long sensitivity);
-  unsigned long GetSensitivity() const { return sensitivity_; }
+  unsigned long GetSensitivity() const { return _sensitivity; }
   // 2 shown, 4 hidden.
-  void SetVisibility(int visibility) { visibility_ = visibility; }
-  int GetVisibility() const { return visibility_; }
+  void SetVisibility(int visibility) { _visibility = visibility; }
+  int GetVisibility() const { return _visibility; }
 
-  void SetTitle(const KELUnicodeString& t) { title_ = t; }
-  const KELUnicodeString& GetTitle() const { return title_; }
-  void SetHelp(const KELUnicodeString& t) { help_ = t; }
-  const KELUnicodeString& GetHelp() const { return help_; }
-  void SetShortHelp(const KELUnicodeString& t) { shortHelp_ = t; }
-  const KELUnicodeString& GetShortHelp() const { return shortHelp_; }
-  void SetLongHelp(const KELUnicodeString& t) { longHelp_ = t; }
-  const KELUnicodeString& GetLongHelp() const { return longHelp_; }
-  void SetLongHelpId(const KELUnicodeString& t) { longHelpId_ = t; }
-  const KELUnicodeString& GetLongHelpId() const { return longHelpId_; }
+  void SetTitle(const KELUnicodeString& t) { _title = t; }
+  const KELUnicodeString& GetTitle() const { return _title; }
+  void SetHelp(const KELUnicodeString& t) { _help = t; }
+  const KELUnicodeString& GetHelp() const { return _help; }
+  void SetShortHelp(const KELUnicodeString& t) { _shortHelp = t; }
+  const KELUnicodeString& GetShortHelp() const { return _shortHelp; }
+  void SetLongHelp(const KELUnicodeString& t) { _longHelp = t; }
+  const KELUnicodeString& GetLongHelp() const { return _longHelp; }
+  void SetLongHelpId(const KELUnicodeString& t) { _longHelpId = t; }
+  const KELUnicodeString& GetLongHelpId() const { return _longHelpId; }
   // Icons for the normal, selected, disabled and focused looks.
   void SetIconName(const KELString& normal, const KELString& selected = "", const KELString& disabled = "",
                    const KELString& focused = "", int notify = 0);
-  const KELString& GetIconName() const { return icons_[0]; }
+  const KELString& GetIconName() const { return _icons[0]; }
 
   // Attachments of a container: its children placed side by side on a line (the kind is the
   // toolkit's). Children are named, so an attachment never outlives what it names.
@@ -58,21 +58,21 @@ class KELDialog : public KELCommand {
     std::vector<KELString> widgets;
   };
   void SetHorizontalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
-  const std::vector<Attachment>& GetAttachments() const { return attachments_; }
+  const std::vector<Attachment>& GetAttachments() const { return _attachments; }
   // Children stacked on a line of the other direction (columns of a grid).
   void SetVerticalAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
-  const std::vector<Attachment>& GetVerticalAttachments() const { return verticalAttachments_; }
+  const std::vector<Attachment>& GetVerticalAttachments() const { return _verticalAttachments; }
 
  private:
   static Attachment MakeAttachment(int line, int kind, const std::vector<KELDialog*>& widgets);
-  std::vector<Attachment> attachments_;
-  std::vector<Attachment> verticalAttachments_;
-  unsigned long style_;
-  void* userData_ = nullptr;
-  unsigned long sensitivity_ = KELSensEnabled;
-  int visibility_ = KELDlgShow;
-  KELUnicodeString title_, help_, shortHelp_, longHelp_, longHelpId_;
-  KELString icons_[4];
+  std::vector<Attachment> _attachments;
+  std::vector<Attachment> _verticalAttachments;
+  unsigned long _style;
+  void* _userData = nullptr;
+  unsigned long _sensitivity = KELSensEnabled;
+  int _visibility = KELDlgShow;
+  KELUnicodeString _title, _help, _shortHelp, _longHelp, _longHelpId;
+  KELString _icons[4];
 };
 
 // A two-state button; a click flips its state and publishes its modify notification.
@@ -84,7 +84,7 @@ class KELDlgCheckButton : public KELDialog {
 
   // 0x40000 on, 0x80000 off; a non-zero notify flag publishes the modify notification.
   void SetState(unsigned long state, int notify = 1);
-  unsigned long GetState() const { return state_; }
+  unsigned long GetState() const { return _state; }
   // Class name of the notification published when the state changes.
   static const char* GetChkBModifyNotification();
 
@@ -93,7 +93,7 @@ class KELDlgCheckButton : public KELDialog {
   bool Click();
 
  private:
-  unsigned long state_ = KELDlgChkOff;
+  unsigned long _state = KELDlgChkOff;
 };
 
 class KELDlgChkBModifyNotification : public KELNotification {

@@ -20,15 +20,15 @@ const char* KELDlgCombo::GetCloseUpNotification() { return "KELDlgComboCloseUpNo
 void KELDlgCombo::Put(Line line, int pos, unsigned long action) {
   int n = GetLineCount();
   if (pos < 0 || pos >= n) {
-    lines_.push_back(std::move(line));
+    _lines.push_back(std::move(line));
     return;
   }
   if (action == KELDlgLineInsert) {
-    lines_.insert(lines_.begin() + pos, std::move(line));
-    if (selected_ >= pos) ++selected_;  // the selected line keeps its selection
+    _lines.insert(_lines.begin() + pos, std::move(line));
+    if (_selected >= pos) ++_selected;  // the selected line keeps its selection
   } else {
-    lines_[static_cast<std::size_t>(pos)] = std::move(line);
-    if (selected_ == pos) field_ = GetLineText(pos);
+    _lines[static_cast<std::size_t>(pos)] = std::move(line);
+    if (_selected == pos) _field = GetLineText(pos);
   }
 }
 
@@ -70,27 +70,27 @@ void KELDlgCombo::SetLine(const KELUnicodeString* texts, int count, int pos, uns
 }
 
 void KELDlgCombo::ClearLine() {
-  lines_.clear();
-  selected_ = -1;
-  field_ = KELUnicodeString();
+  _lines.clear();
+  _selected = -1;
+  _field = KELUnicodeString();
 }
 
 KELUnicodeString KELDlgCombo::GetLineText(int i) const {
   if (i < 0 || i >= GetLineCount()) return {};
-  const Line& l = lines_[static_cast<std::size_t>(i)];
+  const Line& l = _lines[static_cast<std::size_t>(i)];
   return l.number && l.text.IsEmpty() ? FormatNumber(l.value) : l.text;
 }
 double KELDlgCombo::GetLineValue(int i) const {
-  return i < 0 || i >= GetLineCount() ? 0.0 : lines_[static_cast<std::size_t>(i)].value;
+  return i < 0 || i >= GetLineCount() ? 0.0 : _lines[static_cast<std::size_t>(i)].value;
 }
 KELString KELDlgCombo::GetLineIconName(int i) const {
-  return i < 0 || i >= GetLineCount() ? KELString() : lines_[static_cast<std::size_t>(i)].icon;
+  return i < 0 || i >= GetLineCount() ? KELString() : _lines[static_cast<std::size_t>(i)].icon;
 }
 char* KELDlgCombo::GetLineImage(int i) const {
-  return i < 0 || i >= GetLineCount() ? nullptr : lines_[static_cast<std::size_t>(i)].image;
+  return i < 0 || i >= GetLineCount() ? nullptr : _lines[static_cast<std::size_t>(i)].image;
 }
 bool KELDlgCombo::IsNumberLine(int i) const {
-  return i >= 0 && i < GetLineCount() && lines_[static_cast<std::size_t>(i)].number;
+  return i >= 0 && i < GetLineCount() && _lines[static_cast<std::size_t>(i)].number;
 }
 
 void KELDlgCombo::SetSelect(int index, int notify) {
@@ -98,8 +98,8 @@ void KELDlgCombo::SetSelect(int index, int notify) {
   if (index == -1) {
     ClearSelect();
   } else {
-    selected_ = index;
-    field_ = GetLineText(index);
+    _selected = index;
+    _field = GetLineText(index);
   }
   if (notify) {
     KELDlgComboSelectNotification n;
@@ -109,37 +109,37 @@ void KELDlgCombo::SetSelect(int index, int notify) {
 
 void KELDlgCombo::SetSelect(const KELUnicodeString& text, int notify) {
   for (int i = 0; i < GetLineCount(); ++i)
-    if (!lines_[static_cast<std::size_t>(i)].number && lines_[static_cast<std::size_t>(i)].text == text)
+    if (!_lines[static_cast<std::size_t>(i)].number && _lines[static_cast<std::size_t>(i)].text == text)
       return SetSelect(i, notify);
 }
 
 void KELDlgCombo::SetSelect(double value, int notify) {
   for (int i = 0; i < GetLineCount(); ++i)
-    if (lines_[static_cast<std::size_t>(i)].number && lines_[static_cast<std::size_t>(i)].value == value)
+    if (_lines[static_cast<std::size_t>(i)].number && _lines[static_cast<std::size_t>(i)].value == value)
       return SetSelect(i, notify);
 }
 
 void KELDlgCombo::ClearSelect() {
-  selected_ = -1;
-  field_ = KELUnicodeString();
+  _selected = -1;
+  _field = KELUnicodeString();
 }
 
 void KELDlgCombo::SetField(const KELUnicodeString& text) {
-  selected_ = -1;
-  field_ = text;
+  _selected = -1;
+  _field = text;
 }
 
 bool KELDlgCombo::DropDown() {
-  if (!AcceptsUser() || dropped_) return false;
-  dropped_ = true;
+  if (!AcceptsUser() || _dropped) return false;
+  _dropped = true;
   KELDlgComboDropNotification n;
   Publish(n);
   return true;
 }
 
 bool KELDlgCombo::CloseUp() {
-  if (!dropped_) return false;
-  dropped_ = false;
+  if (!_dropped) return false;
+  _dropped = false;
   KELDlgComboCloseUpNotification n;
   Publish(n);
   return true;
@@ -147,7 +147,7 @@ bool KELDlgCombo::CloseUp() {
 
 bool KELDlgCombo::PickLine(int index) {
   if (!AcceptsUser() || index < 0 || index >= GetLineCount()) return false;
-  if (!dropped_) DropDown();
+  if (!_dropped) DropDown();
   // The drop may have refilled the list.
   if (index < GetLineCount()) SetSelect(index, 1);
   CloseUp();

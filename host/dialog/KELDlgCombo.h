@@ -31,7 +31,7 @@ class KELDlgCombo : public KELDlgControl {
   void SetLine(const KELUnicodeString* texts, int count, int pos = -1, unsigned long action = KELDlgLineInsert);
   // Empties the lines and the selection.
   void ClearLine();
-  int GetLineCount() const { return static_cast<int>(lines_.size()); }
+  int GetLineCount() const { return static_cast<int>(_lines.size()); }
   // The line's text (a number line: its number as shown); empty out of range.
   KELUnicodeString GetLineText(int index) const;
   double GetLineValue(int index) const;
@@ -45,21 +45,21 @@ class KELDlgCombo : public KELDlgControl {
   void SetSelect(const KELUnicodeString& text, int notify = 1);
   void SetSelect(double value, int notify = 1);
   void ClearSelect();
-  int GetSelect() const { return selected_; }
+  int GetSelect() const { return _selected; }
 
   // The field: the text the closed combo shows (a selected line's, or one set or typed).
   void SetField(const KELUnicodeString& text);
   // The field shows a number as the number lines show theirs.
   void SetField(double value) { SetField(FormatNumber(value)); }
-  const KELUnicodeString& GetField() const { return field_; }
+  const KELUnicodeString& GetField() const { return _field; }
   // The field as a number; false when it holds none.
-  bool GetFieldValue(double& value) const { return ParseNumber(field_, value); }
+  bool GetFieldValue(double& value) const { return ParseNumber(_field, value); }
 
-  void SetDropDownTextWidth(int width) { dropDownTextWidth_ = width; }
-  int GetDropDownTextWidth() const { return dropDownTextWidth_; }
-  void SetVisibleTextHeight(int lines) { visibleTextHeight_ = lines; }
-  int GetVisibleTextHeight() const { return visibleTextHeight_; }
-  bool IsDropped() const { return dropped_; }
+  void SetDropDownTextWidth(int width) { _dropDownTextWidth = width; }
+  int GetDropDownTextWidth() const { return _dropDownTextWidth; }
+  void SetVisibleTextHeight(int lines) { _visibleTextHeight = lines; }
+  int GetVisibleTextHeight() const { return _visibleTextHeight; }
+  bool IsDropped() const { return _dropped; }
 
   // Class names of the notifications.
   static const char* GetComboSelectNotification();
@@ -86,12 +86,12 @@ class KELDlgCombo : public KELDlgControl {
   };
   void Put(Line line, int pos, unsigned long action);
 
-  std::vector<Line> lines_;
-  int selected_ = -1;
-  KELUnicodeString field_;
-  int dropDownTextWidth_ = 0;
-  int visibleTextHeight_ = 0;
-  bool dropped_ = false;
+  std::vector<Line> _lines;
+  int _selected = -1;
+  KELUnicodeString _field;
+  int _dropDownTextWidth = 0;
+  int _visibleTextHeight = 0;
+  bool _dropped = false;
 };
 
 class KELDlgComboSelectNotification : public KELNotification {

@@ -14,7 +14,7 @@ KELDlgControl::KELDlgControl(KELDialog* father, const KELString& name, unsigned 
 KELDlgControl::~KELDlgControl() = default;
 
 void KELDlgControl::SetPrecision(int decimals, int) {
-  if (decimals >= 0) precision_ = decimals;
+  if (decimals >= 0) _precision = decimals;
 }
 
 bool KELDlgControl::AcceptsUser() const {
@@ -27,7 +27,7 @@ KELUnicodeString KELDlgControl::FormatNumber(double value) const {
   constexpr int kDigits = 15;
   const double magnitude = std::fabs(value);
   const int whole = std::isfinite(magnitude) && magnitude >= 1 ? static_cast<int>(std::log10(magnitude)) + 1 : 1;
-  const int decimals = std::min(precision_, whole > kDigits ? kDigits - 1 : kDigits - whole);
+  const int decimals = std::min(_precision, whole > kDigits ? kDigits - 1 : kDigits - whole);
   const std::string format = "%." + std::to_string(decimals) + (whole > kDigits ? "e" : "f");
   std::string s = KELFormatDouble(format.c_str(), value);
   if (char dec = KELSysGetLocalDecimalChar(); dec != '.') std::replace(s.begin(), s.end(), '.', dec);

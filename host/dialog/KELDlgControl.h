@@ -35,14 +35,14 @@ class KELDlgControl : public KELDialog {
   // The notify flags are the host's and raise no notification here.
   void SetUnit(KELDlgUnit unit, int notify = 0) {
     (void)notify;
-    unit_ = unit;
+    _unit = unit;
   }
-  KELDlgUnit GetUnit() const { return unit_; }
+  KELDlgUnit GetUnit() const { return _unit; }
   // Decimals shown; a negative number is ignored.
   void SetPrecision(int decimals, int notify = 0);
-  int GetPrecision() const { return precision_; }
-  void SetVisibleTextWidth(int width) { visibleTextWidth_ = width; }
-  int GetVisibleTextWidth() const { return visibleTextWidth_; }
+  int GetPrecision() const { return _precision; }
+  void SetVisibleTextWidth(int width) { _visibleTextWidth = width; }
+  int GetVisibleTextWidth() const { return _visibleTextWidth; }
 
   // A number as the control shows it: fixed notation with the control's precision.
   KELUnicodeString FormatNumber(double value) const;
@@ -56,7 +56,7 @@ class KELDlgControl : public KELDialog {
   void Publish(KELNotification& n) { DispatchCallbacks(&n); }
 
  private:
-  KELDlgUnit unit_ = KELDlgUnitNone;
-  int precision_ = 3;
-  int visibleTextWidth_ = 0;
+  KELDlgUnit _unit = KELDlgUnitNone;
+  int _precision = 3;
+  int _visibleTextWidth = 0;
 };

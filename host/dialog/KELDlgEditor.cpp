@@ -18,20 +18,20 @@ void KELDlgEditor::Notify(int notify) {
 }
 
 void KELDlgEditor::SetText(const KELUnicodeString& text, int notify) {
-  text_ = text;
+  _text = text;
   double v = 0;
-  value_ = ParseNumber(text, v) ? v : 0;
+  _value = ParseNumber(text, v) ? v : 0;
   Notify(notify);
 }
 
 void KELDlgEditor::SetValue(double value, int notify) {
   if (!std::isfinite(value)) return;
-  value_ = value;
-  text_ = FormatNumber(value);
+  _value = value;
+  _text = FormatNumber(value);
   Notify(notify);
 }
 
-double KELDlgEditor::GetValue() const { return value_; }
+double KELDlgEditor::GetValue() const { return _value; }
 
 bool KELDlgEditor::TypeText(const KELUnicodeString& text) {
   if (!AcceptsUser()) return false;

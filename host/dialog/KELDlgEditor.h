@@ -14,7 +14,7 @@ class KELDlgEditor : public KELDlgControl {
 
   // A non-zero notify flag publishes the modify notification.
   void SetText(const KELUnicodeString& text, int notify = 1);
-  const KELUnicodeString& GetText() const { return text_; }
+  const KELUnicodeString& GetText() const { return _text; }
   // The number, shown with the editor's precision; a value that is not finite is refused.
   void SetValue(double value, int notify = 1);
   // The number in the field, 0 when it holds none.
@@ -28,8 +28,8 @@ class KELDlgEditor : public KELDlgControl {
 
  private:
   void Notify(int notify);
-  KELUnicodeString text_;
-  double value_ = 0;
+  KELUnicodeString _text;
+  double _value = 0;
 };
 
 class KELDlgEditorModifyNotification : public KELNotification {

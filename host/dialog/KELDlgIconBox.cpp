@@ -19,7 +19,7 @@ const char* KELDlgIconBox::GetIBoxSelectNotification() { return "KELDlgIBoxSelec
 const char* KELDlgIconBox::GetIBoxModifyNotification() { return "KELDlgIBoxModifyNotification"; }
 
 void KELDlgIconBox::SetNumIconPerRow(int count, int) {
-  if (count > 0) iconsPerRow_ = count;
+  if (count > 0) _iconsPerRow = count;
 }
 
 int KELDlgIconBox::GetIconCount() const {
@@ -37,7 +37,7 @@ KELDialog* KELDlgIconBox::GetIcon(int index) const {
 
 void KELDlgIconBox::SetSelect(int index, int notify) {
   if (index < -1 || (index >= 0 && !GetIcon(index))) return;
-  selected_ = index;
+  _selected = index;
   if (notify) {
     KELDlgIBoxSelectNotification n;
     DispatchCallbacks(&n);
@@ -48,7 +48,7 @@ bool KELDlgIconBox::ClickIcon(int index) {
   KELDialog* icon = GetIcon(index);
   if (!icon || !AcceptsUser(this) || !AcceptsUser(icon)) return false;
   if (auto* check = dynamic_cast<KELDlgCheckButton*>(icon)) {
-    if (index == selected_) {
+    if (index == _selected) {
       check->SetState(check->GetState() == KELDlgChkOn ? KELDlgChkOff : KELDlgChkOn, 0);
       KELDlgIBoxModifyNotification n;
       DispatchCallbacks(&n);

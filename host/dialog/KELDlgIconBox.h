@@ -14,11 +14,11 @@ class KELDlgIconBox : public KELDialog {
   ~KELDlgIconBox() override;
 
   void SetNumIconPerRow(int count, int notify = 0);
-  int GetNumIconPerRow() const { return iconsPerRow_; }
+  int GetNumIconPerRow() const { return _iconsPerRow; }
   // 0-based child index; -1 selects nothing; an index that is no icon is ignored. notify publishes
   // the select notification.
   void SetSelect(int index, int notify = 1);
-  int GetSelect() const { return selected_; }
+  int GetSelect() const { return _selected; }
   // The number of buttons (the children that are push or check buttons), and the child of that
   // index when it is one (null otherwise).
   int GetIconCount() const;
@@ -32,8 +32,8 @@ class KELDlgIconBox : public KELDialog {
   bool ClickIcon(int index);
 
  private:
-  int iconsPerRow_ = 1;
-  int selected_ = -1;
+  int _iconsPerRow = 1;
+  int _selected = -1;
 };
 
 class KELDlgIBoxSelectNotification : public KELNotification {

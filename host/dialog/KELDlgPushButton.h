@@ -24,11 +24,11 @@ class KELDlgPushButton : public KELDialog {
     unsigned char background[3] = {255, 255, 255};
     unsigned char foreground[3] = {0, 0, 0};
   };
-  void SetBitmap(Bitmap bitmap) { bitmap_ = std::move(bitmap); }
-  const Bitmap& GetBitmap() const { return bitmap_; }
+  void SetBitmap(Bitmap bitmap) { _bitmap = std::move(bitmap); }
+  const Bitmap& GetBitmap() const { return _bitmap; }
 
  private:
-  Bitmap bitmap_;
+  Bitmap _bitmap;
 };
 
 class KELDlgPushBActivateNotification : public KELNotification {

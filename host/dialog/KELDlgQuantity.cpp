@@ -51,9 +51,9 @@ struct Value {
 
 class Parser {
  public:
-  Parser(const std::string& text, KELDlgUnitInfo display) : s_(text), display_(display) {
+  Parser(const std::string& text, KELDlgUnitInfo display) : _s(text), _display(display) {
     if (char dec = KELSysGetLocalDecimalChar(); dec != '.')
-      for (char& c : s_)
+      for (char& c : _s)
         if (c == dec) c = '.';
   }
 
@@ -61,14 +61,14 @@ class Parser {
     Value v;
     bool ok = Expression(v);
     Skip();
-    if (ok && pos_ != s_.size()) ok = Error("unexpected '" + s_.substr(pos_) + "'");
+    if (ok && _pos != _s.size()) ok = Error("unexpected '" + _s.substr(_pos) + "'");
     if (!ok) {
-      error = error_;
+      error = _error;
       return false;
     }
-    double result = v.dimensioned ? v.v : v.v * display_.toMKS;
+    double result = v.dimensioned ? v.v : v.v * _display.toMKS;
     if (!std::isfinite(result)) {
-      error = "'" + s_ + "' is too large";
+      error = "'" + _s + "' is too large";
       return false;
     }
     mks = result;
@@ -77,15 +77,15 @@ class Parser {
 
  private:
   bool Error(const std::string& message) {
-    if (error_.empty()) error_ = message;
+    if (_error.empty()) _error = message;
     return false;
   }
   void Skip() {
-    while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    while (_pos < _s.size() && std::isspace(static_cast<unsigned char>(_s[_pos]))) ++_pos;
   }
   bool Peek(char c) {
     Skip();
-    return pos_ < s_.size() && s_[pos_] == c;
+    return _pos < _s.size() && _s[_pos] == c;
   }
   // A bare value joins a dimensioned one in the display unit.
   static double InMKS(const Value& v, double factor) { return v.dimensioned ? v.v : v.v * factor; }
@@ -93,11 +93,11 @@ class Parser {
   bool Expression(Value& out) {
     if (!Term(out)) return false;
     while (Peek('+') || Peek('-')) {
-      char op = s_[pos_++];
+      char op = _s[_pos++];
       Value rhs;
       if (!Term(rhs)) return false;
       if (out.dimensioned || rhs.dimensioned) {
-        double a = InMKS(out, display_.toMKS), b = InMKS(rhs, display_.toMKS);
+        double a = InMKS(out, _display.toMKS), b = InMKS(rhs, _display.toMKS);
         out = {op == '+' ? a + b : a - b, true};
       } else {
         out.v = op == '+' ? out.v + rhs.v : out.v - rhs.v;
@@ -109,7 +109,7 @@ class Parser {
   bool Term(Value& out) {
     if (!Factor(out)) return false;
     while (Peek('*') || Peek('/')) {
-      char op = s_[pos_++];
+      char op = _s[_pos++];
       Value rhs;
       if (!Factor(rhs)) return false;
       if (rhs.dimensioned && (out.dimensioned || op == '/'))
@@ -125,23 +125,23 @@ class Parser {
   bool Factor(Value& out) {
     Skip();
     if (Peek('-') || Peek('+') || Peek('(')) {
-      if (depth_ >= KELDlgQuantityMaxDepth)
+      if (_depth >= KELDlgQuantityMaxDepth)
         return Error("more than " + std::to_string(KELDlgQuantityMaxDepth) + " signs or parentheses nested");
       struct Deeper {
         int& depth;
         explicit Deeper(int& d) : depth(++d) {}
         ~Deeper() { --depth; }
-      } deeper(depth_);
+      } deeper(_depth);
       if (!Peek('(')) {
-        char op = s_[pos_++];
+        char op = _s[_pos++];
         if (!Factor(out)) return false;
         if (op == '-') out.v = -out.v;
         return true;
       }
-      ++pos_;
+      ++_pos;
       if (!Expression(out)) return false;
       if (!Peek(')')) return Error("a ')' is missing");
-      ++pos_;
+      ++_pos;
     } else if (!Number(out.v)) {
       return false;
     }
@@ -150,20 +150,20 @@ class Parser {
 
   bool Number(double& v) {
     Skip();
-    std::size_t start = pos_;
-    while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
+    std::size_t start = _pos;
+    while (_pos < _s.size() && (std::isdigit(static_cast<unsigned char>(_s[_pos])) || _s[_pos] == '.')) ++_pos;
     // An exponent: 1e3, 2.5E-2.
-    if (pos_ > start && pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
-      std::size_t e = pos_ + 1;
-      if (e < s_.size() && (s_[e] == '+' || s_[e] == '-')) ++e;
-      if (e < s_.size() && std::isdigit(static_cast<unsigned char>(s_[e]))) {
-        pos_ = e;
-        while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    if (_pos > start && _pos < _s.size() && (_s[_pos] == 'e' || _s[_pos] == 'E')) {
+      std::size_t e = _pos + 1;
+      if (e < _s.size() && (_s[e] == '+' || _s[e] == '-')) ++e;
+      if (e < _s.size() && std::isdigit(static_cast<unsigned char>(_s[e]))) {
+        _pos = e;
+        while (_pos < _s.size() && std::isdigit(static_cast<unsigned char>(_s[_pos]))) ++_pos;
       }
     }
-    std::string digits = s_.substr(start, pos_ - start);
+    std::string digits = _s.substr(start, _pos - start);
     if (digits.empty() || digits == "." || digits.find('.') != digits.rfind('.'))
-      return Error("'" + (start < s_.size() ? s_.substr(start) : s_) + "' is not a number");
+      return Error("'" + (start < _s.size() ? _s.substr(start) : _s) + "' is not a number");
     v = std::strtod(digits.c_str(), nullptr);
     if (!std::isfinite(v)) return Error("'" + digits + "' is too large");
     return true;
@@ -171,17 +171,17 @@ class Parser {
 
   bool Unit(Value& out) {
     Skip();
-    std::size_t start = pos_;
-    while (pos_ < s_.size() && (std::isalpha(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '"' ||
-                                s_[pos_] == '\'' || static_cast<unsigned char>(s_[pos_]) >= 0x80))
-      ++pos_;
-    if (pos_ == start) return true;
-    std::string word = s_.substr(start, pos_ - start);
+    std::size_t start = _pos;
+    while (_pos < _s.size() && (std::isalpha(static_cast<unsigned char>(_s[_pos])) || _s[_pos] == '"' ||
+                                _s[_pos] == '\'' || static_cast<unsigned char>(_s[_pos]) >= 0x80))
+      ++_pos;
+    if (_pos == start) return true;
+    std::string word = _s.substr(start, _pos - start);
     for (const Written& w : kWritten) {
       if (word != w.name) continue;
-      if (display_.kind != w.kind)
+      if (_display.kind != w.kind)
         return Error("'" + word + "' is not a unit of " +
-                     (display_.kind == 1 ? "length" : display_.kind == 2 ? "angle" : "this field (a plain number)"));
+                     (_display.kind == 1 ? "length" : _display.kind == 2 ? "angle" : "this field (a plain number)"));
       if (out.dimensioned) return Error("two units after one number");
       out = {out.v * w.toMKS, true};
       return true;
@@ -189,11 +189,11 @@ class Parser {
     return Error("'" + word + "' is not a unit");
   }
 
-  std::string s_;
-  KELDlgUnitInfo display_;
-  std::size_t pos_ = 0;
-  int depth_ = 0;
-  std::string error_;
+  std::string _s;
+  KELDlgUnitInfo _display;
+  std::size_t _pos = 0;
+  int _depth = 0;
+  std::string _error;
 };
 }  // namespace
 

@@ -16,19 +16,19 @@ KELDlgSpinner::~KELDlgSpinner() = default;
 
 const char* KELDlgSpinner::GetSpinnerModifyNotification() { return "KELDlgSpinnerModifyNotification"; }
 
-double KELDlgSpinner::Clamp(double v) const { return std::min(std::max(v, min_), std::max(min_, max_)); }
+double KELDlgSpinner::Clamp(double v) const { return std::min(std::max(v, _min), std::max(_min, _max)); }
 
 void KELDlgSpinner::SetMinMaxStep(double min, double max, double step, int) {
-  min_ = min;
-  max_ = max;
-  step_ = step;
-  value_ = Clamp(value_);
+  _min = min;
+  _max = max;
+  _step = step;
+  _value = Clamp(_value);
 }
 
 void KELDlgSpinner::GetMinMaxStep(double& min, double& max, double& step) const {
-  min = min_;
-  max = max_;
-  step = step_;
+  min = _min;
+  max = _max;
+  step = _step;
 }
 
 // The slack covers a range converted between units.
@@ -40,8 +40,8 @@ bool KELDlgSpinner::IsInRange(double min, double max, double v) {
 }
 
 void KELDlgSpinner::SetValue(double value, int notify) {
-  if (!IsInRange(min_, max_, value)) return;
-  value_ = Clamp(value);
+  if (!IsInRange(_min, _max, value)) return;
+  _value = Clamp(value);
   if (notify) {
     KELDlgSpinnerModifyNotification n;
     Publish(n);
@@ -61,7 +61,7 @@ bool KELDlgSpinner::TypeText(const KELUnicodeString& text, std::string& error) {
   }
   double mks = 0;
   if (!KELDlgParseQuantity(text.str(), GetUnit(), mks, error)) return false;
-  if (!IsInRange(min_, max_, mks)) {
+  if (!IsInRange(_min, _max, mks)) {
     // Numbers as the field shows them; a value too large to show in the field's unit as the user
     // typed it.
     KELDlgUnitInfo u = KELDlgGetUnitInfo(GetUnit());
@@ -70,14 +70,14 @@ bool KELDlgSpinner::TypeText(const KELUnicodeString& text, std::string& error) {
     typed.erase(0, typed.find_first_not_of(" \t"));
     typed.erase(typed.find_last_not_of(" \t") + 1);
     const std::string asked = std::isfinite(mks / u.toMKS) ? shown(mks) : "'" + typed + "'";
-    error = asked + " is outside the range " + shown(std::min(min_, max_)) + " to " + shown(std::max(min_, max_));
+    error = asked + " is outside the range " + shown(std::min(_min, _max)) + " to " + shown(std::max(_min, _max));
     return false;
   }
   SetValue(mks, 1);
   return true;
 }
-bool KELDlgSpinner::StepUp() { return AcceptsUser() && (SetValue(Clamp(value_ + step_), 1), true); }
-bool KELDlgSpinner::StepDown() { return AcceptsUser() && (SetValue(Clamp(value_ - step_), 1), true); }
+bool KELDlgSpinner::StepUp() { return AcceptsUser() && (SetValue(Clamp(_value + _step), 1), true); }
+bool KELDlgSpinner::StepDown() { return AcceptsUser() && (SetValue(Clamp(_value - _step), 1), true); }
 
 // ---- the float forms, the current value and the display format ----
 
@@ -115,11 +115,11 @@ bool IsSafeNumberFormat(const char* format) {
 }  // namespace
 
 void KELDlgSpinner::SetFormat(const char* format) {
-  if (format && IsSafeNumberFormat(format)) format_ = format;
+  if (format && IsSafeNumberFormat(format)) _format = format;
 }
 
 KELUnicodeString KELDlgSpinner::GetText() const {
-  if (GetStyle() & NumericStyle) return FormatNumber(value_);
-  return KELUnicodeString(KELFormatDouble(format_.c_str(), value_));
+  if (GetStyle() & NumericStyle) return FormatNumber(_value);
+  return KELUnicodeString(KELFormatDouble(_format.c_str(), _value));
 }
 

@@ -16,21 +16,21 @@ class KELDlgSpinner : public KELDlgControl {
   // The value; one outside the range is refused and the value stays. notify publishes the modify
   // notification.
   void SetValue(double value, int notify = 1);
-  double GetValue() const { return value_; }
+  double GetValue() const { return _value; }
 
   // ---- the float forms, the current value and the display format ----
   // The int form takes the step as a whole number.
   void SetRange(float min, float max, int step, int notify = 1);
   void SetRange(float min, float max, float step, int notify = 1);
   void SetCurrentValue(float value, int notify = 1);
-  float GetCurrentValue() const { return static_cast<float>(value_); }
+  float GetCurrentValue() const { return static_cast<float>(_value); }
   // A printf format with one floating conversion ("%g", "%8.2f mm"), its width and precision at
   // most the bounds below; any other format (none, two conversions, a string conversion, a width
   // or precision beyond what a field can show) is refused and the previous one stays.
   static constexpr int MaxFormatWidth = 40;
   static constexpr int MaxFormatPrecision = 20;
   void SetFormat(const char* format);
-  const std::string& GetFormat() const { return format_; }
+  const std::string& GetFormat() const { return _format; }
   // The text shown: with the numeric style the value in the control's precision, else by the format.
   KELUnicodeString GetText() const;
   static constexpr unsigned long NumericStyle = 0x20000;
@@ -52,8 +52,8 @@ class KELDlgSpinner : public KELDlgControl {
 
  private:
   double Clamp(double v) const;
-  double min_ = 0, max_ = 10, step_ = 1, value_ = 0;
-  std::string format_ = "%g";
+  double _min = 0, _max = 10, _step = 1, _value = 0;
+  std::string _format = "%g";
 };
 
 class KELDlgSpinnerModifyNotification : public KELNotification {

@@ -26,11 +26,11 @@ class KELPatternFrameChooser : public KELFrmDialog {
 
   // Makes the rows from the table (none without one) and shows the window; no row is selected.
   void Build();
-  const Layout& GetLayout() const { return layout_; }
+  const Layout& GetLayout() const { return _layout; }
 
   // -1 when no row is selected.
-  int GetSelectedIndex() const { return selected_; }
-  int GetRowCount() const { return static_cast<int>(rows_.size()); }
+  int GetSelectedIndex() const { return _selected; }
+  int GetRowCount() const { return static_cast<int>(_rows.size()); }
   // Empty, and null, outside the rows.
   std::string GetRowName(int index) const;
   const KEL2DBagRep* GetRowPicture(int index) const;
@@ -46,8 +46,8 @@ class KELPatternFrameChooser : public KELFrmDialog {
     std::string name;
     std::unique_ptr<KEL2DBagRep> picture;
   };
-  KELPatternTable* table_;
-  Layout layout_;
-  std::vector<Row> rows_;
-  int selected_ = -1;
+  KELPatternTable* _table;
+  Layout _layout;
+  std::vector<Row> _rows;
+  int _selected = -1;
 };

@@ -6,10 +6,10 @@ KELPatternTable::KELPatternTable() = default;
 KELPatternTable::~KELPatternTable() = default;
 
 HRESULT KELPatternTable::InitDynamicPrjFromStdr(KELIDftElementWithStandard* standardElement) {
-  entries_.clear();
+  _entries.clear();
   std::vector<KELStdPattern> patterns;
   HRESULT s = KELDftPatternToolBox::ReadStdPatterns(standardElement, patterns);
-  for (auto& p : patterns) entries_.push_back({std::move(p.name), std::move(p.pattern)});
+  for (auto& p : patterns) _entries.push_back({std::move(p.name), std::move(p.pattern)});
   return s;
 }
 
@@ -23,15 +23,15 @@ HRESULT KELPatternTable::InitDynamicPrjRGB() {
       {"Grey", 128, 128, 128},  {"Light grey", 192, 192, 192}, {"Dark red", 128, 0, 0},   {"Dark green", 0, 128, 0},
       {"Dark blue", 0, 0, 128}, {"Orange", 255, 128, 0},     {"Brown", 128, 64, 0},       {"Purple", 128, 0, 128},
   };
-  entries_.clear();
-  for (const auto& c : kColours) entries_.push_back({c.name, std::make_unique<KELSolidPattern>(c.r, c.g, c.b)});
+  _entries.clear();
+  for (const auto& c : kColours) _entries.push_back({c.name, std::make_unique<KELSolidPattern>(c.r, c.g, c.b)});
   return S_OK;
 }
 
 const KELPatternVisu* KELPatternTable::GetEntry(int index) const {
-  return index >= 0 && index < GetSize() ? entries_[static_cast<std::size_t>(index)].pattern.get() : nullptr;
+  return index >= 0 && index < GetSize() ? _entries[static_cast<std::size_t>(index)].pattern.get() : nullptr;
 }
 
 std::string KELPatternTable::GetEntryName(int index) const {
-  return index >= 0 && index < GetSize() ? entries_[static_cast<std::size_t>(index)].name : std::string();
+  return index >= 0 && index < GetSize() ? _entries[static_cast<std::size_t>(index)].name : std::string();
 }

@@ -22,7 +22,7 @@ class KELPatternTable {
   // The built-in solid colour fills, in place of the entries.
   HRESULT InitDynamicPrjRGB();
 
-  int GetSize() const { return static_cast<int>(entries_.size()); }
+  int GetSize() const { return static_cast<int>(_entries.size()); }
   // 0-based; null outside the table (and for a "none" entry).
   const KELPatternVisu* GetEntry(int index) const;
   // Empty outside the table.
@@ -33,5 +33,5 @@ class KELPatternTable {
     std::string name;
     std::unique_ptr<KELPatternVisu> pattern;
   };
-  std::vector<Entry> entries_;
+  std::vector<Entry> _entries;
 };

@@ -14,13 +14,13 @@ KELApplicationFrame* KELApplicationFrame::GetFrame() {
   return frame;
 }
 
-KELApplicationFrame::KELApplicationFrame() : mainWindow_(new KELDialog(nullptr, "MainWindow")) {}
+KELApplicationFrame::KELApplicationFrame() : _mainWindow(new KELDialog(nullptr, "MainWindow")) {}
 
-KELApplicationFrame::~KELApplicationFrame() { mainWindow_->Release(); }
+KELApplicationFrame::~KELApplicationFrame() { _mainWindow->Release(); }
 
 void KELApplicationFrame::SetCurrentWorkshop(const KELString& name) {
-  workshop_ = name;
-  if (!name.IsEmpty()) ++activations_;
+  _workshop = name;
+  if (!name.IsEmpty()) ++_activations;
   KELFrmWorkshopChanged n(name);
   DispatchCallbacks(&n);
 }

@@ -9,12 +9,12 @@
 class KELFrmWorkshopChanged : public KELNotification {
   KEL_DECLARE_CLASS
  public:
-  explicit KELFrmWorkshopChanged(const KELString& name) : KELNotification(0), name_(name) {}
+  explicit KELFrmWorkshopChanged(const KELString& name) : KELNotification(0), _name(name) {}
   // The workshop now current (empty when it was unset).
-  const KELString& GetWorkshopName() const { return name_; }
+  const KELString& GetWorkshopName() const { return _name; }
 
  private:
-  KELString name_;
+  KELString _name;
 };
 
 class KELApplicationFrame : public KELEventSubscriber {
@@ -24,24 +24,24 @@ class KELApplicationFrame : public KELEventSubscriber {
   static KELApplicationFrame* GetFrame();
 
   // The main window; panels opened by toolbars are made in it. No reference handed out.
-  KELDialog* GetMainWindow() const { return mainWindow_; }
+  KELDialog* GetMainWindow() const { return _mainWindow; }
 
   // The name of the current workshop, empty when none is current.
-  const KELString& GetCurrentWorkshop() const { return workshop_; }
+  const KELString& GetCurrentWorkshop() const { return _workshop; }
   // Makes a workshop current (an empty name unsets it) and publishes KELFrmWorkshopChanged, also
   // when the same workshop is set again: the host then builds its toolbars anew.
   void SetCurrentWorkshop(const KELString& name);
   void UnsetCurrentWorkshop() { SetCurrentWorkshop(KELString()); }
   // How many times a workshop was made current since start (diagnostics).
-  int GetWorkshopActivationCount() const { return activations_; }
+  int GetWorkshopActivationCount() const { return _activations; }
 
  private:
   KELApplicationFrame();
   ~KELApplicationFrame() override;
   friend struct KELApplicationFrameHolder;
-  KELDialog* mainWindow_;
-  KELString workshop_;
-  int activations_ = 0;
+  KELDialog* _mainWindow;
+  KELString _workshop;
+  int _activations = 0;
 };
 
 // The tool-tip flag of the frame: whether controls show short help balloons. On unless changed.

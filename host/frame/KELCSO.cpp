@@ -9,13 +9,13 @@ KEL_IMPLEMENT_HOST_CLASS(KELCSO, KELEventSubscriber);
 
 KELCSOChangeNotification::KELCSOChangeNotification(KELListValKELBaseUnknown_var removed,
                                                    KELListValKELBaseUnknown_var added)
-    : KELNotification(0), removed_(std::move(removed)), added_(std::move(added)) {}
+    : KELNotification(0), _removed(std::move(removed)), _added(std::move(added)) {}
 
 KELCSO::KELCSO() = default;
 KELCSO::~KELCSO() = default;
 
 bool KELCSO::Contains(const KELBaseUnknown* element) const {
-  for (const auto& e : elements_)
+  for (const auto& e : _elements)
     if (e.get() == element) return true;
   return false;
 }
@@ -33,12 +33,12 @@ void KELCSO::AddElement(KELBaseUnknown* element) {
 }
 
 void KELCSO::AddElements(const KELListValKELBaseUnknown_var& elements) {
-  KELPointerTable present(static_cast<std::size_t>(elements_.Size() + elements.Size()));
-  for (const auto& e : elements_) present.Insert(e.get());
+  KELPointerTable present(static_cast<std::size_t>(_elements.Size() + elements.Size()));
+  for (const auto& e : _elements) present.Insert(e.get());
   KELListValKELBaseUnknown_var added;
   for (const auto& e : elements)
     if (e && present.Insert(e.get())) {
-      elements_.Append(e);
+      _elements.Append(e);
       added.Append(e);
     }
   Publish({}, std::move(added));
@@ -51,7 +51,7 @@ void KELCSO::RemoveElement(KELBaseUnknown* element) {
 }
 
 void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
-  std::vector<KELBaseUnknown_var>& v = elements_.raw();
+  std::vector<KELBaseUnknown_var>& v = _elements.raw();
   // A few elements are looked for one by one: the pass below then starts at the first of them
   // instead of asking a table for every element of a long selection.
   constexpr int kFew = 8;
@@ -89,8 +89,8 @@ void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
 }
 
 void KELCSO::Empty() {
-  KELListValKELBaseUnknown_var removed = std::move(elements_);
-  elements_ = {};
+  KELListValKELBaseUnknown_var removed = std::move(_elements);
+  _elements = {};
   Publish(std::move(removed), {});
 }
 
@@ -99,8 +99,8 @@ void KELCSO::SetElements(const KELListValKELBaseUnknown_var& elements) {
   KELPointerTable present(static_cast<std::size_t>(elements.Size()));
   for (const auto& e : elements)
     if (e && present.Insert(e.get())) next.Append(e);
-  if (next == elements_) return;  // the same selection: nothing changed, nothing to publish
-  KELListValKELBaseUnknown_var removed = std::move(elements_);
-  elements_ = std::move(next);
-  Publish(std::move(removed), elements_);
+  if (next == _elements) return;  // the same selection: nothing changed, nothing to publish
+  KELListValKELBaseUnknown_var removed = std::move(_elements);
+  _elements = std::move(next);
+  Publish(std::move(removed), _elements);
 }

@@ -9,12 +9,12 @@ class KELCSOChangeNotification : public KELNotification {
   KEL_DECLARE_CLASS
  public:
   KELCSOChangeNotification(KELListValKELBaseUnknown_var removed, KELListValKELBaseUnknown_var added);
-  const KELListValKELBaseUnknown_var& GetRemovedPaths() const { return removed_; }
-  const KELListValKELBaseUnknown_var& GetAddedPaths() const { return added_; }
+  const KELListValKELBaseUnknown_var& GetRemovedPaths() const { return _removed; }
+  const KELListValKELBaseUnknown_var& GetAddedPaths() const { return _added; }
 
  private:
-  KELListValKELBaseUnknown_var removed_;
-  KELListValKELBaseUnknown_var added_;
+  KELListValKELBaseUnknown_var _removed;
+  KELListValKELBaseUnknown_var _added;
 };
 
 class KELCSO : public KELEventSubscriber {
@@ -23,9 +23,9 @@ class KELCSO : public KELEventSubscriber {
   KELCSO();
   ~KELCSO() override;
 
-  int GetSize() const { return elements_.Size(); }
+  int GetSize() const { return _elements.Size(); }
   // 1-based; no reference added.
-  KELBaseUnknown* Get(int i) const { return elements_[i].get(); }
+  KELBaseUnknown* Get(int i) const { return _elements[i].get(); }
   bool Contains(const KELBaseUnknown* element) const;
 
   // Each call publishes one notification (none when nothing changed).
@@ -39,5 +39,5 @@ class KELCSO : public KELEventSubscriber {
 
  private:
   void Publish(KELListValKELBaseUnknown_var removed, KELListValKELBaseUnknown_var added);
-  KELListValKELBaseUnknown_var elements_;
+  KELListValKELBaseUnknown_var _elements;
 };

@@ -28,21 +28,21 @@ void Forget(KELCommandHeader* header) {
 }  // namespace
 
 KELCommandHeader::KELCommandHeader(const KELString& id, const KELString& className, int state)
-    : id_(id), className_(className), available_(state != 0), editor_(KELFrmEditor::GetCurrentEditor()) {
-  HeadersById()[id_.str()].push_back(this);
+    : _id(id), _className(className), _available(state != 0), _editor(KELFrmEditor::GetCurrentEditor()) {
+  HeadersById()[_id.str()].push_back(this);
 }
 
-KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : editor_(KELFrmEditor::GetCurrentEditor()) {
+KELCommandHeader::KELCommandHeader(KELCommandHeader* source) : _editor(KELFrmEditor::GetCurrentEditor()) {
   if (source) {
-    id_ = source->id_;
-    name_ = source->name_;
-    className_ = source->className_;
-    title_ = source->title_;
-    available_ = source->available_;
-    basicModes_ = source->basicModes_;
-    editor_ = source->editor_;
+    _id = source->_id;
+    _name = source->_name;
+    _className = source->_className;
+    _title = source->_title;
+    _available = source->_available;
+    _basicModes = source->_basicModes;
+    _editor = source->_editor;
   }
-  HeadersById()[id_.str()].push_back(this);
+  HeadersById()[_id.str()].push_back(this);
 }
 
 KELCommandHeader::~KELCommandHeader() { Forget(this); }
@@ -50,7 +50,7 @@ KELCommandHeader::~KELCommandHeader() { Forget(this); }
 KELString KELCommandHeader::GetResourceFile(int) const { return "KELCommandHeader"; }
 
 KELFrmEditor* KELCommandHeader::GetEditor() const {
-  KELBaseUnknown* e = editor_.Get();
+  KELBaseUnknown* e = _editor.Get();
   return e ? dynamic_cast<KELFrmEditor*>(e) : nullptr;
 }
 
@@ -72,43 +72,43 @@ KELCommandHeader* KELCommandHeader::GetHeaderFromList(const KELString& id, int) 
 }
 
 KELCmdStarter::KELCmdStarter(KELCommand* toolbar, KELCommandHeader* header)
-    : KELCommand(toolbar, header ? header->GetID() : KELString()), header_(header) {}
+    : KELCommand(toolbar, header ? header->GetID() : KELString()), _header(header) {}
 KELCmdStarter::~KELCmdStarter() = default;
 
 KELCmdStarterRep::KELCmdStarterRep(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header)
-    : KELCommand(parent, header ? header->GetID() : KELString()), starter_(starter), parent_(parent), header_(header) {}
+    : KELCommand(parent, header ? header->GetID() : KELString()), _starter(starter), _parent(parent), _header(header) {}
 KELCmdStarterRep::~KELCmdStarterRep() = default;
 
 KELFrmToolbar::KELFrmToolbar(const KELString& name) : KELDialog(nullptr, name) {}
 
 KELFrmToolbar::~KELFrmToolbar() {
   Hide();
-  for (KELCmdStarter* s : starters_) {
+  for (KELCmdStarter* s : _starters) {
     s->SetFather(nullptr);
     s->Release();
   }
-  starters_.RemoveAll();
+  _starters.RemoveAll();
 }
 
 KELCmdStarter* KELFrmToolbar::AddHeader(KELCommandHeader* header) {
   if (!header) return nullptr;
   auto* starter = new KELCmdStarter(this, header);
-  starters_.Append(starter);
-  if (shown_) ShowStarter(starter);
+  _starters.Append(starter);
+  if (_shown) ShowStarter(starter);
   return starter;
 }
 
 void KELFrmToolbar::RemoveHeader(KELCommandHeader* header) {
   KELCmdStarter* s = FindStarter(header);
   if (!s) return;
-  if (shown_) header->DestroyToolbarRep(s);
-  starters_.RemoveValue(s);
+  if (_shown) header->DestroyToolbarRep(s);
+  _starters.RemoveValue(s);
   s->SetFather(nullptr);
   s->Release();
 }
 
 KELCmdStarter* KELFrmToolbar::FindStarter(const KELCommandHeader* header) const {
-  for (KELCmdStarter* s : starters_)
+  for (KELCmdStarter* s : _starters)
     if (s->GetHeader() == header) return s;
   return nullptr;
 }
@@ -120,17 +120,17 @@ void KELFrmToolbar::ShowStarter(KELCmdStarter* s) {
 }
 
 void KELFrmToolbar::Show() {
-  if (shown_) return;
-  shown_ = true;
-  for (KELCmdStarter* s : starters_) ShowStarter(s);
+  if (_shown) return;
+  _shown = true;
+  for (KELCmdStarter* s : _starters) ShowStarter(s);
 }
 
 void KELFrmToolbar::Hide() {
-  if (!shown_) return;
-  shown_ = false;
-  for (int i = starters_.Size(); i >= 1; --i) {
-    starters_[i]->GetHeader()->DestroyToolbarRep(starters_[i]);
+  if (!_shown) return;
+  _shown = false;
+  for (int i = _starters.Size(); i >= 1; --i) {
+    _starters[i]->GetHeader()->DestroyToolbarRep(_starters[i]);
     // The representation was given back: the next Show must not find it.
-    starters_[i]->SetRep(nullptr);
+    _starters[i]->SetRep(nullptr);
   }
 }

@@ -20,20 +20,20 @@ class KELCommandHeader : public KELEventSubscriber {
   explicit KELCommandHeader(KELCommandHeader* source);
   ~KELCommandHeader() override;
 
-  const KELString& GetID() const { return id_; }
+  const KELString& GetID() const { return _id; }
   // The header object's own name: its identifier unless the workbench named it otherwise.
-  const KELString& GetName() const { return name_.IsEmpty() ? id_ : name_; }
-  void SetName(const KELString& name) { name_ = name; }
-  const KELString& GetCommandClassName() const { return className_; }
+  const KELString& GetName() const { return _name.IsEmpty() ? _id : _name; }
+  void SetName(const KELString& name) { _name = name; }
+  const KELString& GetCommandClassName() const { return _className; }
   // The title shown for the header; its identifier until one is set.
-  KELUnicodeString GetTitle() const { return title_.IsEmpty() ? KELUnicodeString(id_) : title_; }
-  void SetTitle(const KELUnicodeString& title) { title_ = title; }
-  virtual int IsAvailable() const { return available_ ? 1 : 0; }
-  void BecomeAvailable() { available_ = true; }
-  void BecomeUnavailable() { available_ = false; }
+  KELUnicodeString GetTitle() const { return _title.IsEmpty() ? KELUnicodeString(_id) : _title; }
+  void SetTitle(const KELUnicodeString& title) { _title = title; }
+  virtual int IsAvailable() const { return _available ? 1 : 0; }
+  void BecomeAvailable() { _available = true; }
+  void BecomeUnavailable() { _available = false; }
   // The modes a workbench gives a header when it defines its toolbar (KELDrwHdrDefines).
-  unsigned int GetBasicModes() const { return basicModes_; }
-  void SetBasicModes(unsigned int modes) { basicModes_ = modes; }
+  unsigned int GetBasicModes() const { return _basicModes; }
+  void SetBasicModes(unsigned int modes) { _basicModes = modes; }
   // The catalog the header's texts come from; the host's own headers use "KELCommandHeader".
   virtual KELString GetResourceFile(int level = 0) const;
   // The editor that was current when the header was made (null once it is gone).
@@ -54,13 +54,13 @@ class KELCommandHeader : public KELEventSubscriber {
   static KELCommandHeader* GetHeaderFromList(const KELString& id, int mode = 0);
 
  private:
-  KELString id_;
-  KELString name_;
-  KELString className_;
-  KELUnicodeString title_;
-  bool available_ = true;
-  unsigned int basicModes_ = 0;
-  KELBaseUnknown_WR editor_;
+  KELString _id;
+  KELString _name;
+  KELString _className;
+  KELUnicodeString _title;
+  bool _available = true;
+  unsigned int _basicModes = 0;
+  KELBaseUnknown_WR _editor;
 };
 
 // One entry of a toolbar, bound to a header; it knows the header's representation while shown.
@@ -69,13 +69,13 @@ class KELCmdStarter : public KELCommand {
  public:
   KELCmdStarter(KELCommand* toolbar, KELCommandHeader* header);
   ~KELCmdStarter() override;
-  KELCommandHeader* GetHeader() const { return header_.get(); }
-  KELCmdStarterRep* GetRep() const { return rep_; }
-  void SetRep(KELCmdStarterRep* rep) { rep_ = rep; }
+  KELCommandHeader* GetHeader() const { return _header.get(); }
+  KELCmdStarterRep* GetRep() const { return _rep; }
+  void SetRep(KELCmdStarterRep* rep) { _rep = rep; }
 
  private:
-  KELVar<KELCommandHeader> header_;
-  KELCmdStarterRep* rep_ = nullptr;
+  KELVar<KELCommandHeader> _header;
+  KELCmdStarterRep* _rep = nullptr;
 };
 
 // A header's presence in one toolbar: it owns one dialog object and dies by delayed destruction.
@@ -84,18 +84,18 @@ class KELCmdStarterRep : public KELCommand {
  public:
   KELCmdStarterRep(KELCmdStarter* starter, KELDialog* parent, KELCommandHeader* header);
   ~KELCmdStarterRep() override;
-  KELCmdStarter* GetStarter() const { return starter_; }
-  KELDialog* GetParentDialog() const { return parent_; }
-  KELCommandHeader* GetHeader() const { return header_; }
+  KELCmdStarter* GetStarter() const { return _starter; }
+  KELDialog* GetParentDialog() const { return _parent; }
+  KELCommandHeader* GetHeader() const { return _header; }
   // A representation that keeps its dialog some other way answers it here.
-  virtual KELDialog* GetDialog() const { return dialog_; }
-  void SetDialog(KELDialog* dialog) { dialog_ = dialog; }
+  virtual KELDialog* GetDialog() const { return _dialog; }
+  void SetDialog(KELDialog* dialog) { _dialog = dialog; }
 
  private:
-  KELCmdStarter* starter_;
-  KELDialog* parent_;
-  KELCommandHeader* header_;
-  KELDialog* dialog_ = nullptr;
+  KELCmdStarter* _starter;
+  KELDialog* _parent;
+  KELCommandHeader* _header;
+  KELDialog* _dialog = nullptr;
 };
 
 class KELFrmToolbar : public KELDialog {
@@ -109,14 +109,14 @@ class KELFrmToolbar : public KELDialog {
   void RemoveHeader(KELCommandHeader* header);
   void Show();
   void Hide();
-  bool IsShown() const { return shown_; }
-  int GetStarterCount() const { return starters_.Size(); }
-  KELCmdStarter* GetStarter(int i) const { return starters_[i]; }
+  bool IsShown() const { return _shown; }
+  int GetStarterCount() const { return _starters.Size(); }
+  KELCmdStarter* GetStarter(int i) const { return _starters[i]; }
   // The starter of a header, or null.
   KELCmdStarter* FindStarter(const KELCommandHeader* header) const;
 
  private:
   void ShowStarter(KELCmdStarter* starter);
-  KELList<KELCmdStarter*> starters_;
-  bool shown_ = false;
+  KELList<KELCmdStarter*> _starters;
+  bool _shown = false;
 };

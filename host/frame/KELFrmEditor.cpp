@@ -14,13 +14,13 @@ KELFrmEditor*& Current() {
 }  // namespace
 
 KELCommandSelector::KELCommandSelector()
-    : defaultCommand_(KELVar<KELCommand>::Adopt(new KELCommand(nullptr, "FrmDefaultCommandInitializer"))) {}
+    : _defaultCommand(KELVar<KELCommand>::Adopt(new KELCommand(nullptr, "FrmDefaultCommandInitializer"))) {}
 KELCommandSelector::~KELCommandSelector() = default;
 
-void KELCommandSelector::SetActiveCommand(KELCommand* command) { active_ = KELVar<KELCommand>(command); }
+void KELCommandSelector::SetActiveCommand(KELCommand* command) { _active = KELVar<KELCommand>(command); }
 
 KELFrmEditor::KELFrmEditor(KELBaseUnknown* document)
-    : document_(document), cso_(KELVar<KELCSO>::Adopt(new KELCSO())) {}
+    : _document(document), _cso(KELVar<KELCSO>::Adopt(new KELCSO())) {}
 
 KELFrmEditor::~KELFrmEditor() {
   // Extensions of the editor may still need it whole.
@@ -35,7 +35,7 @@ const char* KELFrmEditor::EDITOR_DEACTIVATED() { return "KELFrmEditorDeactivated
 const char* KELFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED() { return "KELFrmUIActiveObjectChanged"; }
 
 void KELFrmEditor::SetUIActiveObject(KELBaseUnknown* object) {
-  uiActive_ = KELBaseUnknown_var(object);
+  _uiActive = KELBaseUnknown_var(object);
   KELFrmUIActiveObjectChanged n;
   DispatchCallbacks(&n);
 }

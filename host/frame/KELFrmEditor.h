@@ -17,14 +17,14 @@ class KELCommandSelector {
   KELCommandSelector();
   ~KELCommandSelector();
   // The running command; the default one is named "FrmDefaultCommandInitializer". No reference added.
-  KELCommand* GetActiveCommand() const { return active_ ? active_.get() : defaultCommand_.get(); }
+  KELCommand* GetActiveCommand() const { return _active ? _active.get() : _defaultCommand.get(); }
   // Starts a command (held until another starts or EndActiveCommand); null ends the current one.
   void SetActiveCommand(KELCommand* command);
   void EndActiveCommand() { SetActiveCommand(nullptr); }
 
  private:
-  KELVar<KELCommand> defaultCommand_;
-  KELVar<KELCommand> active_;
+  KELVar<KELCommand> _defaultCommand;
+  KELVar<KELCommand> _active;
 };
 
 class KELFrmUIActiveObjectChanged : public KELNotification {
@@ -62,20 +62,20 @@ class KELFrmEditor : public KELEventSubscriber {
   static const char* UIACTIVEOBJECT_CHANGECOMPLETED();
 
   // The editor's selection; it may outlive the editor for whoever holds a reference on it.
-  KELCSO* GetCSO() { return cso_.get(); }
-  KELBaseUnknown* GetDocument() const { return document_.get(); }
+  KELCSO* GetCSO() { return _cso.get(); }
+  KELBaseUnknown* GetDocument() const { return _document.get(); }
   // The object the editor's own paths start from, those it hands to toolbars: its document (no
   // reference added; null for an editor without one).
-  KELBaseUnknown* GetPathRootObject() const { return document_.get(); }
+  KELBaseUnknown* GetPathRootObject() const { return _document.get(); }
   // The object being edited in place (a drawing, a sheet, a view); no reference added.
-  KELBaseUnknown* GetUIActiveObject() const { return uiActive_.get(); }
+  KELBaseUnknown* GetUIActiveObject() const { return _uiActive.get(); }
   // Changes it and publishes UIACTIVEOBJECT_CHANGECOMPLETED.
   void SetUIActiveObject(KELBaseUnknown* object);
-  KELCommandSelector* GetCommandSelector() { return &selector_; }
+  KELCommandSelector* GetCommandSelector() { return &_selector; }
 
  private:
-  KELBaseUnknown_var document_;
-  KELBaseUnknown_var uiActive_;
-  KELVar<KELCSO> cso_;
-  KELCommandSelector selector_;
+  KELBaseUnknown_var _document;
+  KELBaseUnknown_var _uiActive;
+  KELVar<KELCSO> _cso;
+  KELCommandSelector _selector;
 };

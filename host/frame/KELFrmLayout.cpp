@@ -18,7 +18,7 @@ const char* KELPropertyDialog::PropModified() { return "KELPropertyDialogModifie
 
 KELFrmLayout::KELFrmLayout() = default;
 KELFrmLayout::~KELFrmLayout() {
-  while (!editors_.IsEmpty()) CloseEditor(editors_[editors_.Size()].get());
+  while (!_editors.IsEmpty()) CloseEditor(_editors[_editors.Size()].get());
 }
 
 KELFrmLayout* KELFrmLayout::GetCurrentLayout() { return Current(); }
@@ -36,18 +36,18 @@ void KELFrmLayout::DestroyLayout() {
 }
 
 KELCallbackManager* KELFrmLayout::GetCallbackManager() {
-  return managerAvailable_ ? KELEventSubscriber::GetCallbackManager() : nullptr;
+  return _managerAvailable ? KELEventSubscriber::GetCallbackManager() : nullptr;
 }
 
 KELFrmEditor* KELFrmLayout::OpenEditor(KELBaseUnknown* document) {
   auto editor = KELVar<KELFrmEditor>::Adopt(new KELFrmEditor(document));
-  editors_.Append(editor);
+  _editors.Append(editor);
   ActivateEditor(editor.get());
   return editor.get();
 }
 
 KELDialog* KELFrmLayout::GetTopLevelWindow() const {
-  return windowAvailable_ ? KELApplicationFrame::GetFrame()->GetMainWindow() : nullptr;
+  return _windowAvailable ? KELApplicationFrame::GetFrame()->GetMainWindow() : nullptr;
 }
 
 void KELFrmLayout::ChangeCurrentEditor(KELFrmEditor* editor) {
@@ -75,13 +75,13 @@ void KELFrmLayout::ActivateEditor(KELFrmEditor* editor) {
 
 void KELFrmLayout::CloseEditor(KELFrmEditor* editor) {
   int i = 0;
-  for (int k = 1; k <= editors_.Size(); ++k)
-    if (editors_[k].get() == editor) i = k;
+  for (int k = 1; k <= _editors.Size(); ++k)
+    if (_editors[k].get() == editor) i = k;
   if (!i) return;
-  KELVar<KELFrmEditor> keep = editors_[i];
-  editors_.RemovePosition(i);
+  KELVar<KELFrmEditor> keep = _editors[i];
+  _editors.RemovePosition(i);
   if (KELFrmEditor::GetCurrentEditor() == editor)
-    ChangeCurrentEditor(editors_.IsEmpty() ? nullptr : editors_[editors_.Size()].get());
+    ChangeCurrentEditor(_editors.IsEmpty() ? nullptr : _editors[_editors.Size()].get());
 }
 
 void KELFrmLayout::PropertiesModified() {

@@ -35,12 +35,12 @@ class KELFrmLayout : public KELEventSubscriber {
 
   // The layout's callback manager; null while the frame has none (SetCallbackManagerAvailable).
   KELCallbackManager* GetCallbackManager() override;
-  void SetCallbackManagerAvailable(bool available) { managerAvailable_ = available; }
+  void SetCallbackManagerAvailable(bool available) { _managerAvailable = available; }
 
   // The window dialogs of the layout are made in (the frame's main window); null while the frame
   // has none (SetTopLevelWindowAvailable).
   KELDialog* GetTopLevelWindow() const;
-  void SetTopLevelWindowAvailable(bool available) { windowAvailable_ = available; }
+  void SetTopLevelWindowAvailable(bool available) { _windowAvailable = available; }
 
   // Opens a window on the document; its editor becomes current. No reference handed out.
   KELFrmEditor* OpenEditor(KELBaseUnknown* document);
@@ -48,7 +48,7 @@ class KELFrmLayout : public KELEventSubscriber {
   // EDITOR_ACTIVATED when the current editor changes).
   void ActivateEditor(KELFrmEditor* editor);
   void CloseEditor(KELFrmEditor* editor);
-  int GetEditorCount() const { return static_cast<int>(editors_.Size()); }
+  int GetEditorCount() const { return static_cast<int>(_editors.Size()); }
   // The property dialog applied changes to objects.
   void PropertiesModified();
 
@@ -57,7 +57,7 @@ class KELFrmLayout : public KELEventSubscriber {
   ~KELFrmLayout() override;
   // Makes the editor current (null for none), publishing the change of editor.
   void ChangeCurrentEditor(KELFrmEditor* editor);
-  KELList<KELVar<KELFrmEditor>> editors_;
-  bool managerAvailable_ = true;
-  bool windowAvailable_ = true;
+  KELList<KELVar<KELFrmEditor>> _editors;
+  bool _managerAvailable = true;
+  bool _windowAvailable = true;
 };

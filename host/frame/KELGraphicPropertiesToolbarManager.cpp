@@ -31,23 +31,23 @@ KELGraphicPropertiesToolbarManager* KELGraphicPropertiesToolbarManager::GetManag
 }
 
 void KELGraphicPropertiesToolbarManager::Reset() {
-  paths_.clear();
-  for (Value& v : values_) v = Value{};
-  for (Property p : {LineType, Width, Symbol}) values_[p].shown = values_[p].creation = {1, 0, 0};
+  _paths.clear();
+  for (Value& v : _values) v = Value{};
+  for (Property p : {LineType, Width, Symbol}) _values[p].shown = _values[p].creation = {1, 0, 0};
 }
 
 HRESULT KELGraphicPropertiesToolbarManager::AddElement(KELPathElement* path, bool refresh) {
   if (!path) return E_INVALIDARG;
-  paths_.emplace_back(path);
+  _paths.emplace_back(path);
   if (refresh) ReadElements();
   return S_OK;
 }
 
 HRESULT KELGraphicPropertiesToolbarManager::RemoveElement(KELPathElement* path, bool refresh) {
-  for (auto it = paths_.begin(); it != paths_.end(); ++it) {
+  for (auto it = _paths.begin(); it != _paths.end(); ++it) {
     auto* shown = static_cast<KELPathElement*>(static_cast<KELBaseUnknown*>(it->get()));
     if (shown == path || (path && shown->GetLeaf() == path->GetLeaf())) {
-      paths_.erase(it);
+      _paths.erase(it);
       if (refresh) ReadElements();
       return S_OK;
     }
@@ -56,7 +56,7 @@ HRESULT KELGraphicPropertiesToolbarManager::RemoveElement(KELPathElement* path, 
 }
 
 HRESULT KELGraphicPropertiesToolbarManager::Empty(int refresh) {
-  paths_.clear();
+  _paths.clear();
   if (refresh) ReadElements();
   return S_OK;
 }
@@ -67,7 +67,7 @@ void KELGraphicPropertiesToolbarManager::ReadElements() {
     auto p = static_cast<Property>(i);
     bool any = false, mixed = false;
     std::array<unsigned int, 3> common{};
-    for (const auto& held : paths_) {
+    for (const auto& held : _paths) {
       auto* path = static_cast<KELPathElement*>(static_cast<KELBaseUnknown*>(held.get()));
       KELIVisProperties_var vis(path->GetLeaf());
       if (!vis) continue;
@@ -83,21 +83,21 @@ void KELGraphicPropertiesToolbarManager::ReadElements() {
       if (!any) common = v;
       any = true;
     }
-    if (any) values_[p].shown = common;
-    values_[p].state = !any ? 16 : mixed ? 32 : 8;
+    if (any) _values[p].shown = common;
+    _values[p].state = !any ? 16 : mixed ? 32 : 8;
   }
 }
 
 HRESULT KELGraphicPropertiesToolbarManager::Get(Property p, std::array<unsigned int, 3>& v, int& state) const {
-  v = values_[p].shown;
-  state = values_[p].state;
+  v = _values[p].shown;
+  state = _values[p].state;
   return S_OK;
 }
 
 HRESULT KELGraphicPropertiesToolbarManager::Set(Property p, const std::array<unsigned int, 3>& v, int state) {
   if (!Valid(p, v) || (state != 8 && state != 32)) return E_INVALIDARG;
-  values_[p].shown = v;
-  values_[p].state = state;
+  _values[p].shown = v;
+  _values[p].state = state;
   return S_OK;
 }
 
@@ -141,20 +141,20 @@ HRESULT KELGraphicPropertiesToolbarManager::SetSymbolType(unsigned int value, in
 
 HRESULT KELGraphicPropertiesToolbarManager::GetDefaultCreationColor(unsigned int& r, unsigned int& g,
                                                                     unsigned int& b, int& flag) {
-  r = values_[Color].creation[0], g = values_[Color].creation[1], b = values_[Color].creation[2];
-  flag = values_[Color].creationFlag;
+  r = _values[Color].creation[0], g = _values[Color].creation[1], b = _values[Color].creation[2];
+  flag = _values[Color].creationFlag;
   return S_OK;
 }
 HRESULT KELGraphicPropertiesToolbarManager::GetDefaultCreationLineType(unsigned int& value, int& flag) {
-  value = values_[LineType].creation[0], flag = values_[LineType].creationFlag;
+  value = _values[LineType].creation[0], flag = _values[LineType].creationFlag;
   return S_OK;
 }
 HRESULT KELGraphicPropertiesToolbarManager::GetDefaultCreationWidth(unsigned int& value, int& flag) {
-  value = values_[Width].creation[0], flag = values_[Width].creationFlag;
+  value = _values[Width].creation[0], flag = _values[Width].creationFlag;
   return S_OK;
 }
 HRESULT KELGraphicPropertiesToolbarManager::GetDefaultCreationSymbolType(unsigned int& value, int& flag) {
-  value = values_[Symbol].creation[0], flag = values_[Symbol].creationFlag;
+  value = _values[Symbol].creation[0], flag = _values[Symbol].creationFlag;
   return S_OK;
 }
 
@@ -170,14 +170,14 @@ HRESULT SetCreation(V& value, bool valid, const std::array<unsigned int, 3>& v, 
 
 HRESULT KELGraphicPropertiesToolbarManager::SetDefaultCreationColor(unsigned int r, unsigned int g, unsigned int b,
                                                                     int flag, int) {
-  return SetCreation(values_[Color], Valid(Color, {r, g, b}), {r, g, b}, flag);
+  return SetCreation(_values[Color], Valid(Color, {r, g, b}), {r, g, b}, flag);
 }
 HRESULT KELGraphicPropertiesToolbarManager::SetDefaultCreationLineType(unsigned int value, int flag, int) {
-  return SetCreation(values_[LineType], Valid(LineType, {value, 0, 0}), {value, 0, 0}, flag);
+  return SetCreation(_values[LineType], Valid(LineType, {value, 0, 0}), {value, 0, 0}, flag);
 }
 HRESULT KELGraphicPropertiesToolbarManager::SetDefaultCreationWidth(unsigned int value, int flag, int) {
-  return SetCreation(values_[Width], Valid(Width, {value, 0, 0}), {value, 0, 0}, flag);
+  return SetCreation(_values[Width], Valid(Width, {value, 0, 0}), {value, 0, 0}, flag);
 }
 HRESULT KELGraphicPropertiesToolbarManager::SetDefaultCreationSymbolType(unsigned int value, int flag, int) {
-  return SetCreation(values_[Symbol], Valid(Symbol, {value, 0, 0}), {value, 0, 0}, flag);
+  return SetCreation(_values[Symbol], Valid(Symbol, {value, 0, 0}), {value, 0, 0}, flag);
 }

@@ -20,7 +20,7 @@ class KELGraphicPropertiesToolbarManager {
   // E_FAIL when the path's object is not shown.
   HRESULT RemoveElement(KELPathElement* path, bool refresh);
   HRESULT Empty(int refresh);
-  int GetElementCount() const { return static_cast<int>(paths_.size()); }
+  int GetElementCount() const { return static_cast<int>(_paths.size()); }
 
   // The value shown and its state (8 a valid value, 32 neutral, 16 none); which: 1 the shown value.
   HRESULT GetColor(unsigned int& r, unsigned int& g, unsigned int& b, int& state, int which);
@@ -61,6 +61,6 @@ class KELGraphicPropertiesToolbarManager {
   HRESULT Get(Property p, std::array<unsigned int, 3>& v, int& state) const;
   HRESULT Set(Property p, const std::array<unsigned int, 3>& v, int state);
 
-  std::vector<KELBaseUnknown_var> paths_;
-  std::array<Value, PropertyCount> values_;
+  std::vector<KELBaseUnknown_var> _paths;
+  std::array<Value, PropertyCount> _values;
 };

@@ -6,29 +6,29 @@ KEL_IMPLEMENT_HOST_CLASS(KELPathElement, KELBaseUnknown);
 KEL_REGISTER_INTERFACE(KELIBuildPath);
 
 KELPathElement::KELPathElement(const KELBaseUnknown* leaf) {
-  if (leaf) elements_.Append(KELBaseUnknown_var(const_cast<KELBaseUnknown*>(leaf)));
+  if (leaf) _elements.Append(KELBaseUnknown_var(const_cast<KELBaseUnknown*>(leaf)));
 }
 
 KELPathElement::KELPathElement(const KELListValKELBaseUnknown_var& rootToLeaf) {
   for (const auto& e : rootToLeaf)
-    if (e) elements_.Append(e);
+    if (e) _elements.Append(e);
 }
 
 KELPathElement::~KELPathElement() = default;
 
 KELBaseUnknown* KELPathElement::NextFatherElement() {
-  if (cursor_ < 1 || cursor_ > elements_.Size()) return nullptr;
-  return elements_[cursor_--].get();
+  if (_cursor < 1 || _cursor > _elements.Size()) return nullptr;
+  return _elements[_cursor--].get();
 }
 
 KELBaseUnknown* KELPathElement::NextChildElement() {
-  if (cursor_ < 1 || cursor_ > elements_.Size()) return nullptr;
-  return elements_[cursor_++].get();
+  if (_cursor < 1 || _cursor > _elements.Size()) return nullptr;
+  return _elements[_cursor++].get();
 }
 
 KELBaseUnknown* KELPathElement::Search(const KELIID& iid) const {
-  for (int i = elements_.Size(); i >= 1; --i) {
-    if (KELOffersInterface(elements_[i].get(), iid)) return elements_[i].get();
+  for (int i = _elements.Size(); i >= 1; --i) {
+    if (KELOffersInterface(_elements[i].get(), iid)) return _elements[i].get();
   }
   return nullptr;
 }

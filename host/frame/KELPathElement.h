@@ -13,22 +13,22 @@ class KELPathElement : public KELBaseUnknown {
   explicit KELPathElement(const KELListValKELBaseUnknown_var& rootToLeaf);
   ~KELPathElement() override;
 
-  int GetSize() const { return elements_.Size(); }
+  int GetSize() const { return _elements.Size(); }
   // 1-based, root first; no reference added.
-  KELBaseUnknown* operator[](int i) const { return elements_[i].get(); }
-  KELBaseUnknown* GetLeaf() const { return elements_.IsEmpty() ? nullptr : elements_[elements_.Size()].get(); }
+  KELBaseUnknown* operator[](int i) const { return _elements[i].get(); }
+  KELBaseUnknown* GetLeaf() const { return _elements.IsEmpty() ? nullptr : _elements[_elements.Size()].get(); }
 
   // Walk from the leaf up: the first NextFatherElement answers the leaf, the next its father, and
   // so on; null past the root. No reference added.
-  void InitToLeafElement() { cursor_ = elements_.Size(); }
+  void InitToLeafElement() { _cursor = _elements.Size(); }
   KELBaseUnknown* NextFatherElement();
   // Walk from the root down.
-  void InitToTopElement() { cursor_ = 1; }
+  void InitToTopElement() { _cursor = 1; }
   KELBaseUnknown* NextChildElement();
   // The element nearest to the leaf that offers the interface, or null. No reference added.
   KELBaseUnknown* Search(const KELIID& iid) const;
 
  private:
-  KELListValKELBaseUnknown_var elements_;
-  int cursor_ = 0;
+  KELListValKELBaseUnknown_var _elements;
+  int _cursor = 0;
 };

@@ -17,25 +17,25 @@ KELRecord* KELRecord::StartCapture() {
 }
 
 KELRecord* KELRecord::StartReplay(const KELRecord& recorded) {
-  Main() = std::make_unique<KELRecord>(recorded.levels_);
-  Main()->capturing_ = false;
+  Main() = std::make_unique<KELRecord>(recorded._levels);
+  Main()->_capturing = false;
   return Main().get();
 }
 
 std::map<std::string, int> KELRecord::Stop() {
   std::map<std::string, int> levels;
-  if (Main()) levels = Main()->levels_;
+  if (Main()) levels = Main()->_levels;
   Main().reset();
   return levels;
 }
 
 void KELRecord::SetSoftwareRecordLevel(const std::string& name, int level) {
-  if (capturing_) levels_[name] = level;
+  if (_capturing) _levels[name] = level;
 }
 
 bool KELRecord::GetSoftwareRecordLevel(const std::string& name, int& level) const {
-  auto it = levels_.find(name);
-  if (it == levels_.end()) return false;
+  auto it = _levels.find(name);
+  if (it == _levels.end()) return false;
   level = it->second;
   return true;
 }

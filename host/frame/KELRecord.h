@@ -15,17 +15,17 @@ class KELRecord {
   // Ends the current capture or replay; answers the captured record's levels.
   static std::map<std::string, int> Stop();
 
-  bool IsCapturing() const { return capturing_; }
-  bool IsReplaying() const { return !capturing_; }
+  bool IsCapturing() const { return _capturing; }
+  bool IsReplaying() const { return !_capturing; }
   // Capture: writes the level. During replay the recorded level stays.
   void SetSoftwareRecordLevel(const std::string& name, int level);
   // Replay and capture: the level recorded under the name; false (level untouched) when none.
   bool GetSoftwareRecordLevel(const std::string& name, int& level) const;
 
   KELRecord() = default;
-  explicit KELRecord(std::map<std::string, int> levels) : levels_(std::move(levels)) {}
+  explicit KELRecord(std::map<std::string, int> levels) : _levels(std::move(levels)) {}
 
  private:
-  bool capturing_ = true;
-  std::map<std::string, int> levels_;
+  bool _capturing = true;
+  std::map<std::string, int> _levels;
 };

@@ -25,13 +25,13 @@ class KELUndoStack {
   // Called by every model setter after it changed something: the object changed (kept by the
   // record) and what changed, for the reports ("Text.1 Bold"). Ignored while undoing or redoing.
   void Journal(KELBaseUnknown* object, std::string what, std::function<void()> undo, std::function<void()> redo);
-  bool IsReplaying() const { return replaying_; }
+  bool IsReplaying() const { return _replaying; }
   // Counts the model's changes: journaled, undone, redone, and those no step records (a test's
   // fault answers, interfaces offered or withdrawn). Whoever read objects at one count reads the
   // same from them while the count stays.
-  std::uint64_t GetChangeCount() const { return changes_; }
-  void NoteChange() { ++changes_; }
-  int GetPendingCount() const { return static_cast<int>(pending_.size()); }
+  std::uint64_t GetChangeCount() const { return _changes; }
+  void NoteChange() { ++_changes; }
+  int GetPendingCount() const { return static_cast<int>(_pending.size()); }
 
   // Closes the journal into one step; answers false (and makes no step) when nothing was journaled.
   // The step keeps the owner (an undo request) for as long as it can be undone or redone.
@@ -44,8 +44,8 @@ class KELUndoStack {
   // Answers false when there is nothing to undo (or redo).
   bool Undo();
   bool Redo();
-  int GetUndoCount() const { return static_cast<int>(done_.size()); }
-  int GetRedoCount() const { return static_cast<int>(undone_.size()); }
+  int GetUndoCount() const { return static_cast<int>(_done.size()); }
+  int GetRedoCount() const { return static_cast<int>(_undone.size()); }
   // Names of the steps, oldest first.
   std::vector<std::string> GetUndoNames() const;
   std::vector<std::string> GetRedoNames() const;
@@ -67,11 +67,11 @@ class KELUndoStack {
   // One error log line for each thing changed in the pending records that the request does not
   // name; without a request, for each thing changed outside any step.
   void ReportUnnamed(const KELGPToolbarUndoRequest* request) const;
-  KELBaseUnknown_var lastEmptyRequest_;
-  std::vector<Record> pending_;
-  std::vector<Step> done_, undone_;
-  bool replaying_ = false;
-  std::uint64_t changes_ = 0;
+  KELBaseUnknown_var _lastEmptyRequest;
+  std::vector<Record> _pending;
+  std::vector<Step> _done, _undone;
+  bool _replaying = false;
+  std::uint64_t _changes = 0;
 };
 
 // The undo request a property toolbar makes after changing objects: it owns the list of paths
@@ -83,8 +83,8 @@ class KELGPToolbarUndoRequest : public KELBaseUnknown {
   KELGPToolbarUndoRequest(KELList<KELPathElement*>* paths, const KELUnicodeString& undoName,
                           const KELUnicodeString& redoName);
   ~KELGPToolbarUndoRequest() override;
-  const KELUnicodeString& GetUndoName() const { return undoName_; }
-  const KELUnicodeString& GetRedoName() const { return redoName_; }
+  const KELUnicodeString& GetUndoName() const { return _undoName; }
+  const KELUnicodeString& GetRedoName() const { return _redoName; }
   // Adds the identities of the leaves of its paths, as the objects it names (no reference kept).
   void AddNamed(KELPointerSet& named) const;
   // Number of requests pushed onto the undo stack since start (diagnostics).
@@ -92,6 +92,6 @@ class KELGPToolbarUndoRequest : public KELBaseUnknown {
 
  private:
   friend class KELUndoStack;
-  KELList<KELPathElement*>* paths_;
-  KELUnicodeString undoName_, redoName_;
+  KELList<KELPathElement*>* _paths;
+  KELUnicodeString _undoName, _redoName;
 };

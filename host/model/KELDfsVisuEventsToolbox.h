@@ -12,14 +12,14 @@ class KELDfsModifyNotification : public KELNotification {
   KEL_DECLARE_CLASS
  public:
   explicit KELDfsModifyNotification(KELBaseUnknown* object, const KELIID& kind = CLSID_KELBaseUnknown)
-      : KELNotification(0), object_(object), kind_(kind) {}
-  KELBaseUnknown* GetObject() const { return object_; }
+      : KELNotification(0), _object(object), _kind(kind) {}
+  KELBaseUnknown* GetObject() const { return _object; }
   // What changed: the class of the part changed, CLSID_KELBaseUnknown for any change.
-  const KELIID& GetKind() const { return kind_; }
+  const KELIID& GetKind() const { return _kind; }
 
  private:
-  KELBaseUnknown* object_;
-  KELIID kind_;
+  KELBaseUnknown* _object;
+  KELIID _kind;
 };
 
 class KELDfsVisuEventsToolbox {

@@ -8,27 +8,27 @@
 
 KEL_IMPLEMENT_HOST_CLASS(KELDocument, KELBaseUnknown);
 
-KELDocument::KELDocument(const KELString& name) : name_(name) {
-  drawing_ = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Drawing, name));
-  drawing_->document_ = this;
-  container_ = KELVar<KELDrwCont>::Adopt(new KELDrwCont());
-  container_->document_ = this;
+KELDocument::KELDocument(const KELString& name) : _name(name) {
+  _drawing = KELVar<KELDrwElement>::Adopt(new KELDrwElement(KELDrwElementKind::Drawing, name));
+  _drawing->_document = this;
+  _container = KELVar<KELDrwCont>::Adopt(new KELDrwCont());
+  _container->_document = this;
 }
 
 KELDocument::~KELDocument() {
   // Elements may outlive the document in undo records: they must not point back at it.
-  for (auto& e : elements_) e->document_ = nullptr, e->father_ = nullptr;
-  for (auto& p : patterns_) p->document_ = nullptr, p->holder_ = p->lastHolder_ = nullptr;
-  drawing_->document_ = nullptr;
-  container_->document_ = nullptr;
+  for (auto& e : _elements) e->_document = nullptr, e->_father = nullptr;
+  for (auto& p : _patterns) p->_document = nullptr, p->_holder = p->_lastHolder = nullptr;
+  _drawing->_document = nullptr;
+  _container->_document = nullptr;
 }
 
 KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELString& name, KELDrwElement* father) {
   auto e = KELVar<KELDrwElement>::Adopt(new (kind) KELDrwElement(kind, name));
-  e->document_ = this;
-  e->father_ = father ? father : drawing_.get();
-  elements_.Append(e);
-  byName_[name.str()].push_back(e.get());
+  e->_document = this;
+  e->_father = father ? father : _drawing.get();
+  _elements.Append(e);
+  _byName[name.str()].push_back(e.get());
   return e.get();
 }
 
@@ -38,23 +38,23 @@ KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KE
   // The records hold the element, so a creation undone and dropped from the history frees it.
   KELVar<KELDrwElement> element(e);
   KELUndoStack::Get().Journal(
-      e->AsUnknown(), (name + " created").c_str(), [element] { element->removed_ = true; },
-      [element] { element->removed_ = false; });
+      e->AsUnknown(), (name + " created").c_str(), [element] { element->_removed = true; },
+      [element] { element->_removed = false; });
   return e;
 }
 
 // An element made here points back at the document until the document goes; the drawing and
 // its container do too, but they are not elements of it.
 bool KELDocument::Holds(const KELDrwElement* element) const {
-  return element && element->document_ == this && element != drawing_.get() && element != container_.get() &&
-         !element->removed_;
+  return element && element->_document == this && element != _drawing.get() && element != _container.get() &&
+         !element->_removed;
 }
 
 KELDrwElement* KELDocument::FindElement(const KELString& name) const {
-  auto it = byName_.find(name.str());
-  if (it == byName_.end()) return nullptr;
+  auto it = _byName.find(name.str());
+  if (it == _byName.end()) return nullptr;
   for (KELDrwElement* e : it->second)
-    if (!e->removed_) return e;
+    if (!e->_removed) return e;
   return nullptr;
 }
 
@@ -81,43 +81,43 @@ KELBaseUnknown* KELDocument::GetCompoundContainer() {
 
 KELBaseUnknown* KELDocument::GetContainer(const KELString& name) {
   if (!(name == "KELDrwCont")) return nullptr;
-  container_->AddRef();
-  return container_->AsUnknown();
+  _container->AddRef();
+  return _container->AsUnknown();
 }
 
 void KELDocument::GetContainers(KELListValKELBaseUnknown_var& oContainers) {
   oContainers.RemoveAll();
-  if (!containersLoaded_) return;
+  if (!_containersLoaded) return;
   if (auto* standard = dynamic_cast<KELDrwStandard*>(GetStandard()))
     oContainers.Append(KELBaseUnknown_var(standard->GetStdContainer()));
-  oContainers.Append(KELBaseUnknown_var(container_->AsUnknown()));
+  oContainers.Append(KELBaseUnknown_var(_container->AsUnknown()));
 }
 
 KELIDftStandard* KELDocument::GetStandard() const {
-  return container_->rare_ ? container_->rare_->standard.get() : nullptr;
+  return _container->_rare ? _container->_rare->standard.get() : nullptr;
 }
 
 void KELDocument::SetStandard(KELIDftStandard* standard) {
-  container_->SetStandard(standard);
-  drawing_->SetStandard(standard);
+  _container->SetStandard(standard);
+  _drawing->SetStandard(standard);
 }
 
 HRESULT KELDocument::AddStdModifObserver(KELIDftStdModifObserver* observer) {
   if (!observer) return E_INVALIDARG;
-  if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+  if (std::find(_observers.begin(), _observers.end(), observer) == _observers.end()) _observers.push_back(observer);
   return S_OK;
 }
 
 HRESULT KELDocument::RemoveStdModifObserver(KELIDftStdModifObserver* observer) {
-  auto n = std::erase(observers_, observer);
+  auto n = std::erase(_observers, observer);
   return n ? S_OK : S_FALSE;
 }
 
 void KELDocument::NotifyStandardModified(KELBaseUnknown* changed) {
   // Observers may leave (and die) while they are told, even between the three calls.
-  std::vector<KELIDftStdModifObserver*> copy = observers_;
+  std::vector<KELIDftStdModifObserver*> copy = _observers;
   auto present = [this](KELIDftStdModifObserver* o) {
-    return std::find(observers_.begin(), observers_.end(), o) != observers_.end();
+    return std::find(_observers.begin(), _observers.end(), o) != _observers.end();
   };
   for (auto* o : copy) {
     if (present(o)) o->OnStandardModificationStart();
@@ -127,7 +127,7 @@ void KELDocument::NotifyStandardModified(KELBaseUnknown* changed) {
 }
 
 void KELDocument::NotifyStandardReloaded() {
-  std::vector<KELIDftStdModifObserver*> copy = observers_;
+  std::vector<KELIDftStdModifObserver*> copy = _observers;
   for (auto* o : copy)
-    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) o->OnStandardReloaded();
+    if (std::find(_observers.begin(), _observers.end(), o) != _observers.end()) o->OnStandardReloaded();
 }

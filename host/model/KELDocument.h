@@ -13,8 +13,8 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
  public:
   explicit KELDocument(const KELString& name = "Drawing1");
 
-  const KELString& GetName() const { return name_; }
-  KELDrwElement* GetDrawing() const { return drawing_.get(); }
+  const KELString& GetName() const { return _name; }
+  KELDrwElement* GetDrawing() const { return _drawing.get(); }
   // Makes an element in the document under a father (the drawing when null). No reference handed out.
   KELDrwElement* CreateElement(KELDrwElementKind kind, const KELString& name, KELDrwElement* father = nullptr);
   // The same as a user's creation: journaled, so that undoing the step takes the element out of
@@ -22,12 +22,12 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   KELDrwElement* CreateElementAsUser(KELDrwElementKind kind, const KELString& name, KELDrwElement* father = nullptr);
   // Whether the element stands in the drawing (an undone creation does not).
   bool Holds(const KELDrwElement* element) const;
-  int GetElementCount() const { return elements_.Size(); }
+  int GetElementCount() const { return _elements.Size(); }
   // A new free pattern of the drawing (one reference for the caller).
   KELDrwPattern* CreatePattern(const KELPatternVisu& description);
   // The patterns standing in the drawing (held by something or not yet deleted), in the order made.
   std::vector<KELDrwPattern*> GetPatterns() const;
-  KELDrwElement* GetElement(int i) const { return elements_[i].get(); }
+  KELDrwElement* GetElement(int i) const { return _elements[i].get(); }
   KELDrwElement* FindElement(const KELString& name) const;
   // The selection path from the drawing down to the element (one reference held by the caller);
   // with a start, the start's elements come first.
@@ -40,17 +40,17 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   // drawing has a standard of the host's), then the drafting container "KELDrwCont". None while
   // they are not loaded (a drawing opened for viewing only).
   void GetContainers(KELListValKELBaseUnknown_var& oContainers);
-  void SetContainersLoaded(bool loaded) { containersLoaded_ = loaded; }
+  void SetContainersLoaded(bool loaded) { _containersLoaded = loaded; }
   void SetStandard(KELIDftStandard* standard);
   // The drawing's standard; no reference added.
   KELIDftStandard* GetStandard() const;
   // The view the user works in (null for none); no reference added.
-  void SetActiveView(KELDrwElement* view) { activeView_ = view; }
-  KELDrwElement* GetActiveView() const { return activeView_; }
+  void SetActiveView(KELDrwElement* view) { _activeView = view; }
+  KELDrwElement* GetActiveView() const { return _activeView; }
 
   HRESULT AddStdModifObserver(KELIDftStdModifObserver* observer) override;
   HRESULT RemoveStdModifObserver(KELIDftStdModifObserver* observer) override;
-  int GetObserverCount() const { return static_cast<int>(observers_.size()); }
+  int GetObserverCount() const { return static_cast<int>(_observers.size()); }
   // The host announces a change of the drafting standard (of an element, or of the whole drawing).
   void NotifyStandardModified(KELBaseUnknown* changed = nullptr);
   void NotifyStandardReloaded();
@@ -61,15 +61,15 @@ class KELDocument : public KELIDftStdModifObservable, public KELICompoundContain
   ~KELDocument() override;
 
  private:
-  KELString name_;
-  KELVar<KELDrwElement> drawing_;
-  KELVar<KELDrwCont> container_;  // "KELDrwCont"
-  bool containersLoaded_ = true;
-  KELDrwElement* activeView_ = nullptr;  // the document holds every element
-  KELList<KELVar<KELDrwElement>> elements_;
+  KELString _name;
+  KELVar<KELDrwElement> _drawing;
+  KELVar<KELDrwCont> _container;  // "KELDrwCont"
+  bool _containersLoaded = true;
+  KELDrwElement* _activeView = nullptr;  // the document holds every element
+  KELList<KELVar<KELDrwElement>> _elements;
   // The elements of each name in the order made (names do not change), so that a name is found
   // without a scan of the drawing.
-  std::unordered_map<std::string, std::vector<KELDrwElement*>> byName_;
-  std::vector<KELVar<KELDrwPattern>> patterns_;  // every pattern made, in or out of the drawing
-  std::vector<KELIDftStdModifObserver*> observers_;
+  std::unordered_map<std::string, std::vector<KELDrwElement*>> _byName;
+  std::vector<KELVar<KELDrwPattern>> _patterns;  // every pattern made, in or out of the drawing
+  std::vector<KELIDftStdModifObserver*> _observers;
 };

@@ -6,20 +6,20 @@
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDimTableCmdExt, KELCommand);
 
 KELDrwDimTableCmdExt::KELDrwDimTableCmdExt(KELFrmEditor* editor, KELDrwElement* table)
-    : KELCommand(nullptr, "KELDrwDimTableCmdExt"), editor_(editor), table_(table) {}
+    : KELCommand(nullptr, "KELDrwDimTableCmdExt"), _editor(editor), _table(table) {}
 
 KELDrwDimTableCmdExt::~KELDrwDimTableCmdExt() = default;
 
 HRESULT KELDrwDimTableCmdExt::Begin() {
-  if (!editor_ || !table_ || table_->GetKind() != KELDrwElementKind::Table) return E_FAIL;
-  KELDocument* document = table_->GetOwnerDocument();
-  if (!document || !document->Holds(table_.get())) return E_FAIL;
-  editor_->GetCommandSelector()->SetActiveCommand(this);
+  if (!_editor || !_table || _table->GetKind() != KELDrwElementKind::Table) return E_FAIL;
+  KELDocument* document = _table->GetOwnerDocument();
+  if (!document || !document->Holds(_table.get())) return E_FAIL;
+  _editor->GetCommandSelector()->SetActiveCommand(this);
   return S_OK;
 }
 
 void KELDrwDimTableCmdExt::End() {
-  if (!editor_) return;
-  KELCommandSelector* selector = editor_->GetCommandSelector();
+  if (!_editor) return;
+  KELCommandSelector* selector = _editor->GetCommandSelector();
   if (selector->GetActiveCommand() == this) selector->EndActiveCommand();
 }

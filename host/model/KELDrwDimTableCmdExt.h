@@ -19,9 +19,9 @@ class KELDrwDimTableCmdExt : public KELCommand {
   HRESULT Begin();
   // The editor's default command again, if this one is still the active one.
   void End();
-  KELDrwElement* GetTable() const { return table_.get(); }
+  KELDrwElement* GetTable() const { return _table.get(); }
 
  private:
-  KELFrmEditor* editor_;  // not counted: the editor outlives its commands
-  KELVar<KELDrwElement> table_;
+  KELFrmEditor* _editor;  // not counted: the editor outlives its commands
+  KELVar<KELDrwElement> _table;
 };

@@ -49,21 +49,21 @@ HRESULT HandOut(HRESULT status, Part* part, I** out) {
 // A part of one dimension, for one component of its value where that matters.
 class KELDrwDimPart : public virtual KELBaseUnknown {
  public:
-  KELDrwDimPart(KELDrwElement* dimension, int component) : dimension_(dimension), component_(component) {}
+  KELDrwDimPart(KELDrwElement* dimension, int component) : _dimension(dimension), _component(component) {}
 
  protected:
   ~KELDrwDimPart() override = default;
-  KELDrwDimensionData& Data() const { return dimension_->Dimension(); }
+  KELDrwDimensionData& Data() const { return _dimension->Dimension(); }
   KELDrwDimComponentData& Component() const {
-    return component_ == KELDrwDimDualValue ? Data().dual : Data().main;
+    return _component == KELDrwDimDualValue ? Data().dual : Data().main;
   }
-  HRESULT AnswerFor(const char* attribute) const { return dimension_->AnswerFor(attribute); }
-  KELDrwElement* Dimension() const { return dimension_.get(); }
-  int ComponentIndex() const { return component_; }
+  HRESULT AnswerFor(const char* attribute) const { return _dimension->AnswerFor(attribute); }
+  KELDrwElement* Dimension() const { return _dimension.get(); }
+  int ComponentIndex() const { return _component; }
 
  private:
-  KELVar<KELDrwElement> dimension_;
-  int component_;
+  KELVar<KELDrwElement> _dimension;
+  int _component;
 };
 
 class KELDrwDimLinePart : public KELDrwDimPart, public KELIDrwDimDimensionLine, public KELIDrwDimDimensionLineLinear {
@@ -112,7 +112,7 @@ class KELDrwDimFunnelPart : public KELDrwDimPart, public KELIDrwDimFunnel {
 class KELDrwDimDisplayPart : public KELDrwDimPart, public KELIDrwDimNumericalDisplay {
  public:
   KELDrwDimDisplayPart(KELDrwElement* dimension, int component, int index)
-      : KELDrwDimPart(dimension, component), index_(index) {}
+      : KELDrwDimPart(dimension, component), _index(index) {}
   HRESULT GetDescriptionName(KELUnicodeString& oName) override {
     return Answer(AnswerFor("NumericalDisplay"), oName, Display().name);
   }
@@ -130,8 +130,8 @@ class KELDrwDimDisplayPart : public KELDrwDimPart, public KELIDrwDimNumericalDis
   ~KELDrwDimDisplayPart() override = default;
 
  private:
-  KELDrwDimDisplayData& Display() const { return Component().displays[static_cast<std::size_t>(index_ - 1)]; }
-  int index_;
+  KELDrwDimDisplayData& Display() const { return Component().displays[static_cast<std::size_t>(_index - 1)]; }
+  int _index;
 };
 
 class KELDrwDimTolerancePart : public KELDrwDimPart, public KELIDrwDimTolerance, public KELIDrwDimToleranceAlphaNum {

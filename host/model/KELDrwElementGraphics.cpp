@@ -17,13 +17,13 @@ bool IsSingleProperty(int propertyType) {
 HRESULT KELVisPropertiesValues::SetInheritance(int propertyType, int inherited) {
   if (!IsSingleProperty(propertyType)) return E_INVALIDARG;
   const unsigned int bit = 1u << propertyType;
-  inherited_ = inherited ? inherited_ | bit : inherited_ & ~bit;
+  _inherited = inherited ? _inherited | bit : _inherited & ~bit;
   return S_OK;
 }
 
 HRESULT KELVisPropertiesValues::GetInheritance(int propertyType, int& inherited) const {
   if (!IsSingleProperty(propertyType)) return E_INVALIDARG;
-  inherited = (inherited_ >> propertyType) & 1u ? 1 : 0;
+  inherited = (_inherited >> propertyType) & 1u ? 1 : 0;
   return S_OK;
 }
 
@@ -78,7 +78,7 @@ bool PathNamesElement(KELPathElement* path, KELBaseUnknown* element) {
 }  // namespace
 
 HRESULT KELDrwElement::IsGeomTypeDefined(int& geomType) {
-  switch (kind_) {
+  switch (_kind) {
     case KELDrwElementKind::Curve:
     case KELDrwElementKind::Shape:
     case KELDrwElementKind::Dimension: return geomType == KELVisGeomLine ? S_OK : E_FAIL;
@@ -91,7 +91,7 @@ HRESULT KELDrwElement::IsGeomTypeDefined(int& geomType) {
 HRESULT KELDrwElement::GetTypeToUse(KELPathElement* path, int propertyType, int& geomType, int& subType) {
   if (!PathNamesElement(path, AsUnknown())) return E_INVALIDARG;
   int type = 0;
-  switch (kind_) {
+  switch (_kind) {
     case KELDrwElementKind::Curve:
     case KELDrwElementKind::Shape:
     case KELDrwElementKind::Dimension:
@@ -114,7 +114,7 @@ HRESULT KELDrwElement::GetTypeToUse(KELPathElement* path, int propertyType, int&
 }
 
 KELDrwGraphicParts KELDrwElement::PartsOf(int geomType) {
-  if (kind_ == KELDrwElementKind::Composite) {
+  if (_kind == KELDrwElementKind::Composite) {
     if (geomType == KELVisGeomLine) return {{&Part(1), nullptr}, 1};
     if (geomType == KELVisGeomPoint) return {{&Part(2), nullptr}, 1};
     if (geomType == KELVisGeomBoth) return {{&Part(1), &Part(2)}, 2};
@@ -201,10 +201,10 @@ HRESULT KELDrwElement::SetPropertiesAtt(const KELVisPropertiesValues& values, in
 
 HRESULT KELDrwElement::SetHeldPropertiesAtt(const KELVisPropertiesValues& values, int propertyType, int geomType,
                                             int subType, int flag) {
-  if (!document_) return S_OK;
-  for (int i = 1; i <= document_->GetElementCount(); ++i) {
-    KELDrwElement* held = document_->GetElement(i);
-    if (held->father_ != this || !document_->Holds(held)) continue;
+  if (!_document) return S_OK;
+  for (int i = 1; i <= _document->GetElementCount(); ++i) {
+    KELDrwElement* held = _document->GetElement(i);
+    if (held->_father != this || !_document->Holds(held)) continue;
     // Only what carries that geometry and answers the graphic interface.
     if (held->Offered() & KELDrwOffersVis) {
       int g = geomType;

@@ -49,30 +49,30 @@ HRESULT KELDrwElement::SetPattern(KELISpecObject* pattern) { return TakePattern(
 
 HRESULT KELDrwElement::TakePattern(KELBaseUnknown* object) {
   KELDrwPattern* taken = AsModelPattern(object);
-  if (object && (!taken || !document_ || taken->document_ != document_)) return E_INVALIDARG;
+  if (object && (!taken || !_document || taken->_document != _document)) return E_INVALIDARG;
   // One pattern fills one object: another's would change under it; a deleted one is gone.
-  if (taken && ((taken->holder_ && taken->holder_ != this) || taken->deleted_)) return E_INVALIDARG;
+  if (taken && ((taken->_holder && taken->_holder != this) || taken->_deleted)) return E_INVALIDARG;
   HRESULT s = WriteStatus("Pattern");
   if (FAILED(s)) return s;
   if (taken == GetPatternObject()) return S_OK;
   KELVar<KELDrwPattern> old = GetPatternObject(), next(taken);
-  const bool wasInModel = taken && taken->inModel_;
-  KELDrwElement* oldLast = old ? old->lastHolder_ : nullptr;
-  KELDrwElement* nextLast = taken ? taken->lastHolder_ : nullptr;
+  const bool wasInModel = taken && taken->_inModel;
+  KELDrwElement* oldLast = old ? old->_lastHolder : nullptr;
+  KELDrwElement* nextLast = taken ? taken->_lastHolder : nullptr;
   auto apply = [this, old, next] {
     ShapeFace().areaFill = next;
-    if (old) old->holder_ = nullptr, old->lastHolder_ = this;
-    if (next) next->holder_ = this, next->lastHolder_ = this, next->inModel_ = true;
+    if (old) old->_holder = nullptr, old->_lastHolder = this;
+    if (next) next->_holder = this, next->_lastHolder = this, next->_inModel = true;
   };
   apply();
   // The record keeps the element and both patterns alive while the step can be undone.
   KELVar<KELDrwElement> self(this);
   KELUndoStack::Get().Journal(
-      AsUnknown(), (*name_ + " Pattern").c_str(),
+      AsUnknown(), (*_name + " Pattern").c_str(),
       [self, old, next, wasInModel, oldLast, nextLast] {
         self->ShapeFace().areaFill = old;
-        if (next) next->holder_ = nullptr, next->inModel_ = wasInModel, next->lastHolder_ = nextLast;
-        if (old) old->holder_ = self.get(), old->lastHolder_ = oldLast;
+        if (next) next->_holder = nullptr, next->_inModel = wasInModel, next->_lastHolder = nextLast;
+        if (old) old->_holder = self.get(), old->_lastHolder = oldLast;
       },
       apply);
   return S_OK;
@@ -82,12 +82,12 @@ HRESULT KELDrwElement::GetFactory(KELBaseUnknown** oFactory) {
   if (!oFactory) return E_INVALIDARG;
   *oFactory = nullptr;
   // The nearest container that makes patterns, else the drawing.
-  for (KELDrwElement* e = father_; e; e = e->father_)
+  for (KELDrwElement* e = _father; e; e = e->_father)
     if (KELIDrwFactory* f = KELQuery<KELIDrwFactory>(e->AsUnknown())) {
       *oFactory = f;
       return S_OK;
     }
-  KELDrwElement* drawing = document_ ? document_->GetDrawing() : nullptr;
+  KELDrwElement* drawing = _document ? _document->GetDrawing() : nullptr;
   *oFactory = drawing ? KELQuery<KELIDrwFactory>(drawing->AsUnknown()) : nullptr;
   return *oFactory ? S_OK : E_FAIL;
 }
@@ -96,24 +96,24 @@ HRESULT KELDrwElement::CreatePattern(const KELPatternVisu* description, KELIDrwP
   if (!oPattern) return E_INVALIDARG;
   *oPattern = nullptr;
   if (!description) return E_INVALIDARG;
-  if (!document_) return E_FAIL;
-  *oPattern = document_->CreatePattern(*description);
+  if (!_document) return E_FAIL;
+  *oPattern = _document->CreatePattern(*description);
   return S_OK;
 }
 
 HRESULT KELDrwElement::FillWith(const KELPatternVisu* description) {
-  if (!document_) return E_FAIL;
+  if (!_document) return E_FAIL;
   // Not journaled, but a change all the same for those who read the element.
   KELUndoStack::Get().NoteChange();
-  if (KELDrwPattern* held = GetPatternObject()) held->holder_ = nullptr, held->lastHolder_ = this;
+  if (KELDrwPattern* held = GetPatternObject()) held->_holder = nullptr, held->_lastHolder = this;
   if (!description) {
     if (ShapeSide()) ShapeFace().areaFill.Reset();
     return S_OK;
   }
   KELVar<KELDrwPattern>& areaFill = ShapeFace().areaFill;
-  areaFill = KELVar<KELDrwPattern>::Adopt(document_->CreatePattern(*description));
-  areaFill->holder_ = areaFill->lastHolder_ = this;
-  areaFill->inModel_ = true;
+  areaFill = KELVar<KELDrwPattern>::Adopt(_document->CreatePattern(*description));
+  areaFill->_holder = areaFill->_lastHolder = this;
+  areaFill->_inModel = true;
   return S_OK;
 }
 
@@ -121,10 +121,10 @@ HRESULT KELDrwElement::FillWith(const KELPatternVisu* description) {
 
 void KELDrwElement::ChildrenOfKind(KELDrwElementKind kind, KELListValKELBaseUnknown_var& out) const {
   out.RemoveAll();
-  if (!document_) return;
-  for (int i = 1; i <= document_->GetElementCount(); ++i) {
-    KELDrwElement* e = document_->GetElement(i);
-    if (e->father_ == this && e->kind_ == kind && !e->removed_) out.Append(KELBaseUnknown_var(e->AsUnknown()));
+  if (!_document) return;
+  for (int i = 1; i <= _document->GetElementCount(); ++i) {
+    KELDrwElement* e = _document->GetElement(i);
+    if (e->_father == this && e->_kind == kind && !e->_removed) out.Append(KELBaseUnknown_var(e->AsUnknown()));
   }
 }
 
@@ -140,10 +140,10 @@ HRESULT KELDrwElement::GetViews(KELListValKELBaseUnknown_var& oViews) {
 
 HRESULT KELDrwElement::GetElements(KELListValKELBaseUnknown_var& oElements) {
   oElements.RemoveAll();
-  if (!document_) return S_OK;
-  for (int i = 1; i <= document_->GetElementCount(); ++i) {
-    KELDrwElement* e = document_->GetElement(i);
-    if (e->father_ == this && !e->removed_) oElements.Append(KELBaseUnknown_var(e->AsUnknown()));
+  if (!_document) return S_OK;
+  for (int i = 1; i <= _document->GetElementCount(); ++i) {
+    KELDrwElement* e = _document->GetElement(i);
+    if (e->_father == this && !e->_removed) oElements.Append(KELBaseUnknown_var(e->AsUnknown()));
   }
   return S_OK;
 }
@@ -174,14 +174,14 @@ HRESULT KELDrwElement::GetHlrView(KELBaseUnknown** oHlrView) {
 // ---- documents ----
 
 KELDrwPattern* KELDocument::CreatePattern(const KELPatternVisu& description) {
-  auto* pattern = new KELDrwPattern(this, description, "Pattern." + KELString(std::to_string(patterns_.size() + 1)));
-  patterns_.push_back(KELVar<KELDrwPattern>(pattern));
+  auto* pattern = new KELDrwPattern(this, description, "Pattern." + KELString(std::to_string(_patterns.size() + 1)));
+  _patterns.push_back(KELVar<KELDrwPattern>(pattern));
   return pattern;
 }
 
 std::vector<KELDrwPattern*> KELDocument::GetPatterns() const {
   std::vector<KELDrwPattern*> in;
-  for (const auto& p : patterns_)
-    if (p->inModel_) in.push_back(p.get());
+  for (const auto& p : _patterns)
+    if (p->_inModel) in.push_back(p.get());
   return in;
 }

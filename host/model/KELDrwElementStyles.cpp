@@ -12,10 +12,10 @@
 #include "KELUndo.h"
 
 KELListValKELUnicodeString KELDrwElement::GetStyleTypes() const {
-  if (rare_ && rare_->styleTypesSet) return rare_->styleTypes;
+  if (_rare && _rare->styleTypesSet) return _rare->styleTypes;
   KELListValKELUnicodeString types;
   auto add = [&](const char* t) { types.Append(KELUnicodeString(t)); };
-  switch (kind_) {
+  switch (_kind) {
     case KELDrwElementKind::Text: add("Text"); break;
     case KELDrwElementKind::Table: add("Table"); break;
     case KELDrwElementKind::Curve: add("Curve"); break;
@@ -160,7 +160,7 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
   }
 
   HRESULT GetStyleName(KELUnicodeString& oName) override {
-    oName = KELUnicodeString(applied_);
+    oName = KELUnicodeString(_applied);
     return S_OK;
   }
 
@@ -205,16 +205,16 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
 
   // The name is part of what an undo puts back.
   void SetApplied(KELDrwElement* element, const std::string& name) {
-    if (applied_ == name) return;
-    std::string old = applied_;
-    applied_ = name;
+    if (_applied == name) return;
+    std::string old = _applied;
+    _applied = name;
     KELVar<KELDrwElementWithStyle> self(this);
     KELUndoStack::Get().Journal(
-        element->AsUnknown(), (element->GetName().str() + " Style"), [self, old] { self->applied_ = old; },
-        [self, name] { self->applied_ = name; });
+        element->AsUnknown(), (element->GetName().str() + " Style"), [self, old] { self->_applied = old; },
+        [self, name] { self->_applied = name; });
   }
 
-  std::string applied_;
+  std::string _applied;
 };
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwElementWithStyle, KELBaseUnknown, KELClassKind::DataExtension, "KELHost", "KELDrwElement");

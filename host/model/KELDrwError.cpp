@@ -12,15 +12,15 @@ std::vector<KELDrwError::Shown>& ShownErrors() {
 
 KELDrwError::KELDrwError(const KELString& key, const KELString& catalog, int behaviour,
                          std::vector<KELUnicodeString> parameters)
-    : key_(key), catalog_(catalog), behaviour_(behaviour), parameters_(std::move(parameters)) {}
+    : _key(key), _catalog(catalog), _behaviour(behaviour), _parameters(std::move(parameters)) {}
 
 KELUnicodeString KELDrwError::GetMessage() const {
-  return KELMsgCatalog::BuildMessage(catalog_, key_, parameters_.data(), static_cast<int>(parameters_.size()),
-                                     KELUnicodeString(key_));
+  return KELMsgCatalog::BuildMessage(_catalog, _key, _parameters.data(), static_cast<int>(_parameters.size()),
+                                     KELUnicodeString(_key));
 }
 
 void KELDrwError::ThrowOrShow(const KELDrwError& error) {
-  Shown shown{error.key_, error.GetMessage()};
+  Shown shown{error._key, error.GetMessage()};
   KELErrorLog(("Drafting error: " + shown.message.str()).c_str());
   ShownErrors().push_back(std::move(shown));
 }

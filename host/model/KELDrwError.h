@@ -14,9 +14,9 @@ class KELDrwError {
   KELDrwError(const KELString& key, const KELString& catalog = "KELDrwError", int behaviour = 0,
               std::vector<KELUnicodeString> parameters = {});
 
-  const KELString& GetKey() const { return key_; }
-  const KELString& GetCatalog() const { return catalog_; }
-  int GetBehaviour() const { return behaviour_; }
+  const KELString& GetKey() const { return _key; }
+  const KELString& GetCatalog() const { return _catalog; }
+  int GetBehaviour() const { return _behaviour; }
   // The text shown: the catalog's message, or the key itself when the catalog lacks it.
   KELUnicodeString GetMessage() const;
 
@@ -30,8 +30,8 @@ class KELDrwError {
   static void ClearShownErrors();
 
  private:
-  KELString key_;
-  KELString catalog_;
-  int behaviour_;
-  std::vector<KELUnicodeString> parameters_;
+  KELString _key;
+  KELString _catalog;
+  int _behaviour;
+  std::vector<KELUnicodeString> _parameters;
 };

@@ -6,7 +6,7 @@ KELDrwFontList* KELDrwFontList::sGetDrwFontList() {
 }
 
 KELDrwFontList::KELDrwFontList()
-    : fonts_{{"SSS1", "Stick font, single stroke", KELDrwFontStroke},
+    : _fonts{{"SSS1", "Stick font, single stroke", KELDrwFontStroke},
              {"SSS2", "Stick font, double stroke", KELDrwFontStroke},
              {"SSS3", "Stick font, slanted", KELDrwFontStroke},
              {"SSS4", "Stick font, condensed", KELDrwFontStroke},
@@ -16,17 +16,17 @@ KELDrwFontList::KELDrwFontList()
              {"Courier New", "Courier New", KELDrwFontTrueType},
              {"Helvetica", "Helvetica", KELDrwFontPostScript},
              {"Source Sans", "Source Sans", KELDrwFontOpenType}},
-      default_("SSS1") {}
+      _default("SSS1") {}
 
 const KELDrwFontList::Font* KELDrwFontList::Find(const KELUnicodeString& shortName) const {
-  for (const Font& f : fonts_)
+  for (const Font& f : _fonts)
     if (f.shortName == shortName) return &f;
   return nullptr;
 }
 
 KELListValKELUnicodeString KELDrwFontList::ShortNameList() const {
   KELListValKELUnicodeString names;
-  for (const Font& f : fonts_) names.Append(f.shortName);
+  for (const Font& f : _fonts) names.Append(f.shortName);
   return names;
 }
 
@@ -40,10 +40,10 @@ int KELDrwFontList::Type(const KELUnicodeString& shortName) const {
   return f ? f->type : -1;
 }
 
-KELUnicodeString KELDrwFontList::GetDefaultFont() const { return default_; }
+KELUnicodeString KELDrwFontList::GetDefaultFont() const { return _default; }
 
 HRESULT KELDrwFontList::SetDefaultFont(const KELUnicodeString& shortName) {
   if (!Find(shortName)) return E_INVALIDARG;
-  default_ = shortName;
+  _default = shortName;
   return S_OK;
 }

@@ -33,6 +33,6 @@ class KELDrwFontList {
     int type;
   };
   const Font* Find(const KELUnicodeString& shortName) const;
-  std::vector<Font> fonts_;
-  KELUnicodeString default_;
+  std::vector<Font> _fonts;
+  KELUnicodeString _default;
 };

@@ -96,9 +96,9 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : KELDrwElementState(name), offered_(DefaultInterfaces(kind)), pool_(static_cast<unsigned char>(TakeNextPool())), kind_(kind) {}
+    : KELDrwElementState(name), _offered(DefaultInterfaces(kind)), _pool(static_cast<unsigned char>(TakeNextPool())), _kind(kind) {}
 KELDrwElement::~KELDrwElement() = default;
-KELDrwElementState::KELDrwElementState(const KELString& name) : name_(KELDrwMakeBlock<KELString>(name)) {}
+KELDrwElementState::KELDrwElementState(const KELString& name) : _name(KELDrwMakeBlock<KELString>(name)) {}
 KELDrwElementState::~KELDrwElementState() = default;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -121,7 +121,7 @@ std::pmr::memory_resource& KELDrwElementBlockPool() {
 
 namespace {
 // Pool 0 is the blocks' pool; pool 1 + k holds the elements of kind k made by documents. Each
-// element is on a cache line of its own: it ends on one (see lineRoom_).
+// element is on a cache line of its own: it ends on one (see _lineRoom).
 constexpr int kElementPools = 1 + static_cast<int>(KELDrwElementKind::Sheet) + 1;
 std::pmr::memory_resource& ElementPool(int pool) {
 #if defined(KEL_ELEMENT_BLOCKS_ON_THE_HEAP)
@@ -159,15 +159,15 @@ void KELDrwElement::operator delete(void* element, KELDrwElementKind poolOf) {
 }
 void KELDrwElement::operator delete(KELDrwElement* element, std::destroying_delete_t, std::size_t size) {
   // The pool is known only while the element lives.
-  std::pmr::memory_resource& pool = ElementPool(element->pool_);
+  std::pmr::memory_resource& pool = ElementPool(element->_pool);
   void* block = dynamic_cast<void*>(element);
   element->~KELDrwElement();
   pool.deallocate(block, size, 64);
 }
 
 KELDrwElementFaces& KELDrwElement::Faces() {
-  if (!faces_) faces_ = KELDrwMakeBlock<KELDrwElementFaces>();
-  return *faces_;
+  if (!_faces) _faces = KELDrwMakeBlock<KELDrwElementFaces>();
+  return *_faces;
 }
 
 KELDrwGraphicAttributes& KELDrwElement::Part(int i) {
@@ -188,26 +188,26 @@ KELDrwElement* KELDrwElement::Of(KELBaseUnknown* object) {
   return face ? &face->Element() : nullptr;
 }
 
-const KELDrwDimensionFace* KELDrwElement::DimensionSide() const { return faces_ ? faces_->dimension.get() : nullptr; }
-const KELDrwViewFace* KELDrwElement::ViewSide() const { return faces_ ? faces_->view.get() : nullptr; }
-const KELDrwShapeFace* KELDrwElement::ShapeSide() const { return faces_ ? faces_->shape.get() : nullptr; }
+const KELDrwDimensionFace* KELDrwElement::DimensionSide() const { return _faces ? _faces->dimension.get() : nullptr; }
+const KELDrwViewFace* KELDrwElement::ViewSide() const { return _faces ? _faces->view.get() : nullptr; }
+const KELDrwShapeFace* KELDrwElement::ShapeSide() const { return _faces ? _faces->shape.get() : nullptr; }
 
 KELDrwDimensionFace& KELDrwElement::DimensionFace() {
-  if (!Faces().dimension) faces_->dimension = KELDrwMakeBlock<KELDrwDimensionFace>(*this);
-  return *faces_->dimension;
+  if (!Faces().dimension) _faces->dimension = KELDrwMakeBlock<KELDrwDimensionFace>(*this);
+  return *_faces->dimension;
 }
 KELDrwViewFace& KELDrwElement::ViewFace() {
-  if (!Faces().view) faces_->view = KELDrwMakeBlock<KELDrwViewFace>(*this);
-  return *faces_->view;
+  if (!Faces().view) _faces->view = KELDrwMakeBlock<KELDrwViewFace>(*this);
+  return *_faces->view;
 }
 KELDrwShapeFace& KELDrwElement::ShapeFace() {
-  if (!Faces().shape) faces_->shape = KELDrwMakeBlock<KELDrwShapeFace>(*this);
-  return *faces_->shape;
+  if (!Faces().shape) _faces->shape = KELDrwMakeBlock<KELDrwShapeFace>(*this);
+  return *_faces->shape;
 }
 
 unsigned long KELDrwElement::Release() {
-  if (--count_ > 0) return count_;
-  count_ = 1;  // the guard reference while the element's extensions die
+  if (--_count > 0) return _count;
+  _count = 1;  // the guard reference while the element's extensions die
   DestroyObject();
   return 0;
 }
@@ -279,13 +279,13 @@ class InterfaceBits {
   InterfaceBits() {
     for (const InterfaceBit& e : kInterfaceBits) {
       std::size_t i = Slot(e.iid);
-      while (slots_[i]) i = (i + 1) % kSize;
-      slots_[i] = &e;
+      while (_slots[i]) i = (i + 1) % kSize;
+      _slots[i] = &e;
     }
   }
   const InterfaceBit* Find(const KELIID& iid) const {
-    for (std::size_t i = Slot(iid); slots_[i]; i = (i + 1) % kSize)
-      if (slots_[i]->iid == iid) return slots_[i];
+    for (std::size_t i = Slot(iid); _slots[i]; i = (i + 1) % kSize)
+      if (_slots[i]->iid == iid) return _slots[i];
     return nullptr;
   }
   unsigned Of(const KELIID& iid) const {
@@ -295,15 +295,15 @@ class InterfaceBits {
   // True once the interface is in the host's dictionary (a query answers nothing before).
   bool Registered(const InterfaceBit& e) const {
     const auto i = static_cast<std::size_t>(&e - kInterfaceBits);
-    if (!registered_[i]) registered_[i] = KELInterfaceDictionary::Find(e.iid) != nullptr;
-    return registered_[i];
+    if (!_registered[i]) _registered[i] = KELInterfaceDictionary::Find(e.iid) != nullptr;
+    return _registered[i];
   }
 
  private:
   static constexpr std::size_t kSize = 64;
   static std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
-  const InterfaceBit* slots_[kSize] = {};
-  mutable bool registered_[std::size(kInterfaceBits)] = {};
+  const InterfaceBit* _slots[kSize] = {};
+  mutable bool _registered[std::size(kInterfaceBits)] = {};
 };
 const InterfaceBits& TheInterfaceBits() {
   static const InterfaceBits bits;
@@ -367,16 +367,16 @@ void KELDrwElement::SetStyleTypes(const KELListValKELUnicodeString& types) {
 }
 
 void KELDrwElement::Offer(unsigned interfaces) {
-  offered_ |= interfaces;
+  _offered |= interfaces;
   KELUndoStack::Get().NoteChange();
   if (KELDrwElementHook* hook = GetHook()) hook->Offered(interfaces);
 }
 
 HRESULT KELDrwElement::ReadStatus(const char* attribute) const {
-  if (!answers_) return KELStatusOK;  // nothing but the stored values: the common case
+  if (!_answers) return KELStatusOK;  // nothing but the stored values: the common case
   const KELDrwElementHook* hook = GetHook();
   HRESULT s = hook ? hook->ReadStatus(attribute) : KELStatusOK;
-  return FAILED(s) || !(answers_ & kReadsParts) ? s : s | PartsStatus(attribute);
+  return FAILED(s) || !(_answers & kReadsParts) ? s : s | PartsStatus(attribute);
 }
 
 HRESULT KELDrwElement::WriteStatus(const char* attribute) const {
@@ -395,7 +395,7 @@ HRESULT KELDrwElement::Write(const char* attribute, T& field, const T& value) {
   KELVar<KELDrwElement> self(this);
   T* where = &field;
   KELUndoStack::Get().Journal(
-      AsUnknown(), (*name_ + " " + attribute).c_str(), [self, where, old] { *where = old; },
+      AsUnknown(), (*_name + " " + attribute).c_str(), [self, where, old] { *where = old; },
       [self, where, value] { *where = value; });
   return S_OK;
 }
@@ -424,9 +424,9 @@ HRESULT Read(HRESULT status, T& out, const T& value) {
 }  // namespace
 
 #define KEL_TEXT_FLAG(Name, field)                                                                    \
-  HRESULT KELDrwElement::Get##Name(unsigned char& on) { return Read(ReadStatus(#Name), on, text_.field); } \
+  HRESULT KELDrwElement::Get##Name(unsigned char& on) { return Read(ReadStatus(#Name), on, _text.field); } \
   HRESULT KELDrwElement::Set##Name(unsigned char on) {                                                \
-    return Write(#Name, text_.field, static_cast<unsigned char>(on ? 1 : 0));                         \
+    return Write(#Name, _text.field, static_cast<unsigned char>(on ? 1 : 0));                         \
   }
 KEL_TEXT_FLAG(Bold, bold)
 KEL_TEXT_FLAG(Italic, italic)
@@ -437,12 +437,12 @@ KEL_TEXT_FLAG(Superscript, superscript)
 KEL_TEXT_FLAG(Subscript, subscript)
 #undef KEL_TEXT_FLAG
 
-HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) { return Read(ReadStatus("FontName"), name, text_.fontName); }
-HRESULT KELDrwElement::SetFontName(const KELUnicodeString& name) { return Write("FontName", text_.fontName, name); }
-HRESULT KELDrwElement::GetFontSize(double& size) { return Read(ReadStatus("FontSize"), size, text_.fontSize); }
+HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) { return Read(ReadStatus("FontName"), name, _text.fontName); }
+HRESULT KELDrwElement::SetFontName(const KELUnicodeString& name) { return Write("FontName", _text.fontName, name); }
+HRESULT KELDrwElement::GetFontSize(double& size) { return Read(ReadStatus("FontSize"), size, _text.fontSize); }
 HRESULT KELDrwElement::SetFontSize(double size) {
   if (!(size > 0 && size <= DftMaxFontSize)) return E_INVALIDARG;
-  return Write("FontSize", text_.fontSize, size);
+  return Write("FontSize", _text.fontSize, size);
 }
 
 namespace {
@@ -457,11 +457,11 @@ bool ValidColor(unsigned int r, unsigned int g, unsigned int b, unsigned int a) 
 
 #define KEL_COLOR(Name, field)                                                                           \
   HRESULT KELDrwElement::Get##Name(unsigned int& r, unsigned int& g, unsigned int& b, unsigned int& a) { \
-    return ReadColor(ReadStatus(#Name), text_.field, r, g, b, a);                                        \
+    return ReadColor(ReadStatus(#Name), _text.field, r, g, b, a);                                        \
   }                                                                                                      \
   HRESULT KELDrwElement::Set##Name(unsigned int r, unsigned int g, unsigned int b, unsigned int a) {     \
     if (!ValidColor(r, g, b, a)) return E_INVALIDARG;                                                    \
-    return Write(#Name, text_.field, KELRgba{r, g, b, a});                                               \
+    return Write(#Name, _text.field, KELRgba{r, g, b, a});                                               \
   }
 KEL_COLOR(FontColor, color)
 KEL_COLOR(FrameColor, frameColor)
@@ -472,8 +472,8 @@ HRESULT KELDrwElement::SetShapesColor(unsigned int r, unsigned int g, unsigned i
   return Write("ShapesColor", Rare().shapes.color, KELRgba{r, g, b, a});
 }
 
-HRESULT KELDrwElement::GetJustification(int& j) { return Read(ReadStatus("Justification"), j, text_.justification); }
-HRESULT KELDrwElement::GetAnchorPoint(int& a) { return Read(ReadStatus("AnchorPoint"), a, text_.anchorPoint); }
+HRESULT KELDrwElement::GetJustification(int& j) { return Read(ReadStatus("Justification"), j, _text.justification); }
+HRESULT KELDrwElement::GetAnchorPoint(int& a) { return Read(ReadStatus("AnchorPoint"), a, _text.anchorPoint); }
 
 namespace {
 // An anchor code: 1 to 9 down each column of the 3 x 3 grid, left column first, plus a tens part
@@ -490,25 +490,25 @@ int AnchorInColumn(int anchor, int column) {
 // journal step.
 HRESULT KELDrwElement::SetJustification(const int& j) {
   if (j < 1 || j > 3) return E_INVALIDARG;
-  HRESULT answer = Write("Justification", text_.justification, j);
-  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && IsAlignmentLinked())
-    Write("AnchorPoint", text_.anchorPoint, AnchorInColumn(text_.anchorPoint, j - 1));
+  HRESULT answer = Write("Justification", _text.justification, j);
+  if (SUCCEEDED(answer) && _kind == KELDrwElementKind::Table && IsAlignmentLinked())
+    Write("AnchorPoint", _text.anchorPoint, AnchorInColumn(_text.anchorPoint, j - 1));
   return answer;
 }
 HRESULT KELDrwElement::SetAnchorPoint(int a) {
   if (a % 10 < 1 || a < 1 || a > 39) return E_INVALIDARG;
-  HRESULT answer = Write("AnchorPoint", text_.anchorPoint, a);
-  if (SUCCEEDED(answer) && kind_ == KELDrwElementKind::Table && IsAlignmentLinked())
-    Write("Justification", text_.justification, AnchorColumn(a) + 1);
+  HRESULT answer = Write("AnchorPoint", _text.anchorPoint, a);
+  if (SUCCEEDED(answer) && _kind == KELDrwElementKind::Table && IsAlignmentLinked())
+    Write("Justification", _text.justification, AnchorColumn(a) + 1);
   return answer;
 }
-HRESULT KELDrwElement::GetFrameType(int& t) { return Read(ReadStatus("FrameType"), t, text_.frameType); }
-HRESULT KELDrwElement::SetFrameType(int t) { return Write("FrameType", text_.frameType, t); }
-HRESULT KELDrwElement::GetFrameName(KELUnicodeString& n) { return Read(ReadStatus("FrameName"), n, text_.frameName); }
+HRESULT KELDrwElement::GetFrameType(int& t) { return Read(ReadStatus("FrameType"), t, _text.frameType); }
+HRESULT KELDrwElement::SetFrameType(int t) { return Write("FrameType", _text.frameType, t); }
+HRESULT KELDrwElement::GetFrameName(KELUnicodeString& n) { return Read(ReadStatus("FrameName"), n, _text.frameName); }
 // A text takes only a frame it supports, and the frame's type with it (in the same journal step).
 HRESULT KELDrwElement::SetFrameName(const KELUnicodeString& n) {
   KELListValKELUnicodeString supported;
-  if (FAILED(WriteStatus("FrameName"))) return Write("FrameName", text_.frameName, n);
+  if (FAILED(WriteStatus("FrameName"))) return Write("FrameName", _text.frameName, n);
   if (FAILED(GetOrderedSupportedFrameNames(supported)) || !supported.Locate(n)) return E_INVALIDARG;
   int type = 0;
   KELIDftStandard* standard = nullptr;
@@ -517,22 +517,22 @@ HRESULT KELDrwElement::SetFrameName(const KELUnicodeString& n) {
     if (!data || FAILED(data->GetFrameType(n, type))) type = 0;
     standard->Release();
   }
-  HRESULT answer = Write("FrameName", text_.frameName, n);
-  if (SUCCEEDED(answer)) Write("FrameType", text_.frameType, type);
+  HRESULT answer = Write("FrameName", _text.frameName, n);
+  if (SUCCEEDED(answer)) Write("FrameType", _text.frameType, type);
   return answer;
 }
 HRESULT KELDrwElement::GetFrameThickness(unsigned int& t) {
-  return Read(ReadStatus("FrameThickness"), t, text_.frameThickness);
+  return Read(ReadStatus("FrameThickness"), t, _text.frameThickness);
 }
-HRESULT KELDrwElement::SetFrameThickness(unsigned int t) { return Write("FrameThickness", text_.frameThickness, t); }
+HRESULT KELDrwElement::SetFrameThickness(unsigned int t) { return Write("FrameThickness", _text.frameThickness, t); }
 HRESULT KELDrwElement::GetFrameLineType(unsigned int& t) {
-  return Read(ReadStatus("FrameLineType"), t, text_.frameLineType);
+  return Read(ReadStatus("FrameLineType"), t, _text.frameLineType);
 }
-HRESULT KELDrwElement::SetFrameLineType(unsigned int t) { return Write("FrameLineType", text_.frameLineType, t); }
-HRESULT KELDrwElement::GetSymbol(KELUnicodeString& s) { return Read(ReadStatus("Symbol"), s, text_.symbol); }
+HRESULT KELDrwElement::SetFrameLineType(unsigned int t) { return Write("FrameLineType", _text.frameLineType, t); }
+HRESULT KELDrwElement::GetSymbol(KELUnicodeString& s) { return Read(ReadStatus("Symbol"), s, _text.symbol); }
 // A dimension shows its symbol where its value's prefix stood: the prefix goes.
 HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) {
-  HRESULT written = Write("Symbol", text_.symbol, s);
+  HRESULT written = Write("Symbol", _text.symbol, s);
   if (FAILED(written) || !(Offered() & KELDrwOffersDimension)) return written;
   HRESULT cleared = Write("TextPair", Dimension().main.prefix, KELUnicodeString());
   return FAILED(cleared) ? cleared : written;
@@ -541,7 +541,7 @@ HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("Shapes
 HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", Rare().shapes.lineType, t); }
 const KELDrwTextShapes& KELDrwElement::Shapes() const {
   static const KELDrwTextShapes defaults;
-  return rare_ ? rare_->shapes : defaults;
+  return _rare ? _rare->shapes : defaults;
 }
 
 HRESULT KELDrwElement::Refresh(KELDrwRefreshContext) { return GetHook() ? GetHook()->Refresh() : S_OK; }
@@ -561,8 +561,8 @@ void KELDrwElement::SetSupportedSymbols(const KELListValKELUnicodeString& symbol
 HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString& names) {
   if (FAILED(ReadStatus("FrameName"))) return E_FAIL;
   // Assigned whole where the list is at hand, so that a list read into again keeps its strings.
-  if (rare_ && rare_->frameSupportSet) {
-    names = rare_->supportedFrames;
+  if (_rare && _rare->frameSupportSet) {
+    names = _rare->supportedFrames;
     return S_OK;
   }
   KELListValKELUnicodeString fixed;
@@ -588,8 +588,8 @@ HRESULT KELDrwElement::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&
 HRESULT KELDrwElement::GetSupportedSymbols(KELListValKELUnicodeString& symbols) {
   if (FAILED(ReadStatus("Symbol"))) return E_FAIL;
   symbols.RemoveAll();
-  if (rare_ && rare_->symbolSupportSet) {
-    symbols = rare_->supportedSymbols;
+  if (_rare && _rare->symbolSupportSet) {
+    symbols = _rare->supportedSymbols;
     return S_OK;
   }
   KELIDftStandard* standard = nullptr;
@@ -600,15 +600,15 @@ HRESULT KELDrwElement::GetSupportedSymbols(KELListValKELUnicodeString& symbols) 
   return FAILED(answer) ? answer : S_OK;
 }
 
-HRESULT KELDrwElement::GetString(KELUnicodeString& text) { return Read(ReadStatus("String"), text, text_.string); }
-HRESULT KELDrwElement::SetString(const KELUnicodeString& text) { return Write("String", text_.string, text); }
+HRESULT KELDrwElement::GetString(KELUnicodeString& text) { return Read(ReadStatus("String"), text, _text.string); }
+HRESULT KELDrwElement::SetString(const KELUnicodeString& text) { return Write("String", _text.string, text); }
 
 HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   if (!oText) return E_INVALIDARG;
   *oText = nullptr;
-  if (!document_) return E_FAIL;
+  if (!_document) return E_FAIL;
   KELDrwElement* text =
-      document_->CreateElement(KELDrwElementKind::Text, *name_ + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
+      _document->CreateElement(KELDrwElementKind::Text, *_name + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
   text->Placement().x = x;
   text->Placement().y = y;
   text->AddRef();
@@ -627,8 +627,8 @@ HRESULT KELDrwElement::GetNominalValue(double& v) {
 void KELDrwElement::SetDimType(int code) { DimensionFace().type = code; }
 void KELDrwElement::SetNominalValue(double v) { DimensionFace().nominal = v; }
 HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
-  if (rare_)
-    dims = rare_->dimensions;
+  if (_rare)
+    dims = _rare->dimensions;
   else
     dims.RemoveAll();
   return S_OK;
@@ -639,7 +639,7 @@ void KELDrwElement::AddDimension(KELDrwElement* dimension) {
   dimension->Rare().system = KELBaseUnknown_WR(AsUnknown());
 }
 KELDrwElement* KELDrwElement::GetSystem() const {
-  KELBaseUnknown* system = rare_ ? rare_->system.Get() : nullptr;
+  KELBaseUnknown* system = _rare ? _rare->system.Get() : nullptr;
   return system ? dynamic_cast<KELDrwElement*>(system) : nullptr;
 }
 HRESULT KELDrwElement::GetPrecision(double& p) {
@@ -666,22 +666,22 @@ HRESULT KELDrwElement::GetPatternIndex(unsigned int& i) {
 HRESULT KELDrwElement::SetPatternIndex(unsigned int i) { return Write("Pattern", ShapeFace().patternIndex, i); }
 
 HRESULT KELDrwElement::GetViewName(KELString& name) {
-  name = *name_;
+  name = *_name;
   return S_OK;
 }
 
 // ---- document level ----
 
 HRESULT KELDrwElement::GetDrawingName(KELString& name) {
-  name = *name_;
+  name = *_name;
   return S_OK;
 }
 
 KELBaseUnknown* KELDrwElement::GetFeatContainer() {
   // Elements live in their document's drawing; the drawing lives in the drafting container.
-  KELDrwElement* c = father_;
-  if (!c && document_ && document_->GetDrawing() != this) c = document_->GetDrawing();
-  if (!c && document_) return document_->GetContainer("KELDrwCont");
+  KELDrwElement* c = _father;
+  if (!c && _document && _document->GetDrawing() != this) c = _document->GetDrawing();
+  if (!c && _document) return _document->GetContainer("KELDrwCont");
   if (!c) return nullptr;
   c->AddRef();
   return c->AsUnknown();
@@ -689,8 +689,8 @@ KELBaseUnknown* KELDrwElement::GetFeatContainer() {
 
 HRESULT KELDrwElement::GetStandard(KELIDftStandard** standard) {
   if (!standard) return E_INVALIDARG;
-  *standard = rare_ ? rare_->standard.get() : nullptr;
-  if (!*standard && document_) *standard = document_->GetStandard();
+  *standard = _rare ? _rare->standard.get() : nullptr;
+  if (!*standard && _document) *standard = _document->GetStandard();
   if (!*standard) return E_FAIL;
   (*standard)->AddRef();
   return S_OK;
@@ -699,7 +699,7 @@ HRESULT KELDrwElement::GetStandard(KELIDftStandard** standard) {
 HRESULT KELDrwElement::GetElementWithStandard(KELIDftElementWithStandard** oElement) {
   if (!oElement) return E_INVALIDARG;
   *oElement = nullptr;
-  for (KELDrwElement* e = father_; e; e = e->father_) {
+  for (KELDrwElement* e = _father; e; e = e->_father) {
     void* out = nullptr;
     if (SUCCEEDED(e->QueryInterface(KELIDftElementWithStandard::ClassId(), &out))) {
       *oElement = static_cast<KELIDftElementWithStandard*>(out);
@@ -710,7 +710,7 @@ HRESULT KELDrwElement::GetElementWithStandard(KELIDftElementWithStandard** oElem
 }
 
 void KELDrwElement::SetStandard(KELIDftStandard* standard) {
-  if (standard || rare_) Rare().standard = KELIDftStandard_var(standard);
+  if (standard || _rare) Rare().standard = KELIDftStandard_var(standard);
 }
 
 // ---- documents ----

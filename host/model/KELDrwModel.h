@@ -195,22 +195,22 @@ struct KELDrwElementState {
   ~KELDrwElementState();
   // Room that makes the element end on a cache line: it starts on one (its pool's blocks are
   // aligned so), and what a query and a text's codes and flags read is then its last line.
-  std::byte lineRoom_[16] = {};
-  KELDrwBlock<KELString> name_;  // never null; read to name journal steps and paths, not by the toolbars
+  std::byte _lineRoom[16] = {};
+  KELDrwBlock<KELString> _name;  // never null; read to name journal steps and paths, not by the toolbars
   // Made when first written, so that more elements fit a page: most have no such data.
-  KELDrwBlock<KELDrwElementRareData> rare_;
-  KELDrwBlock<KELDrwPlacementData> placement_;  // texts, views, pictures once placed
+  KELDrwBlock<KELDrwElementRareData> _rare;
+  KELDrwBlock<KELDrwPlacementData> _placement;  // texts, views, pictures once placed
   KELDrwElementRareData& Rare() {
-    if (!rare_) rare_ = KELDrwMakeBlock<KELDrwElementRareData>();
-    return *rare_;
+    if (!_rare) _rare = KELDrwMakeBlock<KELDrwElementRareData>();
+    return *_rare;
   }
-  KELDrwElement* father_ = nullptr;  // not counted: the document holds every element
+  KELDrwElement* _father = nullptr;  // not counted: the document holds every element
   // What only some elements have, each made when first needed (KELDrwElementFaces.h): the
   // dimension, view and shape sides (their interfaces and what only they store), the graphic
   // values of lines and points, a dimension's data.
-  KELDrwBlock<KELDrwElementFaces> faces_;
-  KELDocument* document_ = nullptr;
-  KELDrwTextAttributes text_;  // its flags last
+  KELDrwBlock<KELDrwElementFaces> _faces;
+  KELDocument* _document = nullptr;
+  KELDrwTextAttributes _text;  // its flags last
 };
 
 class KELDrwElement : public KELIVisProperties,
@@ -237,12 +237,12 @@ class KELDrwElement : public KELIVisProperties,
   static void operator delete(void* element, KELDrwElementKind poolOf);  // a constructor failed
   static void operator delete(KELDrwElement* element, std::destroying_delete_t, std::size_t size);
 
-  KELDrwElementKind GetKind() const { return kind_; }
+  KELDrwElementKind GetKind() const { return _kind; }
   // The element behind an interface pointer of it (one of its faces' too), null for another object.
   static KELDrwElement* Of(KELBaseUnknown* object);
   // The element as its root object (its identity).
   KELBaseUnknown* AsUnknown() { return static_cast<KELIDrwTextProperties*>(this); }
-  const KELString& GetName() const { return *name_; }
+  const KELString& GetName() const { return *_name; }
   static unsigned DefaultInterfaces(KELDrwElementKind kind);
   // The objects that answer the dimension, view and shape interfaces for the element, made when
   // first asked and kept for its life (a query answers them when the element offers them).
@@ -255,21 +255,21 @@ class KELDrwElement : public KELIVisProperties,
   // The element owns its hook; null takes it away.
   void SetHook(std::unique_ptr<KELDrwElementHook> hook) {
     const bool hooked = hook != nullptr;
-    if (hooked || rare_) Rare().hook = std::move(hook);
-    answers_ = static_cast<unsigned char>(hooked ? answers_ | kHooked : answers_ & ~kHooked);
+    if (hooked || _rare) Rare().hook = std::move(hook);
+    _answers = static_cast<unsigned char>(hooked ? _answers | kHooked : _answers & ~kHooked);
   }
-  KELDrwElementHook* GetHook() const { return answers_ & kHooked ? rare_->hook.get() : nullptr; }
+  KELDrwElementHook* GetHook() const { return _answers & kHooked ? _rare->hook.get() : nullptr; }
   // A test may make it report null; an element taken out of its drawing (an undone creation) is.
-  int IsNull() const override { return removed_ || (answers_ & kHooked && rare_->hook->ReportsNull()) ? 1 : 0; }
+  int IsNull() const override { return _removed || (_answers & kHooked && _rare->hook->ReportsNull()) ? 1 : 0; }
   // From the element's interface bits, without a query.
   unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
   // Its own interfaces from its bits, the others as every object answers them.
   HRESULT QueryInterface(const KELIID& iid, void** out) override;
-  unsigned long AddRef() final { return ++count_; }
+  unsigned long AddRef() final { return ++_count; }
   unsigned long Release() final;
-  unsigned long GetRefCount() const final { return count_; }
+  unsigned long GetRefCount() const final { return _count; }
   // The interface bits it answers: its own, less what its hook withdrew.
-  unsigned Offered() const { return answers_ & kHooked ? offered_ & ~rare_->hook->Withdrawn() : offered_; }
+  unsigned Offered() const { return _answers & kHooked ? _offered & ~_rare->hook->Withdrawn() : _offered; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
   // How the element answers a write of that attribute.
@@ -283,14 +283,14 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT WriteJournaled(const char* attribute, T& field, const T& value);
 
   // Direct access to the stored attributes (no journal, no answer rule).
-  KELDrwTextAttributes& Text() { return text_; }
+  KELDrwTextAttributes& Text() { return _text; }
   // What the text gives its shapes (the defaults while none was written).
   const KELDrwTextShapes& Shapes() const;
   KELDrwGraphicAttributes& Graphic() { return Part(1); }
   KELDrwDimensionData& Dimension();
   KELDrwPlacementData& Placement() {
-    if (!placement_) placement_ = KELDrwMakeBlock<KELDrwPlacementData>();
-    return *placement_;
+    if (!_placement) _placement = KELDrwMakeBlock<KELDrwPlacementData>();
+    return *_placement;
   }
   // The placement as read: the defaults while none was written.
   const KELDrwPlacementData& Placed() const;
@@ -300,13 +300,13 @@ class KELDrwElement : public KELIVisProperties,
     if (!g) g = KELDrwMakeBlock<KELDrwGeometry>();
     return *g;
   }
-  const KELDrwGeometry* GetGeometry() const { return rare_ ? rare_->geometry.get() : nullptr; }
+  const KELDrwGeometry* GetGeometry() const { return _rare ? _rare->geometry.get() : nullptr; }
   // How the view is placed (1: by its x and y); journaled.
   HRESULT SetAlgoPositioning(int on);
 
   // Structure.
-  KELDrwElement* GetFather() const { return father_; }
-  KELDocument* GetOwnerDocument() const { return document_; }
+  KELDrwElement* GetFather() const { return _father; }
+  KELDocument* GetOwnerDocument() const { return _document; }
   void AddDimension(KELDrwElement* dimension);  // for dimension systems
   // The system the dimension was added to, or null. No reference added.
   KELDrwElement* GetSystem() const;
@@ -362,7 +362,7 @@ class KELDrwElement : public KELIVisProperties,
 
   // Tables: whether the justification of the cells follows the column of their anchor point
   // (and the anchor's column the justification); on for a new table.
-  bool IsAlignmentLinked() const { return !rare_ || rare_->alignmentLinked; }
+  bool IsAlignmentLinked() const { return !_rare || _rare->alignmentLinked; }
   void SetAlignmentLinked(bool linked) { Rare().alignmentLinked = linked; }
 
   // KELIDrwText
@@ -492,7 +492,7 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT GetDrawingName(KELString& name);
   // The sheets the drawing fathers.
   HRESULT GetSheets(KELListValKELBaseUnknown_var& oSheets);
-  KELDocument* GetDocument() override { return document_; }
+  KELDocument* GetDocument() override { return _document; }
   KELBaseUnknown* GetFeatContainer() override;
   // The element's own standard, else its document's.
   HRESULT GetStandard(KELIDftStandard** standard) override;
@@ -501,14 +501,14 @@ class KELDrwElement : public KELIVisProperties,
  protected:
   ~KELDrwElement() override;
   bool DeclinesInterface(const KELIID& iid) const override;
-  void Decline(unsigned interfaces) { offered_ &= ~interfaces; }
+  void Decline(unsigned interfaces) { _offered &= ~interfaces; }
   // What the element's own parts make of a read (a style whose parts disagree answers mixed);
   // combined with the hook's answer. Asked only of an element that said ReadsParts().
   virtual HRESULT PartsStatus(const char* attribute) const {
     (void)attribute;
     return KELStatusOK;
   }
-  void ReadsParts() { answers_ |= kReadsParts; }
+  void ReadsParts() { _answers |= kReadsParts; }
   KELDrwElementFaces& Faces();
   // The dimension, view and shape sides, null while none was made (their values are then the
   // defaults).
@@ -535,12 +535,12 @@ class KELDrwElement : public KELIVisProperties,
   enum : unsigned char { kHooked = 1, kReadsParts = 2 };
   static int TakeNextPool();
   // What a query reads, between the text interface and the root object (see KELDrwElementState).
-  unsigned offered_;
-  unsigned count_ = 1;  // the element's reference count: the root object's is not next to it
-  unsigned char answers_ = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
-  bool removed_ = false;       // asked of every selected object: IsNull
-  unsigned char pool_;         // which pool the element came from (see operator new)
-  KELDrwElementKind kind_;
+  unsigned _offered;
+  unsigned _count = 1;  // the element's reference count: the root object's is not next to it
+  unsigned char _answers = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
+  bool _removed = false;       // asked of every selected object: IsNull
+  unsigned char _pool;         // which pool the element came from (see operator new)
+  KELDrwElementKind _kind;
 };
 
 static_assert(sizeof(KELDrwElement) % 64 == 0, "an element ends on a cache line: resize KELDrwElementState::lineRoom_");

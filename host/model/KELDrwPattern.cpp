@@ -9,38 +9,38 @@ KEL_REGISTER_INTERFACE(KELIDrwFactory);
 KEL_REGISTER_INTERFACE(KELIDrwPatternHolder);
 
 KELDrwPattern::KELDrwPattern(KELDocument* document, const KELPatternVisu& description, const KELString& name)
-    : description_(description.Clone()), document_(document), name_(name) {}
+    : _description(description.Clone()), _document(document), _name(name) {}
 KELDrwPattern::~KELDrwPattern() = default;
 
 HRESULT KELDrwPattern::GetIndex(unsigned int& index) {
-  index = description_->GetIndex();
+  index = _description->GetIndex();
   return S_OK;
 }
 
 HRESULT KELDrwPattern::SetPatternVisu(const KELPatternVisu* description) {
   if (!description) return E_INVALIDARG;
-  if (holder_) {
-    HRESULT s = holder_->AnswerWrite("Pattern");
+  if (_holder) {
+    HRESULT s = _holder->AnswerWrite("Pattern");
     if (FAILED(s)) return s;
   }
-  std::shared_ptr<KELPatternVisu> before(description_->Clone()), after(description->Clone());
-  description_.reset(after->Clone());
+  std::shared_ptr<KELPatternVisu> before(_description->Clone()), after(description->Clone());
+  _description.reset(after->Clone());
   KELVar<KELDrwPattern> self(this);
-  KELBaseUnknown* changed = holder_ ? holder_->AsUnknown() : static_cast<KELIDrwPattern*>(this);
+  KELBaseUnknown* changed = _holder ? _holder->AsUnknown() : static_cast<KELIDrwPattern*>(this);
   KELUndoStack::Get().Journal(
-      changed, (name_ + " Pattern").c_str(), [self, before] { self->description_.reset(before->Clone()); },
-      [self, after] { self->description_.reset(after->Clone()); });
+      changed, (_name + " Pattern").c_str(), [self, before] { self->_description.reset(before->Clone()); },
+      [self, after] { self->_description.reset(after->Clone()); });
   return S_OK;
 }
 
 HRESULT KELDrwPattern::GetPatternVisu(KELPatternVisu** out) {
   if (!out) return E_INVALIDARG;
-  *out = description_->Clone();
+  *out = _description->Clone();
   return S_OK;
 }
 
 KELBaseUnknown* KELDrwPattern::GetFeatContainer() {
-  KELDrwElement* drawing = document_ ? document_->GetDrawing() : nullptr;
+  KELDrwElement* drawing = _document ? _document->GetDrawing() : nullptr;
   if (!drawing) return nullptr;
   drawing->AddRef();
   return drawing->AsUnknown();
@@ -48,9 +48,9 @@ KELBaseUnknown* KELDrwPattern::GetFeatContainer() {
 
 HRESULT KELDrwPattern::GetOwner(KELBaseUnknown** oOwner) {
   if (!oOwner) return E_INVALIDARG;
-  if (holder_) {
-    holder_->AddRef();
-    *oOwner = holder_->AsUnknown();
+  if (_holder) {
+    _holder->AddRef();
+    *oOwner = _holder->AsUnknown();
     return S_OK;
   }
   *oOwner = GetFeatContainer();

@@ -27,15 +27,15 @@ class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
   KELBaseUnknown* GetFeatContainer() override;
   HRESULT GetOwner(KELBaseUnknown** oOwner) override;
 
-  const KELString& GetName() const { return name_; }
-  const KELPatternVisu& GetDescription() const { return *description_; }
-  KELDocument* GetOwnerDocument() const { return document_; }
+  const KELString& GetName() const { return _name; }
+  const KELPatternVisu& GetDescription() const { return *_description; }
+  KELDocument* GetOwnerDocument() const { return _document; }
   // The element holding it (none when free); no reference added.
-  KELDrwElement* GetHolder() const { return holder_; }
+  KELDrwElement* GetHolder() const { return _holder; }
   // Whether it stands in its drawing: taken by an element once and not deleted since.
-  bool IsInModel() const { return inModel_; }
+  bool IsInModel() const { return _inModel; }
   // Deleted from its drawing: nothing can take it again (an undo of the deletion brings it back).
-  bool IsDeleted() const { return deleted_; }
+  bool IsDeleted() const { return _deleted; }
 
  protected:
   ~KELDrwPattern() override;
@@ -44,11 +44,11 @@ class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
   friend class KELDrwElement;
   friend class KELDocument;
   friend class KELDftModelToolbox;
-  std::unique_ptr<KELPatternVisu> description_;
-  KELDocument* document_;           // not counted: the document holds every pattern it made
-  KELDrwElement* holder_ = nullptr;  // not counted: the holder holds the pattern
-  KELDrwElement* lastHolder_ = nullptr;
-  KELString name_;
-  bool inModel_ = false;
-  bool deleted_ = false;
+  std::unique_ptr<KELPatternVisu> _description;
+  KELDocument* _document;           // not counted: the document holds every pattern it made
+  KELDrwElement* _holder = nullptr;  // not counted: the holder holds the pattern
+  KELDrwElement* _lastHolder = nullptr;
+  KELString _name;
+  bool _inModel = false;
+  bool _deleted = false;
 };

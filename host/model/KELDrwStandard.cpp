@@ -22,25 +22,25 @@ KEL_REGISTER_INTERFACE(KELIDrwAccessContainer);
 // ---- description values ----
 
 HRESULT KELDrwSTDValue::AsDouble(double& oValue) const {
-  if (!set_) return E_FAIL;
-  oValue = value_;
+  if (!_set) return E_FAIL;
+  oValue = _value;
   return S_OK;
 }
 
 HRESULT KELDrwSTDValue::AsInteger(int& oValue) const {
-  if (!set_ || std::floor(value_) != value_ || value_ < -2147483648.0 || value_ > 2147483647.0) return E_FAIL;
-  oValue = static_cast<int>(value_);
+  if (!_set || std::floor(_value) != _value || _value < -2147483648.0 || _value > 2147483647.0) return E_FAIL;
+  oValue = static_cast<int>(_value);
   return S_OK;
 }
 
 KELDrwDescription::KELDrwDescription(const KELString& type, const KELUnicodeString& name,
                                      std::map<std::string, double> fields)
-    : type_(type), name_(name), fields_(std::move(fields)) {}
+    : _type(type), _name(name), _fields(std::move(fields)) {}
 KELDrwDescription::~KELDrwDescription() = default;
 
 KELDrwSTDValue KELDrwDescription::GetField(const char* field) const {
-  auto it = field ? fields_.find(field) : fields_.end();
-  return it == fields_.end() ? KELDrwSTDValue() : KELDrwSTDValue(it->second);
+  auto it = field ? _fields.find(field) : _fields.end();
+  return it == _fields.end() ? KELDrwSTDValue() : KELDrwSTDValue(it->second);
 }
 
 KELDrwNumDispDescr::~KELDrwNumDispDescr() = default;
@@ -67,18 +67,18 @@ std::shared_ptr<const KELDrwStandardDefinition> EmptyDefinition(const KELString&
 }  // namespace
 
 KELDrwAnnotationStandard::KELDrwAnnotationStandard(std::shared_ptr<const KELDrwStandardDefinition> definition)
-    : definition_(std::move(definition)) {}
+    : _definition(std::move(definition)) {}
 KELDrwAnnotationStandard::~KELDrwAnnotationStandard() = default;
 
 const std::vector<KELVar<KELDrwDescription>>& KELDrwAnnotationStandard::OfType(const char* type) {
   static const std::vector<KELVar<KELDrwDescription>> none;
   if (!type) return none;
-  auto it = byType_.find(std::string_view(type));
-  if (it != byType_.end()) return it->second;
+  auto it = _byType.find(std::string_view(type));
+  if (it != _byType.end()) return it->second;
   std::vector<KELVar<KELDrwDescription>> made;
-  for (const auto& d : definition_->descriptions)
+  for (const auto& d : _definition->descriptions)
     if (d.type == type) made.push_back(KELVar<KELDrwDescription>::Adopt(MakeDescription(d)));
-  return byType_.emplace(type, std::move(made)).first->second;
+  return _byType.emplace(type, std::move(made)).first->second;
 }
 
 namespace {
@@ -131,8 +131,8 @@ HRESULT KELDrwAnnotationStandard::GetIntegerParameter(const KELAnnStdParameterKe
   // which this standard, read from a file, does not need.
   std::string name(key.name, std::find(key.name, key.name + sizeof key.name, '\0'));
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  auto it = definition_->parameters.find(name);
-  if (it == definition_->parameters.end() || first >= static_cast<int>(it->second.size())) return E_FAIL;
+  auto it = _definition->parameters.find(name);
+  if (it == _definition->parameters.end() || first >= static_cast<int>(it->second.size())) return E_FAIL;
   oValue = it->second[static_cast<std::size_t>(first)];
   return S_OK;
 }
@@ -145,18 +145,18 @@ KELDrwStdContainer::~KELDrwStdContainer() = default;
 HRESULT KELDrwStdContainer::GetMember(const KELIID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
-  for (const auto& m : members_)
+  for (const auto& m : _members)
     if (m && SUCCEEDED(m->QueryInterface(iid, out))) return S_OK;
   return E_FAIL;
 }
 
 void KELDrwStdContainer::AddMember(KELBaseUnknown* member) {
-  if (member) members_.Append(KELBaseUnknown_var(member));
+  if (member) _members.Append(KELBaseUnknown_var(member));
 }
 
 void KELDrwStdContainer::RemoveMember(KELBaseUnknown* member) {
-  for (int i = members_.Size(); i >= 1; --i)
-    if (members_[i].get() == member) members_.RemovePosition(i);
+  for (int i = _members.Size(); i >= 1; --i)
+    if (_members[i].get() == member) _members.RemovePosition(i);
 }
 
 // ---- drafting standard ----
@@ -164,24 +164,24 @@ void KELDrwStdContainer::RemoveMember(KELBaseUnknown* member) {
 KELDrwStandard::KELDrwStandard(const KELString& name) : KELDrwStandard(EmptyDefinition(name)) {}
 
 KELDrwStandard::KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> definition)
-    : definition_(definition ? std::move(definition) : EmptyDefinition("")),
-      container_(KELVar<KELDrwStdContainer>::Adopt(new KELDrwStdContainer())),
-      annotation_(KELVar<KELDrwAnnotationStandard>::Adopt(new KELDrwAnnotationStandard(definition_))),
-      defaults_(KELVar<KELDrwDefaultContainer>::Adopt(new KELDrwDefaultContainer())) {
-  container_->AddMember(annotation_.get());
-  container_->AddMember(defaults_.get());
+    : _definition(definition ? std::move(definition) : EmptyDefinition("")),
+      _container(KELVar<KELDrwStdContainer>::Adopt(new KELDrwStdContainer())),
+      _annotation(KELVar<KELDrwAnnotationStandard>::Adopt(new KELDrwAnnotationStandard(_definition))),
+      _defaults(KELVar<KELDrwDefaultContainer>::Adopt(new KELDrwDefaultContainer())) {
+  _container->AddMember(_annotation.get());
+  _container->AddMember(_defaults.get());
   // Each drawing gets styles of its own: which one is current is the drawing's.
-  for (const KELDrwStdStyle& d : definition_->styles) {
+  for (const KELDrwStdStyle& d : _definition->styles) {
     auto style = KELVar<KELDrwStyle>::Adopt(KELDrwStyle::FromDefinition(d));
     AddStyle(style.get());
-    if (d.current) current_[d.type] = d.name;
+    if (d.current) _current[d.type] = d.name;
   }
 }
 
 KELDrwStandard::~KELDrwStandard() = default;
 
 bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
-  const unsigned withdrawn = hook_ ? hook_->Withdrawn() : 0u;
+  const unsigned withdrawn = _hook ? _hook->Withdrawn() : 0u;
   if (iid == KELIDftStyleManager::ClassId()) return (withdrawn & KELDrwStdOffersStyleManager) != 0;
   if (iid == KELIDftAnnDataFromStd::ClassId()) return (withdrawn & KELDrwStdOffersAnnotationData) != 0;
   return false;
@@ -189,13 +189,13 @@ bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
 
 void KELDrwStandard::AddStyle(KELDrwStyle* style) {
   if (!style) return;
-  styles_.emplace_back(style);
+  _styles.emplace_back(style);
   style->SetStyleManager(this);
-  current_.emplace(style->ObjectType().str(), style->Name().str());
+  _current.emplace(style->ObjectType().str(), style->Name().str());
 }
 
 KELDrwStyle* KELDrwStandard::Find(const std::string& name, const std::string& type) const {
-  for (const auto& style : styles_)
+  for (const auto& style : _styles)
     if (style->Name().str() == name && style->ObjectType().str() == type) return style.get();
   return nullptr;
 }
@@ -204,26 +204,26 @@ KELDrwDefaultContainer::KELDrwDefaultContainer() = default;
 KELDrwDefaultContainer::~KELDrwDefaultContainer() = default;
 
 HRESULT KELDrwDefaultContainer::SetUserDefault(bool on) {
-  userDefault_ = on;
+  _userDefault = on;
   return S_OK;
 }
 
 HRESULT KELDrwStandard::GetStandardName(KELString& name) {
-  name = KELString(definition_->name);
+  name = KELString(_definition->name);
   return S_OK;
 }
 
 HRESULT KELDrwStandard::GetSettingInfo(const KELString& key, int& oType, int& oCount) {
-  auto it = definition_->settings.find(key.str());
-  if (it == definition_->settings.end()) return E_FAIL;
+  auto it = _definition->settings.find(key.str());
+  if (it == _definition->settings.end()) return E_FAIL;
   oType = it->second.type;
   oCount = it->second.Count();
   return S_OK;
 }
 
 const KELDrwStdSetting* KELDrwStandard::Setting(const KELString& key, int type, int index, HRESULT& status) const {
-  auto it = definition_->settings.find(key.str());
-  if (it == definition_->settings.end()) {
+  auto it = _definition->settings.find(key.str());
+  if (it == _definition->settings.end()) {
     status = E_FAIL;
     return nullptr;
   }
@@ -257,14 +257,14 @@ HRESULT KELDrwStandard::GetSettingValue(const KELString& key, int index, int& oV
 }
 
 HRESULT KELDrwStandard::GetStyleCount(int& count) {
-  count = static_cast<int>(styles_.size());
+  count = static_cast<int>(_styles.size());
   return S_OK;
 }
 
 HRESULT KELDrwStandard::GetStyles(const KELUnicodeString& type, const KELUnicodeString& name,
                                   KELListValKELBaseUnknown_var& oStyles) {
   oStyles.RemoveAll();
-  for (const auto& style : styles_)
+  for (const auto& style : _styles)
     if ((type.IsEmpty() || style->ObjectType() == type) && (name.IsEmpty() || style->Name() == name))
       oStyles.Append(KELBaseUnknown_var(style->AsUnknown()));
   return S_OK;
@@ -288,46 +288,46 @@ HRESULT KELDrwStandard::GetCurrentStyleName(const KELUnicodeString& type, const 
     oName = filter;
     return S_OK;
   }
-  auto it = current_.find(type.str());
-  if (it == current_.end()) return E_FAIL;
+  auto it = _current.find(type.str());
+  if (it == _current.end()) return E_FAIL;
   oName = KELUnicodeString(it->second);
   return S_OK;
 }
 
 HRESULT KELDrwStandard::SetCurrentStyle(const KELUnicodeString& name, const KELUnicodeString& type) {
   if (!Find(name.str(), type.str())) return E_FAIL;
-  current_[type.str()] = name.str();
+  _current[type.str()] = name.str();
   return S_OK;
 }
 
 KELBaseUnknown* KELDrwStandard::GetFeatContainer() {
-  container_->AddRef();
-  return container_.get();
+  _container->AddRef();
+  return _container.get();
 }
 
 const KELDrwStdFrame* KELDrwStandard::Frame(const KELUnicodeString& name) const {
-  for (const auto& f : definition_->frames)
+  for (const auto& f : _definition->frames)
     if (f.name == name.str()) return &f;
   return nullptr;
 }
 
 HRESULT KELDrwStandard::GetFixedFrameNames(KELListValKELUnicodeString& oNames) {
-  if (!fixedFrames_) {
-    fixedFrames_.emplace();
-    for (const auto& f : definition_->frames) fixedFrames_->Append(KELUnicodeString(f.name));
+  if (!_fixedFrames) {
+    _fixedFrames.emplace();
+    for (const auto& f : _definition->frames) _fixedFrames->Append(KELUnicodeString(f.name));
   }
-  oNames = *fixedFrames_;
+  oNames = *_fixedFrames;
   return S_OK;
 }
 
 const KELListValKELUnicodeString& KELDrwStandard::DefaultSupportedFrames() {
-  if (!supportedFrames_) {
-    supportedFrames_.emplace();
-    for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) supportedFrames_->Append(KELUnicodeString(f.name));
-    for (const auto& f : definition_->frames)
-      if (!supportedFrames_->Locate(KELUnicodeString(f.name))) supportedFrames_->Append(KELUnicodeString(f.name));
+  if (!_supportedFrames) {
+    _supportedFrames.emplace();
+    for (const KELDrwVariableFrame& f : kKELDrwVariableFrames) _supportedFrames->Append(KELUnicodeString(f.name));
+    for (const auto& f : _definition->frames)
+      if (!_supportedFrames->Locate(KELUnicodeString(f.name))) _supportedFrames->Append(KELUnicodeString(f.name));
   }
-  return *supportedFrames_;
+  return *_supportedFrames;
 }
 
 // The variable frames are the host's own: a standard knows them even when its file does not list them.
@@ -354,17 +354,17 @@ HRESULT KELDrwStandard::GetFrameParameters(const KELUnicodeString& name, double&
 }
 
 HRESULT KELDrwStandard::GetListOfOrderedEngSymbols(KELListValKELUnicodeString& oNames) {
-  if (!symbolOrder_) {
-    symbolOrder_.emplace();
-    for (const auto& n : definition_->symbolOrder) symbolOrder_->Append(KELUnicodeString(n));
+  if (!_symbolOrder) {
+    _symbolOrder.emplace();
+    for (const auto& n : _definition->symbolOrder) _symbolOrder->Append(KELUnicodeString(n));
   }
-  oNames = *symbolOrder_;
+  oNames = *_symbolOrder;
   return S_OK;
 }
 
 HRESULT KELDrwStandard::GetEngSymbolPictures(const KELUnicodeString& name, KELUnicodeString& oSmall,
                                              KELUnicodeString& oLarge) {
-  for (const auto& s : definition_->symbols)
+  for (const auto& s : _definition->symbols)
     if (s.name == name.str()) {
       oSmall = KELUnicodeString(s.small);
       oLarge = KELUnicodeString(s.large);

@@ -33,8 +33,8 @@ class KELDrwAnnotationStandard : public KELIAnnotationStandard {
   // cannot change, so every request of it shares one.
   const std::vector<KELVar<KELDrwDescription>>& OfType(const char* type);
 
-  std::shared_ptr<const KELDrwStandardDefinition> definition_;
-  std::map<std::string, std::vector<KELVar<KELDrwDescription>>, std::less<>> byType_;
+  std::shared_ptr<const KELDrwStandardDefinition> _definition;
+  std::map<std::string, std::vector<KELVar<KELDrwDescription>>, std::less<>> _byType;
 };
 
 // The container of a standard's features: its members answer by interface.
@@ -51,7 +51,7 @@ class KELDrwStdContainer : public KELIDrwAccessContainer {
   ~KELDrwStdContainer() override;
 
  private:
-  KELListValKELBaseUnknown_var members_;
+  KELListValKELBaseUnknown_var _members;
 };
 
 class KELDrwStyle;
@@ -62,13 +62,13 @@ class KELDrwDefaultContainer : public KELIDrwDefaultContainer {
  public:
   KELDrwDefaultContainer();
   HRESULT SetUserDefault(bool on) override;
-  bool GetUserDefault() override { return userDefault_; }
+  bool GetUserDefault() override { return _userDefault; }
 
  protected:
   ~KELDrwDefaultContainer() override;
 
  private:
-  bool userDefault_ = false;
+  bool _userDefault = false;
 };
 
 // Interfaces a standard can be made to lack (tests, sessions).
@@ -96,16 +96,16 @@ class KELDrwStandard : public KELIDftStandard,
   explicit KELDrwStandard(const KELString& name);
   explicit KELDrwStandard(std::shared_ptr<const KELDrwStandardDefinition> definition);
 
-  const KELDrwStandardDefinition& GetDefinition() const { return *definition_; }
-  KELDrwStdContainer* GetStdContainer() const { return container_.get(); }
-  KELDrwAnnotationStandard* GetAnnotationStandard() const { return annotation_.get(); }
+  const KELDrwStandardDefinition& GetDefinition() const { return *_definition; }
+  KELDrwStdContainer* GetStdContainer() const { return _container.get(); }
+  KELDrwAnnotationStandard* GetAnnotationStandard() const { return _annotation.get(); }
   // The standard owns its hook; null takes it away.
-  void SetHook(std::unique_ptr<KELDrwStandardHook> hook) { hook_ = std::move(hook); }
-  KELDrwStandardHook* GetHook() const { return hook_.get(); }
+  void SetHook(std::unique_ptr<KELDrwStandardHook> hook) { _hook = std::move(hook); }
+  KELDrwStandardHook* GetHook() const { return _hook.get(); }
   // A style beyond those of the standard's file (one reference taken); the first style of a type
   // becomes its current one.
   void AddStyle(KELDrwStyle* style);
-  KELDrwDefaultContainer* GetDefaultContainer() const { return defaults_.get(); }
+  KELDrwDefaultContainer* GetDefaultContainer() const { return _defaults.get(); }
 
   // KELIDftStandard
   HRESULT GetStandardName(KELString& name) override;
@@ -143,15 +143,15 @@ class KELDrwStandard : public KELIDftStandard,
   const KELDrwStdSetting* Setting(const KELString& key, int type, int index, HRESULT& status) const;
   const KELDrwStdFrame* Frame(const KELUnicodeString& name) const;
 
-  std::shared_ptr<const KELDrwStandardDefinition> definition_;
-  KELVar<KELDrwStdContainer> container_;
-  KELVar<KELDrwAnnotationStandard> annotation_;
+  std::shared_ptr<const KELDrwStandardDefinition> _definition;
+  KELVar<KELDrwStdContainer> _container;
+  KELVar<KELDrwAnnotationStandard> _annotation;
   KELDrwStyle* Find(const std::string& name, const std::string& type) const;
 
-  std::vector<KELVar<KELDrwStyle>> styles_;
-  std::map<std::string, std::string> current_;  // object type -> current style name
-  KELVar<KELDrwDefaultContainer> defaults_;
-  std::unique_ptr<KELDrwStandardHook> hook_;
+  std::vector<KELVar<KELDrwStyle>> _styles;
+  std::map<std::string, std::string> _current;  // object type -> current style name
+  KELVar<KELDrwDefaultContainer> _defaults;
+  std::unique_ptr<KELDrwStandardHook> _hook;
   // Made when first asked from the definition, which does not change.
-  std::optional<KELListValKELUnicodeString> fixedFrames_, supportedFrames_, symbolOrder_;
+  std::optional<KELListValKELUnicodeString> _fixedFrames, _supportedFrames, _symbolOrder;
 };

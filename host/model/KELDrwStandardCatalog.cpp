@@ -16,7 +16,7 @@ KELDrwStandardCatalog& KELDrwStandardCatalog::Get() {
 }
 
 void KELDrwStandardCatalog::Refuse(const std::string& reason) {
-  refusals_.push_back(reason);
+  _refusals.push_back(reason);
   KELErrorLog(("Drafting standard refused: " + reason).c_str());
 }
 
@@ -42,23 +42,23 @@ bool KELDrwStandardCatalog::LoadFile(const std::string& path) {
     Refuse(error);
     return false;
   }
-  for (const auto& known : standards_)
+  for (const auto& known : _standards)
     if (known->name == definition->name) {
       Refuse(path + ":0: standard \"" + definition->name + "\" is already read from " + known->file);
       return false;
     }
-  standards_.push_back(std::move(definition));
+  _standards.push_back(std::move(definition));
   return true;
 }
 
 KELListValKELString KELDrwStandardCatalog::GetNames() const {
   KELListValKELString names;
-  for (const auto& s : standards_) names.Append(KELString(s->name));
+  for (const auto& s : _standards) names.Append(KELString(s->name));
   return names;
 }
 
 KELDrwStandard* KELDrwStandardCatalog::CreateStandard(const KELString& name) const {
-  for (const auto& s : standards_)
+  for (const auto& s : _standards)
     if (s->name == name.str()) return new KELDrwStandard(s);
   return nullptr;
 }

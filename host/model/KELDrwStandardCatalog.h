@@ -24,12 +24,12 @@ class KELDrwStandardCatalog {
   // A new standard object of that name for a drawing (one reference), or null when unknown.
   KELDrwStandard* CreateStandard(const KELString& name) const;
   // The reasons of the files refused so far, each "<file>:<line>: <what is wrong>".
-  const std::vector<std::string>& GetRefusals() const { return refusals_; }
+  const std::vector<std::string>& GetRefusals() const { return _refusals; }
 
  private:
   KELDrwStandardCatalog() = default;
   void Refuse(const std::string& reason);
 
-  std::vector<std::shared_ptr<const KELDrwStandardDefinition>> standards_;
-  std::vector<std::string> refusals_;
+  std::vector<std::shared_ptr<const KELDrwStandardDefinition>> _standards;
+  std::vector<std::string> _refusals;
 };

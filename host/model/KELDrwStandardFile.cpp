@@ -146,14 +146,14 @@ bool IsFontSizeKey(const std::string& key) {
 
 class Reader {
  public:
-  explicit Reader(KELDrwStandardDefinition& out) : out_(out) {}
+  explicit Reader(KELDrwStandardDefinition& out) : _out(out) {}
 
   void Line(const std::string& text, int line) {
     std::vector<Token> t = Tokenize(text, line);
     if (t.empty()) return;
     if (!t[0].key.empty() || t[0].quoted) Refuse(line, "a line must begin with a keyword");
     const std::string& word = t[0].value;
-    if (word != "standard" && !named_) Refuse(line, "the first line must name the standard");
+    if (word != "standard" && !_named) Refuse(line, "the first line must name the standard");
     if (word == "standard") Standard(t, line);
     else if (word == "setting") Setting(t, line);
     else if (word == "numerical") Description(t, line, "NUMERICAL_DISPLAY");
@@ -167,17 +167,17 @@ class Reader {
   }
 
   void End(int lastLine) {
-    if (!named_) Refuse(lastLine, "the file names no standard");
-    for (const auto& n : out_.symbolOrder)
-      if (!symbolNames_.count(n)) Refuse(orderLine_, "symbol \"" + n + "\" is listed but not defined");
+    if (!_named) Refuse(lastLine, "the file names no standard");
+    for (const auto& n : _out.symbolOrder)
+      if (!_symbolNames.count(n)) Refuse(_orderLine, "symbol \"" + n + "\" is listed but not defined");
   }
 
  private:
   void Standard(const std::vector<Token>& t, int line) {
-    if (named_) Refuse(line, "the standard is named twice");
-    out_.name = Name(t, line, "standard");
+    if (_named) Refuse(line, "the standard is named twice");
+    _out.name = Name(t, line, "standard");
     if (t.size() != 2) Refuse(line, "standard takes its name only");
-    named_ = true;
+    _named = true;
   }
 
   void Setting(const std::vector<Token>& t, int line) {
@@ -185,7 +185,7 @@ class Reader {
       Refuse(line, "setting needs a key and a value type");
     const std::string& key = t[1].value;
     if (key.rfind("General.", 0) != 0 || key.size() == 8) Refuse(line, "setting key \"" + key + "\" must begin with \"General.\"");
-    if (out_.settings.count(key)) Refuse(line, "setting \"" + key + "\" is given twice");
+    if (_out.settings.count(key)) Refuse(line, "setting \"" + key + "\" is given twice");
     KELDrwStdSetting s;
     const std::string& type = t[2].value;
     for (std::size_t i = 3; i < t.size(); ++i) {
@@ -207,7 +207,7 @@ class Reader {
     else if (type == "real") s.type = KELDftStdRealType;
     else if (type == "integer") s.type = KELDftStdIntegerType;
     else Refuse(line, "unknown value type \"" + type + "\" (integer, real or text)");
-    out_.settings.emplace(key, std::move(s));
+    _out.settings.emplace(key, std::move(s));
   }
 
   void Description(const std::vector<Token>& t, int line, const char* type) {
@@ -215,7 +215,7 @@ class Reader {
     std::string name = Name(t, line, numerical ? "numerical" : "tolerance");
     if (name.size() > 16) Refuse(line, "description name \"" + name + "\" is longer than 16 characters");
     KELDrwStdDescription d{type, KELDrwPadDescriptionName(name), {}};
-    if (!descriptionKeys_.emplace(d.type, d.name).second) Refuse(line, "description \"" + name + "\" is given twice");
+    if (!_descriptionKeys.emplace(d.type, d.name).second) Refuse(line, "description \"" + name + "\" is given twice");
     // A field may be left out (the description then cannot be read for it), but what is written
     // must be a field of the type, given once, with a number of the right kind.
     static const std::set<std::string> numericalInts = {"kind", "values", "unit", "separator"};
@@ -232,13 +232,13 @@ class Reader {
       else if (reals.count(f.key)) d.fields[f.key] = Real(f, line, "field \"" + f.key + "\"");
       else Refuse(line, "unknown field \"" + f.key + "\" for a " + (numerical ? "numerical" : "tolerance") + " description");
     }
-    out_.descriptions.push_back(std::move(d));
+    _out.descriptions.push_back(std::move(d));
   }
 
   void Frame(const std::vector<Token>& t, int line) {
     KELDrwStdFrame f;
     f.name = Name(t, line, "frame");
-    if (!frameNames_.insert(f.name).second) Refuse(line, "frame \"" + f.name + "\" is given twice");
+    if (!_frameNames.insert(f.name).second) Refuse(line, "frame \"" + f.name + "\" is given twice");
     static const char* keys[] = {"type", "p1", "p2", "p3", "p4"};
     bool seen[5] = {false, false, false, false, false};
     for (std::size_t i = 2; i < t.size(); ++i) {
@@ -253,13 +253,13 @@ class Reader {
     for (int k = 0; k < 5; ++k)
       if (!seen[k]) Refuse(line, std::string("frame \"") + f.name + "\" lacks " + keys[k]);
     if (f.typeCode < 1) Refuse(line, "frame type must be positive");
-    out_.frames.push_back(std::move(f));
+    _out.frames.push_back(std::move(f));
   }
 
   void Symbol(const std::vector<Token>& t, int line) {
     KELDrwStdSymbol s;
     s.name = Name(t, line, "symbol");
-    if (!symbolNames_.insert(s.name).second) Refuse(line, "symbol \"" + s.name + "\" is given twice");
+    if (!_symbolNames.insert(s.name).second) Refuse(line, "symbol \"" + s.name + "\" is given twice");
     if (t.size() != 5 || t[2].quoted || !t[2].key.empty() || (t[2].value != "bitmap" && t[2].value != "icon"))
       Refuse(line, "symbol needs its name, bitmap or icon, small=\"...\" and large=\"...\"");
     s.icon = t[2].value == "icon";
@@ -283,17 +283,17 @@ class Reader {
                          std::to_string(bytes.size()) + " bytes, a " + (k ? "22 by 22" : "16 by 16") +
                          " bitmap holds " + std::to_string(expected));
     }
-    out_.symbols.push_back(std::move(s));
+    _out.symbols.push_back(std::move(s));
   }
 
   void Order(const std::vector<Token>& t, int line) {
-    if (orderLine_) Refuse(line, "the symbol order is given twice");
-    orderLine_ = line;
+    if (_orderLine) Refuse(line, "the symbol order is given twice");
+    _orderLine = line;
     std::set<std::string> seen;
     for (std::size_t i = 1; i < t.size(); ++i) {
       if (!t[i].quoted || !t[i].key.empty()) Refuse(line, "symbols lists quoted symbol names");
       if (!seen.insert(t[i].value).second) Refuse(line, "symbol \"" + t[i].value + "\" is listed twice");
-      out_.symbolOrder.push_back(t[i].value);
+      _out.symbolOrder.push_back(t[i].value);
     }
   }
 
@@ -301,14 +301,14 @@ class Reader {
     if (t.size() < 3 || t[1].quoted || !t[1].key.empty()) Refuse(line, "parameter needs a name and its values");
     const std::string& name = t[1].value;
     if (name.size() > 8) Refuse(line, "parameter name \"" + name + "\" is longer than 8 characters");
-    if (out_.parameters.count(name)) Refuse(line, "parameter \"" + name + "\" is given twice");
+    if (_out.parameters.count(name)) Refuse(line, "parameter \"" + name + "\" is given twice");
     std::vector<int> values;
     for (std::size_t i = 2; i < t.size(); ++i) values.push_back(Integer(t[i], line, "parameter value"));
-    out_.parameters.emplace(name, std::move(values));
+    _out.parameters.emplace(name, std::move(values));
   }
 
   void Style(const std::vector<Token>& t, int line) {
-    if (out_.styles.size() >= KELDrwStandardFile::MaxStyles)
+    if (_out.styles.size() >= KELDrwStandardFile::MaxStyles)
       Refuse(line, "more than " + std::to_string(KELDrwStandardFile::MaxStyles) + " styles");
     KELDrwStdStyle style;
     style.name = Name(t, line, "style");
@@ -333,18 +333,18 @@ class Reader {
       style.fields.emplace_back(f.key, f.value);
     }
     if (style.type.empty()) Refuse(line, "style \"" + style.name + "\" has no type=");
-    if (!styleKeys_.emplace(style.type, style.name).second)
+    if (!_styleKeys.emplace(style.type, style.name).second)
       Refuse(line, "style \"" + style.name + "\" of type " + style.type + " is given twice");
-    out_.styles.push_back(std::move(style));
+    _out.styles.push_back(std::move(style));
   }
 
-  KELDrwStandardDefinition& out_;
-  bool named_ = false;
-  int orderLine_ = 0;
+  KELDrwStandardDefinition& _out;
+  bool _named = false;
+  int _orderLine = 0;
   // What is given once, found without a scan of what came before (files may be large).
-  std::set<std::pair<std::string, std::string>> descriptionKeys_;  // type, padded name
-  std::set<std::string> frameNames_, symbolNames_;
-  std::set<std::pair<std::string, std::string>> styleKeys_;  // type, name
+  std::set<std::pair<std::string, std::string>> _descriptionKeys;  // type, padded name
+  std::set<std::string> _frameNames, _symbolNames;
+  std::set<std::pair<std::string, std::string>> _styleKeys;  // type, name
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ KEL_IMPLEMENT_HOST_CLASS(KELDrwStyle, KELDrwElement);
 
 // Graphic values of a style cover lines and points alike, hence the composite kind.
 KELDrwStyle::KELDrwStyle(const KELUnicodeString& name, const KELUnicodeString& objectType)
-    : KELDrwElement(KELDrwElementKind::Composite, name.ConvertToChar()), name_(name), objectType_(objectType) {
+    : KELDrwElement(KELDrwElementKind::Composite, name.ConvertToChar()), _name(name), _objectType(objectType) {
   Offer(KELDrwOffersText | KELDrwOffersDimProperties | KELDrwOffersNumerical | KELDrwOffersVis | KELDrwOffersStyle);
   ReadsParts();  // its parts may disagree
 }
@@ -21,7 +21,7 @@ unsigned char Flag(double v) { return v != 0 ? 1 : 0; }
 }  // namespace
 
 bool KELDrwStyle::DeclinesInterface(const KELIID& iid) const {
-  if (iid == KELIDrwPattern::ClassId()) return !patternFacet_;
+  if (iid == KELIDrwPattern::ClassId()) return !_patternFacet;
   return KELDrwElement::DeclinesInterface(iid);
 }
 
@@ -39,7 +39,7 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
     style->Decline(KELDrwOffersText);
   else if (!dimension)
     style->Decline(KELDrwOffersVis);
-  style->patternFacet_ = type == "AreaFill";
+  style->_patternFacet = type == "AreaFill";
   style->SetHoldsPointType(false);
   KELDrwTextAttributes& text = style->Text();
   KELDrwGraphicAttributes& graphic = style->Graphic();
@@ -115,22 +115,22 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
 }
 
 HRESULT KELDrwStyle::PartsStatus(const char* attribute) const {
-  return attribute && disagreeing_.count(attribute) ? KELStatusMixed : KELStatusOK;
+  return attribute && _disagreeing.count(attribute) ? KELStatusMixed : KELStatusOK;
 }
 
 HRESULT KELDrwStyle::GetStyleName(KELUnicodeString& name) {
-  name = name_;
+  name = _name;
   return S_OK;
 }
 HRESULT KELDrwStyle::GetObjectType(KELUnicodeString& type) {
-  type = objectType_;
+  type = _objectType;
   return S_OK;
 }
 
 HRESULT KELDrwStyle::GetStyleManager(KELIDftStyleManager** oManager) {
   if (!oManager) return E_INVALIDARG;
   *oManager = nullptr;
-  KELBaseUnknown* manager = manager_.Get();
+  KELBaseUnknown* manager = _manager.Get();
   void* out = nullptr;
   if (!manager || FAILED(manager->QueryInterface(KELIDftStyleManager::ClassId(), &out)) || !out) return E_FAIL;
   *oManager = static_cast<KELIDftStyleManager*>(out);
@@ -139,13 +139,13 @@ HRESULT KELDrwStyle::GetStyleManager(KELIDftStyleManager** oManager) {
 
 HRESULT KELDrwStyle::GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
                                       int flag) {
-  if (propertyType == KELVisPropertySymbol && !holdsPointType_) return E_FAIL;
+  if (propertyType == KELVisPropertySymbol && !_holdsPointType) return E_FAIL;
   return KELDrwElement::GetPropertiesAtt(values, propertyType, geomType, subType, flag);
 }
 
 HRESULT KELDrwStyle::GetStandard(KELIDftStandard** standard) {
   if (SUCCEEDED(KELDrwElement::GetStandard(standard))) return S_OK;
-  KELBaseUnknown* manager = manager_.Get();
+  KELBaseUnknown* manager = _manager.Get();
   void* out = nullptr;
   if (!manager || FAILED(manager->QueryInterface(KELIDftStandard::ClassId(), &out)) || !out) return E_FAIL;
   *standard = static_cast<KELIDftStandard*>(out);
@@ -156,36 +156,36 @@ HRESULT KELDrwStyle::GetToleranceDescription(KELUnicodeString& name, KELUnicodeS
                                              KELUnicodeString& third, KELUnicodeString& fourth) {
   HRESULT s = AnswerFor("ToleranceDescription");
   if (FAILED(s)) return s;
-  name = toleranceParts_[0];
-  second = toleranceParts_[1];
-  third = toleranceParts_[2];
-  fourth = toleranceParts_[3];
+  name = _toleranceParts[0];
+  second = _toleranceParts[1];
+  third = _toleranceParts[2];
+  fourth = _toleranceParts[3];
   return s;
 }
 
 HRESULT KELDrwStyle::GetToleranceValues(double& a, double& b) {
   HRESULT s = AnswerFor("ToleranceValues");
   if (FAILED(s)) return s;
-  a = tolerance_[0];
-  b = tolerance_[1];
+  a = _tolerance[0];
+  b = _tolerance[1];
   return s;
 }
 
 HRESULT KELDrwStyle::GetNumericalDisplayName(KELUnicodeString& name) {
   HRESULT s = AnswerFor("NumericalDisplay");
-  if (SUCCEEDED(s)) name = numDisp_;
+  if (SUCCEEDED(s)) name = _numDisp;
   return s;
 }
 
 HRESULT KELDrwStyle::GetDimLineRepresentation(int& representation) {
   HRESULT s = AnswerFor("DimLine");
-  if (SUCCEEDED(s)) representation = dimLine_;
+  if (SUCCEEDED(s)) representation = _dimLine;
   return s;
 }
 
 HRESULT KELDrwStyle::GetIndex(unsigned int& index) {
   HRESULT s = AnswerFor("Pattern");
-  if (SUCCEEDED(s)) index = patternIndex_;
+  if (SUCCEEDED(s)) index = _patternIndex;
   return s;
 }
 
@@ -194,16 +194,16 @@ HRESULT KELDrwStyle::GetPatternVisu(KELPatternVisu** out) {
   *out = nullptr;
   HRESULT s = AnswerFor("Pattern");
   if (FAILED(s)) return s;
-  if (pattern_) *out = pattern_->Clone();
+  if (_pattern) *out = _pattern->Clone();
   return s;
 }
 
 void KELDrwStyle::SetToleranceDescription(const KELUnicodeString& name, const KELUnicodeString& second,
                                           const KELUnicodeString& third, const KELUnicodeString& fourth) {
-  toleranceParts_[0] = name;
-  toleranceParts_[1] = second;
-  toleranceParts_[2] = third;
-  toleranceParts_[3] = fourth;
+  _toleranceParts[0] = name;
+  _toleranceParts[1] = second;
+  _toleranceParts[2] = third;
+  _toleranceParts[3] = fourth;
 }
 
 HRESULT KELDrwStyle::SetPatternVisu(const KELPatternVisu* description) {
@@ -215,6 +215,6 @@ HRESULT KELDrwStyle::SetPatternVisu(const KELPatternVisu* description) {
 }
 
 void KELDrwStyle::SetPattern(const KELPatternVisu* pattern, unsigned int index) {
-  pattern_.reset(pattern ? pattern->Clone() : nullptr);
-  patternIndex_ = pattern ? index : 0;
+  _pattern.reset(pattern ? pattern->Clone() : nullptr);
+  _patternIndex = pattern ? index : 0;
 }

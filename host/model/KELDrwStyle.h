@@ -29,13 +29,13 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   HRESULT GetObjectType(KELUnicodeString& type) override;
   HRESULT GetStyleManager(KELIDftStyleManager** oManager) override;
   // The same, without a copy: the manager looks styles up at every selection change.
-  const KELUnicodeString& Name() const { return name_; }
-  const KELUnicodeString& ObjectType() const { return objectType_; }
+  const KELUnicodeString& Name() const { return _name; }
+  const KELUnicodeString& ObjectType() const { return _objectType; }
   // KELIDftElementWithStandard: a style belongs to the standard that holds it (its manager), so
   // that it answers that standard's symbols, frames and settings like the objects it styles.
   HRESULT GetStandard(KELIDftStandard** standard) override;
   // The manager that holds the style (not counted: it holds the style).
-  void SetStyleManager(KELIDftStyleManager* manager) { manager_ = KELBaseUnknown_WR(manager); }
+  void SetStyleManager(KELIDftStyleManager* manager) { _manager = KELBaseUnknown_WR(manager); }
 
   // Dimension facet (attributes "ToleranceDescription", "ToleranceValues", "NumericalDisplay",
   // "Precision", "DimLine" for the answer rules).
@@ -54,21 +54,21 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   // The standard's values of the style (text and graphic values go to Text() and Graphic()).
   void SetToleranceDescription(const KELUnicodeString& name, const KELUnicodeString& second = "",
                                const KELUnicodeString& third = "", const KELUnicodeString& fourth = "");
-  void SetToleranceValues(double a, double b) { tolerance_[0] = a, tolerance_[1] = b; }
-  void SetNumericalDisplayName(const KELUnicodeString& name) { numDisp_ = name; }
-  void SetDimLine(int representation) { dimLine_ = representation; }
+  void SetToleranceValues(double a, double b) { _tolerance[0] = a, _tolerance[1] = b; }
+  void SetNumericalDisplayName(const KELUnicodeString& name) { _numDisp = name; }
+  void SetDimLine(int representation) { _dimLine = representation; }
   void SetPrecisionValue(double precision) { Dimension().main.displays[0].precision = precision; }
   // Keeps a copy of the pattern (none when null).
   using KELDrwElement::SetPattern;
   void SetPattern(const KELPatternVisu* pattern, unsigned int index = 1);
   // A style read from a standard holds a point type only when the standard gives one; without it
   // the point type is no value of the style (its read fails) and nothing takes it from the style.
-  void SetHoldsPointType(bool holds) { holdsPointType_ = holds; }
+  void SetHoldsPointType(bool holds) { _holdsPointType = holds; }
   using KELDrwElement::GetPropertiesAtt;
   HRESULT GetPropertiesAtt(KELVisPropertiesValues& values, int propertyType, int geomType, int subType,
                            int flag) override;
   // The style's parts disagree on the attribute ("Graphic", "FontName", ...): reads answer mixed.
-  void SetPartsDisagree(const char* attribute) { disagreeing_.insert(attribute); }
+  void SetPartsDisagree(const char* attribute) { _disagreeing.insert(attribute); }
 
  protected:
   ~KELDrwStyle() override;
@@ -76,15 +76,15 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   bool DeclinesInterface(const KELIID& iid) const override;
 
  private:
-  KELUnicodeString name_, objectType_;
-  KELUnicodeString toleranceParts_[4];
-  double tolerance_[2] = {0, 0};
-  KELUnicodeString numDisp_;
-  int dimLine_ = 1;
-  std::unique_ptr<KELPatternVisu> pattern_;
-  unsigned int patternIndex_ = 0;
-  std::set<std::string, std::less<>> disagreeing_;
-  KELBaseUnknown_WR manager_;
-  bool patternFacet_ = true;
-  bool holdsPointType_ = true;
+  KELUnicodeString _name, _objectType;
+  KELUnicodeString _toleranceParts[4];
+  double _tolerance[2] = {0, 0};
+  KELUnicodeString _numDisp;
+  int _dimLine = 1;
+  std::unique_ptr<KELPatternVisu> _pattern;
+  unsigned int _patternIndex = 0;
+  std::set<std::string, std::less<>> _disagreeing;
+  KELBaseUnknown_WR _manager;
+  bool _patternFacet = true;
+  bool _holdsPointType = true;
 };

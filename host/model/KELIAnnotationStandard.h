@@ -19,14 +19,14 @@ inline constexpr const char* KELDrwToleranceType = "TOLERANCE";
 class KELDrwSTDValue {
  public:
   KELDrwSTDValue() = default;
-  explicit KELDrwSTDValue(double value) : set_(true), value_(value) {}
-  bool IsSet() const { return set_; }
+  explicit KELDrwSTDValue(double value) : _set(true), _value(value) {}
+  bool IsSet() const { return _set; }
   HRESULT AsInteger(int& oValue) const;
   HRESULT AsDouble(double& oValue) const;
 
  private:
-  bool set_ = false;
-  double value_ = 0.0;
+  bool _set = false;
+  double _value = 0.0;
 };
 
 // A named description of the annotation standard; it does not change once made. The standard
@@ -36,18 +36,18 @@ class KELDrwDescription : public KELBaseUnknown {
   KEL_DECLARE_CLASS
  public:
   KELDrwDescription(const KELString& type, const KELUnicodeString& name, std::map<std::string, double> fields);
-  const KELString& GetType() const { return type_; }
+  const KELString& GetType() const { return _type; }
   // The name as the standard keeps it: blank-padded to 16 characters.
-  const KELUnicodeString& GetName() const { return name_; }
+  const KELUnicodeString& GetName() const { return _name; }
   KELDrwSTDValue GetField(const char* field) const;
 
  protected:
   ~KELDrwDescription() override;
 
  private:
-  KELString type_;
-  KELUnicodeString name_;
-  std::map<std::string, double> fields_;
+  KELString _type;
+  KELUnicodeString _name;
+  std::map<std::string, double> _fields;
 };
 
 // "NUMERICAL_DISPLAY": how a dimension value is written.

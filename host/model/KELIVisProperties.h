@@ -25,49 +25,49 @@ class KELVisPropertiesValues {
   // Inline: the toolbars read and compare these for every selected graphic element.
   HRESULT SetColor(unsigned int r, unsigned int g, unsigned int b, int /*inherit*/ = 0) {
     if (r > 255 || g > 255 || b > 255) return E_INVALIDARG;
-    r_ = r, g_ = g, b_ = b;
+    _r = r, _g = g, _b = b;
     return S_OK;
   }
   HRESULT GetColor(unsigned int& r, unsigned int& g, unsigned int& b) const {
-    r = r_, g = g_, b = b_;
+    r = _r, g = _g, b = _b;
     return S_OK;
   }
   HRESULT SetOpacity(unsigned int a) {
     if (a > 255) return E_INVALIDARG;
-    a_ = a;
+    _a = a;
     return S_OK;
   }
   HRESULT GetOpacity(unsigned int& a) const {
-    a = a_;
+    a = _a;
     return S_OK;
   }
   // The thickness indexes of the line-weight combo, 0 (its first step) … 63.
   HRESULT SetWidth(unsigned int index, int /*inherit*/ = 0) {
     if (index > 63) return E_INVALIDARG;
-    width_ = index;
+    _width = index;
     return S_OK;
   }
   HRESULT GetWidth(unsigned int& index) const {
-    index = width_;
+    index = _width;
     return S_OK;
   }
   // 0 the break line, 1 … 63 the dashed types.
   HRESULT SetLineType(unsigned int type, int /*inherit*/ = 0) {
     if (type > 63) return E_INVALIDARG;
-    lineType_ = type;
+    _lineType = type;
     return S_OK;
   }
   HRESULT GetLineType(unsigned int& type) const {
-    type = lineType_;
+    type = _lineType;
     return S_OK;
   }
   HRESULT SetSymbol(unsigned int type) {  // 1 … 31
     if (type < 1 || type > 31) return E_INVALIDARG;
-    symbol_ = type;
+    _symbol = type;
     return S_OK;
   }
   HRESULT GetSymbol(unsigned int& type) const {
-    type = symbol_;
+    type = _symbol;
     return S_OK;
   }
   // Per property type (0, 2, 3, 4); E_INVALIDARG for another type.
@@ -75,9 +75,9 @@ class KELVisPropertiesValues {
   HRESULT GetInheritance(int propertyType, int& inherited) const;
 
  private:
-  unsigned int r_ = 255, g_ = 255, b_ = 255, a_ = 255;
-  unsigned int width_ = 1, lineType_ = 1, symbol_ = 1;
-  unsigned int inherited_ = 0;  // bit per property type
+  unsigned int _r = 255, _g = 255, _b = 255, _a = 255;
+  unsigned int _width = 1, _lineType = 1, _symbol = 1;
+  unsigned int _inherited = 0;  // bit per property type
 };
 
 class KELIVisProperties : public virtual KELBaseUnknown {

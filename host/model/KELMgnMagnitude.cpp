@@ -6,24 +6,24 @@
 class KELMgnUnit : public KELIMgnUnit, public KELISpecObject {
   KEL_DECLARE_CLASS
  public:
-  KELMgnUnit(KELMgnMagnitude* magnitude, const KELString& name) : magnitude_(magnitude), name_(name) {}
+  KELMgnUnit(KELMgnMagnitude* magnitude, const KELString& name) : _magnitude(magnitude), _name(name) {}
   HRESULT GetUnitName(KELString& oName) override {
-    oName = name_;
+    oName = _name;
     return S_OK;
   }
   KELBaseUnknown* GetFeatContainer() override {
-    if (!magnitude_) return nullptr;
-    magnitude_->AddRef();
-    return magnitude_;
+    if (!_magnitude) return nullptr;
+    _magnitude->AddRef();
+    return _magnitude;
   }
-  const KELString& Name() const { return name_; }
+  const KELString& Name() const { return _name; }
 
  protected:
   ~KELMgnUnit() override = default;
 
  private:
-  KELMgnMagnitude* magnitude_;  // the magnitude holds its units and outlives them
-  KELString name_;
+  KELMgnMagnitude* _magnitude;  // the magnitude holds its units and outlives them
+  KELString _name;
 };
 
 KEL_IMPLEMENT_HOST_CLASS(KELMgnUnit, KELBaseUnknown);
@@ -41,8 +41,8 @@ std::map<int, std::function<void()>>& Listeners() {
 KELIMgnMagnitude* KELParmDictionary::LengthType() { return KELMgnMagnitude::Length(); }
 KELIMgnMagnitude* KELParmDictionary::AngleType() { return KELMgnMagnitude::Angle(); }
 
-KELMgnMagnitude::KELMgnMagnitude(const KELString& name, std::initializer_list<const char*> units) : name_(name) {
-  for (const char* u : units) units_.Append(KELVar<KELMgnUnit>::Adopt(new KELMgnUnit(this, u)));
+KELMgnMagnitude::KELMgnMagnitude(const KELString& name, std::initializer_list<const char*> units) : _name(name) {
+  for (const char* u : units) _units.Append(KELVar<KELMgnUnit>::Adopt(new KELMgnUnit(this, u)));
 }
 KELMgnMagnitude::~KELMgnMagnitude() = default;
 
@@ -60,22 +60,22 @@ KELMgnMagnitude* KELMgnMagnitude::Angle() {
 }
 
 HRESULT KELMgnMagnitude::GetMagnitudeName(KELString& oName) {
-  oName = name_;
+  oName = _name;
   return S_OK;
 }
 
 HRESULT KELMgnMagnitude::GetCurrentUnit(KELISpecObject** oUnit) {
   if (!oUnit) return E_INVALIDARG;
-  *oUnit = units_[current_].get();
+  *oUnit = _units[_current].get();
   (*oUnit)->AddRef();
   return S_OK;
 }
 
 HRESULT KELMgnMagnitude::SetCurrentUnit(const KELString& name) {
-  for (int i = 1; i <= units_.Size(); ++i) {
-    if (!(units_[i]->Name() == name)) continue;
-    if (i == current_) return S_OK;
-    current_ = i;
+  for (int i = 1; i <= _units.Size(); ++i) {
+    if (!(_units[i]->Name() == name)) continue;
+    if (i == _current) return S_OK;
+    _current = i;
     // Listeners may add or remove listeners while they are told.
     std::map<int, std::function<void()>> copy = Listeners();
     for (auto& [id, fn] : copy)
@@ -85,11 +85,11 @@ HRESULT KELMgnMagnitude::SetCurrentUnit(const KELString& name) {
   return E_INVALIDARG;
 }
 
-KELString KELMgnMagnitude::GetCurrentUnitName() const { return units_[current_]->Name(); }
+KELString KELMgnMagnitude::GetCurrentUnitName() const { return _units[_current]->Name(); }
 
 KELListValKELString KELMgnMagnitude::GetUnitNames() const {
   KELListValKELString names;
-  for (const auto& u : units_) names.Append(u->Name());
+  for (const auto& u : _units) names.Append(u->Name());
   return names;
 }
 

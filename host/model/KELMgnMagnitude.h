@@ -61,7 +61,7 @@ class KELMgnMagnitude : public KELIMgnMagnitude {
 
  private:
   KELMgnMagnitude(const KELString& name, std::initializer_list<const char*> units);
-  KELString name_;
-  KELList<KELVar<KELMgnUnit>> units_;
-  int current_ = 1;
+  KELString _name;
+  KELList<KELVar<KELMgnUnit>> _units;
+  int _current = 1;
 };

@@ -14,9 +14,9 @@ int KELPatternVisu::IsEqual(const KELPatternVisu* a, const KELPatternVisu* b) co
 
 bool KELHatchingPattern::SameAs(const KELPatternVisu& other) const {
   const auto& o = static_cast<const KELHatchingPattern&>(other);
-  if (kind_ != o.kind_ || flag != o.flag || hatchings_.size() != o.hatchings_.size()) return false;
-  for (std::size_t i = 0; i < hatchings_.size(); ++i) {
-    const Hatching &x = hatchings_[i], &y = o.hatchings_[i];
+  if (_kind != o._kind || flag != o.flag || _hatchings.size() != o._hatchings.size()) return false;
+  for (std::size_t i = 0; i < _hatchings.size(); ++i) {
+    const Hatching &x = _hatchings[i], &y = o._hatchings[i];
     if (x.offset != y.offset || x.angle != y.angle || x.pitch != y.pitch || x.thickness != y.thickness ||
         x.lineType != y.lineType || x.color != y.color)
       return false;
@@ -26,7 +26,7 @@ bool KELHatchingPattern::SameAs(const KELPatternVisu& other) const {
 
 bool KELSolidPattern::SameAs(const KELPatternVisu& other) const {
   const auto& o = static_cast<const KELSolidPattern&>(other);
-  return r_ == o.r_ && g_ == o.g_ && b_ == o.b_;
+  return _r == o._r && _g == o._g && _b == o._b;
 }
 
 // ---- the short text ----

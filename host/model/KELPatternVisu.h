@@ -20,15 +20,15 @@ class KELPatternVisu {
   virtual int IsEqual(const KELPatternVisu* a, const KELPatternVisu* b) const;
   // The number of the standard's pattern it was read as (1 …), 0 for a description made
   // otherwise; clones keep it, comparisons leave it out.
-  unsigned int GetIndex() const { return index_; }
-  void SetIndex(unsigned int index) { index_ = index; }
+  unsigned int GetIndex() const { return _index; }
+  void SetIndex(unsigned int index) { _index = index; }
 
  protected:
   // Whether other, of the same kind as this one, describes the same pattern.
   virtual bool SameAs(const KELPatternVisu& other) const = 0;
 
  private:
-  unsigned int index_ = 0;
+  unsigned int _index = 0;
 };
 
 // The colour of a hatching's lines travels as one integer, 0xRRGGBB.
@@ -46,40 +46,40 @@ class KELHatchingPattern : public KELPatternVisu {
     int color = 112;  // 0xRRGGBB: the host's default ink
   };
 
-  explicit KELHatchingPattern(int kind = 0) : kind_(kind) {}
+  explicit KELHatchingPattern(int kind = 0) : _kind(kind) {}
   KELPatternVisu* Clone() const override { return new KELHatchingPattern(*this); }
 
-  int GetKind() const { return kind_; }
+  int GetKind() const { return _kind; }
   bool flag = false;
   // Sizes the hatchings (each one back to its defaults).
-  void InitHatch(int count) { hatchings_.assign(count > 0 ? static_cast<std::size_t>(count) : 0, Hatching{}); }
-  int GetHatchCount() const { return static_cast<int>(hatchings_.size()); }
+  void InitHatch(int count) { _hatchings.assign(count > 0 ? static_cast<std::size_t>(count) : 0, Hatching{}); }
+  int GetHatchCount() const { return static_cast<int>(_hatchings.size()); }
   // 1-based; the caller keeps i in range.
-  Hatching& GetHatching(int i) { return hatchings_[static_cast<std::size_t>(i - 1)]; }
-  const Hatching& GetHatching(int i) const { return hatchings_[static_cast<std::size_t>(i - 1)]; }
+  Hatching& GetHatching(int i) { return _hatchings[static_cast<std::size_t>(i - 1)]; }
+  const Hatching& GetHatching(int i) const { return _hatchings[static_cast<std::size_t>(i - 1)]; }
 
  protected:
   bool SameAs(const KELPatternVisu& other) const override;
 
  private:
-  int kind_;
-  std::vector<Hatching> hatchings_;
+  int _kind;
+  std::vector<Hatching> _hatchings;
 };
 
 // A solid fill of one colour.
 class KELSolidPattern : public KELPatternVisu {
  public:
-  KELSolidPattern(unsigned char r, unsigned char g, unsigned char b) : r_(r), g_(g), b_(b) {}
+  KELSolidPattern(unsigned char r, unsigned char g, unsigned char b) : _r(r), _g(g), _b(b) {}
   KELPatternVisu* Clone() const override { return new KELSolidPattern(*this); }
-  unsigned char GetRed() const { return r_; }
-  unsigned char GetGreen() const { return g_; }
-  unsigned char GetBlue() const { return b_; }
+  unsigned char GetRed() const { return _r; }
+  unsigned char GetGreen() const { return _g; }
+  unsigned char GetBlue() const { return _b; }
 
  protected:
   bool SameAs(const KELPatternVisu& other) const override;
 
  private:
-  unsigned char r_, g_, b_;
+  unsigned char _r, _g, _b;
 };
 
 // The short text of a pattern, for people and programs: "hatch 45° pitch 3" (hatchings joined by

@@ -17,21 +17,21 @@ class CastCache {
   // The entry of the type and interface; *found tells whether it was there.
   std::ptrdiff_t* Find(const std::type_info* type, const KELIID& iid, bool& found) {
     found = false;
-    if (entries_.empty()) return nullptr;
-    std::size_t i = Hash(type, iid) & (entries_.size() - 1);
-    while (entries_[i].type) {
-      if (entries_[i].type == type && entries_[i].iid == iid) {
+    if (_entries.empty()) return nullptr;
+    std::size_t i = Hash(type, iid) & (_entries.size() - 1);
+    while (_entries[i].type) {
+      if (_entries[i].type == type && _entries[i].iid == iid) {
         found = true;
-        return &entries_[i].offset;
+        return &_entries[i].offset;
       }
-      i = (i + 1) & (entries_.size() - 1);
+      i = (i + 1) & (_entries.size() - 1);
     }
     return nullptr;
   }
   void Add(const std::type_info* type, const KELIID& iid, std::ptrdiff_t offset) {
-    if (2 * (count_ + 1) > entries_.size()) Grow();
+    if (2 * (_count + 1) > _entries.size()) Grow();
     Place(Entry{type, iid, offset});
-    ++count_;
+    ++_count;
   }
 
  private:
@@ -46,18 +46,18 @@ class CastCache {
     return static_cast<std::size_t>(h >> 24);
   }
   void Place(const Entry& e) {
-    std::size_t i = Hash(e.type, e.iid) & (entries_.size() - 1);
-    while (entries_[i].type) i = (i + 1) & (entries_.size() - 1);
-    entries_[i] = e;
+    std::size_t i = Hash(e.type, e.iid) & (_entries.size() - 1);
+    while (_entries[i].type) i = (i + 1) & (_entries.size() - 1);
+    _entries[i] = e;
   }
   void Grow() {
-    std::vector<Entry> old = std::move(entries_);
-    entries_.assign(old.empty() ? 256 : 2 * old.size(), Entry{});
+    std::vector<Entry> old = std::move(_entries);
+    _entries.assign(old.empty() ? 256 : 2 * old.size(), Entry{});
     for (const Entry& e : old)
       if (e.type) Place(e);
   }
-  std::vector<Entry> entries_;
-  std::size_t count_ = 0;
+  std::vector<Entry> _entries;
+  std::size_t _count = 0;
 };
 
 void* CastTo(KELBaseUnknown* object, const KELIID& iid) {
@@ -93,13 +93,13 @@ KEL_REGISTER_INTERFACE(KELBaseUnknown);
 KELBaseUnknown::KELBaseUnknown() = default;
 
 KELBaseUnknown::~KELBaseUnknown() {
-  if (extras_ && extras_->anchor) extras_->anchor->object = nullptr;
+  if (_extras && _extras->anchor) _extras->anchor->object = nullptr;
   DestroyExtensions();
 }
 
 KELBaseUnknown::Extras& KELBaseUnknown::TheExtras() {
-  if (!extras_) extras_ = std::make_unique<Extras>();
-  return *extras_;
+  if (!_extras) _extras = std::make_unique<Extras>();
+  return *_extras;
 }
 
 const KELMetaClass* KELBaseUnknown::GetMetaObject() const { return &MetaObject(); }
@@ -107,22 +107,22 @@ const char* KELBaseUnknown::IsA() const { return GetMetaObject()->Name(); }
 int KELBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className) ? 1 : 0; }
 
 unsigned long KELBaseUnknown::AddRef() {
-  if (dataExtension_ && Extended()) return Extended()->AddRef();
-  return ++refs_;
+  if (_dataExtension && Extended()) return Extended()->AddRef();
+  return ++_refs;
 }
 
 unsigned long KELBaseUnknown::Release() {
-  if (dataExtension_ && Extended()) return Extended()->Release();
-  if (--refs_ > 0) return refs_;
+  if (_dataExtension && Extended()) return Extended()->Release();
+  if (--_refs > 0) return _refs;
   // Hold a guard reference while the extensions die: they may query this object.
-  refs_ = 1;
+  _refs = 1;
   DestroyObject();
   return 0;
 }
 
 void KELBaseUnknown::DestroyObject() {
-  destroying_ = true;
-  if (extras_ && extras_->anchor) extras_->anchor->object = nullptr;
+  _destroying = true;
+  if (_extras && _extras->anchor) _extras->anchor->object = nullptr;
   DestroyExtensions();
   KELBaseUnknown* held = Extended();  // a code extension keeps its extended object alive
   delete this;
@@ -130,8 +130,8 @@ void KELBaseUnknown::DestroyObject() {
 }
 
 unsigned long KELBaseUnknown::GetRefCount() const {
-  if (dataExtension_ && Extended()) return Extended()->GetRefCount();
-  return refs_;
+  if (_dataExtension && Extended()) return Extended()->GetRefCount();
+  return _refs;
 }
 
 KELBaseUnknown* KELBaseUnknown::GetImpl(int) {
@@ -140,10 +140,10 @@ KELBaseUnknown* KELBaseUnknown::GetImpl(int) {
 }
 
 void KELBaseUnknown::DestroyExtensions() {
-  destroying_ = true;
-  while (extras_ && !extras_->dataExtensions.empty()) {
-    KELBaseUnknown* ext = extras_->dataExtensions.back().second;
-    extras_->dataExtensions.pop_back();
+  _destroying = true;
+  while (_extras && !_extras->dataExtensions.empty()) {
+    KELBaseUnknown* ext = _extras->dataExtensions.back().second;
+    _extras->dataExtensions.pop_back();
     delete ext;
   }
 }
@@ -152,7 +152,7 @@ std::shared_ptr<KELWeakAnchor> KELBaseUnknown::Anchor() {
   KELBaseUnknown* impl = GetImpl(0);
   if (impl != this) return impl->Anchor();
   Extras& extras = TheExtras();
-  if (!extras.anchor) extras.anchor = std::make_shared<KELWeakAnchor>(KELWeakAnchor{destroying_ ? nullptr : this});
+  if (!extras.anchor) extras.anchor = std::make_shared<KELWeakAnchor>(KELWeakAnchor{_destroying ? nullptr : this});
   return extras.anchor;
 }
 
@@ -188,21 +188,21 @@ HRESULT KELBaseUnknown::QueryInterface(const KELIID& iid, void** out) {
 }
 
 void* KELBaseUnknown::QueryExtension(const KELIID& iid) {
-  if (destroying_) return nullptr;
+  if (_destroying) return nullptr;
   // The casts below answer nothing for an interface the dictionary does not know; an extension
   // is made only for a known one.
   if (const KELExtensionInfo* ext = KELExtensionRegistry::FindForClass(GetMetaObject(), iid)) {
     if (ext->meta->Kind() == KELClassKind::DataExtension) {
       KELBaseUnknown* instance = nullptr;
-      if (extras_)
-        for (auto& [meta, obj] : extras_->dataExtensions)
+      if (_extras)
+        for (auto& [meta, obj] : _extras->dataExtensions)
           if (meta == ext->meta) instance = obj;
       if (!instance) {
         if (!KELInterfaceDictionary::Find(iid)) return nullptr;
         instance = ext->make();
         if (!instance) return nullptr;
         instance->TheExtras().extended = this;
-        instance->dataExtension_ = true;
+        instance->_dataExtension = true;
         TheExtras().dataExtensions.emplace_back(ext->meta, instance);
       }
       void* p = CastTo(instance, iid);  // the offset remembered per class, as for the object's own
@@ -242,15 +242,15 @@ bool KELOffersInterface(KELBaseUnknown* object, const KELIID& iid) {
   return true;
 }
 
-KELInterfaceSet::KELInterfaceSet(std::vector<KELIID> iids) : iids_(std::move(iids)) {
+KELInterfaceSet::KELInterfaceSet(std::vector<KELIID> iids) : _iids(std::move(iids)) {
   static int made = 0;
-  id_ = made++;
-  if (iids_.size() > 64) iids_.resize(64);
+  _id = made++;
+  if (_iids.size() > 64) _iids.resize(64);
 }
 
 unsigned long long KELInterfaceSet::Bit(const KELIID& iid) const {
-  for (std::size_t i = 0; i < iids_.size(); ++i)
-    if (iids_[i] == iid) return 1ull << i;
+  for (std::size_t i = 0; i < _iids.size(); ++i)
+    if (_iids[i] == iid) return 1ull << i;
   return 0;
 }
 
@@ -262,5 +262,5 @@ unsigned long long KELBaseUnknown::OfferedInterfaces(const KELInterfaceSet& set)
 }
 
 KELBaseUnknown_WR::KELBaseUnknown_WR(KELBaseUnknown* object) {
-  if (object) anchor_ = object->Anchor();
+  if (object) _anchor = object->Anchor();
 }

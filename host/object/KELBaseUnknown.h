@@ -39,16 +39,16 @@ class KELInterfaceSet {
  public:
   KELInterfaceSet(std::initializer_list<KELIID> iids) : KELInterfaceSet(std::vector<KELIID>(iids)) {}
   explicit KELInterfaceSet(std::vector<KELIID> iids);
-  int Size() const { return static_cast<int>(iids_.size()); }
-  const KELIID& operator[](int i) const { return iids_[static_cast<std::size_t>(i)]; }
+  int Size() const { return static_cast<int>(_iids.size()); }
+  const KELIID& operator[](int i) const { return _iids[static_cast<std::size_t>(i)]; }
   // Distinct for every set made, from 0: objects may keep what they learnt about a set by it.
-  int Id() const { return id_; }
+  int Id() const { return _id; }
   // The bit of an interface of the set (0 when it is not in the set).
   unsigned long long Bit(const KELIID& iid) const;
 
  private:
-  std::vector<KELIID> iids_;
-  int id_;
+  std::vector<KELIID> _iids;
+  int _id;
 };
 
 struct KELWeakAnchor {
@@ -107,12 +107,12 @@ class KELBaseUnknown {
     KELBaseUnknown* extended = nullptr;
   };
   Extras& TheExtras();
-  KELBaseUnknown* Extended() const { return extras_ ? extras_->extended : nullptr; }
+  KELBaseUnknown* Extended() const { return _extras ? _extras->extended : nullptr; }
 
-  unsigned refs_ = 1;
-  bool destroying_ = false;
-  bool dataExtension_ = false;
-  std::unique_ptr<Extras> extras_;
+  unsigned _refs = 1;
+  bool _destroying = false;
+  bool _dataExtension = false;
+  std::unique_ptr<Extras> _extras;
 };
 
 // Smart handle of an interface: made from another object it queries the interface; it releases
@@ -126,46 +126,46 @@ class KELVar {
   KELVar(J* object) {  // NOLINT: implicit like the host's handles
     if (!object) return;
     if constexpr (std::is_base_of_v<I, J>) {
-      p_ = object;
-      p_->AddRef();
+      _p = object;
+      _p->AddRef();
     } else {
       void* out = nullptr;
-      if (SUCCEEDED(object->QueryInterface(I::ClassId(), &out))) p_ = static_cast<I*>(out);
+      if (SUCCEEDED(object->QueryInterface(I::ClassId(), &out))) _p = static_cast<I*>(out);
     }
   }
-  KELVar(const KELVar& other) : p_(other.p_) {
-    if (p_) p_->AddRef();
+  KELVar(const KELVar& other) : _p(other._p) {
+    if (_p) _p->AddRef();
   }
-  KELVar(KELVar&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+  KELVar(KELVar&& other) noexcept : _p(other._p) { other._p = nullptr; }
   template <class J>
   KELVar(const KELVar<J>& other) : KELVar(other.get()) {}
   ~KELVar() { Reset(); }
   KELVar& operator=(KELVar other) noexcept {
-    std::swap(p_, other.p_);
+    std::swap(_p, other._p);
     return *this;
   }
 
   // Takes over one reference the caller already owns.
   static KELVar Adopt(I* p) {
     KELVar v;
-    v.p_ = p;
+    v._p = p;
     return v;
   }
-  I* Detach() { return std::exchange(p_, nullptr); }
+  I* Detach() { return std::exchange(_p, nullptr); }
   void Reset() {
-    if (p_) std::exchange(p_, nullptr)->Release();
+    if (_p) std::exchange(_p, nullptr)->Release();
   }
 
-  I* get() const { return p_; }
-  I* operator->() const { return p_; }
-  I& operator*() const { return *p_; }
-  operator I*() const { return p_; }  // NOLINT
-  explicit operator bool() const { return p_ != nullptr; }
-  bool operator!() const { return p_ == nullptr; }
-  friend bool operator==(const KELVar& v, std::nullptr_t) { return v.p_ == nullptr; }
+  I* get() const { return _p; }
+  I* operator->() const { return _p; }
+  I& operator*() const { return *_p; }
+  operator I*() const { return _p; }  // NOLINT
+  explicit operator bool() const { return _p != nullptr; }
+  bool operator!() const { return _p == nullptr; }
+  friend bool operator==(const KELVar& v, std::nullptr_t) { return v._p == nullptr; }
 
  private:
-  I* p_ = nullptr;
+  I* _p = nullptr;
 };
 
 #define KEL_DECLARE_VAR(I) using I##_var = KELVar<I>
@@ -190,13 +190,13 @@ class KELBaseUnknown_WR {
   KELBaseUnknown_WR() = default;
   explicit KELBaseUnknown_WR(KELBaseUnknown* object);
   // The object, no reference added, or null once it died.
-  KELBaseUnknown* Get() const { return anchor_ ? anchor_->object : nullptr; }
+  KELBaseUnknown* Get() const { return _anchor ? _anchor->object : nullptr; }
   bool IsAlive() const { return Get() != nullptr; }
   // Two weak references are equal when they were made of the same object.
-  friend bool operator==(const KELBaseUnknown_WR& a, const KELBaseUnknown_WR& b) { return a.anchor_ == b.anchor_; }
+  friend bool operator==(const KELBaseUnknown_WR& a, const KELBaseUnknown_WR& b) { return a._anchor == b._anchor; }
 
  private:
-  std::shared_ptr<KELWeakAnchor> anchor_;
+  std::shared_ptr<KELWeakAnchor> _anchor;
 };
 
 // Helpers for registering extensions and their factories.

@@ -53,20 +53,20 @@ std::string KELIID::ToString() const {
 
 KELMetaClass::KELMetaClass(const char* name, const char* baseName, KELClassKind kind, const char* framework,
                            const char* extendedClass)
-    : name_(name), baseName_(baseName), kind_(kind), framework_(framework), extended_(extendedClass) {}
+    : _name(name), _baseName(baseName), _kind(kind), _framework(framework), _extended(extendedClass) {}
 
 const KELMetaClass* KELMetaClass::Base() const {
   // Resolved lazily: a base may be registered after its subclass.
-  if (!base_ && baseName_ && std::strcmp(baseName_, name_) != 0) base_ = Find(baseName_);
-  return base_;
+  if (!_base && _baseName && std::strcmp(_baseName, _name) != 0) _base = Find(_baseName);
+  return _base;
 }
 
 bool KELMetaClass::IsAKindOf(const char* className) const {
   if (!className) return false;
   for (const KELMetaClass* m = this; m; m = m->Base()) {
-    if (std::strcmp(m->name_, className) == 0) return true;
+    if (std::strcmp(m->_name, className) == 0) return true;
     // A base not loaded (yet) still counts by its name.
-    if (!m->Base() && m->baseName_ && std::strcmp(m->baseName_, className) == 0) return true;
+    if (!m->Base() && m->_baseName && std::strcmp(m->_baseName, className) == 0) return true;
   }
   return false;
 }

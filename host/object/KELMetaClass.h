@@ -16,11 +16,11 @@ class KELMetaClass {
   KELMetaClass(const char* name, const char* baseName, KELClassKind kind, const char* framework,
                const char* extendedClass = nullptr);
 
-  const char* Name() const { return name_; }
-  const char* BaseName() const { return baseName_; }
-  KELClassKind Kind() const { return kind_; }
-  const char* Framework() const { return framework_; }
-  const char* ExtendedClass() const { return extended_; }
+  const char* Name() const { return _name; }
+  const char* BaseName() const { return _baseName; }
+  KELClassKind Kind() const { return _kind; }
+  const char* Framework() const { return _framework; }
+  const char* ExtendedClass() const { return _extended; }
   // The registered meta-class of the base, or nullptr (unregistered or root).
   const KELMetaClass* Base() const;
   // True when this class or one of its bases has the given name.
@@ -30,12 +30,12 @@ class KELMetaClass {
   static std::vector<const KELMetaClass*> All();
 
  private:
-  const char* name_;
-  const char* baseName_;
-  KELClassKind kind_;
-  const char* framework_;
-  const char* extended_;
-  mutable const KELMetaClass* base_ = nullptr;
+  const char* _name;
+  const char* _baseName;
+  KELClassKind _kind;
+  const char* _framework;
+  const char* _extended;
+  mutable const KELMetaClass* _base = nullptr;
 };
 
 // Registers a meta-class at load time (a static object of the defining file).

@@ -27,18 +27,18 @@ KELCallback KELCallbackManager::AddCallback(KELEventSubscriber* subscriber, cons
                                             KELCallbackFunction fn, KELSubscriberData data) {
   if (!notificationClass || !fn) return 0;
   KELCallback id = NextCallbackId();
-  entries_.push_back(Entry{id, subscriber, notificationClass, std::move(fn), data});
+  _entries.push_back(Entry{id, subscriber, notificationClass, std::move(fn), data});
   if (subscriber) subscriber->Track(this);
   return id;
 }
 
 int KELCallbackManager::RemoveCallback(KELCallback callback) {
-  auto n = std::erase_if(entries_, [&](const Entry& e) { return e.id == callback; });
+  auto n = std::erase_if(_entries, [&](const Entry& e) { return e.id == callback; });
   return static_cast<int>(n);
 }
 
 int KELCallbackManager::RemoveCallbacksOn(const char* notificationClass, KELEventSubscriber* subscriber) {
-  auto n = std::erase_if(entries_, [&](const Entry& e) {
+  auto n = std::erase_if(_entries, [&](const Entry& e) {
     return e.subscriber == subscriber && (!notificationClass || e.notificationClass == notificationClass);
   });
   return static_cast<int>(n);
@@ -49,12 +49,12 @@ int KELCallbackManager::DispatchCallbacks(KELNotification* notification, KELBase
   // Keep this manager alive through callbacks that destroy its publisher.
   std::shared_ptr<KELCallbackManager> self = weak_from_this().lock();
   std::vector<KELCallback> ids;
-  for (const Entry& e : entries_)
+  for (const Entry& e : _entries)
     if (Matches(notification, e.notificationClass)) ids.push_back(e.id);
   int called = 0;
   for (KELCallback id : ids) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
-    if (it == entries_.end()) continue;  // removed by an earlier callback
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == id; });
+    if (it == _entries.end()) continue;  // removed by an earlier callback
     KELCallbackFunction fn = it->fn;      // the entry may go away while it runs
     KELCallbackEvent event{this, sender, notification, it->data, id};
     fn(event);
@@ -64,7 +64,7 @@ int KELCallbackManager::DispatchCallbacks(KELNotification* notification, KELBase
 }
 
 int KELCallbackManager::CountCallbacks(const char* notificationClass) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+  return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
     return !notificationClass || e.notificationClass == notificationClass;
   }));
 }
@@ -72,20 +72,20 @@ int KELCallbackManager::CountCallbacks(const char* notificationClass) const {
 KELEventSubscriber::KELEventSubscriber() = default;
 
 KELEventSubscriber::~KELEventSubscriber() {
-  for (auto& weak : subscribedTo_)
+  for (auto& weak : _subscribedTo)
     if (auto manager = weak.lock()) manager->RemoveCallbacksOn(nullptr, this);
 }
 
 KELCallbackManager* KELEventSubscriber::GetCallbackManager() {
-  if (!manager_) manager_ = std::make_shared<KELCallbackManager>();
-  return manager_.get();
+  if (!_manager) _manager = std::make_shared<KELCallbackManager>();
+  return _manager.get();
 }
 
 void KELEventSubscriber::Track(KELCallbackManager* manager) {
-  for (auto& weak : subscribedTo_)
+  for (auto& weak : _subscribedTo)
     if (weak.lock().get() == manager) return;
-  std::erase_if(subscribedTo_, [](const std::weak_ptr<KELCallbackManager>& w) { return w.expired(); });
-  subscribedTo_.push_back(manager->weak_from_this());
+  std::erase_if(_subscribedTo, [](const std::weak_ptr<KELCallbackManager>& w) { return w.expired(); });
+  _subscribedTo.push_back(manager->weak_from_this());
 }
 
 KELCallback KELEventSubscriber::AddCallback(KELEventSubscriber* publisher, const char* notificationClass,
@@ -103,8 +103,8 @@ KELCallback KELEventSubscriber::AddCallback(KELCallbackManager* manager, const c
 }
 
 int KELEventSubscriber::RemoveCallbacksOn(KELEventSubscriber* publisher, const char* notificationClass) {
-  if (!publisher || !publisher->manager_) return 0;
-  return publisher->manager_->RemoveCallbacksOn(notificationClass, this);
+  if (!publisher || !publisher->_manager) return 0;
+  return publisher->_manager->RemoveCallbacksOn(notificationClass, this);
 }
 
 int KELEventSubscriber::RemoveCallbacksOn(KELCallbackManager* manager, const char* notificationClass) {
@@ -112,6 +112,6 @@ int KELEventSubscriber::RemoveCallbacksOn(KELCallbackManager* manager, const cha
 }
 
 int KELEventSubscriber::DispatchCallbacks(KELNotification* notification) {
-  if (!manager_) return 0;
-  return manager_->DispatchCallbacks(notification, this);
+  if (!_manager) return 0;
+  return _manager->DispatchCallbacks(notification, this);
 }

@@ -56,7 +56,7 @@ class KELCallbackManager : public std::enable_shared_from_this<KELCallbackManage
     KELCallbackFunction fn;
     KELSubscriberData data;
   };
-  std::vector<Entry> entries_;
+  std::vector<Entry> _entries;
 };
 
 // An object that can subscribe to notifications and publish its own.
@@ -80,8 +80,8 @@ class KELEventSubscriber : public virtual KELBaseUnknown {
 
  private:
   friend class KELCallbackManager;
-  std::shared_ptr<KELCallbackManager> manager_;
+  std::shared_ptr<KELCallbackManager> _manager;
   // Managers this object subscribed to, so that its callbacks die with it.
-  std::vector<std::weak_ptr<KELCallbackManager>> subscribedTo_;
+  std::vector<std::weak_ptr<KELCallbackManager>> _subscribedTo;
   void Track(KELCallbackManager* manager);
 };

@@ -223,19 +223,19 @@ KELSysPreferenceRepository* KELSysPreferenceRepository::GetPreferenceRepository(
   return (repositories[name] = std::move(repository)).get();
 }
 
-KELSysPreferenceRepository::KELSysPreferenceRepository(std::string name) : name_(std::move(name)) {}
+KELSysPreferenceRepository::KELSysPreferenceRepository(std::string name) : _name(std::move(name)) {}
 
 std::string KELSysPreferenceRepository::GetFilePath() const {
   std::string folder = GetSettingsFolder();
   if (folder.empty()) return {};
-  return (fs::path(folder) / (name_ + kExtension)).string();
+  return (fs::path(folder) / (_name + kExtension)).string();
 }
 
 // ---- reading the file ----
 
 void KELSysPreferenceRepository::Load() {
-  values_.clear();
-  damaged_ = false;
+  _values.clear();
+  _damaged = false;
   std::string path = GetFilePath();
   if (path.empty()) return;
   std::error_code ec;
@@ -244,8 +244,8 @@ void KELSysPreferenceRepository::Load() {
   if (ec || status.type() == fs::file_type::not_found) return;  // first session: nothing saved yet
   auto fail = [&](const std::string& why) {
     Report("the file " + path + " " + why + "; default values are used");
-    values_.clear();
-    damaged_ = true;
+    _values.clear();
+    _damaged = true;
   };
   if (status.type() != fs::file_type::regular) return fail("is not a file");
   std::ifstream in(path, std::ios::binary);
@@ -287,7 +287,7 @@ void KELSysPreferenceRepository::Load() {
   }
   if (in.bad()) return fail("cannot be read");
   if (!closed) return fail("is incomplete");
-  values_ = std::move(read);
+  _values = std::move(read);
 }
 
 // ---- values ----
@@ -295,8 +295,8 @@ void KELSysPreferenceRepository::Load() {
 template <class T>
 int KELSysPreferenceRepository::Read(const char* key, T* values, int count) const {
   if (!key || !values || count < 1) return 0;
-  auto it = values_.find(key);
-  if (it == values_.end()) return 0;
+  auto it = _values.find(key);
+  if (it == _values.end()) return 0;
   const auto* stored = std::get_if<std::vector<T>>(&it->second);
   if (!stored || static_cast<int>(stored->size()) != count) return 0;
   for (int i = 0; i < count; ++i) values[i] = (*stored)[static_cast<std::size_t>(i)];
@@ -311,8 +311,8 @@ int KELSysPreferenceRepository::ReadAttr(const char* key, double* values, int co
 }
 int KELSysPreferenceRepository::ReadAttr(const char* key, KELUnicodeString& value) const {
   if (!key) return 0;
-  auto it = values_.find(key);
-  if (it == values_.end()) return 0;
+  auto it = _values.find(key);
+  if (it == _values.end()) return 0;
   const auto* stored = std::get_if<std::string>(&it->second);
   if (!stored) return 0;
   value = KELUnicodeString(*stored);
@@ -321,34 +321,34 @@ int KELSysPreferenceRepository::ReadAttr(const char* key, KELUnicodeString& valu
 
 int KELSysPreferenceRepository::WriteAttr(const char* key, const int* values, int count) {
   if (!key || !*key || !values || count < 1) return 0;
-  values_[key] = std::vector<int>(values, values + count);
+  _values[key] = std::vector<int>(values, values + count);
   return count;
 }
 int KELSysPreferenceRepository::WriteAttr(const char* key, const double* values, int count) {
   if (!key || !*key || !values || count < 1) return 0;
   for (int i = 0; i < count; ++i)
     if (!std::isfinite(values[i])) return 0;
-  values_[key] = std::vector<double>(values, values + count);
+  _values[key] = std::vector<double>(values, values + count);
   return count;
 }
 int KELSysPreferenceRepository::WriteAttr(const char* key, const KELUnicodeString& value) {
   if (!key || !*key) return 0;
-  values_[key] = value.str();
+  _values[key] = value.str();
   return 1;
 }
-int KELSysPreferenceRepository::RemoveAttr(const char* key) { return key ? static_cast<int>(values_.erase(key)) : 0; }
+int KELSysPreferenceRepository::RemoveAttr(const char* key) { return key ? static_cast<int>(_values.erase(key)) : 0; }
 
 // ---- saving ----
 
 HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
   std::string target = path && *path ? std::string(path) : GetFilePath();
   if (target.empty()) {
-    Report("no settings folder; \"" + name_ + "\" is not saved");
+    Report("no settings folder; \"" + _name + "\" is not saved");
     return E_FAIL;
   }
   std::ostringstream text;
   text << kHeader << '\n';
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : _values) {
     text << Escape(key);
     if (const auto* ints = std::get_if<std::vector<int>>(&value)) {
       text << "\ti";
@@ -362,7 +362,7 @@ HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
     }
     text << '\n';
   }
-  text << "end\t" << values_.size() << '\n';
+  text << "end\t" << _values.size() << '\n';
 
   std::error_code ec;
   fs::path file(target);
@@ -371,7 +371,7 @@ HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
   // not a file the host wrote stays as it is.
   fs::file_type type = fs::symlink_status(file, ec).type();
   if (type != fs::file_type::not_found && type != fs::file_type::regular) {
-    Report("the file " + target + " is not a regular file; it is left as it is and \"" + name_ + "\" is not saved");
+    Report("the file " + target + " is not a regular file; it is left as it is and \"" + _name + "\" is not saved");
     return E_FAIL;
   }
   RemoveStaleTemporaries(file);
@@ -381,7 +381,7 @@ HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
     return E_FAIL;
   }
   bool ownFile = !(path && *path);
-  if (ownFile && damaged_ && type == fs::file_type::regular) {
+  if (ownFile && _damaged && type == fs::file_type::regular) {
     fs::path aside = SetAside(file);
     if (aside.empty()) {
       fs::remove(temporary, ec);
@@ -396,6 +396,6 @@ HRESULT KELSysPreferenceRepository::SaveRepository(const char* path) {
     Report("the file " + target + " cannot be replaced");
     return E_FAIL;
   }
-  if (ownFile) damaged_ = false;
+  if (ownFile) _damaged = false;
   return S_OK;
 }

@@ -39,7 +39,7 @@ class KELSysPreferenceRepository {
   // reads the files again (a restart of the host).
   static void CloseAll();
 
-  const std::string& GetName() const { return name_; }
+  const std::string& GetName() const { return _name; }
   // The file the repository is kept in (empty without a settings folder).
   std::string GetFilePath() const;
 
@@ -54,7 +54,7 @@ class KELSysPreferenceRepository {
   int WriteAttr(const char* key, const double* values, int count);
   int WriteAttr(const char* key, const KELUnicodeString& value);
   int RemoveAttr(const char* key);
-  int GetAttrCount() const { return static_cast<int>(values_.size()); }
+  int GetAttrCount() const { return static_cast<int>(_values.size()); }
 
   // Writes the repository to its file (or to path when given). S_OK, or E_FAIL with a report in
   // the error log when the file cannot be written; the previous file then stays as it was.
@@ -67,7 +67,7 @@ class KELSysPreferenceRepository {
   template <class T>
   int Read(const char* key, T* values, int count) const;
 
-  std::string name_;
-  std::map<std::string, Value> values_;
-  bool damaged_ = false;  // the file could not be read back; keep it aside before overwriting
+  std::string _name;
+  std::map<std::string, Value> _values;
+  bool _damaged = false;  // the file could not be read back; keep it aside before overwriting
 };

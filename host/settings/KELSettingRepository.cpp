@@ -71,7 +71,7 @@ struct KELSettingRepositoryTable {
 };
 
 KELSettingRepository::KELSettingRepository(const char* name, std::map<std::string, Value> defaults)
-    : name_(name), defaults_(std::move(defaults)), values_(defaults_) {}
+    : _name(name), _defaults(std::move(defaults)), _values(_defaults) {}
 KELSettingRepository::~KELSettingRepository() = default;
 
 const char* KELSettingRepository::Repository_Modified() { return "KELRepositoryModifiedNotification"; }
@@ -80,19 +80,19 @@ KELSettingRepository* KELSettingRepository::GetRepository(const char* name, int,
   if (!name) return nullptr;
   auto& table = KELSettingRepositoryTable::Get().repositories;
   auto it = table.find(name);
-  if (it == table.end() || !it->second->available_) return nullptr;
+  if (it == table.end() || !it->second->_available) return nullptr;
   return it->second;
 }
 
 void KELSettingRepository::SetAvailable(const char* name, bool available) {
   if (!name) return;
   auto& table = KELSettingRepositoryTable::Get().repositories;
-  if (auto it = table.find(name); it != table.end()) it->second->available_ = available;
+  if (auto it = table.find(name); it != table.end()) it->second->_available = available;
 }
 
 void KELSettingRepository::ResetAll() {
   for (auto& [name, repository] : KELSettingRepositoryTable::Get().repositories) {
-    repository->available_ = true;
+    repository->_available = true;
     repository->ResetToDefaults();
   }
 }
@@ -100,8 +100,8 @@ void KELSettingRepository::ResetAll() {
 template <class T>
 int KELSettingRepository::Read(const char* name, T* values, int count) const {
   if (!name || !values || count < 1) return 0;
-  auto it = values_.find(name);
-  if (it == values_.end()) return 0;
+  auto it = _values.find(name);
+  if (it == _values.end()) return 0;
   const auto* stored = std::get_if<std::vector<T>>(&it->second);
   if (!stored || static_cast<int>(stored->size()) != count) return 0;
   for (int i = 0; i < count; ++i) values[i] = (*stored)[static_cast<std::size_t>(i)];
@@ -114,8 +114,8 @@ int KELSettingRepository::ReadAttr(const char* name, double* values, int count) 
 }
 int KELSettingRepository::ReadAttr(const char* name, KELString& value) const {
   if (!name) return 0;
-  auto it = values_.find(name);
-  if (it == values_.end()) return 0;
+  auto it = _values.find(name);
+  if (it == _values.end()) return 0;
   const auto* stored = std::get_if<std::string>(&it->second);
   if (!stored) return 0;
   value = KELString(*stored);
@@ -124,7 +124,7 @@ int KELSettingRepository::ReadAttr(const char* name, KELString& value) const {
 
 int KELSettingRepository::Store(const char* name, Value value) {
   if (!name || !*name) return 0;
-  auto& slot = values_[name];
+  auto& slot = _values[name];
   if (slot == value) return 1;
   slot = std::move(value);
   KELRepositoryModifiedNotification n(KELListValKELString{KELString(name)});
@@ -152,13 +152,13 @@ void KELSettingRepository::Announce(const KELListValKELString& names) {
 
 void KELSettingRepository::ResetToDefaults() {
   KELListValKELString changed;
-  for (auto& [name, value] : values_) {
-    auto d = defaults_.find(name);
-    if (d == defaults_.end() || !(d->second == value)) changed.Append(KELString(name));
+  for (auto& [name, value] : _values) {
+    auto d = _defaults.find(name);
+    if (d == _defaults.end() || !(d->second == value)) changed.Append(KELString(name));
   }
-  for (auto& [name, value] : defaults_)
-    if (!values_.count(name)) changed.Append(KELString(name));
-  values_ = defaults_;
+  for (auto& [name, value] : _defaults)
+    if (!_values.count(name)) changed.Append(KELString(name));
+  _values = _defaults;
   if (changed.IsEmpty()) return;
   KELRepositoryModifiedNotification n(std::move(changed));
   DispatchCallbacks(&n);

@@ -16,11 +16,11 @@ class KELRepositoryModifiedNotification : public KELNotification {
   KEL_DECLARE_CLASS
  public:
   explicit KELRepositoryModifiedNotification(KELListValKELString names)
-      : KELNotification(0), names_(std::move(names)) {}
-  const KELListValKELString& GetAttributeNames() const { return names_; }
+      : KELNotification(0), _names(std::move(names)) {}
+  const KELListValKELString& GetAttributeNames() const { return _names; }
 
  private:
-  KELListValKELString names_;
+  KELListValKELString _names;
 };
 
 class KELSettingRepository : public KELEventSubscriber {
@@ -33,7 +33,7 @@ class KELSettingRepository : public KELEventSubscriber {
   // Class name of the notification published after a change.
   static const char* Repository_Modified();
 
-  const KELString& GetName() const { return name_; }
+  const KELString& GetName() const { return _name; }
 
   // Reads count values of the setting into values. Answers the number of values read; a setting
   // the repository does not know, or one of another type or size, answers 0 and leaves values as
@@ -69,10 +69,10 @@ class KELSettingRepository : public KELEventSubscriber {
   int Read(const char* name, T* values, int count) const;
   int Store(const char* name, Value value);
 
-  KELString name_;
-  std::map<std::string, Value> defaults_;
-  std::map<std::string, Value> values_;
-  bool available_ = true;
+  KELString _name;
+  std::map<std::string, Value> _defaults;
+  std::map<std::string, Value> _values;
+  bool _available = true;
 };
 
 // The system-level access to the same repositories.

@@ -2,48 +2,48 @@
 
 #include "KELUndo.h"
 
-KELDrwFaults::KELDrwFaults(KELDrwElement* element) : hook_(dynamic_cast<Hook*>(element->GetHook())) {
-  if (hook_) return;
+KELDrwFaults::KELDrwFaults(KELDrwElement* element) : _hook(dynamic_cast<Hook*>(element->GetHook())) {
+  if (_hook) return;
   auto hook = std::make_unique<Hook>();
-  hook_ = hook.get();
+  _hook = hook.get();
   element->SetHook(std::move(hook));
 }
 
 KELDrwFaults& KELDrwFaults::SetAnswer(KELDrwAnswer answer) {
   KELUndoStack::Get().NoteChange();
-  hook_->answer_ = answer;
+  _hook->_answer = answer;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::SetAttributeAnswer(const std::string& attribute, KELDrwAnswer answer) {
   KELUndoStack::Get().NoteChange();
-  hook_->attributeAnswers_[attribute] = answer;
+  _hook->_attributeAnswers[attribute] = answer;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::Withdraw(unsigned interfaces) {
   KELUndoStack::Get().NoteChange();
-  hook_->withdrawn_ |= interfaces;
+  _hook->_withdrawn |= interfaces;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::SetRefreshFails(bool fails) {
   KELUndoStack::Get().NoteChange();
-  hook_->refreshFails_ = fails;
+  _hook->_refreshFails = fails;
   return *this;
 }
 
 KELDrwFaults& KELDrwFaults::SetReportsNull(bool isNull) {
   KELUndoStack::Get().NoteChange();
-  hook_->reportsNull_ = isNull;
+  _hook->_reportsNull = isNull;
   return *this;
 }
 
-int KELDrwFaults::GetRefreshCount() const { return hook_->refreshCount_; }
+int KELDrwFaults::GetRefreshCount() const { return _hook->_refreshCount; }
 
 HRESULT KELDrwFaults::Hook::ReadStatus(const char* attribute) const {
-  KELDrwAnswer a = answer_;
-  if (auto it = attributeAnswers_.find(attribute); it != attributeAnswers_.end()) a = it->second;
+  KELDrwAnswer a = _answer;
+  if (auto it = _attributeAnswers.find(attribute); it != _attributeAnswers.end()) a = it->second;
   switch (a) {
     case KELDrwAnswer::Normal: return KELStatusOK;
     case KELDrwAnswer::ReadOnly: return KELStatusReadOnly;
@@ -60,26 +60,26 @@ HRESULT KELDrwFaults::Hook::WriteStatus(const char* attribute) const {
 }
 
 HRESULT KELDrwFaults::Hook::Refresh() {
-  if (refreshFails_) return E_FAIL;
-  ++refreshCount_;
+  if (_refreshFails) return E_FAIL;
+  ++_refreshCount;
   return S_OK;
 }
 
-KELDrwStandardFaults::KELDrwStandardFaults(KELDrwStandard* standard) : hook_(dynamic_cast<Hook*>(standard->GetHook())) {
-  if (hook_) return;
+KELDrwStandardFaults::KELDrwStandardFaults(KELDrwStandard* standard) : _hook(dynamic_cast<Hook*>(standard->GetHook())) {
+  if (_hook) return;
   auto hook = std::make_unique<Hook>();
-  hook_ = hook.get();
+  _hook = hook.get();
   standard->SetHook(std::move(hook));
 }
 
 KELDrwStandardFaults& KELDrwStandardFaults::Withdraw(unsigned interfaces) {
   KELUndoStack::Get().NoteChange();
-  hook_->withdrawn_ |= interfaces;
+  _hook->_withdrawn |= interfaces;
   return *this;
 }
 
 KELDrwStandardFaults& KELDrwStandardFaults::Offer(unsigned interfaces) {
   KELUndoStack::Get().NoteChange();
-  hook_->withdrawn_ &= ~interfaces;
+  _hook->_withdrawn &= ~interfaces;
   return *this;
 }

@@ -39,26 +39,26 @@ class KELDrwFaults {
   class Hook;
 
  private:
-  Hook* hook_;
+  Hook* _hook;
 };
 
 class KELDrwFaults::Hook : public KELDrwElementHook {
  public:
   HRESULT ReadStatus(const char* attribute) const override;
   HRESULT WriteStatus(const char* attribute) const override;
-  unsigned Withdrawn() const override { return withdrawn_; }
-  void Offered(unsigned interfaces) override { withdrawn_ &= ~interfaces; }
+  unsigned Withdrawn() const override { return _withdrawn; }
+  void Offered(unsigned interfaces) override { _withdrawn &= ~interfaces; }
   HRESULT Refresh() override;
-  bool ReportsNull() const override { return reportsNull_; }
+  bool ReportsNull() const override { return _reportsNull; }
 
  private:
   friend class KELDrwFaults;
-  KELDrwAnswer answer_ = KELDrwAnswer::Normal;
-  std::map<std::string, KELDrwAnswer, std::less<>> attributeAnswers_;
-  unsigned withdrawn_ = 0;
-  bool refreshFails_ = false;
-  bool reportsNull_ = false;
-  int refreshCount_ = 0;
+  KELDrwAnswer _answer = KELDrwAnswer::Normal;
+  std::map<std::string, KELDrwAnswer, std::less<>> _attributeAnswers;
+  unsigned _withdrawn = 0;
+  bool _refreshFails = false;
+  bool _reportsNull = false;
+  int _refreshCount = 0;
 };
 
 // A handle on a standard's faults, as KELDrwFaults for an element.
@@ -72,14 +72,14 @@ class KELDrwStandardFaults {
   class Hook;
 
  private:
-  Hook* hook_;
+  Hook* _hook;
 };
 
 class KELDrwStandardFaults::Hook : public KELDrwStandardHook {
  public:
-  unsigned Withdrawn() const override { return withdrawn_; }
+  unsigned Withdrawn() const override { return _withdrawn; }
 
  private:
   friend class KELDrwStandardFaults;
-  unsigned withdrawn_ = 0;
+  unsigned _withdrawn = 0;
 };

@@ -15,17 +15,17 @@ namespace {
 class KELTestStartedCommand : public KELCommand {
  public:
   explicit KELTestStartedCommand(std::vector<std::string>* log, int mode = KELCommandShared)
-      : KELCommand("KELTestStartedCommand", mode), log_(log) {}
+      : KELCommand("KELTestStartedCommand", mode), _log(log) {}
   int Activate(KELCommand*, KELNotification*) override {
-    log_->push_back("activated");
+    _log->push_back("activated");
     return 0;
   }
 
  protected:
-  ~KELTestStartedCommand() override { log_->push_back("destroyed"); }
+  ~KELTestStartedCommand() override { _log->push_back("destroyed"); }
 
  private:
-  std::vector<std::string>* log_;
+  std::vector<std::string>* _log;
 };
 
 class CommandTest : public ::testing::Test {

@@ -27,25 +27,25 @@ class KELTestFrmRepHeader : public KELCommandHeader {
   KEL_DECLARE_CLASS
  public:
   KELTestFrmRepHeader(const KELString& id, std::vector<std::string>* log, bool setsRep)
-      : KELCommandHeader(id, "KELTestFrmCommand"), log_(log), setsRep_(setsRep) {}
+      : KELCommandHeader(id, "KELTestFrmCommand"), _log(log), _setsRep(setsRep) {}
 
   KELCmdStarterRep* CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) override {
-    log_->push_back("create " + GetID().str());
+    _log->push_back("create " + GetID().str());
     auto* rep = new KELCmdStarterRep(starter, parent, this);
-    if (setsRep_) starter->SetRep(rep);
+    if (_setsRep) starter->SetRep(rep);
     return rep;
   }
   void DestroyToolbarRep(KELCmdStarter* starter) override {
-    log_->push_back("destroy " + GetID().str());
+    _log->push_back("destroy " + GetID().str());
     if (KELCmdStarterRep* rep = starter->GetRep()) {
       rep->RequestDelayedDestruction();
-      if (setsRep_) starter->SetRep(nullptr);
+      if (_setsRep) starter->SetRep(nullptr);
     }
   }
 
  private:
-  std::vector<std::string>* log_;
-  bool setsRep_;
+  std::vector<std::string>* _log;
+  bool _setsRep;
 };
 KEL_IMPLEMENT_CLASS_FW(KELTestFrmRepHeader, KELCommandHeader, KELClassKind::Implementation, "KELTest", nullptr);
 

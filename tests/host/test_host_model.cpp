@@ -19,7 +19,7 @@
 class KELTestStdObserver : public KELIDftStdModifObserver {
   KEL_DECLARE_CLASS
  public:
-  KELTestStdObserver(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+  KELTestStdObserver(std::string name, std::vector<std::string>* log) : _name(std::move(name)), _log(log) {}
 
   void OnStandardModificationStart() override { Tell("start", onStart); }
   void OnStandardModified(KELBaseUnknown* changed) override {
@@ -41,12 +41,12 @@ class KELTestStdObserver : public KELIDftStdModifObserver {
 
  private:
   void Tell(const char* what, std::function<void()> then) {
-    log_->push_back(name_ + " " + what);
+    _log->push_back(_name + " " + what);
     // A copy: the action may end this observer's life.
     if (then) then();
   }
-  std::string name_;
-  std::vector<std::string>* log_;
+  std::string _name;
+  std::vector<std::string>* _log;
 };
 KEL_IMPLEMENT_CLASS_FW(KELTestStdObserver, KELBaseUnknown, KELClassKind::Implementation, "KELTest", nullptr);
 

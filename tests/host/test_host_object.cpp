@@ -65,17 +65,17 @@ class KELTestBase : public KELTestIGreeter, public KELTestIHidden, public KELTes
   int Greet() override { return 42; }
   int Secret() override { return 7; }
   int Nothing() override { return 0; }
-  void SetDeclinesHidden(bool d) { declinesHidden_ = d; }
+  void SetDeclinesHidden(bool d) { _declinesHidden = d; }
   static inline int live = 0;
 
  protected:
   ~KELTestBase() override { --live; }
   bool DeclinesInterface(const KELIID& iid) const override {
-    return declinesHidden_ && iid == KELTestIHidden::ClassId();
+    return _declinesHidden && iid == KELTestIHidden::ClassId();
   }
 
  private:
-  bool declinesHidden_ = false;
+  bool _declinesHidden = false;
 };
 KEL_IMPLEMENT_CLASS_FW(KELTestBase, KELBaseUnknown, KELClassKind::Implementation, "KELTest", nullptr);
 
@@ -99,7 +99,7 @@ class KELTestMemoExt : public KELTestIMemo {
   KEL_DECLARE_CLASS
  public:
   KELTestMemoExt() { ++made, ++live; }
-  int& Value() override { return value_; }
+  int& Value() override { return _value; }
   static inline int made = 0, live = 0;
   // What the extended object answered when the extension died.
   static inline int greetingAtDeath = 0;
@@ -113,7 +113,7 @@ class KELTestMemoExt : public KELTestIMemo {
   }
 
  private:
-  int value_ = 0;
+  int _value = 0;
 };
 KEL_IMPLEMENT_CLASS_FW(KELTestMemoExt, KELBaseUnknown, KELClassKind::DataExtension, "KELTest", "KELTestBase");
 static const KELExtensionRegistration kel_extension_KELTestMemoExt(KELTestMemoExt::MetaObject(),

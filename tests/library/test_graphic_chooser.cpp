@@ -22,11 +22,11 @@ class KELTestChooser : public KELDrwGraphicChooserHeader {
 // A bag that tells when it is destroyed.
 class CountedBag : public KEL2DBagRep {
  public:
-  explicit CountedBag(int* destroyed) : destroyed_(destroyed) { AddLine({{-1, -1}, {1, 1}, {}, 1, 1}); }
-  ~CountedBag() override { ++*destroyed_; }
+  explicit CountedBag(int* destroyed) : _destroyed(destroyed) { AddLine({{-1, -1}, {1, 1}, {}, 1, 1}); }
+  ~CountedBag() override { ++*_destroyed; }
 
  private:
-  int* destroyed_;
+  int* _destroyed;
 };
 }  // namespace
 

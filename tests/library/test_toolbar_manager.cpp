@@ -16,8 +16,8 @@
 class ManagerTest : public KELTestDrawing {
  protected:
   void TearDown() override {
-    for (KELCommandHeader* h : owned_) h->Release();
-    owned_.clear();
+    for (KELCommandHeader* h : _owned) h->Release();
+    _owned.clear();
     KELTestDrawing::TearDown();
   }
 
@@ -32,7 +32,7 @@ class ManagerTest : public KELTestDrawing {
   template <class H>
   H* Keep(H* header, bool inToolbar = true) {
     if (inToolbar) toolbar->AddHeader(header);
-    owned_.push_back(header);
+    _owned.push_back(header);
     return header;
   }
   // Takes headers out of the toolbar and destroys them, so that the next ones of the same
@@ -40,7 +40,7 @@ class ManagerTest : public KELTestDrawing {
   void Drop(std::initializer_list<KELCommandHeader*> headers) {
     for (KELCommandHeader* h : headers) {
       toolbar->RemoveHeader(h);
-      std::erase(owned_, h);
+      std::erase(_owned, h);
       h->Release();
     }
     KELHostIdle();
@@ -56,7 +56,7 @@ class ManagerTest : public KELTestDrawing {
     return view;
   }
 
-  std::vector<KELCommandHeader*> owned_;
+  std::vector<KELCommandHeader*> _owned;
 };
 
 TEST_F(ManagerTest, SelectedTextsReachTheTextHeadersInEditionMode) {

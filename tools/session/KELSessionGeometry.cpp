@@ -4,16 +4,16 @@
 #include "KELDrwModel.h"
 
 KELSessionGeometryEdit::KELSessionGeometryEdit(const KELDrwElement& element)
-    : scratch_(new KELDrwElement(element.GetKind(), "geometry")) {
-  if (const KELDrwGeometry* g = element.GetGeometry()) scratch_->Geometry() = *g;
+    : _scratch(new KELDrwElement(element.GetKind(), "geometry")) {
+  if (const KELDrwGeometry* g = element.GetGeometry()) _scratch->Geometry() = *g;
 }
 
-KELSessionGeometryEdit::~KELSessionGeometryEdit() { scratch_->Release(); }
+KELSessionGeometryEdit::~KELSessionGeometryEdit() { _scratch->Release(); }
 
 int KELSessionGeometryEdit::Read(const std::string& name, const std::string& value, KELDrwTextAttributes& text,
                                  std::string& error) {
   if (name == "string") {
-    if (!(scratch_->Offered() & KELDrwOffersString)) {
+    if (!(_scratch->Offered() & KELDrwOffersString)) {
       error = "only a text takes a string";
       return -1;
     }
@@ -22,26 +22,26 @@ int KELSessionGeometryEdit::Read(const std::string& name, const std::string& val
   }
   if (name == "points") {
     std::vector<KELDrwPoint2> points;
-    if (!KELDrwParsePoints(value, points, error) || !KELDrwSetPoints(*scratch_, points, error)) return -1;
-    geometry_ = true;
+    if (!KELDrwParsePoints(value, points, error) || !KELDrwSetPoints(*_scratch, points, error)) return -1;
+    _geometry = true;
     return 1;
   }
   if (name == "rect" || name == "end") {
     std::vector<double> n;
     if (!KELDrwParseNumbers(value, 4, n, error)) return -1;
-    const bool set = name == "rect" ? KELDrwSetRectangle(*scratch_, n[0], n[1], n[2], n[3], error)
-                                    : KELDrwSetEndPoints(*scratch_, {n[0], n[1]}, {n[2], n[3]}, error);
+    const bool set = name == "rect" ? KELDrwSetRectangle(*_scratch, n[0], n[1], n[2], n[3], error)
+                                    : KELDrwSetEndPoints(*_scratch, {n[0], n[1]}, {n[2], n[3]}, error);
     if (!set) return -1;
-    (name == "rect" ? geometry_ : ends_) = true;
+    (name == "rect" ? _geometry : _ends) = true;
     return 1;
   }
   return 0;
 }
 
 void KELSessionGeometryEdit::Apply(KELDrwElement& element) const {
-  if (geometry_) element.Geometry() = *scratch_->GetGeometry();
-  if (ends_) {
-    element.Dimension().endX = scratch_->Dimension().endX;
-    element.Dimension().endY = scratch_->Dimension().endY;
+  if (_geometry) element.Geometry() = *_scratch->GetGeometry();
+  if (_ends) {
+    element.Dimension().endX = _scratch->Dimension().endX;
+    element.Dimension().endY = _scratch->Dimension().endY;
   }
 }

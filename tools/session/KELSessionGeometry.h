@@ -20,6 +20,6 @@ class KELSessionGeometryEdit {
   void Apply(KELDrwElement& element) const;
 
  private:
-  KELDrwElement* scratch_;  // one reference: the geometry checked so far
-  bool geometry_ = false, ends_ = false;
+  KELDrwElement* _scratch;  // one reference: the geometry checked so far
+  bool _geometry = false, _ends = false;
 };

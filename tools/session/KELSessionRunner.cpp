@@ -128,60 +128,60 @@ const InterfaceName kInterfaces[] = {
 }  // namespace
 
 KELSessionRunner::KELSessionRunner(std::ostream& out, std::ostream& err, KELSessionOptions options)
-    : out_(out), err_(err), options_(options) {
+    : _out(out), _err(err), _options(options) {
   KELDiagnostics::Clear();
   KELDrwError::ClearShownErrors();
   KELUndoStack::Get().Clear();
-  layout_ = KELFrmLayout::CreateLayout();
-  document_ = new KELDocument("Drawing1");
-  standard_ = KELDrwStandardCatalog::Get().CreateStandard("ISO");
-  document_->SetStandard(standard_);
-  editor_ = layout_->OpenEditor(document_);
-  editor_->SetUIActiveObject(document_->GetDrawing()->AsUnknown());
-  KELDftEditorToolbox::SetCurrentWorkshop("Drafting", editor_);
-  toolbar_ = new KELFrmToolbar("Properties");
-  toolbar_->Show();
-  if (!options_.html.empty()) {
-    html_ = std::make_unique<KELSessionHtmlWriter>();
-    pageReportsSeen_ = KELDiagnostics::AssertionCount();
+  _layout = KELFrmLayout::CreateLayout();
+  _document = new KELDocument("Drawing1");
+  _standard = KELDrwStandardCatalog::Get().CreateStandard("ISO");
+  _document->SetStandard(_standard);
+  _editor = _layout->OpenEditor(_document);
+  _editor->SetUIActiveObject(_document->GetDrawing()->AsUnknown());
+  KELDftEditorToolbox::SetCurrentWorkshop("Drafting", _editor);
+  _toolbar = new KELFrmToolbar("Properties");
+  _toolbar->Show();
+  if (!_options.html.empty()) {
+    _html = std::make_unique<KELSessionHtmlWriter>();
+    _pageReportsSeen = KELDiagnostics::AssertionCount();
   }
 }
 
 KELSessionRunner::~KELSessionRunner() {
-  editor_->GetCSO()->Empty();
-  toolbar_->Release();
-  for (auto& [key, header] : headers_) header->Release();
-  headers_.clear();
+  _editor->GetCSO()->Empty();
+  _toolbar->Release();
+  for (auto& [key, header] : _headers) header->Release();
+  _headers.clear();
   Idle();
-  factory_.reset();
+  _factory.reset();
   KELUndoStack::Get().Clear();
   KELFrmLayout::DestroyLayout();
-  document_->SetStandard(nullptr);
-  if (standard_) standard_->Release();
-  document_->Release();
+  _document->SetStandard(nullptr);
+  if (_standard) _standard->Release();
+  _document->Release();
   Idle();
 }
 
 void KELSessionRunner::Idle() { KELHostIdle(); }
 
 bool KELSessionRunner::Fail(int number, const std::string& message) {
-  ++errors_;
-  err_ << "line " << number << ": " << message << "\n";
-  if (html_) html_->AddRefusal(number, playing_, message);
+  ++_errors;
+  _err << "line " << number << ": " << message << "\n";
+  if (_html) _html->AddRefusal(number, _playing, message);
   return false;
 }
 
 bool KELSessionRunner::WriteHtml(std::string& error, std::vector<std::string>* missingIcons) const {
-  if (!html_) return true;
-  if (missingIcons) missingIcons->assign(html_->GetMissingIcons().begin(), html_->GetMissingIcons().end());
-  return html_->Write(options_.html, error);
+  if (!_html) return true;
+  if (missingIcons) missingIcons->assign(_html->GetMissingIcons().begin(), _html->GetMissingIcons().end());
+  return _html->Write(_options.html, error);
 }
 
 int KELSessionRunner::Play(std::istream& script) {
   std::string line;
   int number = 0;
   while (std::getline(script, line)) PlayLine(line, ++number);
-  return errors_;
+  return _errors;
 }
 
 // Every action of a script, by its first word. An action that prints what it found itself
@@ -230,7 +230,7 @@ KELSessionRunner::Played KELSessionRunner::PlaySet(KELSessionRunner& r, const Wo
 
 KELSessionRunner::Played KELSessionRunner::PlayStyleOrSetting(KELSessionRunner& r, const Words& w, int number) {
   std::string error;
-  const bool done = w[0] == "style" ? KELSessionAddStyle(w, r.standard_, error) : KELSessionWriteSetting(w, error);
+  const bool done = w[0] == "style" ? KELSessionAddStyle(w, r._standard, error) : KELSessionWriteSetting(w, error);
   return Done(done || r.Fail(number, error));
 }
 
@@ -252,8 +252,8 @@ KELSessionRunner::Played KELSessionRunner::PlayInspect(KELSessionRunner& r, cons
   KELDrwElement* e = r.Object(w[1], number);
   if (!e) return Played::Refused;
   const std::string inspected = KELSessionInspectObject(*e);
-  if (r.options_.json) r.out_ << "{\"inspect\":" << JsonText(inspected) << "}\n";
-  else r.out_ << "> " << r.playing_ << "\n  " << inspected << "\n";
+  if (r._options.json) r._out << "{\"inspect\":" << JsonText(inspected) << "}\n";
+  else r._out << "> " << r._playing << "\n  " << inspected << "\n";
   return Played::Printed;
 }
 
@@ -262,7 +262,7 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   // A comment is a line whose first character after blanks is '#' ("#3" elsewhere is an index).
   if (auto first = text.find_first_not_of(" \t"); first == std::string::npos || text[first] == '#') return true;
   if (!text.empty() && text.back() == '\r') text.pop_back();
-  playing_ = text;
+  _playing = text;
   // Names go on as C strings: a NUL inside a word would make two words name one thing.
   if (text.find('\0') != std::string::npos) return Fail(number, "a line cannot hold a NUL character");
   Words w = Split(text);
@@ -274,18 +274,18 @@ bool KELSessionRunner::PlayLine(const std::string& line, int number) {
   if (played == Played::Printed) return true;
   Idle();
   PrintState(text, number);
-  out_ << afterState_;
-  afterState_.clear();
-  if (!note_.empty()) {
-    if (options_.json) out_ << "{\"note\":" << JsonText(note_) << "}\n";
-    else out_ << "  " << note_ << "\n";
-    note_.clear();
+  _out << _afterState;
+  _afterState.clear();
+  if (!_note.empty()) {
+    if (_options.json) _out << "{\"note\":" << JsonText(_note) << "}\n";
+    else _out << "  " << _note << "\n";
+    _note.clear();
   }
   return true;
 }
 
 KELDrwElement* KELSessionRunner::Object(const std::string& name, int number) {
-  KELDrwElement* e = document_->FindElement(name.c_str());
+  KELDrwElement* e = _document->FindElement(name.c_str());
   if (!e) Fail(number, "unknown object '" + name + "'");
   return e;
 }
@@ -296,11 +296,11 @@ bool KELSessionRunner::Make(const Words& w, int number) {
   for (const KindName& k : kKinds)
     if (w[1] == k.name) kind = &k;
   if (!kind) return Fail(number, "unknown kind '" + w[1] + "'");
-  if (document_->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
+  if (_document->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
   // Check the attributes on a scratch element first, so that a bad line makes nothing.
   auto scratch = KELVar<KELDrwElement>::Adopt(new KELDrwElement(kind->kind, "scratch"));
   if (!SetAttributes(scratch.get(), w, 3, number)) return false;
-  KELDrwElement* e = document_->CreateElement(kind->kind, w[2].c_str());
+  KELDrwElement* e = _document->CreateElement(kind->kind, w[2].c_str());
   SetAttributes(e, w, 3, number);
   return true;
 }
@@ -357,7 +357,7 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       else if (value == "right") text.justification = 3;
       else return Fail(number, "bad value '" + value + "' for justify");
     } else if (std::string error;
-               int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, standard_, error)) {
+               int taken = KELSessionTextBoxAttribute(name, value, *e, text, settings, _standard, error)) {
       if (taken < 0) return Fail(number, error);
     } else if (std::string error; int taken = geometry.Read(name, value, text, error)) {
       if (taken < 0) return Fail(number, "bad value '" + value + "' for " + name + ": " + error);
@@ -369,11 +369,11 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
       // A dimension's own attributes first ("type" is also a view's).
       bool known = false;
       std::string message;
-      if (e->GetKind() == KELDrwElementKind::Dimension && !dimension.Read(name, value, standard_, known, message))
+      if (e->GetKind() == KELDrwElementKind::Dimension && !dimension.Read(name, value, _standard, known, message))
         return Fail(number, message);
       bool handled = known;
       if (!handled && !PlacementAttribute(e, name, value, placement, handled, number)) return false;
-      if (!handled && !dimension.Read(name, value, standard_, known, message)) return Fail(number, message);
+      if (!handled && !dimension.Read(name, value, _standard, known, message)) return Fail(number, message);
       if (!handled && !known) return Fail(number, "unknown attribute '" + name + "'");
     }
   }
@@ -418,7 +418,7 @@ bool KELSessionRunner::Lack(const Words& w, int number) {
 bool KELSessionRunner::Show(const Words& w, int number) {
   if (w.size() < 2) return Fail(number, "show needs factory keys");
   for (std::size_t i = 1; i < w.size(); ++i) {
-    for (auto& [key, header] : headers_)
+    for (auto& [key, header] : _headers)
       if (key == w[i]) return Fail(number, "'" + w[i] + "' is shown already");
     // One key names one header: a second one would not follow the first.
     for (std::size_t j = 1; j < i; ++j)
@@ -426,14 +426,14 @@ bool KELSessionRunner::Show(const Words& w, int number) {
   }
   // Made with the first toolbar, as a workbench makes it when it starts: its holder reads the
   // modes of the settings written before.
-  if (!factory_) factory_ = std::make_unique<KELDrwPropTbServices>(0);
+  if (!_factory) _factory = std::make_unique<KELDrwPropTbServices>(0);
   std::vector<std::pair<std::string, KELCommandHeader*>> made;
   for (std::size_t i = 1; i < w.size(); ++i) {
     std::size_t before = KELDiagnostics::AssertionCount();
-    KELCommandHeader* header = factory_->CreateWksPropHeader(w[i].c_str(), 0);
+    KELCommandHeader* header = _factory->CreateWksPropHeader(w[i].c_str(), 0);
     if (!header) {
       // The factory's own report is not the user's business: the message says it.
-      reportsSeen_ = std::max(reportsSeen_, before + 1);
+      _reportsSeen = std::max(_reportsSeen, before + 1);
       for (auto& m : made) m.second->Release();
       std::string hint;
       const std::vector<std::string> near = KELSessionNearestKeys(w[i]);
@@ -445,8 +445,8 @@ bool KELSessionRunner::Show(const Words& w, int number) {
     made.emplace_back(w[i], header);
   }
   for (auto& m : made) {
-    toolbar_->AddHeader(m.second);
-    headers_.push_back(m);
+    _toolbar->AddHeader(m.second);
+    _headers.push_back(m);
   }
   return true;
 }
@@ -455,22 +455,22 @@ bool KELSessionRunner::Hide(const Words& w, int number) {
   if (w.size() < 2) return Fail(number, "hide needs factory keys");
   for (std::size_t i = 1; i < w.size(); ++i) {
     bool found = false;
-    for (auto& [key, header] : headers_) found = found || key == w[i];
+    for (auto& [key, header] : _headers) found = found || key == w[i];
     if (!found) return Fail(number, "'" + w[i] + "' is not shown");
   }
   for (std::size_t i = 1; i < w.size(); ++i)
-    for (auto it = headers_.begin(); it != headers_.end(); ++it)
+    for (auto it = _headers.begin(); it != _headers.end(); ++it)
       if (it->first == w[i]) {
-        toolbar_->RemoveHeader(it->second);
+        _toolbar->RemoveHeader(it->second);
         it->second->Release();
-        headers_.erase(it);
+        _headers.erase(it);
         break;
       }
   return true;
 }
 
 bool KELSessionRunner::Select(const Words& w, int number, Selection how) {
-  KELCSO* cso = editor_->GetCSO();
+  KELCSO* cso = _editor->GetCSO();
   if (how == Selection::Replace && w.size() == 2 && w[1] == "none") {
     cso->Empty();
     return true;
@@ -492,14 +492,14 @@ bool KELSessionRunner::Select(const Words& w, int number, Selection how) {
     cso->RemoveElements(paths);
     return true;
   }
-  for (KELDrwElement* e : elements) paths.Append(KELBaseUnknown_var::Adopt(document_->MakePath(e)));
+  for (KELDrwElement* e : elements) paths.Append(KELBaseUnknown_var::Adopt(_document->MakePath(e)));
   if (how == Selection::Add) cso->AddElements(paths);
   else cso->SetElements(paths);
   return true;
 }
 
 KELCommandHeader* KELSessionRunner::Shown(const std::string& id, int number) {
-  for (auto& [key, header] : headers_)
+  for (auto& [key, header] : _headers)
     if (key == id || header->GetID() == id.c_str()) return header;
   Fail(number, "no shown control '" + id + "'");
   return nullptr;
@@ -518,9 +518,9 @@ bool KELSessionRunner::Click(const Words& w, int number) {
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
   // An icon box's buttons are reached through the box, so that it hears the click.
-  if (KELSessionIconBox(WidgetOf(toolbar_, header)))
+  if (KELSessionIconBox(WidgetOf(_toolbar, header)))
     return Fail(number, "'" + w[1] + "' is an icon box: choose one of its icons");
-  auto* button = KELSessionFindWidget<KELDlgCheckButton>(WidgetOf(toolbar_, header));
+  auto* button = KELSessionFindWidget<KELDlgCheckButton>(WidgetOf(_toolbar, header));
   if (!button) return Fail(number, "'" + w[1] + "' is not a button");
   if (!button->Click()) return Fail(number, "'" + w[1] + "' is disabled");
   return true;
@@ -530,7 +530,7 @@ bool KELSessionRunner::Choose(const Words& w, int number) {
   if (w.size() != 3) return Fail(number, "choose needs a control and an icon (name or #index)");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
-  KELDlgIconBox* box = KELSessionIconBox(WidgetOf(toolbar_, header));
+  KELDlgIconBox* box = KELSessionIconBox(WidgetOf(_toolbar, header));
   if (!box) return Fail(number, "'" + w[1] + "' is not an icon box");
   int index = KELSessionFindIcon(box, w[2]);
   if (index < 0) return Fail(number, "no icon '" + w[2] + "' in '" + w[1] + "'");
@@ -549,10 +549,10 @@ bool KELSessionRunner::Press(const Words& w, int number) {
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
   std::string error;
-  if (!KELSessionPressChooser(WidgetOf(toolbar_, header), error)) return Fail(number, "'" + w[1] + "' " + error);
+  if (!KELSessionPressChooser(WidgetOf(_toolbar, header), error)) return Fail(number, "'" + w[1] + "' " + error);
   // The host starts the chooser when it is idle: the dialog it opened is told after the state.
   Idle();
-  note_ = KELSessionPatternDialogText(header);
+  _note = KELSessionPatternDialogText(header);
   return true;
 }
 
@@ -567,7 +567,7 @@ bool KELSessionRunner::Dialog(const Words& w, int number) {
     return Fail(number, "dialog " + w[2] + (row.empty() ? " needs a row" : " takes no row"));
   std::string error;
   if (!KELSessionPlayPatternDialog(header, w[2], row, error)) return Fail(number, "'" + w[1] + "': " + error);
-  if (w[2] == "pick") note_ = KELSessionPatternDialogText(header);
+  if (w[2] == "pick") _note = KELSessionPatternDialogText(header);
   return true;
 }
 
@@ -575,7 +575,7 @@ bool KELSessionRunner::Pick(const Words& w, int number) {
   if (w.size() != 3) return Fail(number, "pick needs a control and a line (text or #index)");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
-  auto* combo = KELSessionFindWidget<KELDlgCombo>(WidgetOf(toolbar_, header));
+  auto* combo = KELSessionFindWidget<KELDlgCombo>(WidgetOf(_toolbar, header));
   if (!combo) return Fail(number, "'" + w[1] + "' is not a list");
   int index = -1;
   if (w[2].size() > 1 && w[2][0] == '#') {
@@ -605,7 +605,7 @@ bool KELSessionRunner::Type(const Words& words, int number) {
   for (std::size_t i = 3; i < words.size(); ++i) w[2] += " " + words[i];
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
-  KELDialog* widget = WidgetOf(toolbar_, header);
+  KELDialog* widget = WidgetOf(_toolbar, header);
   if (auto* combo = KELSessionFindWidget<KELDlgCombo>(widget)) {
     if (!(combo->GetStyle() & KELDlgComboEditable)) return Fail(number, "'" + w[1] + "' is not editable");
     if (!combo->TypeText(KELUnicodeString(w[2]))) return Fail(number, "'" + w[1] + "' is disabled");
@@ -651,7 +651,7 @@ bool KELSessionRunner::Menu(const Words& w, int number) {
   if (w.size() != 3) return Fail(number, "menu needs a control and an item");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
-  KELDialog* widget = WidgetOf(toolbar_, header);
+  KELDialog* widget = WidgetOf(_toolbar, header);
   auto* menu = widget ? dynamic_cast<KELDlgContextualMenu*>(widget->FindChild("DrwHeaderSetupMenu")) : nullptr;
   if (!menu) menu = KELSessionFindWidget<KELDlgContextualMenu>(widget);  // a control's own menu
   if (!menu) return Fail(number, "'" + w[1] + "' has no setup menu");
@@ -672,7 +672,7 @@ bool KELSessionRunner::Panel(const Words& w, int number) {
   if (button != "ok" && button != "cancel") return Fail(number, "unknown panel button '" + button + "'");
   KELCommandHeader* header = Shown(w[1], number);
   if (!header) return false;
-  KELCmdStarter* starter = toolbar_->FindStarter(header);
+  KELCmdStarter* starter = _toolbar->FindStarter(header);
   KELCmdStarterRep* rep = starter ? starter->GetRep() : nullptr;
   KELDrwEditionPanel* panel = nullptr;
   if (rep)
@@ -693,7 +693,7 @@ bool KELSessionRunner::Panel(const Words& w, int number) {
 
 bool KELSessionRunner::Creation(int number) {
   std::ostringstream shown;  // printed below the action's state
-  KELIDrwPropTBManager_var automation(editor_);
+  KELIDrwPropTBManager_var automation(_editor);
   KELIDrwTextProperties* text = nullptr;
   if (!automation || FAILED(automation->GetTextProperties(&text)) || !text)
     return Fail(number, "the toolbars offer no text properties (no toolbar shown?)");
@@ -707,7 +707,7 @@ bool KELSessionRunner::Creation(int number) {
               a3 = answer(props->GetBold(bold)), a4 = answer(props->GetItalic(italic)),
               a5 = answer(props->GetJustification(justification));
   const std::vector<KELSessionCreationValue> boxes = KELSessionCreationBoxes(*props);
-  if (options_.json) {
+  if (_options.json) {
     shown << "{\"creation\":{\"font\":" << JsonText(font.str()) << ",\"size\":" << size << ",\"bold\":" << int(bold)
           << ",\"italic\":" << int(italic) << ",\"justification\":" << justification;
     for (const KELSessionCreationValue& b : boxes)
@@ -724,18 +724,18 @@ bool KELSessionRunner::Creation(int number) {
   }
   // The graphic values, once a graphic control is shown.
   bool graphic = false;
-  for (auto& [key, header] : headers_) graphic = graphic || KELSessionIsGraphicKey(key);
-  if (graphic) shown << KELSessionCreationGraphics(*props, options_.json);
-  afterState_ = shown.str();
+  for (auto& [key, header] : _headers) graphic = graphic || KELSessionIsGraphicKey(key);
+  if (graphic) shown << KELSessionCreationGraphics(*props, _options.json);
+  _afterState = shown.str();
   return true;
 }
 
 void KELSessionRunner::PrintState(const std::string& action, int number) {
   using Row = KELSessionRow;
   std::vector<Row> rows;
-  for (auto& [key, header] : headers_) {
+  for (auto& [key, header] : _headers) {
     auto* property = dynamic_cast<KELDrwPropertiesHeader*>(header);
-    KELDialog* widget = WidgetOf(toolbar_, header);
+    KELDialog* widget = WidgetOf(_toolbar, header);
     Row r;
     r.id = header->GetID().str();
     r.key = key;
@@ -752,13 +752,13 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
       r.value = colour;
     } else if (KELDlgIconBox* box = KELSessionIconBox(widget)) {
       r.value = KELSessionIconBoxValue(box);
-      if (options_.full) r.detail = KELSessionIconBoxDetail(box);
+      if (_options.full) r.detail = KELSessionIconBoxDetail(box);
     } else if (auto* button = KELSessionFindWidget<KELDlgCheckButton>(widget)) {
       r.value = button->GetState() == KELDlgChkOn ? "on" : "off";
     } else if (auto* combo = KELSessionFindWidget<KELDlgCombo>(widget)) {
       int sel = combo->GetSelect();
       r.value = sel >= 0 ? combo->GetLineText(sel).str() : combo->GetField().str();
-      if (options_.full) r.detail = std::to_string(combo->GetLineCount()) + " lines";
+      if (_options.full) r.detail = std::to_string(combo->GetLineCount()) + " lines";
     } else if (auto* spinner = KELSessionFindWidget<KELDlgSpinner>(widget)) {
       // As the user reads it: in the display unit, with the spinner's decimals.
       KELDlgUnitInfo unit = KELDlgGetUnitInfo(spinner->GetUnit());
@@ -768,49 +768,49 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
     // Description names are blank-padded by the standard.
     while (!r.value.empty() && r.value.back() == ' ') r.value.pop_back();
     if (s == KELSensNeutral) r.value = "";  // a neutral control shows no value
-    if (options_.full && property) {
+    if (_options.full && property) {
       r.detail += (r.detail.empty() ? "" : ", ") + std::string(property->GetMode() ? "creation" : "edition") + ", " +
                   std::to_string(property->GetWorkListSize()) + " objects";
     }
     // What the objects of a neutral control hold is read only when it is printed or drawn.
-    if (s == KELSensNeutral && (options_.full || html_)) KELSessionDistinctValues(header, widget, r.distinct);
+    if (s == KELSensNeutral && (_options.full || _html)) KELSessionDistinctValues(header, widget, r.distinct);
     rows.push_back(r);
   }
   std::vector<std::string> undo = KELUndoStack::Get().GetUndoNames(), redo = KELUndoStack::Get().GetRedoNames();
   // The drafting errors the action showed the user.
   std::vector<std::string> shown;
   const auto& errors = KELDrwError::GetShownErrors();
-  for (std::size_t i = errorsSeen_; i < errors.size(); ++i) shown.push_back(errors[i].message.str());
-  errorsSeen_ = errors.size();
-  if (html_) AddPageAction(action, number, rows, undo, redo, shown);
-  if (options_.json) {
-    out_ << "{\"line\":" << number << ",\"action\":" << JsonText(action) << ",\"controls\":[";
+  for (std::size_t i = _errorsSeen; i < errors.size(); ++i) shown.push_back(errors[i].message.str());
+  _errorsSeen = errors.size();
+  if (_html) AddPageAction(action, number, rows, undo, redo, shown);
+  if (_options.json) {
+    _out << "{\"line\":" << number << ",\"action\":" << JsonText(action) << ",\"controls\":[";
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Row& r = rows[i];
-      out_ << (i ? "," : "") << "{\"id\":" << JsonText(r.id) << ",\"value\":" << JsonText(r.value)
+      _out << (i ? "," : "") << "{\"id\":" << JsonText(r.id) << ",\"value\":" << JsonText(r.value)
            << ",\"sensitivity\":" << JsonText(r.sensitivity) << ",\"status\":" << JsonText(r.status);
-      if (!r.statusName.empty()) out_ << ",\"statusName\":" << JsonText(r.statusName);
-      if (!r.detail.empty()) out_ << ",\"detail\":" << JsonText(r.detail);
-      if (options_.full && !r.distinct.Empty()) out_ << r.distinct.Json();
-      out_ << "}";
+      if (!r.statusName.empty()) _out << ",\"statusName\":" << JsonText(r.statusName);
+      if (!r.detail.empty()) _out << ",\"detail\":" << JsonText(r.detail);
+      if (_options.full && !r.distinct.Empty()) _out << r.distinct.Json();
+      _out << "}";
     }
     auto list = [&](const std::vector<std::string>& names) {
-      out_ << "[";
-      for (std::size_t i = 0; i < names.size(); ++i) out_ << (i ? "," : "") << JsonText(names[i]);
-      out_ << "]";
+      _out << "[";
+      for (std::size_t i = 0; i < names.size(); ++i) _out << (i ? "," : "") << JsonText(names[i]);
+      _out << "]";
     };
-    out_ << "],\"undo\":";
+    _out << "],\"undo\":";
     list(undo);
-    out_ << ",\"redo\":";
+    _out << ",\"redo\":";
     list(redo);
     if (!shown.empty()) {
-      out_ << ",\"errors\":";
+      _out << ",\"errors\":";
       list(shown);
     }
-    out_ << "}\n";
+    _out << "}\n";
     return;
   }
-  out_ << "> " << action << "\n";
+  _out << "> " << action << "\n";
   // A control is printed under its identifier, and beside it the key that showed it when the two
   // differ; the columns are as wide as their longest entry.
   auto label = [](const Row& r) { return r.id == r.key ? r.id : r.id + " (" + r.key + ")"; };
@@ -829,31 +829,31 @@ void KELSessionRunner::PrintState(const std::string& action, int number) {
   auto padded = [&](std::string text, std::size_t to) { return text.append(to - std::min(to, width(text)), ' '); };
   for (const Row& r : rows) {
     const std::string status = r.statusName.empty() ? r.status : r.status + " " + r.statusName;
-    out_ << "  " << padded(label(r), labelWidth) << " " << padded(shownValue(r), valueWidth) << " "
+    _out << "  " << padded(label(r), labelWidth) << " " << padded(shownValue(r), valueWidth) << " "
          << padded(r.sensitivity, 9) << " " << status << (r.detail.empty() ? "" : "  (" + r.detail + ")") << "\n";
-    if (options_.full && !r.distinct.Empty()) out_ << "    holds: " << r.distinct.Text() << "\n";
+    if (_options.full && !r.distinct.Empty()) _out << "    holds: " << r.distinct.Text() << "\n";
   }
   auto join = [](const std::vector<std::string>& names) {
     std::string s;
     for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
     return s.empty() ? std::string("-") : s;
   };
-  for (const std::string& e : shown) out_ << "  error: " << e << "\n";
-  out_ << "  undo: " << join(undo) << " | redo: " << join(redo) << "\n";
+  for (const std::string& e : shown) _out << "  error: " << e << "\n";
+  _out << "  undo: " << join(undo) << " | redo: " << join(redo) << "\n";
 }
 
 void KELSessionRunner::PrintReports() {
   const auto& kept = KELDiagnostics::Assertions();
   const std::size_t count = KELDiagnostics::AssertionCount();
-  if (reportsSeen_ >= count) out_ << "no new assertion report\n";
-  std::size_t fresh = count > reportsSeen_ ? count - reportsSeen_ : 0;
+  if (_reportsSeen >= count) _out << "no new assertion report\n";
+  std::size_t fresh = count > _reportsSeen ? count - _reportsSeen : 0;
   if (fresh > kept.size()) {
-    out_ << (fresh - kept.size()) << " older reports are no longer kept"
+    _out << (fresh - kept.size()) << " older reports are no longer kept"
          << (KELGetLogFile().empty() ? std::string() : " (the log file " + KELGetLogFile() + " has them)") << "\n";
     fresh = kept.size();
   }
-  for (std::size_t i = kept.size() - fresh; i < kept.size(); ++i) out_ << kept[i].formatted;
-  reportsSeen_ = count;
+  for (std::size_t i = kept.size() - fresh; i < kept.size(); ++i) _out << kept[i].formatted;
+  _reportsSeen = count;
 }
 
 const char* KELSessionRunner::Tour() {
@@ -952,7 +952,7 @@ bool KELSessionRunner::PlacementAttribute(KELDrwElement* e, const std::string& n
   }
   if (name == "detail") return flag(p.isDetail);
   if (name == "link") {
-    KELDrwElement* reference = document_->FindElement(value.c_str());
+    KELDrwElement* reference = _document->FindElement(value.c_str());
     if (!reference || reference->GetKind() != KELDrwElementKind::View)
       return Fail(number, "no view '" + value + "' to link to");
     if (reference == e) return Fail(number, "a view cannot be linked to itself");
@@ -982,11 +982,11 @@ bool KELSessionRunner::Create(const Words& w, int number) {
     if (w[1] == k.name) kind = &k;
   if (!kind || KELDrwCreationCommands::StepName(kind->kind).empty())
     return Fail(number, "no creation command for '" + w[1] + "' (text, dimension, curve, point, shape)");
-  if (document_->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
+  if (_document->FindElement(w[2].c_str())) return Fail(number, "object '" + w[2] + "' exists already");
   if (w.size() == 4 && w[3] != "own") return Fail(number, "unknown creation option '" + w[3] + "'");
   auto toolbars =
       w.size() == 4 ? KELDrwCreationCommands::Toolbars::OwnObject : KELDrwCreationCommands::Toolbars::FollowSelection;
-  KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(editor_, kind->kind, w[2].c_str(), toolbars);
+  KELDrwCreationCommands::Result r = KELDrwCreationCommands::Create(_editor, kind->kind, w[2].c_str(), toolbars);
   if (!r.element) return Fail(number, "'" + w[2] + "' could not be made");
   // What the new object holds, as the toolbar gave it.
   std::ostringstream note;
@@ -1000,7 +1000,7 @@ bool KELSessionRunner::Create(const Words& w, int number) {
          << ", symbol " << t.symbol.str();
   }
   note << (FAILED(r.applied) ? " (some values not applied)" : "");
-  note_ = note.str();
+  _note = note.str();
   return true;
 }
 
@@ -1008,8 +1008,8 @@ bool KELSessionRunner::ChangeStandard(const Words& w, int number) {
   if (w.size() != 2) return Fail(number, "standard needs a name");
   KELDrwStandard* standard = KELDrwStandardCatalog::Get().CreateStandard(w[1].c_str());
   if (!standard) return Fail(number, "no standard '" + w[1] + "'");
-  document_->ChangeStandard(standard);
-  if (standard_) standard_->Release();
-  standard_ = standard;
+  _document->ChangeStandard(standard);
+  if (_standard) _standard->Release();
+  _standard = standard;
   return true;
 }

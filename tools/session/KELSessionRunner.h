@@ -36,17 +36,17 @@ class KELSessionRunner {
   int Play(std::istream& script);
   // Plays one line (number for the messages); false when it could not be played.
   bool PlayLine(const std::string& line, int number);
-  int GetErrorCount() const { return errors_; }
+  int GetErrorCount() const { return _errors; }
   // Writes the page of the session when options.html names a file; false (error says why) when
   // it cannot be written. Icons the page lacks are in missingIcons.
   bool WriteHtml(std::string& error, std::vector<std::string>* missingIcons = nullptr) const;
   // The drawing the session plays on, for programs that check what the actions did to it.
-  KELDocument* GetDocument() const { return document_; }
+  KELDocument* GetDocument() const { return _document; }
   // What a program that shows the session beside it reads: the editor (its selection), the
   // toolbar, and the headers shown by key, in order.
-  KELFrmEditor* GetEditor() const { return editor_; }
-  KELFrmToolbar* GetToolbar() const { return toolbar_; }
-  const std::vector<std::pair<std::string, KELCommandHeader*>>& GetShownHeaders() const { return headers_; }
+  KELFrmEditor* GetEditor() const { return _editor; }
+  KELFrmToolbar* GetToolbar() const { return _toolbar; }
+  const std::vector<std::pair<std::string, KELCommandHeader*>>& GetShownHeaders() const { return _headers; }
 
   // The built-in tour on the built-in sample drawing.
   static const char* Tour();
@@ -105,26 +105,26 @@ class KELSessionRunner {
                      const std::vector<std::string>& errors);
   void Idle();
 
-  std::ostream& out_;
-  std::ostream& err_;
-  KELSessionOptions options_;
+  std::ostream& _out;
+  std::ostream& _err;
+  KELSessionOptions _options;
   // What an action tells beyond the toolbars' state, printed after it.
-  std::string note_;
+  std::string _note;
   // What an action prints as it is below its state (the creation values).
-  std::string afterState_;
-  int errors_ = 0;
-  KELFrmLayout* layout_ = nullptr;
-  KELDocument* document_ = nullptr;
-  KELFrmEditor* editor_ = nullptr;
-  KELDrwStandard* standard_ = nullptr;
-  KELFrmToolbar* toolbar_ = nullptr;
+  std::string _afterState;
+  int _errors = 0;
+  KELFrmLayout* _layout = nullptr;
+  KELDocument* _document = nullptr;
+  KELFrmEditor* _editor = nullptr;
+  KELDrwStandard* _standard = nullptr;
+  KELFrmToolbar* _toolbar = nullptr;
   // One factory for the workshop, as a workbench has: every header shares its values holder, so
   // that the creation values remembered per style reach every header.
-  std::unique_ptr<KELDrwPropTbServices> factory_;
-  std::vector<std::pair<std::string, KELCommandHeader*>> headers_;  // shown, in order: key, header
-  std::size_t reportsSeen_ = 0;
-  std::size_t errorsSeen_ = 0;  // drafting errors shown before the action being played
-  std::unique_ptr<KELSessionHtmlWriter> html_;
-  std::string playing_;  // the line being played, for the page's refusals
-  std::size_t pageReportsSeen_ = 0;
+  std::unique_ptr<KELDrwPropTbServices> _factory;
+  std::vector<std::pair<std::string, KELCommandHeader*>> _headers;  // shown, in order: key, header
+  std::size_t _reportsSeen = 0;
+  std::size_t _errorsSeen = 0;  // drafting errors shown before the action being played
+  std::unique_ptr<KELSessionHtmlWriter> _html;
+  std::string _playing;  // the line being played, for the page's refusals
+  std::size_t _pageReportsSeen = 0;
 };

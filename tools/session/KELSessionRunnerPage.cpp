@@ -16,9 +16,9 @@ void KELSessionRunner::AddPageAction(const std::string& action, int number, cons
   // The host keeps the recent reports only: those made since the last action that are still kept.
   const auto& kept = KELDiagnostics::Assertions();
   const std::size_t count = KELDiagnostics::AssertionCount();
-  std::size_t fresh = count > pageReportsSeen_ ? count - pageReportsSeen_ : 0;
+  std::size_t fresh = count > _pageReportsSeen ? count - _pageReportsSeen : 0;
   if (fresh > kept.size()) fresh = kept.size();
   for (std::size_t i = kept.size() - fresh; i < kept.size(); ++i) a.reports.push_back(kept[i].formatted);
-  pageReportsSeen_ = count;
-  html_->AddAction(a, rows);
+  _pageReportsSeen = count;
+  _html->AddAction(a, rows);
 }
