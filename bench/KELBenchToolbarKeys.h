@@ -31,12 +31,9 @@ std::uint64_t Read(KELBaseUnknown* object) {
   KELVar<I> i(object);
   T value{};
   if (!i || FAILED((i.get()->*Get)(value))) return ~0ull;
-  if constexpr (std::is_same_v<T, double>)
-    return std::bit_cast<std::uint64_t>(value);
-  else if constexpr (std::is_same_v<T, KELUnicodeString>)
-    return std::hash<std::string>()(value.str());
-  else
-    return static_cast<std::uint64_t>(value);
+  if constexpr (std::is_same_v<T, double>) return std::bit_cast<std::uint64_t>(value);
+  else if constexpr (std::is_same_v<T, KELUnicodeString>) return std::hash<std::string>()(value.str());
+  else return static_cast<std::uint64_t>(value);
 }
 template <class T, HRESULT (KELIDrwTextProperties::*Get)(T&)>
 constexpr KELBenchKey Text(const char* key) {
@@ -336,8 +333,7 @@ inline const KELBenchVariation kKELBenchVariations[] = {
        e.Dimension().lineShape = odd ? 1 : 0;
        kel_bench::VaryLines(e, odd);  // dimensions carry lines
      }},
-    {KELDrwElementKind::Curve,
-     [](KELDrwElement& e, int i) { kel_bench::VaryLines(e, (i & 1) != 0); }},
+    {KELDrwElementKind::Curve, [](KELDrwElement& e, int i) { kel_bench::VaryLines(e, (i & 1) != 0); }},
     {KELDrwElementKind::Point,
      [](KELDrwElement& e, int i) {
        const unsigned int odd = static_cast<unsigned int>(i & 1);

@@ -14,10 +14,10 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <ctime>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -26,14 +26,14 @@
 #include <vector>
 
 #include "KELBenchToolbarKeys.h"
-#include "KELDocument.h"
 #include "KELCSO.h"
 #include "KELCommand.h"
-#include "KELDialog.h"
 #include "KELDiagnostics.h"
+#include "KELDialog.h"
+#include "KELDocument.h"
 #include "KELDrwPropTbManagerImpl.h"
-#include "KELDrwStandardCatalog.h"
 #include "KELDrwPropTbServices.h"
+#include "KELDrwStandardCatalog.h"
 #include "KELDrwTextToggleHeader.h"
 #include "KELFrmLayout.h"
 #include "KELFrmSettings.h"
@@ -155,11 +155,10 @@ const Interfaces& TheInterfaces(int toolbar) {
 // What decides which object a selected path stands for: those the leaf shows by itself, a view
 // for a positioning element, a graphic element for a leaf without graphic attributes.
 const KELInterfaceSet& PathRuleInterfaces() {
-  static const KELInterfaceSet set{KELIDrwDimDimension::ClassId(),     KELIDrwNumericalProperties::ClassId(),
-                                   KELIDrwTextProperties::ClassId(),   KELIDrawShape::ClassId(),
-                                   KELIDrwPatternProperties::ClassId(), KELIDrwAnnotation::ClassId(),
-                                   KELIVisProperties::ClassId(),       KELIDftViewPositioning::ClassId(),
-                                   KELIDrwPicture::ClassId()};
+  static const KELInterfaceSet set{
+      KELIDrwDimDimension::ClassId(), KELIDrwNumericalProperties::ClassId(), KELIDrwTextProperties::ClassId(),
+      KELIDrawShape::ClassId(),       KELIDrwPatternProperties::ClassId(),   KELIDrwAnnotation::ClassId(),
+      KELIVisProperties::ClassId(),   KELIDftViewPositioning::ClassId(),     KELIDrwPicture::ClassId()};
   return set;
 }
 
@@ -221,9 +220,7 @@ class Consumer : public KELEventSubscriber {
 class BareConsumer : public Consumer {
  public:
   BareConsumer(KELCSO* cso, const Interfaces& in) : Consumer(cso, in, in.iids.size()) {}
-  const std::vector<KELBaseUnknown*>& Texts() const override {
-    return _lists[static_cast<std::size_t>(_in.textList)];
-  }
+  const std::vector<KELBaseUnknown*>& Texts() const override { return _lists[static_cast<std::size_t>(_in.textList)]; }
   std::uint64_t ReadAll() const override {
     std::uint64_t sum = 0;
     for (std::size_t k = 0; k < _in.keys.size(); ++k) {
@@ -388,10 +385,8 @@ class Session {
   void ShowToolbar(bool show) {
     if (show == _toolbar->IsShown()) return;
     Cso()->Empty();
-    if (show)
-      _toolbar->Show();
-    else
-      _toolbar->Hide();
+    if (show) _toolbar->Show();
+    else _toolbar->Hide();
     KELHostIdle();
   }
   int N() const { return _n; }
@@ -485,10 +480,8 @@ struct Side {
 double Step(Session& s, Side& side, Op op) {
   KELCSO* cso = side.cso;
   auto click = [&] {
-    if (side.toolbar)
-      ClickBold(s);
-    else
-      BareClick(side.consumer->Texts());
+    if (side.toolbar) ClickBold(s);
+    else BareClick(side.consumer->Texts());
   };
   Clock::time_point start;
   double timed = 0;

@@ -13,9 +13,9 @@
 #include <numbers>
 
 #include "KELDialog.h"
-#include "KELDocument.h"
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELEnvironment.h"
 #include "KELFuzzSessionPlayer.h"
@@ -99,9 +99,11 @@ void Placement(const std::string& text) {
   if (player.Play("type DrwXPosition " + text))
     KEL_FUZZ_SOFT_CHECK(length.ok && Close(a->Placement().x, length.mks * 1000), "typed X '" + text + "'");
   if (player.Play("type DrwOrientation " + text))
-    KEL_FUZZ_SOFT_CHECK(angle.ok && std::fabs(std::remainder(a->Placement().degrees - angle.mks * 180 / std::numbers::pi, 360)) < 1e-6,
-                        "typed angle '" + text + "'");
-  KEL_FUZZ_CHECK(std::isfinite(a->Placement().x) && std::isfinite(a->Placement().degrees), "a typed value left a number");
+    KEL_FUZZ_SOFT_CHECK(
+        angle.ok && std::fabs(std::remainder(a->Placement().degrees - angle.mks * 180 / std::numbers::pi, 360)) < 1e-6,
+        "typed angle '" + text + "'");
+  KEL_FUZZ_CHECK(std::isfinite(a->Placement().x) && std::isfinite(a->Placement().degrees),
+                 "a typed value left a number");
 }
 }  // namespace
 
@@ -115,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double factor = KELDlgGetUnitInfo(unit).toMKS, v = std::strtod(text.c_str(), nullptr);
     KEL_FUZZ_CHECK(reading.ok == std::isfinite(v * factor) || RefusedForItsSize(reading),
                    "a plain number is read: " + text.substr(0, 80));
-    KEL_FUZZ_CHECK(!reading.ok || Close(reading.mks, v * factor), "a plain number keeps its value: " + text.substr(0, 80));
+    KEL_FUZZ_CHECK(!reading.ok || Close(reading.mks, v * factor),
+                   "a plain number keeps its value: " + text.substr(0, 80));
   }
   if (text.find(',') == std::string::npos) {
     std::string comma = text;

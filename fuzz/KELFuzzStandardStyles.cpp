@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char c : text) lines += c == '\n';
     KEL_FUZZ_CHECK(error.rfind("styles.std:", 0) == 0, "a refusal names the file: " + error);
     const long line = std::strtol(error.c_str() + 11, nullptr, 10);
-    KEL_FUZZ_CHECK(line >= 2 && static_cast<std::size_t>(line) <= lines, "a refusal names a line of the styles: " + error);
+    KEL_FUZZ_CHECK(line >= 2 && static_cast<std::size_t>(line) <= lines,
+                   "a refusal names a line of the styles: " + error);
     return 0;
   }
   auto standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(definition));

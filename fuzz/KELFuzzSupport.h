@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 // A broken invariant: the message goes to standard error and the process aborts, so that the
 // fuzzer keeps the input and a replay fails.
 [[noreturn]] void KELFuzzFail(const std::string& message, const char* file, int line);
-#define KEL_FUZZ_CHECK(condition, message)                         \
-  do {                                                             \
+#define KEL_FUZZ_CHECK(condition, message)                        \
+  do {                                                            \
     if (!(condition)) KELFuzzFail((message), __FILE__, __LINE__); \
   } while (0)
 
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 // on standard error (the first three times at each check) and counted, and the run
 // goes on.
 void KELFuzzSoftFail(const std::string& message, const char* file, int line);
-#define KEL_FUZZ_SOFT_CHECK(condition, message)                        \
-  do {                                                                 \
+#define KEL_FUZZ_SOFT_CHECK(condition, message)                       \
+  do {                                                                \
     if (!(condition)) KELFuzzSoftFail((message), __FILE__, __LINE__); \
   } while (0)
 // How many soft checks broke in this process.

@@ -11,17 +11,17 @@
 #include <cmath>
 #include <optional>
 
-#include "KELDrwModel.h"
 #include "KELDocument.h"
+#include "KELDrwModel.h"
 #include "KELEnvironment.h"
 #include "KELFuzzSessionPlayer.h"
 #include "KELFuzzSupport.h"
 
 namespace {
-const char* const kDisplays[] = {"NUM.DIMM", "NUM,DIMM", "NUM.CM", "NUM.M", "NUM,M", "NUM.UM",
-                                 "NUM.INCH", "NUM,INCH", "NUM.FOOT", "FT_IN.DEC"};
+const char* const kDisplays[] = {"NUM.DIMM", "NUM,DIMM", "NUM.CM",   "NUM.M",    "NUM,M",
+                                 "NUM.UM",   "NUM.INCH", "NUM,INCH", "NUM.FOOT", "FT_IN.DEC"};
 const char* const kDescriptions[] = {"TOL_NUM1", "TOL_NUM2", "TOL_NUM_UM", "TOL_ALP1", "TOL_ALP2",
-                                     "TOL_ALP3", "TOL_MULT", "TOL_RES1", "TOL_RES2"};
+                                     "TOL_ALP3", "TOL_MULT", "TOL_RES1",   "TOL_RES2"};
 
 template <std::size_t N>
 const char* Known(const std::vector<std::string>& words, std::size_t i, const char* const (&names)[N]) {
@@ -118,8 +118,8 @@ Tolerance Of(KELDrwElement* dimension) {
   return {c.toleranceName.str(), c.firstFit.str(), c.secondFit.str(), c.upper, c.lower};
 }
 std::string Describe(const Tolerance& t) {
-  return t.name + " " + KELFormatDouble("%.17g", t.upper) + "/" + KELFormatDouble("%.17g", t.lower) + " " +
-         t.firstFit + "/" + t.secondFit;
+  return t.name + " " + KELFormatDouble("%.17g", t.upper) + "/" + KELFormatDouble("%.17g", t.lower) + " " + t.firstFit +
+         "/" + t.secondFit;
 }
 }  // namespace
 

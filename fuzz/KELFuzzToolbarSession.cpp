@@ -37,9 +37,9 @@ const char* const kDrawing[] = {
 
 // The actions of the toolbars and of the selection, whose steps undo takes back.
 bool ToolbarAction(const std::string& action) {
-  static const char* const actions[] = {"select", "add",    "deselect", "click",  "pick", "choose", "press",
-                                        "dialog", "type",   "menu",     "panel",  "undo", "redo",   "state",
-                                        "show",   "hide",   "inspect",  "reports", "creation"};
+  static const char* const actions[] = {"select", "add",  "deselect", "click",   "pick",    "choose", "press",
+                                        "dialog", "type", "menu",     "panel",   "undo",    "redo",   "state",
+                                        "show",   "hide", "inspect",  "reports", "creation"};
   for (const char* a : actions)
     if (action == a) return true;
   return action.empty() || action[0] == '#';

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "KELDlgCombo.h"
-#include "KELDocument.h"
 #include "KELDlgSpinner.h"
+#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELFuzzSupport.h"
 #include "KELSessionRunner.h"
@@ -40,7 +40,8 @@ void Spinner(KELDialog* root, const std::string& format, double value) {
   FormatBounds(spinner->GetFormat(), width, precision);
   KEL_FUZZ_CHECK(width <= KELDlgSpinner::MaxFormatWidth && precision <= KELDlgSpinner::MaxFormatPrecision,
                  "a format kept that no field can show: " + spinner->GetFormat());
-  const std::size_t most = spinner->GetFormat().size() + 309 + KELDlgSpinner::MaxFormatWidth + KELDlgSpinner::MaxFormatPrecision;
+  const std::size_t most =
+      spinner->GetFormat().size() + 309 + KELDlgSpinner::MaxFormatWidth + KELDlgSpinner::MaxFormatPrecision;
   KEL_FUZZ_CHECK(spinner->GetText().str().size() <= most, "a text longer than the format can make");
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 const char* const kTexts[] = {"T1", "T2", "T3", "T4"};
-const char* const kToggles[] = {"DrwBold", "DrwItalic", "DrwUnderline", "DrwStrikeThru", "DrwSuperScript",
+const char* const kToggles[] = {"DrwBold",      "DrwItalic",     "DrwUnderline",    "DrwStrikeThru", "DrwSuperScript",
                                 "DrwSubScript", "DrwJustifLeft", "DrwJustifCenter", "DrwJustifRight"};
 const char* const kSizes[] = {"2.5", "0.01", "7", "12.75", "abc", "-3", "1e3"};
 

@@ -34,8 +34,8 @@ KEL_PROPTB_EXPORT void ValueSelect(KELDlgCombo* combo, long status, double value
 KEL_PROPTB_EXPORT void ValueState(KELDlgCheckButton* button, long status, unsigned char isOn, int notify);
 KEL_PROPTB_EXPORT void ValueState(KELDlgCheckButton* button, long status, unsigned long state, int notify);
 // The last argument (an alpha) is not used.
-KEL_PROPTB_EXPORT void ValueSelectColor(KELComboColor* combo, long status, unsigned int red, unsigned int green, unsigned int blue,
-                      unsigned int alpha);
+KEL_PROPTB_EXPORT void ValueSelectColor(KELComboColor* combo, long status, unsigned int red, unsigned int green,
+                                        unsigned int blue, unsigned int alpha);
 KEL_PROPTB_EXPORT void ValueSelectDashed(KELComboDashed* combo, long status, unsigned int index);
 KEL_PROPTB_EXPORT void ValueSelectWeight(KELComboWeight* combo, long status, unsigned int index);
 

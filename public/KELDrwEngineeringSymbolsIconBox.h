@@ -13,8 +13,7 @@ class KELIDftStandard;
 class KEL_PROPTB_EXPORT KELDrwEngineeringSymbolsIconBox : public KELDlgIconBox {
   KEL_DECLARE_CLASS
  public:
-  KELDrwEngineeringSymbolsIconBox(KELDialog* parent, const KELString& name, unsigned long long style,
-                                  int iconsPerRow);
+  KELDrwEngineeringSymbolsIconBox(KELDialog* parent, const KELString& name, unsigned long long style, int iconsPerRow);
   ~KELDrwEngineeringSymbolsIconBox() override;
 
   // Level 0 or below: this box's catalog; a higher level, the dialog's of level - 1 (none here).

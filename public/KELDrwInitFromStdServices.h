@@ -44,8 +44,8 @@ class KEL_PROPTB_EXPORT KELDrwInitFromStdServices {
 
   // The fixed text frames of the editor's standard: names, frame shapes (1 to 21) and the texts
   // that tell frames of one shape apart (their differing parameters, in the drawing's length unit).
-  static long GetStdFixedFrameList(KELFrmEditor* editor, KELListValKELUnicodeString& oNames,
-                                   KELRawCollint& oFrameTypes, KELListValKELUnicodeString& oDescriptions);
+  static long GetStdFixedFrameList(KELFrmEditor* editor, KELListValKELUnicodeString& oNames, KELRawCollint& oFrameTypes,
+                                   KELListValKELUnicodeString& oDescriptions);
 
   // A description name as the annotation standard writes it: blank-padded (or cut) to 16
   // characters.

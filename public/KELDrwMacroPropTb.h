@@ -22,25 +22,28 @@ class KELDrwSpinnerHeader;
 // changes nothing. A null header, or a combo whose numeric style does not match the form, is
 // left untouched.
 KEL_PROPTB_EXPORT void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
-                const int& notify);
+                                  const int& notify);
 KEL_PROPTB_EXPORT void ValueField(KELDrwComboHeader* header, const long& status, const double& value);
 KEL_PROPTB_EXPORT void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
 // A numeric spinner takes a known value enabled, so it is enabled before the value is set.
 KEL_PROPTB_EXPORT void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify);
 KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
-KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value,
+                                   const int& notify);
 KEL_PROPTB_EXPORT void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
-                 const int& notify);
-KEL_PROPTB_EXPORT void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
+                                   const int& notify);
+KEL_PROPTB_EXPORT void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index,
+                                   const int& notify);
 // The attribute combos: alpha and the notify flags are not used.
 KEL_PROPTB_EXPORT void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
-                      const unsigned int& green, const unsigned int& blue, const unsigned int& alpha, const int& notify);
-KEL_PROPTB_EXPORT void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, const unsigned int& lineType,
-                         const int& notify);
-KEL_PROPTB_EXPORT void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
-                       const int& notify);
-KEL_PROPTB_EXPORT void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status, const unsigned int& thickness,
-                          const int& notify);
+                                        const unsigned int& green, const unsigned int& blue, const unsigned int& alpha,
+                                        const int& notify);
+KEL_PROPTB_EXPORT void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status,
+                                           const unsigned int& lineType, const int& notify);
+KEL_PROPTB_EXPORT void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status,
+                                         const unsigned int& pointType, const int& notify);
+KEL_PROPTB_EXPORT void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status,
+                                            const unsigned int& thickness, const int& notify);
 // The engineering symbols: the symbol is selected in every box; a mixed status leaves the
 // selection as it was.
 KEL_PROPTB_EXPORT void ValueSelect(KELDrwHeaderEngineeringSymbols* header, const long& status,
@@ -56,16 +59,15 @@ class KEL_PROPTB_EXPORT KELDrwMacroPropTb {
   static void ValueField(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text);
   static void ValueMKSField(KELDrwSpinnerHeader* header, long status, double value, int notify);
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const int& index, const int& notify);
-  static void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value,
-                          const int& notify);
+  static void ValueSelect(KELDrwComboHeader* header, const long& status, const double& value, const int& notify);
   static void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
                           const int& notify);
   static void ValueSelect(KELDrwIconBoxHeader* header, const long& status, const int& index, const int& notify);
   static void ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
                                const unsigned int& green, const unsigned int& blue, const unsigned int& alpha,
                                const int& notify);
-  static void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status,
-                                  const unsigned int& lineType, const int& notify);
+  static void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, const unsigned int& lineType,
+                                  const int& notify);
   static void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
                                 const int& notify);
   static void ValueSelectThickness(KELDrwComboThicknessHeader* header, const long& status,

@@ -2,9 +2,9 @@
 // the caller's), removing and clearing give them back. Work lists are kept in it, so that no
 // loop counts references by hand.
 #pragma once
-#include "KELDuiPropTBExport.h"
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
+#include "KELDuiPropTBExport.h"
 
 class KEL_PROPTB_EXPORT KELDrwObjectList {
  public:
@@ -44,10 +44,8 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
     KELDrwObjectList gone;
     KELDrwObjectList& to = into ? *into : gone;
     for (void* p : v) {
-      if (take(static_cast<KELBaseUnknown*>(p)))
-        to._objects.Append(p);
-      else
-        v[kept++] = p;
+      if (take(static_cast<KELBaseUnknown*>(p))) to._objects.Append(p);
+      else v[kept++] = p;
     }
     v.resize(kept);
   }

@@ -22,15 +22,33 @@ class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
  public:
   // The properties, in the order of their settings.
   enum Property {
-    FontName, FontSize, Bold, Italic, XLine, StrikeThru, Justification, AnchorPoint, FrameName, Symbol,
-    DimLine, ToleranceName, ToleranceText, NumDispName, Precision, Color, Thickness, LineType, PointType,
-    Pattern, PropertyCount
+    FontName,
+    FontSize,
+    Bold,
+    Italic,
+    XLine,
+    StrikeThru,
+    Justification,
+    AnchorPoint,
+    FrameName,
+    Symbol,
+    DimLine,
+    ToleranceName,
+    ToleranceText,
+    NumDispName,
+    Precision,
+    Color,
+    Thickness,
+    LineType,
+    PointType,
+    Pattern,
+    PropertyCount
   };
   // Modes of a property.
-  static constexpr int SharedValue = 0;     // one value for every style, key "FixValue"
-  static constexpr int ValuePerType = 1;    // one value per object type of the current style
-  static constexpr int FollowStyle = 2;     // nothing remembered: the style's value
-  static constexpr int LockedToStyle = 3;   // as 2, and the header is made insensitive
+  static constexpr int SharedValue = 0;    // one value for every style, key "FixValue"
+  static constexpr int ValuePerType = 1;   // one value per object type of the current style
+  static constexpr int FollowStyle = 2;    // nothing remembered: the style's value
+  static constexpr int LockedToStyle = 3;  // as 2, and the header is made insensitive
 
   // wksType: the workshop context, 0 to 3; it chooses the settings repository of the modes.
   explicit KELDrwPropTbValues(int wksType = 0);

@@ -75,10 +75,8 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   // next; without a holder the broken precondition is reported at the caller's line.
   template <class Remember>
   void RememberForNewObjects(Remember remember, const std::source_location& where = std::source_location::current()) {
-    if (_values)
-      remember(*_values);
-    else
-      KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager, where);
+    if (_values) remember(*_values);
+    else KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NoValuesManager, where);
   }
 
   KELDrwWorkList _workList;  // KELBaseUnknown*, read-only, one reference held on each

@@ -51,14 +51,14 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
   // object's fallback); E_NOTIMPL no object offers the interface; E_FAIL none answered;
   // E_UNEXPECTED null getter or set, or no object. A broken precondition is reported at the
   // caller's place (where), as by every operation of this group.
-  static long GetPropertyStatusAsBoolean(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                         BooleanGetter getter, unsigned char& oValue,
+  static long GetPropertyStatusAsBoolean(KELListValKELBaseUnknown_var& objects, const KELIID& iid, BooleanGetter getter,
+                                         unsigned char& oValue,
                                          const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsDouble(KELListValKELBaseUnknown_var& objects, const KELIID& iid, DoubleGetter getter,
                                         double& oValue,
                                         const std::source_location& where = std::source_location::current());
-  static long GetPropertyStatusAsInteger(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                         IntegerGetter getter, int& oValue,
+  static long GetPropertyStatusAsInteger(KELListValKELBaseUnknown_var& objects, const KELIID& iid, IntegerGetter getter,
+                                         int& oValue,
                                          const std::source_location& where = std::source_location::current());
   static long GetPropertyStatusAsUnsignedInt(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
                                              UnsignedIntGetter getter, unsigned int& oValue,
@@ -75,14 +75,14 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
   // holding others) of the objects that answer, with the same interface, getter answers,
   // comparison and reports as the status service of that type; oValues.status is its status.
   // Two NaN values count as one. Answers that status.
-  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                        BooleanGetter getter, KELDrwDistinctValues<unsigned char>& oValues,
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid, BooleanGetter getter,
+                                        KELDrwDistinctValues<unsigned char>& oValues,
                                         const std::source_location& where = std::source_location::current());
   static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid, DoubleGetter getter,
                                         KELDrwDistinctValues<double>& oValues,
                                         const std::source_location& where = std::source_location::current());
-  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                        IntegerGetter getter, KELDrwDistinctValues<int>& oValues,
+  static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid, IntegerGetter getter,
+                                        KELDrwDistinctValues<int>& oValues,
                                         const std::source_location& where = std::source_location::current());
   static long GetPropertyDistinctValues(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
                                         UnsignedIntGetter getter, KELDrwDistinctValues<unsigned int>& oValues,
@@ -111,8 +111,8 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesServices {
   static long SetIntegerProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid, IntegerGetter getter,
                                  IntegerSetter setter, int value,
                                  const std::source_location& where = std::source_location::current());
-  static long SetUnsignedIntProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
-                                     UnsignedIntGetter getter, UnsignedIntSetter setter, unsigned int value,
+  static long SetUnsignedIntProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid, UnsignedIntGetter getter,
+                                     UnsignedIntSetter setter, unsigned int value,
                                      const std::source_location& where = std::source_location::current());
 
   // ---- look-ups in the annotation standard of the current editor ----

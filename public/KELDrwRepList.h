@@ -88,10 +88,8 @@ class KEL_PROPTB_EXPORT KELDrwRepList {
         if (missing == KELDrwIfMissing::Report) KELDrwReport(KELDrwReportKind::OnPointer, "", where);
         continue;
       }
-      if constexpr (std::is_invocable_v<F, W*>)
-        f(widget);
-      else
-        f(static_cast<Rep*>(rep), widget);
+      if constexpr (std::is_invocable_v<F, W*>) f(widget);
+      else f(static_cast<Rep*>(rep), widget);
     }
   }
   // The widget of the first representation, as a W, or null.

@@ -7,12 +7,12 @@
 // when it knows it, what changed since the version before, so that a header whose reading is
 // costly can read only what came and went.
 #pragma once
-#include "KELDuiPropTBExport.h"
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "KELDrwObjectList.h"
+#include "KELDuiPropTBExport.h"
 
 // The objects appended to a list (at its end) and those taken out (their first occurrence), from
 // one version to the next; both hold a reference on each, so that what left can still be read.

@@ -19,8 +19,7 @@
 template <class Base>
 class KELTestAttributeCombo : public Base {
  public:
-  explicit KELTestAttributeCombo(const KELString& id, unsigned long long style = 0x160000)
-      : Base(id, style, nullptr) {}
+  explicit KELTestAttributeCombo(const KELString& id, unsigned long long style = 0x160000) : Base(id, style, nullptr) {}
   void ResetValue() override {}
   void UpdateFromWorkList() override {}
   void ApplyToWorkList(const int&) override {}
@@ -38,9 +37,9 @@ inline unsigned int KELTestPack(unsigned int r, unsigned int g, unsigned int b) 
 
 // One kind of attribute combo header.
 struct KELTestAttributeKind {
-  std::string name;         // the header class
-  std::string id;           // the identifier its header has in the toolbars
-  std::string hostClass;    // the host attribute combo
+  std::string name;       // the header class
+  std::string id;         // the identifier its header has in the toolbars
+  std::string hostClass;  // the host attribute combo
   std::function<KELDrwAttributeComboHeader*()> make;
   std::function<void(KELDrwAttributeComboHeader*, unsigned int)> set;
   std::function<unsigned int(KELDrwAttributeComboHeader*)> stored;  // what the header keeps
@@ -80,19 +79,21 @@ inline std::vector<KELTestAttributeKind> KELTestAttributeKinds() {
        [](KELDrwAttributeComboHeader* h, unsigned int v) { static_cast<LineType*>(h)->SetSelectedLineType(v); },
        [](KELDrwAttributeComboHeader* h) { return static_cast<LineType*>(h)->GetSelectedLineType(); }, numberShown,
        numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<LineType*>(h)->picks.size(); },
-       [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<LineType*>(h)->onPick = std::move(f); }},
+       [](KELDrwAttributeComboHeader* h, std::function<void()> f) {
+         static_cast<LineType*>(h)->onPick = std::move(f);
+       }},
       {"KELDrwComboSymbolHeader", "KELDrwPointTypeHdr", "KELComboSymbol",
        [] { return new Symbol("KELDrwPointTypeHdr"); },
        [](KELDrwAttributeComboHeader* h, unsigned int v) { static_cast<Symbol*>(h)->SetSelectedSymbol(v); },
        [](KELDrwAttributeComboHeader* h) { return static_cast<Symbol*>(h)->GetSelectedSymbol(); }, numberShown,
        numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<Symbol*>(h)->picks.size(); },
        [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<Symbol*>(h)->onPick = std::move(f); }},
-      {"KELDrwComboThicknessHeader", "DrwThickness", "KELComboWeight",
-       [] { return new Thickness("DrwThickness"); },
+      {"KELDrwComboThicknessHeader", "DrwThickness", "KELComboWeight", [] { return new Thickness("DrwThickness"); },
        [](KELDrwAttributeComboHeader* h, unsigned int v) { static_cast<Thickness*>(h)->SetSelectedThickness(v); },
-       [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->GetSelectedThickness(); },
-       numberShown, numberLine,
-       [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->picks.size(); },
-       [](KELDrwAttributeComboHeader* h, std::function<void()> f) { static_cast<Thickness*>(h)->onPick = std::move(f); }},
+       [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->GetSelectedThickness(); }, numberShown,
+       numberLine, [](KELDrwAttributeComboHeader* h) { return static_cast<Thickness*>(h)->picks.size(); },
+       [](KELDrwAttributeComboHeader* h, std::function<void()> f) {
+         static_cast<Thickness*>(h)->onPick = std::move(f);
+       }},
   };
 }

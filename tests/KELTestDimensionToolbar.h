@@ -50,8 +50,7 @@ class KELTestDimensionToolbar : public KELTestTextToolbar {
     tolerance = Show<KELDrwHeaderTolerance>("DrwTolerance");
   }
   // A distance dimension (or another type) with a tolerance of the standard, deviations in mm.
-  KELDrwElement* Dim(const char* tolerance = "", double upper = 0, double lower = 0, double value = 25,
-                     int type = 0) {
+  KELDrwElement* Dim(const char* tolerance = "", double upper = 0, double lower = 0, double value = 25, int type = 0) {
     const std::string name = "dim" + std::to_string(++dimensions);
     KELDrwElement* d = Make(KELDrwElementKind::Dimension, name.c_str());
     d->SetDimType(type);

@@ -31,8 +31,8 @@ class KELTestHeader : public KELDrwPropertiesHeader {
 
   int resets = 0;
   int updates = 0;
-  int boldCount = 0;          // texts found bold by the last update
-  unsigned char bold = 1;     // value written by ApplyToWorkList
+  int boldCount = 0;       // texts found bold by the last update
+  unsigned char bold = 1;  // value written by ApplyToWorkList
   unsigned long sensitivity = 8;
   int lastRegisterAnswer = 0;
   int lastUnregisterAnswer = 0;

@@ -23,10 +23,8 @@ KELTestSettingsFolder::KELTestSettingsFolder() {
 
 KELTestSettingsFolder::~KELTestSettingsFolder() {
   KELSysPreferenceRepository::CloseAll();
-  if (_hadPrevious)
-    setenv("KEL_SETTINGS_DIR", _previous.c_str(), 1);
-  else
-    unsetenv("KEL_SETTINGS_DIR");
+  if (_hadPrevious) setenv("KEL_SETTINGS_DIR", _previous.c_str(), 1);
+  else unsetenv("KEL_SETTINGS_DIR");
   std::error_code ec;
   fs::permissions(_path, fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(_path, ec);

@@ -18,20 +18,20 @@
 #include "KELDrwPropTbValues.h"
 #include "KELDrwSpinnerHeader.h"
 #include "KELDrwSpinnerHeaderHooks.h"
-#include "KELTestStyleHooks.h"
 #include "KELPreferenceRepository.h"
 #include "KELSettingRepository.h"
 #include "KELTestDrawing.h"
+#include "KELTestStyleHooks.h"
 
 // A test class answers class tests under the meta-class name and base it is given, without
 // taking the name in the host's registry (where the library's own class may stand).
-#define KEL_TEST_META(Class, Name, Base)                                                          \
- public:                                                                                         \
-  const KELMetaClass* GetMetaObject() const override {                                            \
-    static const KELMetaClass meta(Name, Base, KELClassKind::Implementation, "DraftingUI");      \
-    return &meta;                                                                                 \
-  }                                                                                               \
-                                                                                                  \
+#define KEL_TEST_META(Class, Name, Base)                                                    \
+ public:                                                                                    \
+  const KELMetaClass* GetMetaObject() const override {                                      \
+    static const KELMetaClass meta(Name, Base, KELClassKind::Implementation, "DraftingUI"); \
+    return &meta;                                                                           \
+  }                                                                                         \
+                                                                                            \
  private:
 
 // A private settings folder for one test: KEL_SETTINGS_DIR points to it while the test runs.

@@ -47,12 +47,12 @@ class KELComboSymbol;
 class KELComboWeight;
 
 // The four kinds, each a class of its own for the host's meta-classes.
-#define KEL_DRW_ATTRIBUTE_COMBO_REP(Name, Combo)             \
-  class Name : public KELDrwAttributeComboRepOf<Combo> {     \
-    KEL_DECLARE_CLASS                                        \
-   public:                                                   \
+#define KEL_DRW_ATTRIBUTE_COMBO_REP(Name, Combo)                \
+  class Name : public KELDrwAttributeComboRepOf<Combo> {        \
+    KEL_DECLARE_CLASS                                           \
+   public:                                                      \
     using KELDrwAttributeComboRepOf::KELDrwAttributeComboRepOf; \
-    ~Name() override;                                        \
+    ~Name() override;                                           \
   }
 KEL_DRW_ATTRIBUTE_COMBO_REP(KELDrwComboColorRepTBar, KELComboColor);
 KEL_DRW_ATTRIBUTE_COMBO_REP(KELDrwComboLineTypeRepTBar, KELComboDashed);

@@ -24,8 +24,8 @@ class KELDrwControlRepTBar : public KELDrwRepTBar {
   void OnEditionPanelClose(const KELCallbackEvent& event);
 
  private:
-  void OpenSpinnerPanel(const KELString& item, const char* key, double min, double max, double step,
-                        int precision, KELDrwControlHeaderUnit unit, double value);
+  void OpenSpinnerPanel(const KELString& item, const char* key, double min, double max, double step, int precision,
+                        KELDrwControlHeaderUnit unit, double value);
   void OpenCheckPanel(const KELString& item, const char* key, int checked);
   void Follow(KELDrwEditionPanel* panel);
   void ResetStyleToolbar();

@@ -16,9 +16,8 @@ class KELDrwEditionPanel : public KELFrmDialog {
   ~KELDrwEditionPanel() override;
 
   // A numeric value between min and max; the initial value is in MKS for a length or an angle.
-  void InitSpinnerPanel(double min, double max, double step, int precision, KELDrwControlHeaderUnit unit,
-                        double value, const KELUnicodeString& title, const KELUnicodeString& label,
-                        const KELUnicodeString& longHelp);
+  void InitSpinnerPanel(double min, double max, double step, int precision, KELDrwControlHeaderUnit unit, double value,
+                        const KELUnicodeString& title, const KELUnicodeString& label, const KELUnicodeString& longHelp);
   void InitCheckPanel(int checked, const KELUnicodeString& title, const KELUnicodeString& label,
                       const KELUnicodeString& longHelp);
 

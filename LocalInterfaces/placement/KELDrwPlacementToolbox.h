@@ -2,9 +2,9 @@
 // view, and which placement kind a work-list object is.
 #pragma once
 #include "KELBaseUnknown.h"
+#include "KELDrwReport.h"
 #include "KELIDrwDimensions.h"
 #include "KELIDrwPlacement.h"
-#include "KELDrwReport.h"
 
 class KELDrwPlacementToolbox {
  public:

@@ -28,8 +28,7 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   unsigned char IsCreationWithoutStyle() override { return _creationWithoutStyle ? 1 : 0; }
   unsigned char HasStyles() override { return _styleMode ? 1 : 0; }
   long GetSelectedStyle(KELUnicodeString& type, KELUnicodeString& name) override;
-  void PropagateStyle(const KELUnicodeString& name, const KELUnicodeString& type,
-                      const unsigned char& update) override;
+  void PropagateStyle(const KELUnicodeString& name, const KELUnicodeString& type, const unsigned char& update) override;
   long ReloadCurrentStyle() override;
   unsigned char IsUserDefaultMode() override { return _styleMode ? 0 : (_userDefault ? 1 : 0); }
   long GetCurrentStyleName(const KELUnicodeString& type, const KELUnicodeString& nameFilter,

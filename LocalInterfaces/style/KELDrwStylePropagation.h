@@ -38,7 +38,8 @@ class KELDrwStyleRows {
       ++_errors;
       return;
     }
-    Serve<H>(className, id, mode, resolved, [&](H* header) { set(header, value); }, where);
+    Serve<H>(
+        className, id, mode, resolved, [&](H* header) { set(header, value); }, where);
   }
 
   // Serves a header with a value resolved already (rows whose resolve has steps of its own). A

@@ -11,11 +11,11 @@ struct KELDrwHeaderName {
 template <class H>
 struct KELDrwHeaderOf;
 
-#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder)                 \
-  class cls;                                                              \
-  template <>                                                             \
-  struct KELDrwHeaderOf<cls> {                                            \
-    static constexpr KELDrwHeaderName name{id, #cls};                     \
+#define KEL_DRW_HEADER(key, id, cls, slot, lists, holder) \
+  class cls;                                              \
+  template <>                                             \
+  struct KELDrwHeaderOf<cls> {                            \
+    static constexpr KELDrwHeaderName name{id, #cls};     \
   };
 #define KEL_DRW_FOREIGN_HEADER(id, slot, lists)
 #include "KELDrwHeaders.def"

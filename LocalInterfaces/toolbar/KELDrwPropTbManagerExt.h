@@ -28,8 +28,7 @@ class KELDrwPropTbManagerExt : public KELIDrwPropTBManager {
   HRESULT ApplyDimProperties(KELBaseUnknown* object, unsigned char refresh, unsigned char withTolerance) override;
   HRESULT ApplyStoredDimPropertiesTo(KELIDrwDimDimension* dimension, unsigned char refresh,
                                      unsigned char withTolerance) override;
-  HRESULT ApplyStoredDimProperties(KELBaseUnknown* object, unsigned char refresh,
-                                   unsigned char withTolerance) override;
+  HRESULT ApplyStoredDimProperties(KELBaseUnknown* object, unsigned char refresh, unsigned char withTolerance) override;
   HRESULT GetPatternIndex(unsigned int& index) override;
   HRESULT ApplyPatternTo(KELIDrwPattern* pattern, unsigned char refresh) override;
   HRESULT ApplyPattern(KELBaseUnknown* object, unsigned char refresh) override;

@@ -130,12 +130,12 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   std::vector<Registered> ResolveHeaders(const std::source_location& where = std::source_location::current());
   // One list shared by the headers of every slot with the same type lists.
   struct SharedList {
-    unsigned lists;                              // type-list bits, or a whole-work-list kind
+    unsigned lists;                             // type-list bits, or a whole-work-list kind
     std::shared_ptr<KELDrwObjectList> objects;  // what the headers were given last
-    KELDrwObjectList added;                      // appended since (references held)
-    KELDrwListRemovals removed;                  // to take out of objects
-    bool stale = true;                           // to be sorted again from the work list
-    bool cleared = false;                        // objects are gone: the list is what was added
+    KELDrwObjectList added;                     // appended since (references held)
+    KELDrwListRemovals removed;                 // to take out of objects
+    bool stale = true;                          // to be sorted again from the work list
+    bool cleared = false;                       // objects are gone: the list is what was added
     // For several type lists: how many objects each list put in, in the list's order (empty when
     // not known since a removal).
     std::vector<int> segments;
@@ -200,8 +200,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // What the work list gained and lost since the version the headers were last given (null when
   // not known, or too long to be worth reading): headers of the whole list read only that.
   std::shared_ptr<KELDrwListChange> _workChange;
-  int _workChangeBase = 0;            // the work list's size when the record began
-  mutable bool _workShared = false;   // the current version was given: a change starts a new record
+  int _workChangeBase = 0;           // the work list's size when the record began
+  mutable bool _workShared = false;  // the current version was given: a change starts a new record
   // Whether the record may take that many more objects added and removed (it is dropped otherwise).
   bool KeepWorkChange(std::size_t added, std::size_t removed);
   // Records of long removals, once the headers were given them, tell nothing more and give the

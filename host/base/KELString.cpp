@@ -21,4 +21,6 @@ std::string KELFormatDouble(const char* format, double value) {
   return s;
 }
 
-void KELUnicodeString::BuildFromNum(double value, const char* format) { _s = KELFormatDouble(format ? format : "%g", value); }
+void KELUnicodeString::BuildFromNum(double value, const char* format) {
+  _s = KELFormatDouble(format ? format : "%g", value);
+}

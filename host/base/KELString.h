@@ -9,7 +9,7 @@
 class KELString {
  public:
   KELString() = default;
-  KELString(const char* s) : _s(s ? s : "") {}  // NOLINT: implicit like the host's
+  KELString(const char* s) : _s(s ? s : "") {}    // NOLINT: implicit like the host's
   KELString(std::string s) : _s(std::move(s)) {}  // NOLINT
   const char* CastToCharPtr() const { return _s.c_str(); }
   const char* c_str() const { return _s.c_str(); }

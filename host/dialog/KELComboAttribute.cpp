@@ -51,10 +51,8 @@ unsigned int KELComboNumbered::GetNumber(int line) const {
 
 void KELComboNumbered::SetSelect(unsigned int number) {
   int line = FindLine(number);
-  if (line < 0)
-    GetCombo()->ClearSelect();
-  else
-    GetCombo()->SetSelect(line, 0);
+  if (line < 0) GetCombo()->ClearSelect();
+  else GetCombo()->SetSelect(line, 0);
 }
 
 int KELComboNumbered::GetSelect() const {
@@ -68,7 +66,7 @@ namespace {
 const char* const kLineTypes[KELComboDashed::StandardTypeCount] = {
     "Solid", "Dashed", "Dotted", "Dot-dashed", "Phantom", "Long dashed", "Dot-dot-dashed"};
 const char* const kPointTypes[KELComboSymbol::TypeCount] = {
-    "Cross",   "Plus",      "Circle",       "Double circle", "Dot",           "Small dot", "Star",
+    "Cross",       "Plus",        "Circle", "Double circle", "Dot",           "Small dot", "Star",
     "Full circle", "Full square", "Square", "Triangle",      "Full triangle", "Diamond"};
 constexpr double kStepsMM[KELComboWeight::StepCount] = {0.1, 0.35, 0.7, 1.05, 1.4, 1.75, 2.1};
 

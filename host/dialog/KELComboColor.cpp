@@ -10,8 +10,8 @@ struct PaletteColor {
   unsigned int r, g, b;
 };
 constexpr PaletteColor kPalette[] = {
-    {"White", 255, 255, 255}, {"Black", 0, 0, 0},       {"Red", 255, 0, 0},      {"Green", 0, 255, 0},
-    {"Blue", 0, 0, 255},      {"Yellow", 255, 255, 0},  {"Cyan", 0, 255, 255},   {"Magenta", 255, 0, 255},
+    {"White", 255, 255, 255}, {"Black", 0, 0, 0},        {"Red", 255, 0, 0},      {"Green", 0, 255, 0},
+    {"Blue", 0, 0, 255},      {"Yellow", 255, 255, 0},   {"Cyan", 0, 255, 255},   {"Magenta", 255, 0, 255},
     {"Grey", 128, 128, 128},  {"Dark grey", 64, 64, 64}, {"Orange", 255, 128, 0}, {"Brown", 128, 64, 0},
 };
 constexpr int kPaletteSize = static_cast<int>(sizeof kPalette / sizeof kPalette[0]);

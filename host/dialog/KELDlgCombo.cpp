@@ -52,7 +52,9 @@ void KELDlgCombo::SetLine(const KELUnicodeString& text, char* image, int first, 
   l.second = second;
   Put(std::move(l), pos, action);
 }
-void KELDlgCombo::SetLine(double value, int pos, unsigned long action) { SetLine(value, KELUnicodeString(), pos, action); }
+void KELDlgCombo::SetLine(double value, int pos, unsigned long action) {
+  SetLine(value, KELUnicodeString(), pos, action);
+}
 void KELDlgCombo::SetLine(double value, const KELUnicodeString& shown, int pos, unsigned long action) {
   Line l;
   l.value = value;
@@ -163,4 +165,3 @@ bool KELDlgCombo::TypeText(const KELUnicodeString& text) {
   Publish(modify);
   return true;
 }
-

@@ -70,9 +70,9 @@ class KELDlgCombo : public KELDlgControl {
 
   // The user's actions; each answers false (and does nothing) when the combo does not accept it:
   // hidden or disabled, a line that does not exist, a field that cannot be typed into.
-  bool DropDown();   // opens the list: drop notification
-  bool CloseUp();    // closes it: close-up notification
-  bool PickLine(int index);  // opens the list if needed, selects the line, closes the list
+  bool DropDown();                              // opens the list: drop notification
+  bool CloseUp();                               // closes it: close-up notification
+  bool PickLine(int index);                     // opens the list if needed, selects the line, closes the list
   bool TypeText(const KELUnicodeString& text);  // types into the field and validates it
 
  private:

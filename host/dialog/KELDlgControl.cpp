@@ -17,9 +17,7 @@ void KELDlgControl::SetPrecision(int decimals, int) {
   if (decimals >= 0) _precision = decimals;
 }
 
-bool KELDlgControl::AcceptsUser() const {
-  return GetSensitivity() != KELSensDisabled && GetVisibility() == KELDlgShow;
-}
+bool KELDlgControl::AcceptsUser() const { return GetSensitivity() != KELSensDisabled && GetVisibility() == KELDlgShow; }
 
 // A double holds some 15 significant digits: no more are shown. The decimals never exceed the
 // control's precision, and a number whose whole part alone has more digits takes an exponent.

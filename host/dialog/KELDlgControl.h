@@ -23,10 +23,10 @@ class KELDlgControl : public KELDialog {
     KELDlgUnitKilometer = 47,
     KELDlgUnitInch = 48,
     KELDlgUnitFoot = 49,
-    KELDlgUnitFeetInch64 = 50,  // feet and inches, fractions of 1/64
-    KELDlgUnitFeetInch16 = 51,  // feet and inches, fractions of 1/16
-    KELDlgUnitFeetInchDec = 52, // feet and inches, decimal
-    KELDlgUnitNoUnit = 121,     // a plain number, shown as it is
+    KELDlgUnitFeetInch64 = 50,   // feet and inches, fractions of 1/64
+    KELDlgUnitFeetInch16 = 51,   // feet and inches, fractions of 1/16
+    KELDlgUnitFeetInchDec = 52,  // feet and inches, decimal
+    KELDlgUnitNoUnit = 121,      // a plain number, shown as it is
   };
 
   KELDlgControl(KELDialog* father, const KELString& name, unsigned long style = 0);

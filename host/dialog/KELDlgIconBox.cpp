@@ -8,7 +8,9 @@ KEL_IMPLEMENT_HOST_CLASS(KELDlgIBoxModifyNotification, KELNotification);
 
 namespace {
 bool IsIcon(KELCommand* c) { return dynamic_cast<KELDlgPushButton*>(c) || dynamic_cast<KELDlgCheckButton*>(c); }
-bool AcceptsUser(const KELDialog* d) { return d->GetSensitivity() != KELSensDisabled && d->GetVisibility() == KELDlgShow; }
+bool AcceptsUser(const KELDialog* d) {
+  return d->GetSensitivity() != KELSensDisabled && d->GetVisibility() == KELDlgShow;
+}
 }  // namespace
 
 KELDlgIconBox::KELDlgIconBox(KELDialog* father, const KELString& name, unsigned long style)

@@ -38,9 +38,19 @@ struct Written {
   int kind;
 };
 constexpr Written kWritten[] = {
-    {"mm", 1e-3, 1},     {"um", 1e-6, 1},     {"cm", 1e-2, 1},    {"m", 1, 1},        {"km", 1e3, 1},
-    {"in", 0.0254, 1},   {"\"", 0.0254, 1},   {"ft", 0.3048, 1},  {"'", 0.3048, 1},   {"deg", kDegree, 2},
-    {"\xC2\xB0", kDegree, 2}, {"rad", 1, 2},  {"grad", std::numbers::pi / 200, 2},
+    {"mm", 1e-3, 1},
+    {"um", 1e-6, 1},
+    {"cm", 1e-2, 1},
+    {"m", 1, 1},
+    {"km", 1e3, 1},
+    {"in", 0.0254, 1},
+    {"\"", 0.0254, 1},
+    {"ft", 0.3048, 1},
+    {"'", 0.3048, 1},
+    {"deg", kDegree, 2},
+    {"\xC2\xB0", kDegree, 2},
+    {"rad", 1, 2},
+    {"grad", std::numbers::pi / 200, 2},
 };
 
 // A value read so far: in MKS when it carried a unit, else in the display unit.
@@ -113,7 +123,8 @@ class Parser {
       Value rhs;
       if (!Factor(rhs)) return false;
       if (rhs.dimensioned && (out.dimensioned || op == '/'))
-        return Error(op == '*' ? "a length or angle cannot be multiplied by another" : "cannot divide by a length or angle");
+        return Error(op == '*' ? "a length or angle cannot be multiplied by another"
+                               : "cannot divide by a length or angle");
       if (op == '/' && rhs.v == 0) return Error("division by zero");
       out = {op == '*' ? out.v * rhs.v : out.v / rhs.v, out.dimensioned || rhs.dimensioned};
     }
@@ -181,7 +192,9 @@ class Parser {
       if (word != w.name) continue;
       if (_display.kind != w.kind)
         return Error("'" + word + "' is not a unit of " +
-                     (_display.kind == 1 ? "length" : _display.kind == 2 ? "angle" : "this field (a plain number)"));
+                     (_display.kind == 1   ? "length"
+                      : _display.kind == 2 ? "angle"
+                                           : "this field (a plain number)"));
       if (out.dimensioned) return Error("two units after one number");
       out = {out.v * w.toMKS, true};
       return true;

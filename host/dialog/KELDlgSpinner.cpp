@@ -122,4 +122,3 @@ KELUnicodeString KELDlgSpinner::GetText() const {
   if (GetStyle() & NumericStyle) return FormatNumber(_value);
   return KELUnicodeString(KELFormatDouble(_format.c_str(), _value));
 }
-

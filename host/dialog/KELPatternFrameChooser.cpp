@@ -5,11 +5,11 @@
 KEL_IMPLEMENT_HOST_CLASS(KELPatternFrameChooser, KELFrmDialog);
 
 KELPatternFrameChooser::KELPatternFrameChooser(KELPatternTable* table, KELDialog* parent, const KELString& title,
-                                               unsigned long style, double width, double height, int columns,
-                                               int rows, int withNames, int withNone, int withButtons, int multiple)
-    : KELFrmDialog(parent, "KELPatternFrameChooser", style),
-      _table(table),
-      _layout{width, height, columns, rows, withNames, withNone, withButtons, multiple} {
+                                               unsigned long style, double width, double height, int columns, int rows,
+                                               int withNames, int withNone, int withButtons, int multiple)
+    : KELFrmDialog(parent, "KELPatternFrameChooser", style), _table(table), _layout{width,       height,    columns,
+                                                                                    rows,        withNames, withNone,
+                                                                                    withButtons, multiple} {
   SetTitle(KELUnicodeString(title));
 }
 KELPatternFrameChooser::~KELPatternFrameChooser() = default;

@@ -79,10 +79,8 @@ void KELCSO::RemoveElements(const KELListValKELBaseUnknown_var& elements) {
   std::size_t kept = first;
   for (std::size_t i = first; i < v.size(); ++i) {
     KELBaseUnknown_var& e = v[i];
-    if (isGone(e.get()))
-      removed.Append(std::move(e));
-    else if (kept++ != i)
-      v[kept - 1] = std::move(e);
+    if (isGone(e.get())) removed.Append(std::move(e));
+    else if (kept++ != i) v[kept - 1] = std::move(e);
   }
   v.resize(kept);
   Publish(std::move(removed), {});

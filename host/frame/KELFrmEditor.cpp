@@ -19,8 +19,7 @@ KELCommandSelector::~KELCommandSelector() = default;
 
 void KELCommandSelector::SetActiveCommand(KELCommand* command) { _active = KELVar<KELCommand>(command); }
 
-KELFrmEditor::KELFrmEditor(KELBaseUnknown* document)
-    : _document(document), _cso(KELVar<KELCSO>::Adopt(new KELCSO())) {}
+KELFrmEditor::KELFrmEditor(KELBaseUnknown* document) : _document(document), _cso(KELVar<KELCSO>::Adopt(new KELCSO())) {}
 
 KELFrmEditor::~KELFrmEditor() {
   // Extensions of the editor may still need it whole.

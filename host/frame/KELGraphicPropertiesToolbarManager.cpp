@@ -139,8 +139,8 @@ HRESULT KELGraphicPropertiesToolbarManager::SetSymbolType(unsigned int value, in
   return Set(Symbol, {value, 0, 0}, state);
 }
 
-HRESULT KELGraphicPropertiesToolbarManager::GetDefaultCreationColor(unsigned int& r, unsigned int& g,
-                                                                    unsigned int& b, int& flag) {
+HRESULT KELGraphicPropertiesToolbarManager::GetDefaultCreationColor(unsigned int& r, unsigned int& g, unsigned int& b,
+                                                                    int& flag) {
   r = _values[Color].creation[0], g = _values[Color].creation[1], b = _values[Color].creation[2];
   flag = _values[Color].creationFlag;
   return S_OK;

@@ -146,4 +146,3 @@ void KELGPToolbarUndoRequest::AddNamed(KELPointerSet& named) const {
     if (leaf) named.Insert(leaf.get());
   }
 }
-

@@ -44,8 +44,8 @@ Factor FactorOf(int unit) {
 }
 
 void ReportUnknown(const char* what, int unit) {
-  KELErrorLog((std::string(what) + ": unknown drafting unit code " + std::to_string(unit) + ", value left as it is")
-                  .c_str());
+  KELErrorLog(
+      (std::string(what) + ": unknown drafting unit code " + std::to_string(unit) + ", value left as it is").c_str());
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ int KELDfuFrameToolbox::GetLengthUnit(int) {
     const char* name;
     int code;
   };
-  static constexpr Named units[] = {{"MM", Millimetre}, {"INCH", Inch},          {"METER", Metre},
-                                    {"CM", Centimetre}, {"KM", Kilometre},       {"FOOT", Foot},
+  static constexpr Named units[] = {{"MM", Millimetre},      {"INCH", Inch},          {"METER", Metre},
+                                    {"CM", Centimetre},      {"KM", Kilometre},       {"FOOT", Foot},
                                     {"F_I_F64", FeetInch64}, {"F_I_F16", FeetInch16}, {"F_I_DEC", FeetInchDecimal}};
   const KELString current = KELMgnMagnitude::Length()->GetCurrentUnitName();
   for (const Named& u : units)

@@ -46,8 +46,8 @@ class KELDfuFrameToolbox {
   static void SetAngleUnitToDlgControl(KELDialog* control, int precision, int notify);
   // The range and step of a spinner showing lengths: min, max and step are given in the drafting
   // unit valueUnit (0: millimetres) and set in MKS. stepMode is the host's.
-  static void SetLengthMinMaxStep(KELDialog* spinner, int valueUnit, double min, double max, double step,
-                                  int stepMode, int notify);
+  static void SetLengthMinMaxStep(KELDialog* spinner, int valueUnit, double min, double max, double step, int stepMode,
+                                  int notify);
   // The same for angles given in degrees.
   static void SetAngleMinMaxStep(KELDialog* spinner, double min, double max, double step, int notify);
 };

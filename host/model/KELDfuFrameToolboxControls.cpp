@@ -31,6 +31,6 @@ void KELDfuFrameToolbox::SetLengthMinMaxStep(KELDialog* spinner, int valueUnit, 
 void KELDfuFrameToolbox::SetAngleMinMaxStep(KELDialog* spinner, double min, double max, double step, int notify) {
   auto* s = dynamic_cast<KELDlgSpinner*>(spinner);
   if (!s) return;
-  s->SetMinMaxStep(ConvertUnitToMKS(KELDrwUnitCode::Degree, min), ConvertUnitToMKS(KELDrwUnitCode::Degree, max), ConvertUnitToMKS(KELDrwUnitCode::Degree, step),
-                   notify);
+  s->SetMinMaxStep(ConvertUnitToMKS(KELDrwUnitCode::Degree, min), ConvertUnitToMKS(KELDrwUnitCode::Degree, max),
+                   ConvertUnitToMKS(KELDrwUnitCode::Degree, step), notify);
 }

@@ -32,8 +32,7 @@ KELDrwElement* KELDocument::CreateElement(KELDrwElementKind kind, const KELStrin
   return e.get();
 }
 
-KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KELString& name,
-                                               KELDrwElement* father) {
+KELDrwElement* KELDocument::CreateElementAsUser(KELDrwElementKind kind, const KELString& name, KELDrwElement* father) {
   KELDrwElement* e = CreateElement(kind, name, father);
   // The records hold the element, so a creation undone and dropped from the history frees it.
   KELVar<KELDrwElement> element(e);
@@ -69,8 +68,7 @@ KELBaseUnknown* KELDocument::MakePath(KELDrwElement* element, const KELPathEleme
   for (KELDrwElement* e = element; e; e = e->GetFather()) chain.push_back(e);
   KELListValKELBaseUnknown_var rootToLeaf;
   for (int i = 1; start && i <= start->GetSize(); ++i) rootToLeaf.Append(KELBaseUnknown_var((*start)[i]));
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    rootToLeaf.Append(KELBaseUnknown_var((*it)->AsUnknown()));
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) rootToLeaf.Append(KELBaseUnknown_var((*it)->AsUnknown()));
   return new KELPathElement(rootToLeaf);
 }
 

@@ -36,10 +36,8 @@ HRESULT ApplyToolbarValues(KELIDrwPropTBManager& toolbars, KELDrwElement& e) {
   switch (e.GetKind()) {
     case KELDrwElementKind::Text: return toolbars.ApplyStoredTextProperties(object, 1, 1);
     case KELDrwElementKind::Dimension: return toolbars.ApplyStoredDimProperties(object, 1, 1);
-    case KELDrwElementKind::Curve:
-      return toolbars.ApplyStoredVisProperties(object, 3, 11, 1);
-    case KELDrwElementKind::Point:
-      return toolbars.ApplyStoredVisProperties(object, 4, 11, 1);
+    case KELDrwElementKind::Curve: return toolbars.ApplyStoredVisProperties(object, 3, 11, 1);
+    case KELDrwElementKind::Point: return toolbars.ApplyStoredVisProperties(object, 4, 11, 1);
     case KELDrwElementKind::Shape: {
       HRESULT lines = toolbars.ApplyStoredVisProperties(object, 3, 11, 1);
       HRESULT fill = ApplyStoredFill(toolbars, e);

@@ -18,7 +18,7 @@ struct KELDrwDimComponentData {
   double upper = 0.0, lower = 0.0;
   KELUnicodeString firstFit, secondFit;
   bool toleranceOwn = false;  // false while the tolerance is the one of the dimension's style
-  int displayCount = 1;  // 1 to 3
+  int displayCount = 1;       // 1 to 3
   // The texts before and after the value: the prefix is a code such as "R", "M", "<DIAMETER>"
   // (a radius, a thread, a diameter) or free text.
   KELUnicodeString prefix, suffix;
@@ -36,15 +36,15 @@ struct KELDrwDimensionData {
   int lineSymbolCount = 2;
   bool lineIsLinear = true;
   int lineTwoParts = 0;
-  int lineShape = 0;            // 0 line in one part, 1 two parts, 2 leader, 3 leader in two parts
-  double valueOffset = 0.0;     // the value moved along its line by the user
+  int lineShape = 0;         // 0 line in one part, 1 two parts, 2 leader, 3 leader in two parts
+  double valueOffset = 0.0;  // the value moved along its line by the user
   std::array<double, 2> endX{0.0, 10.0}, endY{0.0, 0.0};  // what the dimension measures
-  int placedFrom = 0;           // the end point the line starts from
+  int placedFrom = 0;                                     // the end point the line starts from
   bool hasFunnel = true;
   int funnelFirst = 0, funnelSecond = 0;
   int chamferRepresentation = 2;
   bool cumulated = false;
   int halfDimension = 0;  // 1: drawn to the axis of a symmetric part
-  int parents = 2;     // geometric elements measured
-  int systemType = 0;  // for a dimension system
+  int parents = 2;        // geometric elements measured
+  int systemType = 0;     // for a dimension system
 };

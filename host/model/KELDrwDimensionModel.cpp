@@ -54,9 +54,7 @@ class KELDrwDimPart : public virtual KELBaseUnknown {
  protected:
   ~KELDrwDimPart() override = default;
   KELDrwDimensionData& Data() const { return _dimension->Dimension(); }
-  KELDrwDimComponentData& Component() const {
-    return _component == KELDrwDimDualValue ? Data().dual : Data().main;
-  }
+  KELDrwDimComponentData& Component() const { return _component == KELDrwDimDualValue ? Data().dual : Data().main; }
   HRESULT AnswerFor(const char* attribute) const { return _dimension->AnswerFor(attribute); }
   KELDrwElement* Dimension() const { return _dimension.get(); }
   int ComponentIndex() const { return _component; }
@@ -82,9 +80,7 @@ class KELDrwDimLinePart : public KELDrwDimPart, public KELIDrwDimDimensionLine, 
     if (shape < 0 || shape > 3) return E_INVALIDARG;
     return Dimension()->WriteJournaled("DimensionLine", Data().lineShape, shape);
   }
-  HRESULT ResetSymbols(int) override {
-    return Dimension()->WriteJournaled("DimensionLine", Data().lineSymbolCount, 2);
-  }
+  HRESULT ResetSymbols(int) override { return Dimension()->WriteJournaled("DimensionLine", Data().lineSymbolCount, 2); }
   HRESULT ResetValuePosition(int) override {
     return Dimension()->WriteJournaled("DimensionLine", Data().valueOffset, 0.0);
   }
@@ -261,21 +257,22 @@ class KELDrwDimValuePart : public KELDrwDimPart, public KELIDrwDimValue {
 
 }  // namespace
 
-
 HRESULT KELDrwElement::GetDimensionLine(KELIDrwDimDimensionLine** oLine) {
   return HandOut(AnswerFor("DimensionLine"), new KELDrwDimLinePart(this, KELDrwDimMainValue), oLine);
 }
 
 HRESULT KELDrwElement::GetFunnel(KELIDrwDimFunnel** oFunnel) {
-  return HandOut(Dimension().hasFunnel ? AnswerFor("Funnel") : E_FAIL, new KELDrwDimFunnelPart(this, KELDrwDimMainValue),
-                 oFunnel);
+  return HandOut(Dimension().hasFunnel ? AnswerFor("Funnel") : E_FAIL,
+                 new KELDrwDimFunnelPart(this, KELDrwDimMainValue), oFunnel);
 }
 
 HRESULT KELDrwElement::GetValue(KELIDrwDimValue** oValue) {
   return HandOut(AnswerFor("DimValue"), new KELDrwDimValuePart(this), oValue);
 }
 
-HRESULT KELDrwElement::GetSystemType(int& oType) { return Answer(AnswerFor("DimSystem"), oType, Dimension().systemType); }
+HRESULT KELDrwElement::GetSystemType(int& oType) {
+  return Answer(AnswerFor("DimSystem"), oType, Dimension().systemType);
+}
 
 HRESULT KELDrwElement::GetToleranceDescriptionNames(KELUnicodeString& oMain, KELUnicodeString& oDual) {
   HRESULT s = AnswerFor("Tolerance");
@@ -381,8 +378,8 @@ HRESULT KELDrwElement::SetDisplayPrecisionMode(int display, int mode) {
     if (SUCCEEDED(GetStandard(&std)) && std) {
       if (auto* drafting = dynamic_cast<KELDrwStandard*>(std)) {
         KELDrwDescription* description = nullptr;
-        if (SUCCEEDED(drafting->GetAnnotationStandard()->GetDescription(KELDrwNumericalDisplayType,
-                                                                         c->displays[0].name, &description))) {
+        if (SUCCEEDED(drafting->GetAnnotationStandard()->GetDescription(KELDrwNumericalDisplayType, c->displays[0].name,
+                                                                        &description))) {
           if (auto* numerical = dynamic_cast<KELDrwNumDispDescr*>(description)) numerical->UnitType().AsInteger(unit);
           description->Release();
         }
@@ -425,5 +422,6 @@ HRESULT KELDrwElement::GetDisplayDescriptionName(int display, KELUnicodeString& 
 HRESULT KELDrwElement::SetDisplayDescriptionName(int display, const KELUnicodeString& name) {
   KELDrwDimComponentData* c = DisplayComponent(Dimension(), display);
   if (!c || name.IsEmpty()) return E_INVALIDARG;
-  return WriteJournaled("NumericalDisplay", c->displays[0].name, KELUnicodeString(KELDrwPadDescriptionName(name.str())));
+  return WriteJournaled("NumericalDisplay", c->displays[0].name,
+                        KELUnicodeString(KELDrwPadDescriptionName(name.str())));
 }

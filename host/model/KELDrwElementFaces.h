@@ -32,9 +32,7 @@ class KELDrwElementFace : public Interfaces..., public KELDrwElementFaceOf {
   unsigned long Release() override { return _element.Release(); }
   unsigned long GetRefCount() const override { return _element.GetRefCount(); }
   KELBaseUnknown* GetImpl(int) override { return _element.AsUnknown(); }
-  unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override {
-    return _element.OfferedInterfaces(set);
-  }
+  unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override { return _element.OfferedInterfaces(set); }
   int IsNull() const override { return _element.IsNull(); }
   const KELMetaClass* GetMetaObject() const override { return _element.GetMetaObject(); }
 };
@@ -109,9 +107,8 @@ class KELDrwDimensionFace final
 
 class KELDrwViewFace final
     : public KELDrwElementFace<KELIDftViewPositioning, KELIDftViewMakeUp, KELIDrwPicture, KELIDrawing,
-                               KELIDrwAnnotationFactory, KELIDibPicture, KELIDrwDrawingView,
-                               KELIDbiViewPositioningLink, KELIDetail, KELIHlrView, KELIDrwResult, KELISheet,
-                               KELIDrwFactory> {
+                               KELIDrwAnnotationFactory, KELIDibPicture, KELIDrwDrawingView, KELIDbiViewPositioningLink,
+                               KELIDetail, KELIHlrView, KELIDrwResult, KELISheet, KELIDrwFactory> {
  public:
   using KELDrwElementFace::KELDrwElementFace;
   // KELIDftViewPositioning
@@ -163,8 +160,7 @@ class KELDrwViewFace final
   bool sketched = false;
 };
 
-class KELDrwShapeFace final
-    : public KELDrwElementFace<KELIDrawShape, KELIDrwPatternProperties, KELIDrwPatternHolder> {
+class KELDrwShapeFace final : public KELDrwElementFace<KELIDrawShape, KELIDrwPatternProperties, KELIDrwPatternHolder> {
  public:
   using KELDrwElementFace::KELDrwElementFace;
   // KELIDrawShape

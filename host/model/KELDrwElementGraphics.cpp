@@ -1,8 +1,8 @@
 // The graphic attributes of drawing elements (KELIVisProperties) and their value sets.
 #include <vector>
 
-#include "KELDrwModel.h"
 #include "KELDocument.h"
+#include "KELDrwModel.h"
 #include "KELPathElement.h"
 
 // ---- graphic value sets ----
@@ -30,8 +30,7 @@ HRESULT KELVisPropertiesValues::GetInheritance(int propertyType, int& inherited)
 // ---- graphic attributes ----
 
 namespace {
-constexpr int kProperties[] = {KELVisPropertyColor, KELVisPropertySymbol, KELVisPropertyLineType,
-                               KELVisPropertyWidth};
+constexpr int kProperties[] = {KELVisPropertyColor, KELVisPropertySymbol, KELVisPropertyLineType, KELVisPropertyWidth};
 
 // Fills one property of values from a part.
 void Fill(KELVisPropertiesValues& values, const KELDrwGraphicAttributes& part, int propertyType) {

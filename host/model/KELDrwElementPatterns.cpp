@@ -1,7 +1,7 @@
 // Area fills of the reference model (patterns held by shapes and areas) and the structure the
 // refresh of generated views walks: drawing, sheets, views, their results and elements.
-#include "KELDrwElementFaces.h"
 #include "KELDocument.h"
+#include "KELDrwElementFaces.h"
 #include "KELDrwModel.h"
 #include "KELUndo.h"
 
@@ -161,9 +161,7 @@ void KELDrwElement::SetSketched(bool sketched) {
   if (sketched || ViewSide()) ViewFace().sketched = sketched;
 }
 
-KELDrwPattern* KELDrwElement::GetPatternObject() const {
-  return ShapeSide() ? ShapeSide()->areaFill.get() : nullptr;
-}
+KELDrwPattern* KELDrwElement::GetPatternObject() const { return ShapeSide() ? ShapeSide()->areaFill.get() : nullptr; }
 
 HRESULT KELDrwElement::GetHlrView(KELBaseUnknown** oHlrView) {
   if (!oHlrView) return E_INVALIDARG;

@@ -27,9 +27,20 @@ KELListValKELUnicodeString KELDrwElement::GetStyleTypes() const {
     case KELDrwElementKind::Dimension:
       // By the dimension's type code, as the dimension tests group them.
       switch (DimensionSide() ? DimensionSide()->type : 0) {
-        case 4: case 21: add("AngleDimension"); break;
-        case 5: case 6: case 7: case 8: case 23: case 24: add("RadiusDimension"); break;
-        case 9: case 10: case 11: case 12: case 13: case 25: add("DiameterDimension"); break;
+        case 4:
+        case 21: add("AngleDimension"); break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 23:
+        case 24: add("RadiusDimension"); break;
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 25: add("DiameterDimension"); break;
         case 14: add("ChamferDimension"); break;
         default: add("DistanceLengthDimension"); break;
       }
@@ -76,38 +87,48 @@ void CopyPattern(KELIDrwPattern* from, KELIDrwPatternProperties* to, int& refuse
     return;
   }
   KELISpecObject_var old(KELBaseUnknown_var::Adopt(held).get());
-  if (FAILED(to->SetPattern(made)))
-    ++refused;
-  else if (old)
-    KELDftModelToolbox::DeleteSpec(old);
+  if (FAILED(to->SetPattern(made))) ++refused;
+  else if (old) KELDftModelToolbox::DeleteSpec(old);
 }
 
 void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refused) {
   using S = KELUnicodeString;
   using U = unsigned char;
-  Copy<S>(refused, [&](S& v) { return from->GetFontName(v); }, [&](const S& v) { return to->SetFontName(v); });
-  Copy<double>(refused, [&](double& v) { return from->GetFontSize(v); }, [&](double v) { return to->SetFontSize(v); });
-  Copy<U>(refused, [&](U& v) { return from->GetBold(v); }, [&](U v) { return to->SetBold(v); });
-  Copy<U>(refused, [&](U& v) { return from->GetItalic(v); }, [&](U v) { return to->SetItalic(v); });
-  Copy<U>(refused, [&](U& v) { return from->GetUnderline(v); }, [&](U v) { return to->SetUnderline(v); });
-  Copy<U>(refused, [&](U& v) { return from->GetOverline(v); }, [&](U v) { return to->SetOverline(v); });
-  Copy<U>(refused, [&](U& v) { return from->GetStrikeThru(v); }, [&](U v) { return to->SetStrikeThru(v); });
-  Copy<int>(refused, [&](int& v) { return from->GetJustification(v); },
-            [&](const int& v) { return to->SetJustification(v); });
-  Copy<int>(refused, [&](int& v) { return from->GetAnchorPoint(v); }, [&](int v) { return to->SetAnchorPoint(v); });
-  Copy<S>(refused, [&](S& v) { return from->GetFrameName(v); }, [&](const S& v) { return to->SetFrameName(v); });
-  Copy<S>(refused, [&](S& v) { return from->GetSymbol(v); }, [&](const S& v) { return to->SetSymbol(v); });
+  Copy<S>(
+      refused, [&](S& v) { return from->GetFontName(v); }, [&](const S& v) { return to->SetFontName(v); });
+  Copy<double>(
+      refused, [&](double& v) { return from->GetFontSize(v); }, [&](double v) { return to->SetFontSize(v); });
+  Copy<U>(
+      refused, [&](U& v) { return from->GetBold(v); }, [&](U v) { return to->SetBold(v); });
+  Copy<U>(
+      refused, [&](U& v) { return from->GetItalic(v); }, [&](U v) { return to->SetItalic(v); });
+  Copy<U>(
+      refused, [&](U& v) { return from->GetUnderline(v); }, [&](U v) { return to->SetUnderline(v); });
+  Copy<U>(
+      refused, [&](U& v) { return from->GetOverline(v); }, [&](U v) { return to->SetOverline(v); });
+  Copy<U>(
+      refused, [&](U& v) { return from->GetStrikeThru(v); }, [&](U v) { return to->SetStrikeThru(v); });
+  Copy<int>(
+      refused, [&](int& v) { return from->GetJustification(v); },
+      [&](const int& v) { return to->SetJustification(v); });
+  Copy<int>(
+      refused, [&](int& v) { return from->GetAnchorPoint(v); }, [&](int v) { return to->SetAnchorPoint(v); });
+  Copy<S>(
+      refused, [&](S& v) { return from->GetFrameName(v); }, [&](const S& v) { return to->SetFrameName(v); });
+  Copy<S>(
+      refused, [&](S& v) { return from->GetSymbol(v); }, [&](const S& v) { return to->SetSymbol(v); });
 }
 
 // The style's dimension line goes to the line the dimension draws (and the toolbar reads); its
 // tolerance, when it has one, to the main value: description and deviations together.
 void CopyDimension(KELIDrwDimensionProperties* from, KELIDrwDimDimension* to, int& refused) {
-  Copy<int>(refused, [&](int& v) { return from->GetDimLineRepresentation(v); },
-            [&](int v) {
-              KELIDrwDimDimensionLine* l = nullptr;
-              if (FAILED(to->GetDimensionLine(&l)) || !l) return E_FAIL;
-              return KELIDrwDimDimensionLine_var::Adopt(l)->SetRepresentation(v);
-            });
+  Copy<int>(
+      refused, [&](int& v) { return from->GetDimLineRepresentation(v); },
+      [&](int v) {
+        KELIDrwDimDimensionLine* l = nullptr;
+        if (FAILED(to->GetDimensionLine(&l)) || !l) return E_FAIL;
+        return KELIDrwDimDimensionLine_var::Adopt(l)->SetRepresentation(v);
+      });
   KELUnicodeString name, second, third, fourth;
   if (FAILED(from->GetToleranceDescription(name, second, third, fourth)) || name.IsEmpty()) return;
   double lower = 0, upper = 0;  // in the order the standard writes them
@@ -181,8 +202,8 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
       if (auto to = As<KELIDrwDimDimension>(self)) CopyDimension(from.get(), to.get(), refused);
     if (auto from = As<KELIDrwNumericalProperties>(style))
       if (auto to = As<KELIDrwNumericalProperties>(self))
-        Copy<double>(refused, [&](double& v) { return from->GetPrecision(v); },
-                     [&](double v) { return to->SetPrecision(v); });
+        Copy<double>(
+            refused, [&](double& v) { return from->GetPrecision(v); }, [&](double v) { return to->SetPrecision(v); });
     if (auto from = As<KELIVisProperties>(style))
       if (auto to = As<KELIVisProperties>(self)) CopyGraphic(from.get(), to.get(), refused);
     if (auto from = As<KELIDrwPattern>(style))
@@ -218,9 +239,9 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
 };
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwElementWithStyle, KELBaseUnknown, KELClassKind::DataExtension, "KELHost", "KELDrwElement");
-static const KELExtensionRegistration kel_extension_KELDrwElementWithStyle(
-    KELDrwElementWithStyle::MetaObject(), &KELMakeExtension<KELDrwElementWithStyle>,
-    {KELIDftElementWithStyle::ClassId()});
+static const KELExtensionRegistration kel_extension_KELDrwElementWithStyle(KELDrwElementWithStyle::MetaObject(),
+                                                                           &KELMakeExtension<KELDrwElementWithStyle>,
+                                                                           {KELIDftElementWithStyle::ClassId()});
 
 // What makes a view a view for those who ask (views alone offer it: the element declines it
 // otherwise).

@@ -9,8 +9,12 @@ HRESULT KELDrwExtITextProperties::GetFontName(KELUnicodeString&) { return E_NOTI
 HRESULT KELDrwExtITextProperties::SetFontName(const KELUnicodeString&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::GetFontSize(double&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetFontSize(double) { return E_NOTIMPL; }
-HRESULT KELDrwExtITextProperties::GetFontColor(unsigned int&, unsigned int&, unsigned int&, unsigned int&) { return E_NOTIMPL; }
-HRESULT KELDrwExtITextProperties::SetFontColor(unsigned int, unsigned int, unsigned int, unsigned int) { return E_NOTIMPL; }
+HRESULT KELDrwExtITextProperties::GetFontColor(unsigned int&, unsigned int&, unsigned int&, unsigned int&) {
+  return E_NOTIMPL;
+}
+HRESULT KELDrwExtITextProperties::SetFontColor(unsigned int, unsigned int, unsigned int, unsigned int) {
+  return E_NOTIMPL;
+}
 HRESULT KELDrwExtITextProperties::GetBold(unsigned char&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetBold(unsigned char) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::GetItalic(unsigned char&) { return E_NOTIMPL; }
@@ -33,15 +37,21 @@ HRESULT KELDrwExtITextProperties::GetFrameType(int&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetFrameType(int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::GetFrameName(KELUnicodeString&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetFrameName(const KELUnicodeString&) { return E_NOTIMPL; }
-HRESULT KELDrwExtITextProperties::GetFrameColor(unsigned int&, unsigned int&, unsigned int&, unsigned int&) { return E_NOTIMPL; }
-HRESULT KELDrwExtITextProperties::SetFrameColor(unsigned int, unsigned int, unsigned int, unsigned int) { return E_NOTIMPL; }
+HRESULT KELDrwExtITextProperties::GetFrameColor(unsigned int&, unsigned int&, unsigned int&, unsigned int&) {
+  return E_NOTIMPL;
+}
+HRESULT KELDrwExtITextProperties::SetFrameColor(unsigned int, unsigned int, unsigned int, unsigned int) {
+  return E_NOTIMPL;
+}
 HRESULT KELDrwExtITextProperties::GetFrameThickness(unsigned int&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetFrameThickness(unsigned int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::GetFrameLineType(unsigned int&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetFrameLineType(unsigned int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::GetSymbol(KELUnicodeString&) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetSymbol(const KELUnicodeString&) { return E_NOTIMPL; }
-HRESULT KELDrwExtITextProperties::SetShapesColor(unsigned int, unsigned int, unsigned int, unsigned int) { return E_NOTIMPL; }
+HRESULT KELDrwExtITextProperties::SetShapesColor(unsigned int, unsigned int, unsigned int, unsigned int) {
+  return E_NOTIMPL;
+}
 HRESULT KELDrwExtITextProperties::SetShapesThickness(unsigned int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::SetShapesLineType(unsigned int) { return E_NOTIMPL; }
 HRESULT KELDrwExtITextProperties::GetOrderedSupportedFrameNames(KELListValKELUnicodeString&) { return E_NOTIMPL; }

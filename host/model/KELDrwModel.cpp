@@ -1,18 +1,16 @@
 #include "KELDrwModel.h"
 
-#include "KELDocument.h"
-#include "KELDrwElementFaces.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
-#include "KELIAnnotationStandard.h"
-#include "KELIDftTableEditor.h"
+#include "KELDocument.h"
+#include "KELDrwElementFaces.h"
 #include "KELDrwStandard.h"
 #include "KELDrwVariableFrames.h"
-
+#include "KELIAnnotationStandard.h"
+#include "KELIDftTableEditor.h"
 #include "KELPathElement.h"
 #include "KELUndo.h"
 
@@ -96,7 +94,10 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : KELDrwElementState(name), _offered(DefaultInterfaces(kind)), _pool(static_cast<unsigned char>(TakeNextPool())), _kind(kind) {}
+    : KELDrwElementState(name),
+      _offered(DefaultInterfaces(kind)),
+      _pool(static_cast<unsigned char>(TakeNextPool())),
+      _kind(kind) {}
 KELDrwElement::~KELDrwElement() = default;
 KELDrwElementState::KELDrwElementState(const KELString& name) : _name(KELDrwMakeBlock<KELString>(name)) {}
 KELDrwElementState::~KELDrwElementState() = default;
@@ -231,8 +232,7 @@ constexpr InterfaceBit Own(unsigned bit) {
     return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ViewFace()); }};
   else if constexpr (std::is_base_of_v<I, KELDrwShapeFace>)
     return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ShapeFace()); }};
-  else
-    return {I::ClassId(), bit, nullptr};
+  else return {I::ClassId(), bit, nullptr};
 }
 const InterfaceBit kInterfaceBits[] = {
     Own<KELIDrwTextProperties>(KELDrwOffersText),
@@ -329,7 +329,8 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
   // Only a view marked as a detail answers as one.
   if (iid == KELIDetail::ClassId()) return (offered & KELDrwOffersViewMakeUp) == 0 || !Placed().isDetail;
   // Only a chamfer dimension is one.
-  if (iid == KELIDftDimChamfer::ClassId()) return (offered & KELDrwOffersChamfer) == 0 || !DimensionSide() || DimensionSide()->type != 14;
+  if (iid == KELIDftDimChamfer::ClassId())
+    return (offered & KELDrwOffersChamfer) == 0 || !DimensionSide() || DimensionSide()->type != 14;
   unsigned bit = TheInterfaceBits().Of(iid);
   return bit && (offered & bit) == 0;
 }
@@ -423,10 +424,10 @@ HRESULT Read(HRESULT status, T& out, const T& value) {
 }
 }  // namespace
 
-#define KEL_TEXT_FLAG(Name, field)                                                                    \
+#define KEL_TEXT_FLAG(Name, field)                                                                         \
   HRESULT KELDrwElement::Get##Name(unsigned char& on) { return Read(ReadStatus(#Name), on, _text.field); } \
-  HRESULT KELDrwElement::Set##Name(unsigned char on) {                                                \
-    return Write(#Name, _text.field, static_cast<unsigned char>(on ? 1 : 0));                         \
+  HRESULT KELDrwElement::Set##Name(unsigned char on) {                                                     \
+    return Write(#Name, _text.field, static_cast<unsigned char>(on ? 1 : 0));                              \
   }
 KEL_TEXT_FLAG(Bold, bold)
 KEL_TEXT_FLAG(Italic, italic)
@@ -437,7 +438,9 @@ KEL_TEXT_FLAG(Superscript, superscript)
 KEL_TEXT_FLAG(Subscript, subscript)
 #undef KEL_TEXT_FLAG
 
-HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) { return Read(ReadStatus("FontName"), name, _text.fontName); }
+HRESULT KELDrwElement::GetFontName(KELUnicodeString& name) {
+  return Read(ReadStatus("FontName"), name, _text.fontName);
+}
 HRESULT KELDrwElement::SetFontName(const KELUnicodeString& name) { return Write("FontName", _text.fontName, name); }
 HRESULT KELDrwElement::GetFontSize(double& size) { return Read(ReadStatus("FontSize"), size, _text.fontSize); }
 HRESULT KELDrwElement::SetFontSize(double size) {
@@ -537,7 +540,9 @@ HRESULT KELDrwElement::SetSymbol(const KELUnicodeString& s) {
   HRESULT cleared = Write("TextPair", Dimension().main.prefix, KELUnicodeString());
   return FAILED(cleared) ? cleared : written;
 }
-HRESULT KELDrwElement::SetShapesThickness(unsigned int t) { return Write("ShapesThickness", Rare().shapes.thickness, t); }
+HRESULT KELDrwElement::SetShapesThickness(unsigned int t) {
+  return Write("ShapesThickness", Rare().shapes.thickness, t);
+}
 HRESULT KELDrwElement::SetShapesLineType(unsigned int t) { return Write("ShapesLineType", Rare().shapes.lineType, t); }
 const KELDrwTextShapes& KELDrwElement::Shapes() const {
   static const KELDrwTextShapes defaults;
@@ -607,8 +612,8 @@ HRESULT KELDrwElement::CreateText(double x, double y, KELIDrwText** oText) {
   if (!oText) return E_INVALIDARG;
   *oText = nullptr;
   if (!_document) return E_FAIL;
-  KELDrwElement* text =
-      _document->CreateElement(KELDrwElementKind::Text, *_name + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
+  KELDrwElement* text = _document->CreateElement(
+      KELDrwElementKind::Text, *_name + ".Text." + std::to_string(++ViewFace().textsMade).c_str(), this);
   text->Placement().x = x;
   text->Placement().y = y;
   text->AddRef();
@@ -627,10 +632,8 @@ HRESULT KELDrwElement::GetNominalValue(double& v) {
 void KELDrwElement::SetDimType(int code) { DimensionFace().type = code; }
 void KELDrwElement::SetNominalValue(double v) { DimensionFace().nominal = v; }
 HRESULT KELDrwElement::GetDimensions(KELListValKELBaseUnknown_var& dims) {
-  if (_rare)
-    dims = _rare->dimensions;
-  else
-    dims.RemoveAll();
+  if (_rare) dims = _rare->dimensions;
+  else dims.RemoveAll();
   return S_OK;
 }
 void KELDrwElement::AddDimension(KELDrwElement* dimension) {
@@ -652,7 +655,9 @@ HRESULT KELDrwElement::SetPrecision(double p) {
 HRESULT KELDrwElement::GetDimLineRepresentation(int& r) {
   return Read(ReadStatus("DimLine"), r, DimensionSide() ? DimensionSide()->lineRepresentation : 1);
 }
-HRESULT KELDrwElement::SetDimLineRepresentation(int r) { return Write("DimLine", DimensionFace().lineRepresentation, r); }
+HRESULT KELDrwElement::SetDimLineRepresentation(int r) {
+  return Write("DimLine", DimensionFace().lineRepresentation, r);
+}
 
 // ---- shapes, patterns, placement ----
 

@@ -65,7 +65,7 @@ enum KELDrwInterfaceBit : unsigned {
   KELDrwOffersChamfer = 1u << 16,   // chamfer dimension, for dimensions of type 14 only
   KELDrwOffersCumulate = 1u << 17,
   KELDrwOffersCoordDimension = 1u << 18,
-  KELDrwOffersStyle = 1u << 19,  // values by style key
+  KELDrwOffersStyle = 1u << 19,              // values by style key
   KELDrwOffersString = 1u << 20,             // the string of a text
   KELDrwOffersAnnotationFactory = 1u << 21,  // a view making texts
   KELDrwOffersTableEditor = 1u << 22,        // a table's editor (KELIDftTableEditor)
@@ -399,8 +399,7 @@ class KELDrwElement : public KELIVisProperties,
   HRESULT GetNumericalDisplayNames(KELUnicodeString& oMain, KELUnicodeString& oDual);
   // The value format of a style's dimensions (KELIDrwDimensionProperties): a drawing dimension
   // answers E_NOTIMPL and leaves the outputs alone.
-  virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&,
-                                          KELUnicodeString&) {
+  virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&, KELUnicodeString&) {
     return E_NOTIMPL;
   }
   virtual HRESULT GetToleranceValues(double&, double&) { return E_NOTIMPL; }
@@ -436,12 +435,12 @@ class KELDrwElement : public KELIVisProperties,
   // Area fills (KELDrwElementPatterns.cpp): a shape and an area hold one pattern object of their
   // drawing, read and written as the attribute "Pattern"; the drawing, its sheets and views make
   // patterns.
-  HRESULT GetPattern(KELIDrwPattern** oPattern);   // KELIDrawShape
+  HRESULT GetPattern(KELIDrwPattern** oPattern);  // KELIDrawShape
   HRESULT GetPatternHolder(KELIDrwPatternHolder** oHolder);
-  HRESULT GetPattern(KELBaseUnknown** oPattern);   // KELIDrwPatternProperties
+  HRESULT GetPattern(KELBaseUnknown** oPattern);  // KELIDrwPatternProperties
   HRESULT SetPattern(KELIDrwPattern* pattern);
   HRESULT GetFactory(KELBaseUnknown** oFactory);
-  HRESULT SetPattern(KELISpecObject* pattern);     // KELIDrwPatternHolder
+  HRESULT SetPattern(KELISpecObject* pattern);  // KELIDrwPatternHolder
   HRESULT CreatePattern(const KELPatternVisu* description, KELIDrwPattern** oPattern);
   // The pattern held (no reference added), null when none.
   KELDrwPattern* GetPatternObject() const;
@@ -536,7 +535,7 @@ class KELDrwElement : public KELIVisProperties,
   static int TakeNextPool();
   // What a query reads, between the text interface and the root object (see KELDrwElementState).
   unsigned _offered;
-  unsigned _count = 1;  // the element's reference count: the root object's is not next to it
+  unsigned _count = 1;         // the element's reference count: the root object's is not next to it
   unsigned char _answers = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
   bool _removed = false;       // asked of every selected object: IsNull
   unsigned char _pool;         // which pool the element came from (see operator new)

@@ -45,7 +45,7 @@ class KELDrwPattern : public KELIDrwPattern, public KELISpecObject {
   friend class KELDocument;
   friend class KELDftModelToolbox;
   std::unique_ptr<KELPatternVisu> _description;
-  KELDocument* _document;           // not counted: the document holds every pattern it made
+  KELDocument* _document;            // not counted: the document holds every pattern it made
   KELDrwElement* _holder = nullptr;  // not counted: the holder holds the pattern
   KELDrwElement* _lastHolder = nullptr;
   KELString _name;

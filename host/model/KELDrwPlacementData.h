@@ -7,8 +7,8 @@
 class KELDrwElement;
 
 struct KELDrwPlacementData {
-  double x = 0, y = 0;  // position, millimetres (of the make-up for a view)
-  double degrees = 0;   // angle of an annotation or a picture
+  double x = 0, y = 0;                        // position, millimetres (of the make-up for a view)
+  double degrees = 0;                         // angle of an annotation or a picture
   double frameOriginX = 0, frameOriginY = 0;  // millimetres in the view
   double scale = 1;
   int viewTypeCode = 1;  // a front view; 0, 12 and 13 are the views a user does not place

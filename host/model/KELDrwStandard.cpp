@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "KELDrwVariableFrames.h"
 #include "KELDrwStyle.h"
+#include "KELDrwVariableFrames.h"
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDescription, KELBaseUnknown);
 KEL_IMPLEMENT_HOST_CLASS(KELDrwNumDispDescr, KELDrwDescription);

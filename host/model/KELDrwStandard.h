@@ -126,8 +126,7 @@ class KELDrwStandard : public KELIDftStandard,
   // KELIDftAnnDataFromStd
   HRESULT GetFixedFrameNames(KELListValKELUnicodeString& oNames) override;
   HRESULT GetFrameType(const KELUnicodeString& name, int& oTypeCode) override;
-  HRESULT GetFrameParameters(const KELUnicodeString& name, double& oP1, double& oP2, double& oP3,
-                             double& oP4) override;
+  HRESULT GetFrameParameters(const KELUnicodeString& name, double& oP1, double& oP2, double& oP3, double& oP4) override;
   HRESULT GetListOfOrderedEngSymbols(KELListValKELUnicodeString& oNames) override;
   HRESULT GetEngSymbolPictures(const KELUnicodeString& name, KELUnicodeString& oSmall,
                                KELUnicodeString& oLarge) override;

@@ -184,7 +184,8 @@ class Reader {
     if (t.size() < 3 || t[1].quoted || !t[1].key.empty() || t[2].quoted || !t[2].key.empty())
       Refuse(line, "setting needs a key and a value type");
     const std::string& key = t[1].value;
-    if (key.rfind("General.", 0) != 0 || key.size() == 8) Refuse(line, "setting key \"" + key + "\" must begin with \"General.\"");
+    if (key.rfind("General.", 0) != 0 || key.size() == 8)
+      Refuse(line, "setting key \"" + key + "\" must begin with \"General.\"");
     if (_out.settings.count(key)) Refuse(line, "setting \"" + key + "\" is given twice");
     KELDrwStdSetting s;
     const std::string& type = t[2].value;
@@ -230,7 +231,9 @@ class Reader {
       if (d.fields.count(f.key)) Refuse(line, "field \"" + f.key + "\" is given twice");
       if (ints.count(f.key)) d.fields[f.key] = Integer(f, line, "field \"" + f.key + "\"");
       else if (reals.count(f.key)) d.fields[f.key] = Real(f, line, "field \"" + f.key + "\"");
-      else Refuse(line, "unknown field \"" + f.key + "\" for a " + (numerical ? "numerical" : "tolerance") + " description");
+      else
+        Refuse(line,
+               "unknown field \"" + f.key + "\" for a " + (numerical ? "numerical" : "tolerance") + " description");
     }
     _out.descriptions.push_back(std::move(d));
   }
@@ -360,15 +363,33 @@ bool KELDrwParseStyleField(const std::string& key, const std::string& value, boo
   // A "part." field gives the value of the style's second part (the value text of a dimension
   // beside its lines, ...): where it differs, the style answers that its parts disagree.
   static const Field fields[] = {
-      {"font", Text, 0, 0},        {"size", Size, 0, 0},          {"bold", Flag, 0, 1},
-      {"italic", Flag, 0, 1},      {"underline", Flag, 0, 1},     {"overline", Flag, 0, 1},
-      {"strike", Flag, 0, 1},      {"justify", Integer, 1, 3},    {"anchor", Integer, 1, 9},
-      {"frame", Text, 0, 0},       {"symbol", Text, 0, 0},        {"color", Rgb, 0, 255},
-      {"thickness", Integer, 0, 63}, {"linetype", Integer, 0, 63}, {"point", Integer, 1, 31},
-      {"dimline", Integer, 0, 20}, {"precision", Real, 0, 0},     {"numdisp", Text, 0, 0},
-      {"tolerance", Text, 0, 0},   {"tolvalues", Pair, 0, 0},     {"hatch", Pair, 0, 0},
-      {"part.font", Text, 0, 0},   {"part.size", Size, 0, 0},     {"part.justify", Integer, 1, 3},
-      {"part.color", Rgb, 0, 255}, {"part.thickness", Integer, 0, 63}, {"part.linetype", Integer, 0, 63},
+      {"font", Text, 0, 0},
+      {"size", Size, 0, 0},
+      {"bold", Flag, 0, 1},
+      {"italic", Flag, 0, 1},
+      {"underline", Flag, 0, 1},
+      {"overline", Flag, 0, 1},
+      {"strike", Flag, 0, 1},
+      {"justify", Integer, 1, 3},
+      {"anchor", Integer, 1, 9},
+      {"frame", Text, 0, 0},
+      {"symbol", Text, 0, 0},
+      {"color", Rgb, 0, 255},
+      {"thickness", Integer, 0, 63},
+      {"linetype", Integer, 0, 63},
+      {"point", Integer, 1, 31},
+      {"dimline", Integer, 0, 20},
+      {"precision", Real, 0, 0},
+      {"numdisp", Text, 0, 0},
+      {"tolerance", Text, 0, 0},
+      {"tolvalues", Pair, 0, 0},
+      {"hatch", Pair, 0, 0},
+      {"part.font", Text, 0, 0},
+      {"part.size", Size, 0, 0},
+      {"part.justify", Integer, 1, 3},
+      {"part.color", Rgb, 0, 255},
+      {"part.thickness", Integer, 0, 63},
+      {"part.linetype", Integer, 0, 63},
   };
   numbers.clear();
   const Field* field = nullptr;

@@ -31,14 +31,13 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
   // values, area fills a pattern too, annotations (texts, tables, balloons, ...) text values.
   const std::string& type = definition.type;
   static const std::set<std::string> geometry = {
-      "Point", "Curve", "ConstructionPoint", "ConstructionCurve", "AxisLine", "CenterLine", "Thread", "Arrow",
-      "TransitionSurface", "ProjectionCallout", "SectionCallout", "DetailCallout", "Sheet", "AreaFill"};
+      "Point",  "Curve",   "ConstructionPoint", "ConstructionCurve", "AxisLine",       "CenterLine",
+      "Thread", "Arrow",   "TransitionSurface", "ProjectionCallout", "SectionCallout", "DetailCallout",
+      "Sheet",  "AreaFill"};
   const bool dimension = type.find("Dimension") != std::string::npos;
   if (!dimension) style->Decline(KELDrwOffersDimProperties | KELDrwOffersNumerical);
-  if (geometry.count(type))
-    style->Decline(KELDrwOffersText);
-  else if (!dimension)
-    style->Decline(KELDrwOffersVis);
+  if (geometry.count(type)) style->Decline(KELDrwOffersText);
+  else if (!dimension) style->Decline(KELDrwOffersVis);
   style->_patternFacet = type == "AreaFill";
   style->SetHoldsPointType(false);
   KELDrwTextAttributes& text = style->Text();
@@ -73,8 +72,7 @@ KELDrwStyle* KELDrwStyle::FromDefinition(const KELDrwStdStyle& definition) {
     else if (key == "point") {
       graphic.symbol = Whole(n[0]);
       style->SetHoldsPointType(true);
-    }
-    else if (key == "dimline") style->SetDimLine(static_cast<int>(n[0]));
+    } else if (key == "dimline") style->SetDimLine(static_cast<int>(n[0]));
     else if (key == "precision") style->SetPrecisionValue(n[0]);
     else if (key == "numdisp") style->SetNumericalDisplayName(KELUnicodeString(KELDrwPadDescriptionName(value)));
     else if (key == "tolerance") style->SetToleranceDescription(KELUnicodeString(KELDrwPadDescriptionName(value)));
@@ -152,8 +150,8 @@ HRESULT KELDrwStyle::GetStandard(KELIDftStandard** standard) {
   return S_OK;
 }
 
-HRESULT KELDrwStyle::GetToleranceDescription(KELUnicodeString& name, KELUnicodeString& second,
-                                             KELUnicodeString& third, KELUnicodeString& fourth) {
+HRESULT KELDrwStyle::GetToleranceDescription(KELUnicodeString& name, KELUnicodeString& second, KELUnicodeString& third,
+                                             KELUnicodeString& fourth) {
   HRESULT s = AnswerFor("ToleranceDescription");
   if (FAILED(s)) return s;
   name = _toleranceParts[0];

@@ -4,8 +4,8 @@
 KEL_REGISTER_INTERFACE(KELIDftTableEditor);
 KEL_IMPLEMENT_CLASS_FW(KELDrwTableEditor, KELBaseUnknown, KELClassKind::CodeExtension, "KELHost", "KELDrwElement");
 static const KELExtensionRegistration kel_extension_KELDrwTableEditor(KELDrwTableEditor::MetaObject(),
-                                                                     &KELMakeExtension<KELDrwTableEditor>,
-                                                                     {KELIDftTableEditor::ClassId()});
+                                                                      &KELMakeExtension<KELDrwTableEditor>,
+                                                                      {KELIDftTableEditor::ClassId()});
 
 KELDrwTableEditor::KELDrwTableEditor() = default;
 KELDrwTableEditor::~KELDrwTableEditor() = default;

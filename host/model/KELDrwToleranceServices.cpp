@@ -14,19 +14,19 @@ constexpr double kRangeTop[kRanges] = {3, 6, 10, 18, 30, 50, 80, 120, 180, 250, 
 // Standard tolerance grades IT4 to IT11 per range. IT4 serves only the Δ of P5.
 constexpr int kIT[kRanges][8] = {
     // IT4 IT5 IT6 IT7 IT8 IT9 IT10 IT11
-    {3, 4, 6, 10, 14, 25, 40, 60},       // 0–3
-    {4, 5, 8, 12, 18, 30, 48, 75},       // 3–6
-    {4, 6, 9, 15, 22, 36, 58, 90},       // 6–10
-    {5, 8, 11, 18, 27, 43, 70, 110},     // 10–18
-    {6, 9, 13, 21, 33, 52, 84, 130},     // 18–30
-    {7, 11, 16, 25, 39, 62, 100, 160},   // 30–50
-    {8, 13, 19, 30, 46, 74, 120, 190},   // 50–80
-    {10, 15, 22, 35, 54, 87, 140, 220},  // 80–120
-    {12, 18, 25, 40, 63, 100, 160, 250}, // 120–180
-    {14, 20, 29, 46, 72, 115, 185, 290}, // 180–250
-    {16, 23, 32, 52, 81, 130, 210, 320}, // 250–315
-    {18, 25, 36, 57, 89, 140, 230, 360}, // 315–400
-    {20, 27, 40, 63, 97, 155, 250, 400}, // 400–500
+    {3, 4, 6, 10, 14, 25, 40, 60},        // 0–3
+    {4, 5, 8, 12, 18, 30, 48, 75},        // 3–6
+    {4, 6, 9, 15, 22, 36, 58, 90},        // 6–10
+    {5, 8, 11, 18, 27, 43, 70, 110},      // 10–18
+    {6, 9, 13, 21, 33, 52, 84, 130},      // 18–30
+    {7, 11, 16, 25, 39, 62, 100, 160},    // 30–50
+    {8, 13, 19, 30, 46, 74, 120, 190},    // 50–80
+    {10, 15, 22, 35, 54, 87, 140, 220},   // 80–120
+    {12, 18, 25, 40, 63, 100, 160, 250},  // 120–180
+    {14, 20, 29, 46, 72, 115, 185, 290},  // 180–250
+    {16, 23, 32, 52, 81, 130, 210, 320},  // 250–315
+    {18, 25, 36, 57, 89, 140, 230, 360},  // 315–400
+    {20, 27, 40, 63, 97, 155, 250, 400},  // 400–500
 };
 
 // Fundamental deviations of shafts: es of f, g, h; ei of p.
@@ -57,8 +57,8 @@ bool ReadFit(const char* fit, std::string& letters, int& grade) {
 
 }  // namespace
 
-HRESULT KELDrwToleranceServices::ConvertTolerance(double nominal, const char* fit, const char* standard,
-                                                  double& oUpper, double& oLower) {
+HRESULT KELDrwToleranceServices::ConvertTolerance(double nominal, const char* fit, const char* standard, double& oUpper,
+                                                  double& oLower) {
   oUpper = 0.0;
   oLower = 0.0;
   std::string letters;

@@ -96,8 +96,8 @@ class KELIDftStdModifObserver : public virtual KELBaseUnknown {
 KEL_DECLARE_VAR(KELIDftStdModifObserver);
 
 class KELIDftStdModifObservable : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDftStdModifObservable, 0x2560D844, 0x9BA3, 0x4A5C, 0xAE, 0x7E, 0x1E, 0x0D, 0xED, 0x4E,
-                        0x71, 0x96)
+  KEL_DECLARE_INTERFACE(KELIDftStdModifObservable, 0x2560D844, 0x9BA3, 0x4A5C, 0xAE, 0x7E, 0x1E, 0x0D, 0xED, 0x4E, 0x71,
+                        0x96)
  public:
   // Observers are not reference counted: each removes itself before it dies.
   virtual HRESULT AddStdModifObserver(KELIDftStdModifObserver* observer) = 0;

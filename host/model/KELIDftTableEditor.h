@@ -3,8 +3,7 @@
 #include "KELBaseUnknown.h"
 
 class KELIDftTableEditor : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDftTableEditor, 0x7A1C3E52, 0x0D4B, 0x4C6F, 0x9A, 0x21, 0x5E, 0x88, 0x3B, 0x0C, 0x64,
-                        0x19)
+  KEL_DECLARE_INTERFACE(KELIDftTableEditor, 0x7A1C3E52, 0x0D4B, 0x4C6F, 0x9A, 0x21, 0x5E, 0x88, 0x3B, 0x0C, 0x64, 0x19)
  public:
   // 1 when the table ties the justification of its cells to the column of their anchor point
   // (changing one changes the other), else 0.

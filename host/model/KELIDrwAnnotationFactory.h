@@ -14,8 +14,8 @@ KEL_DECLARE_VAR(KELIDrwText);
 
 // Served by a view: the texts it makes belong to the view's drawing, under the view.
 class KELIDrwAnnotationFactory : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwAnnotationFactory, 0x7E19D2A3, 0x44B1, 0x4C0A, 0x8F, 0x26, 0x90, 0x3D, 0x6C, 0x11,
-                        0xAB, 0x58)
+  KEL_DECLARE_INTERFACE(KELIDrwAnnotationFactory, 0x7E19D2A3, 0x44B1, 0x4C0A, 0x8F, 0x26, 0x90, 0x3D, 0x6C, 0x11, 0xAB,
+                        0x58)
  public:
   // An empty text at (x, y), millimetres in the view; one reference handed out in *oText.
   // E_INVALIDARG for a null output, E_FAIL when the view belongs to no drawing.

@@ -21,8 +21,8 @@ inline constexpr int KELDrwDimFractional = 2;
 
 // The line of a dimension.
 class KELIDrwDimDimensionLine : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwDimDimensionLine, 0x0B9F0560, 0x758F, 0x4E4B, 0xA5, 0xF6, 0x8E, 0x42, 0xB9, 0xE2,
-                        0x3E, 0x55)
+  KEL_DECLARE_INTERFACE(KELIDrwDimDimensionLine, 0x0B9F0560, 0x758F, 0x4E4B, 0xA5, 0xF6, 0x8E, 0x42, 0xB9, 0xE2, 0x3E,
+                        0x55)
  public:
   // The number of end symbols (arrows) the line draws.
   virtual HRESULT GetSymbolCount(int& oCount) = 0;
@@ -38,8 +38,8 @@ KEL_DECLARE_VAR(KELIDrwDimDimensionLine);
 
 // A straight dimension line.
 class KELIDrwDimDimensionLineLinear : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwDimDimensionLineLinear, 0xAFC7760F, 0x9984, 0x4BF8, 0x8B, 0xAD, 0x4A, 0x1F, 0x35,
-                        0xFF, 0x4D, 0x11)
+  KEL_DECLARE_INTERFACE(KELIDrwDimDimensionLineLinear, 0xAFC7760F, 0x9984, 0x4BF8, 0x8B, 0xAD, 0x4A, 0x1F, 0x35, 0xFF,
+                        0x4D, 0x11)
  public:
   // Non-zero when the line is drawn in two parts.
   virtual HRESULT GetTwoPartsFlag(int& oTwoParts) = 0;
@@ -106,8 +106,8 @@ KEL_DECLARE_VAR(KELIDrwDimToleranceAlphaNum);
 
 // The main or the dual component of a dimension value.
 class KELIDrwDimValueComponent : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwDimValueComponent, 0x3319EC72, 0x1258, 0x4F10, 0x84, 0x4C, 0x2D, 0xAB, 0x62, 0x85,
-                        0xFF, 0xDB)
+  KEL_DECLARE_INTERFACE(KELIDrwDimValueComponent, 0x3319EC72, 0x1258, 0x4F10, 0x84, 0x4C, 0x2D, 0xAB, 0x62, 0x85, 0xFF,
+                        0xDB)
  public:
   virtual HRESULT GetTolerance(KELIDrwDimTolerance** oTolerance) = 0;
   virtual HRESULT GetNumericalDisplayCount(int& oCount) = 0;
@@ -131,8 +131,7 @@ class KELIDrwDimValue : public virtual KELBaseUnknown {
 KEL_DECLARE_VAR(KELIDrwDimValue);
 
 class KELIDrwDimDimension : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwDimDimension, 0xCFD7FC59, 0x8295, 0x44FA, 0x84, 0xA7, 0xDE, 0x36, 0x9C, 0xCD, 0x79,
-                        0xCB)
+  KEL_DECLARE_INTERFACE(KELIDrwDimDimension, 0xCFD7FC59, 0x8295, 0x44FA, 0x84, 0xA7, 0xDE, 0x36, 0x9C, 0xCD, 0x79, 0xCB)
  public:
   // The dimension type code, 0 to 26 (distance, angle, radius, ...).
   virtual HRESULT GetDimType(int& code) = 0;
@@ -199,8 +198,7 @@ class KELIDrwDimensionProperties : public virtual KELBaseUnknown {
   // The value format a style gives its dimensions (a drawing dimension answers through its
   // value, GetValue; other objects answer E_NOTIMPL and leave the outputs alone).
   // The tolerance description: its name, the name of its second part and two more parts.
-  virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&,
-                                          KELUnicodeString&) {
+  virtual HRESULT GetToleranceDescription(KELUnicodeString&, KELUnicodeString&, KELUnicodeString&, KELUnicodeString&) {
     return E_NOTIMPL;
   }
   // The two tolerance values, in the order of the description (model units).

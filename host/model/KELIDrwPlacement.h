@@ -18,8 +18,8 @@ class KELIDrawShape : public virtual KELBaseUnknown {
 KEL_DECLARE_VAR(KELIDrawShape);
 
 class KELIDrwPatternProperties : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwPatternProperties, 0xC4666A12, 0xF442, 0x4191, 0xBD, 0x37, 0x2F, 0x65, 0x6C, 0x27,
-                        0xB6, 0x21)
+  KEL_DECLARE_INTERFACE(KELIDrwPatternProperties, 0xC4666A12, 0xF442, 0x4191, 0xBD, 0x37, 0x2F, 0x65, 0x6C, 0x27, 0xB6,
+                        0x21)
  public:
   // Index of the area-fill pattern in the standard's list (0: none).
   virtual HRESULT GetPatternIndex(unsigned int& index) = 0;

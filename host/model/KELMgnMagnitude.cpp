@@ -49,8 +49,8 @@ KELMgnMagnitude::~KELMgnMagnitude() = default;
 // The magnitudes live as long as the host; they are made on first use and never destroyed, so
 // that objects released late at exit may still ask for them.
 KELMgnMagnitude* KELMgnMagnitude::Length() {
-  static KELMgnMagnitude* length = new KELMgnMagnitude(
-      "LENGTH", {"MM", "METER", "CM", "KM", "INCH", "FOOT", "F_I_F64", "F_I_F16", "F_I_DEC"});
+  static KELMgnMagnitude* length =
+      new KELMgnMagnitude("LENGTH", {"MM", "METER", "CM", "KM", "INCH", "FOOT", "F_I_F64", "F_I_F16", "F_I_DEC"});
   return length;
 }
 

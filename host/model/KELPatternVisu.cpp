@@ -165,10 +165,8 @@ bool KELParsePattern(std::string_view text, std::unique_ptr<KELPatternVisu>& out
   // Items joined by "+" (several hatchings).
   std::vector<std::vector<std::string_view>> items(1);
   for (std::string_view word : Words(text)) {
-    if (word == "+")
-      items.emplace_back();
-    else
-      items.back().push_back(word);
+    if (word == "+") items.emplace_back();
+    else items.back().push_back(word);
   }
   for (const auto& item : items)
     if (item.empty()) return fail(items.size() > 1 ? "nothing on one side of \"+\"" : "no pattern given");

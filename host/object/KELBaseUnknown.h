@@ -12,19 +12,18 @@
 #include "KELTypes.h"
 
 // Declares the identifier and the dictionary name of an interface class.
-#define KEL_DECLARE_INTERFACE(I, a, b, c, d0, d1, d2, d3, d4, d5, d6, d7)                    \
- public:                                                                                     \
+#define KEL_DECLARE_INTERFACE(I, a, b, c, d0, d1, d2, d3, d4, d5, d6, d7)                         \
+ public:                                                                                          \
   static constexpr KELIID ClassId() { return KELIID{a, b, c, {d0, d1, d2, d3, d4, d5, d6, d7}}; } \
-  static const char* ClassName() { return #I; }                                              \
-                                                                                             \
+  static const char* ClassName() { return #I; }                                                   \
+                                                                                                  \
  private:
 
 // Registers an interface in the host dictionary (one static object in the defining file).
-#define KEL_REGISTER_INTERFACE_FW(I, Framework)                                                \
-  static const KELInterfaceRegistration kel_interface_registration_##I(                         \
-      KELInterfaceInfo{I::ClassId(), #I, Framework,                                             \
-                       [](KELBaseUnknown* o) -> void* { return static_cast<void*>(dynamic_cast<I*>(o)); }, \
-                       [](void* p) -> KELBaseUnknown* { return static_cast<I*>(p); }})
+#define KEL_REGISTER_INTERFACE_FW(I, Framework)                                                                        \
+  static const KELInterfaceRegistration kel_interface_registration_##I(KELInterfaceInfo{                               \
+      I::ClassId(), #I, Framework, [](KELBaseUnknown* o) -> void* { return static_cast<void*>(dynamic_cast<I*>(o)); }, \
+      [](void* p) -> KELBaseUnknown* { return static_cast<I*>(p); }})
 #define KEL_REGISTER_INTERFACE(I) KEL_REGISTER_INTERFACE_FW(I, "KELHost")
 
 struct KELInterfaceRegistration {

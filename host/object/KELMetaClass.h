@@ -94,21 +94,21 @@ struct KELExtensionRegistration {
 };
 
 // Class declaration helpers.
-#define KEL_DECLARE_CLASS                                 \
- public:                                                  \
-  const KELMetaClass* GetMetaObject() const override;     \
-  static const KELMetaClass& MetaObject();                \
-  static const char* ClassName();                         \
-                                                          \
+#define KEL_DECLARE_CLASS                             \
+ public:                                              \
+  const KELMetaClass* GetMetaObject() const override; \
+  static const KELMetaClass& MetaObject();            \
+  static const char* ClassName();                     \
+                                                      \
  private:
 
-#define KEL_IMPLEMENT_CLASS_FW(Class, Base, Kind, Framework, Extended)                  \
-  const KELMetaClass& Class::MetaObject() {                                             \
-    static const KELMetaClass meta(#Class, #Base, Kind, Framework, Extended);           \
-    return meta;                                                                        \
-  }                                                                                     \
-  const KELMetaClass* Class::GetMetaObject() const { return &MetaObject(); }            \
-  const char* Class::ClassName() { return #Class; }                                     \
+#define KEL_IMPLEMENT_CLASS_FW(Class, Base, Kind, Framework, Extended)        \
+  const KELMetaClass& Class::MetaObject() {                                   \
+    static const KELMetaClass meta(#Class, #Base, Kind, Framework, Extended); \
+    return meta;                                                              \
+  }                                                                           \
+  const KELMetaClass* Class::GetMetaObject() const { return &MetaObject(); }  \
+  const char* Class::ClassName() { return #Class; }                           \
   static const KELMetaClassRegistration kel_meta_registration_##Class(Class::MetaObject())
 
 // Host classes live in the host's own framework; the library's classes in "DraftingUI".

@@ -55,7 +55,7 @@ int KELCallbackManager::DispatchCallbacks(KELNotification* notification, KELBase
   for (KELCallback id : ids) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == id; });
     if (it == _entries.end()) continue;  // removed by an earlier callback
-    KELCallbackFunction fn = it->fn;      // the entry may go away while it runs
+    KELCallbackFunction fn = it->fn;     // the entry may go away while it runs
     KELCallbackEvent event{this, sender, notification, it->data, id};
     fn(event);
     ++called;

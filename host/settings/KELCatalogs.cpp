@@ -78,10 +78,8 @@ const Catalog* Find(std::map<std::string, Catalog>& cache, const char* subfolder
     std::string t = Trim(line);
     if (t.empty() || t[0] == '#') continue;
     std::string key, text;
-    if (ParseLine(t, key, text))
-      catalog[key] = text;
-    else
-      KELErrorLog(("Catalog " + path + ":" + std::to_string(number) + ": line ignored").c_str());
+    if (ParseLine(t, key, text)) catalog[key] = text;
+    else KELErrorLog(("Catalog " + path + ":" + std::to_string(number) + ": line ignored").c_str());
   }
   return &catalog;
 }

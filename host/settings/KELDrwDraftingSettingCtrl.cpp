@@ -28,5 +28,6 @@ class KELDrwDraftingSettingCtrl : public KELIDrwDraftingSettingAtt {
 };
 
 KEL_IMPLEMENT_HOST_CLASS(KELDrwDraftingSettingCtrl, KELBaseUnknown);
-static const KELComponentRegistration kel_component_KELDrwDraftingSettingCtrl(
-    "KELDrwDraftingSettingCtrl", [] { return static_cast<KELBaseUnknown*>(new KELDrwDraftingSettingCtrl()); });
+static const KELComponentRegistration kel_component_KELDrwDraftingSettingCtrl("KELDrwDraftingSettingCtrl", [] {
+  return static_cast<KELBaseUnknown*>(new KELDrwDraftingSettingCtrl());
+});

@@ -8,8 +8,8 @@
 #include "KELBaseUnknown.h"
 
 class KELIDrwDraftingSettingAtt : public virtual KELBaseUnknown {
-  KEL_DECLARE_INTERFACE(KELIDrwDraftingSettingAtt, 0x6B3F1C20, 0x84D9, 0x4A57, 0xB1, 0x0E, 0x5D, 0x27, 0xC9, 0x43,
-                        0x8A, 0xF6)
+  KEL_DECLARE_INTERFACE(KELIDrwDraftingSettingAtt, 0x6B3F1C20, 0x84D9, 0x4A57, 0xB1, 0x0E, 0x5D, 0x27, 0xC9, 0x43, 0x8A,
+                        0xF6)
  public:
   // E_FAIL (and false) when the repository cannot give the setting.
   virtual HRESULT GetLockUserDefault(bool& on) = 0;

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -39,7 +39,8 @@ Registry& TheRegistry() {
 }
 
 bool ValidName(const char* name) {
-  if (!name || !*name || std::strlen(name) > static_cast<std::size_t>(KELSysPreferenceRepository::MaxNameLength)) return false;
+  if (!name || !*name || std::strlen(name) > static_cast<std::size_t>(KELSysPreferenceRepository::MaxNameLength))
+    return false;
   for (const char* p = name; *p; ++p) {
     char c = *p;
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';

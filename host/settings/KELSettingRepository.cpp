@@ -140,9 +140,7 @@ int KELSettingRepository::WriteAttr(const char* name, const double* values, int 
   if (!values || count < 1) return 0;
   return Store(name, std::vector<double>(values, values + count)) ? count : 0;
 }
-int KELSettingRepository::WriteAttr(const char* name, const KELString& value) {
-  return Store(name, value.str());
-}
+int KELSettingRepository::WriteAttr(const char* name, const KELString& value) { return Store(name, value.str()); }
 
 void KELSettingRepository::Announce(const KELListValKELString& names) {
   if (names.IsEmpty()) return;

@@ -42,7 +42,8 @@ void KELDrwAttributeComboHeader::SetLongHelp(const KELUnicodeString& text) {
   SetInnerText(KELDrwHelpText::LongHelp, text);
 }
 void KELDrwAttributeComboHeader::SetInnerText(KELDrwHelpText which, const KELUnicodeString& text) {
-  ForEachAttributeCombo<KELComboAttribute>([&](KELComboAttribute* c) { KELDrwSetHelpText(c->GetCombo(), which, text); });
+  ForEachAttributeCombo<KELComboAttribute>(
+      [&](KELComboAttribute* c) { KELDrwSetHelpText(c->GetCombo(), which, text); });
 }
 void KELDrwAttributeComboHeader::SetPrivateLongHelpId(const KELString& id) {
   _reps.SetHelpText<KELComboAttribute>(KELDrwHelpText::LongHelpId, KELUnicodeString(id), KELDrwIfMissing::Quiet);

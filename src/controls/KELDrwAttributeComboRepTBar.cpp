@@ -5,8 +5,8 @@
 #include "KELComboDashed.h"
 #include "KELComboSymbol.h"
 #include "KELComboWeight.h"
-#include "KELDrwReport.h"
 #include "KELDrwAttributeComboHeader.h"
+#include "KELDrwReport.h"
 
 KELDrwAttributeComboRepTBar::KELDrwAttributeComboRepTBar(KELCmdStarter* starter, KELDialog* parent,
                                                          KELCommandHeader* header, KELComboAttribute* combo,
@@ -14,8 +14,8 @@ KELDrwAttributeComboRepTBar::KELDrwAttributeComboRepTBar(KELCmdStarter* starter,
     : KELDrwControlRepTBar(starter, parent, header), _attributeHeader(header), _notFrameReport(notFrameReport) {
   combo->SetFather(this);
   if (KELDlgCombo* inner = combo->GetCombo())
-    AddCallback(inner, KELDlgCombo::GetComboSelectNotification(), [this](const KELCallbackEvent& e) { OnSelect(e); },
-                combo);
+    AddCallback(
+        inner, KELDlgCombo::GetComboSelectNotification(), [this](const KELCallbackEvent& e) { OnSelect(e); }, combo);
   _marker = 1;
   combo->SetUserData(&_marker);
   SetDialog(combo);
@@ -97,11 +97,10 @@ struct KELDrwAttributeComboKind<KELComboWeight> : KELDrwNumberedComboKind<KELCom
 template <class Combo>
 KELDrwAttributeComboRepOf<Combo>::KELDrwAttributeComboRepOf(KELCmdStarter* starter, KELDialog* parent,
                                                             KELCommandHeader* header, unsigned long long style)
-    : KELDrwAttributeComboRepTBar(
-          starter, parent, header,
-          KELDrwAttributeComboKind<Combo>::Make(parent, WidgetName(header, KELDrwAttributeComboKind<Combo>::headerClass),
-                                                style),
-          KELDrwAttributeComboKind<Combo>::notFrameReport) {}
+    : KELDrwAttributeComboRepTBar(starter, parent, header,
+                                  KELDrwAttributeComboKind<Combo>::Make(
+                                      parent, WidgetName(header, KELDrwAttributeComboKind<Combo>::headerClass), style),
+                                  KELDrwAttributeComboKind<Combo>::notFrameReport) {}
 
 template <class Combo>
 KELDrwAttributeComboRepOf<Combo>::~KELDrwAttributeComboRepOf() = default;

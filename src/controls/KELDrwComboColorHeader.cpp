@@ -7,7 +7,8 @@ KEL_IMPLEMENT_CLASS(KELDrwComboColorHeader, KELDrwControlHeader);
 
 KELDrwComboColorHeader::KELDrwComboColorHeader(const KELString& id, unsigned long long style,
                                                KELDrwPropTbValues* values)
-    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboColorHeader", SensitivityFrom::FirstRep, DropDownWidth::ComboOwn) {}
+    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboColorHeader", SensitivityFrom::FirstRep,
+                                 DropDownWidth::ComboOwn) {}
 KELDrwComboColorHeader::~KELDrwComboColorHeader() = default;
 
 void KELDrwComboColorHeader::SetSelectedColor(unsigned int red, unsigned int green, unsigned int blue) {

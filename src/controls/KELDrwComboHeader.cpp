@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
 #include "KELDlgCombo.h"
 #include "KELDrwComboRepTBar.h"
+#include "KELDrwReport.h"
 #include "KELDrwToleranceServices.h"
 #include "KELDrwToolbarRepServices.h"
 #include "KELKindCast.h"
@@ -58,10 +58,8 @@ void KELDrwComboHeader::SetLine(const KELUnicodeString& text, const KELString& i
 
 void KELDrwComboHeader::SetLine(const KELUnicodeString& text, int pos, unsigned long action) {
   if (InRange(pos, _texts.Size())) {
-    if (action == InsertLine)
-      _texts.InsertAt(pos + 1, text);
-    else
-      _texts[pos + 1] = text;
+    if (action == InsertLine) _texts.InsertAt(pos + 1, text);
+    else _texts[pos + 1] = text;
     ForEachCombo([&](KELDlgCombo* c) { c->SetLine(text, pos, action); });
     return;
   }
@@ -87,10 +85,8 @@ void KELDrwComboHeader::SetLine(const KELUnicodeString& text, char* image, int f
 
 void KELDrwComboHeader::SetLine(double value, int pos, unsigned long action) {
   if (InRange(pos, _numbers.Size())) {
-    if (action == InsertLine)
-      _numbers.InsertAt(pos + 1, value);
-    else
-      _numbers[pos + 1] = value;
+    if (action == InsertLine) _numbers.InsertAt(pos + 1, value);
+    else _numbers[pos + 1] = value;
     ForEachCombo([&](KELDlgCombo* c) { c->SetLine(value, NumberLineText(value), pos, action); });
     return;
   }
@@ -298,9 +294,7 @@ void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
       case KELDrwComboHeaderUnit::LengthUnit:
         KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, precision, 1);
         break;
-      case KELDrwComboHeaderUnit::AngleUnit:
-        KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, precision, 1);
-        break;
+      case KELDrwComboHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, precision, 1); break;
       case KELDrwComboHeaderUnit::NoUnit:
         control->SetUnit(KELDlgControl::KELDlgUnitNoUnit, 1);
         control->SetPrecision(precision, 1);
@@ -387,10 +381,8 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
     for (double v : _numbers) combo->SetLine(v, NumberLineText(v), -1, InsertLine);
   }
 
-  if (_selected == -1)
-    ClearSelect();
-  else
-    SetSelect(_selected, 0);
+  if (_selected == -1) ClearSelect();
+  else SetSelect(_selected, 0);
   SetSensitivity(_sensitivity);
   // The lines were built before the saved icon display was known: build them again with it.
   if ((_style & IconDisplayStyle) && _iconDisplay != iconDisplay) SetComboList(false);
@@ -416,10 +408,8 @@ void KELDrwComboHeader::DestroyToolbarRep(KELCmdStarter* starter) {
 void KELDrwComboHeader::GetComboSelectNotification_ForGenericHeader(int index) {
   _selected = index < 0 ? -1 : index;
   ForEachCombo([&](KELDlgCombo* c) {
-    if (_selected == -1)
-      c->ClearSelect();
-    else
-      c->SetSelect(_selected, 0);
+    if (_selected == -1) c->ClearSelect();
+    else c->SetSelect(_selected, 0);
   });
   GetComboSelectNotification();
 }

@@ -7,7 +7,8 @@ KEL_IMPLEMENT_CLASS(KELDrwComboLineTypeHeader, KELDrwControlHeader);
 
 KELDrwComboLineTypeHeader::KELDrwComboLineTypeHeader(const KELString& id, unsigned long long style,
                                                      KELDrwPropTbValues* values)
-    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboLineTypeHeader", SensitivityFrom::LastRep, DropDownWidth::Header) {
+    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboLineTypeHeader", SensitivityFrom::LastRep,
+                                 DropDownWidth::Header) {
   // The line types are drawn in the list: it is wider than the others.
   dropDownTextWidth = 12;
 }

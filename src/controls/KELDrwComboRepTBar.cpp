@@ -1,8 +1,8 @@
 #include "KELDrwComboRepTBar.h"
 
-#include "KELDrwReport.h"
 #include "KELDlgCombo.h"
 #include "KELDrwComboHeader.h"
+#include "KELDrwReport.h"
 #include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwComboRepTBar, KELDrwControlRepTBar);
@@ -13,15 +13,16 @@ KELDrwComboRepTBar::KELDrwComboRepTBar(KELCmdStarter* starter, KELDialog* parent
   KELString name = KELString("widget") + (header ? header->GetID() : KELString("KELDrwComboHeader"));
   auto* combo = new KELDlgCombo(parent, name, static_cast<unsigned long>(style | KELDlgToolbarWidget));
   combo->SetFather(this);
-  AddCallback(combo, KELDlgCombo::GetComboSelectNotification(), [this](const KELCallbackEvent& e) { OnSelect(e); },
-              combo);
-  AddCallback(combo, KELDlgCombo::GetComboModifyNotification(), [this](const KELCallbackEvent& e) { OnModify(e); },
-              combo);
-  AddCallback(combo, KELDlgCombo::GetComboDropNotification(), [this](const KELCallbackEvent& e) { OnDrop(e); }, combo);
-  AddCallback(combo, KELDlgCombo::GetEditModifyNotification(),
-              [this](const KELCallbackEvent& e) { OnEditModify(e); }, combo);
-  AddCallback(combo, KELDlgCombo::GetCloseUpNotification(), [this](const KELCallbackEvent& e) { OnCloseUp(e); },
-              combo);
+  AddCallback(
+      combo, KELDlgCombo::GetComboSelectNotification(), [this](const KELCallbackEvent& e) { OnSelect(e); }, combo);
+  AddCallback(
+      combo, KELDlgCombo::GetComboModifyNotification(), [this](const KELCallbackEvent& e) { OnModify(e); }, combo);
+  AddCallback(
+      combo, KELDlgCombo::GetComboDropNotification(), [this](const KELCallbackEvent& e) { OnDrop(e); }, combo);
+  AddCallback(
+      combo, KELDlgCombo::GetEditModifyNotification(), [this](const KELCallbackEvent& e) { OnEditModify(e); }, combo);
+  AddCallback(
+      combo, KELDlgCombo::GetCloseUpNotification(), [this](const KELCallbackEvent& e) { OnCloseUp(e); }, combo);
   _marker = 1;
   combo->SetUserData(&_marker);
   SetDialog(combo);
@@ -40,9 +41,7 @@ KELDrwComboRepTBar::~KELDrwComboRepTBar() {
   SetDialog(nullptr);
 }
 
-KELDrwComboHeader* KELDrwComboRepTBar::Combo() const {
-  return KELKindCast<KELDrwComboHeader>(_header);
-}
+KELDrwComboHeader* KELDrwComboRepTBar::Combo() const { return KELKindCast<KELDrwComboHeader>(_header); }
 
 void KELDrwComboRepTBar::OnSelect(const KELCallbackEvent& event) {
   auto* combo = static_cast<KELDlgCombo*>(event.data);

@@ -7,7 +7,8 @@ KEL_IMPLEMENT_CLASS(KELDrwComboSymbolHeader, KELDrwControlHeader);
 
 KELDrwComboSymbolHeader::KELDrwComboSymbolHeader(const KELString& id, unsigned long long style,
                                                  KELDrwPropTbValues* values)
-    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboSymbolHeader", SensitivityFrom::FirstRep, DropDownWidth::ComboOwn) {}
+    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboSymbolHeader", SensitivityFrom::FirstRep,
+                                 DropDownWidth::ComboOwn) {}
 KELDrwComboSymbolHeader::~KELDrwComboSymbolHeader() = default;
 
 void KELDrwComboSymbolHeader::SetSelectedSymbol(unsigned int pointType) {

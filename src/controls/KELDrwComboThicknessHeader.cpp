@@ -6,8 +6,9 @@
 KEL_IMPLEMENT_CLASS(KELDrwComboThicknessHeader, KELDrwControlHeader);
 
 KELDrwComboThicknessHeader::KELDrwComboThicknessHeader(const KELString& id, unsigned long long style,
-                                                 KELDrwPropTbValues* values)
-    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboThicknessHeader", SensitivityFrom::LastRep, DropDownWidth::ComboOwn) {}
+                                                       KELDrwPropTbValues* values)
+    : KELDrwAttributeComboHeader(id, style, values, "KELDrwComboThicknessHeader", SensitivityFrom::LastRep,
+                                 DropDownWidth::ComboOwn) {}
 KELDrwComboThicknessHeader::~KELDrwComboThicknessHeader() = default;
 
 void KELDrwComboThicknessHeader::SetSelectedThickness(unsigned int thickness) {

@@ -170,7 +170,7 @@ double GetThicknessMM(KELComboWeight* combo) {
   if (!combo) return 0.0;
   int index = combo->GetSelect();
   return index >= 1 && index < KELComboWeight::StepCount ? KELComboWeight::GetStepMM(index)
-                                                          : KELComboWeight::GetStepMM(0);
+                                                         : KELComboWeight::GetStepMM(0);
 }
 
 void SetThicknessMM(KELComboWeight* combo, const int& thickness) {

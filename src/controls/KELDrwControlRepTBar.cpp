@@ -9,9 +9,9 @@
 #include "KELDlgMenu.h"
 #include "KELDrwComboHeader.h"
 #include "KELDrwEditionPanel.h"
-#include "KELDrwToolbarRepServices.h"
 #include "KELDrwError.h"
 #include "KELDrwSpinnerHeaderHooks.h"
+#include "KELDrwToolbarRepServices.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwPropTBManager.h"
 #include "KELKindCast.h"
@@ -82,8 +82,11 @@ bool IconDisplayOn(const KELDrwComboHeader* combo) {
 // The items that edit one of the control's geometry values (a whole number from 1 to Max).
 template <int Max, int (KELDrwControlHeader::*Get)() const, void (KELDrwControlHeader::*Set)(int)>
 SetupItem GeometryItem(const char* name, const char* key) {
-  return {name, key, SetupItem::Action::SpinnerPanel,
-          [](const Targets& t) { return GeometryPanel(Max, t.control, Get); }, nullptr,
+  return {name,
+          key,
+          SetupItem::Action::SpinnerPanel,
+          [](const Targets& t) { return GeometryPanel(Max, t.control, Get); },
+          nullptr,
           [](const Targets& t, const KELDrwEditionPanel& p) {
             if (t.control) (t.control->*Set)(Whole(p));
           }};
@@ -104,7 +107,8 @@ const SetupItem kSetupItems[] = {
        t.spinner->GetMinMaxStep(min, max, step);
        switch (t.spinner->GetSpinnerUnit()) {
          case Unit::LengthUnit:
-           return SpinnerPanel{KELDrwControlHeader::MinStep, KELDrwControlHeader::MaxStep, 1, 3, Unit::LengthUnit, step};
+           return SpinnerPanel{
+               KELDrwControlHeader::MinStep, KELDrwControlHeader::MaxStep, 1, 3, Unit::LengthUnit, step};
          case Unit::AngleUnit: return SpinnerPanel{0.1, 180, 1, 3, Unit::AngleUnit, step};
          default: return SpinnerPanel{0.1, 100, 1, 3, Unit::NoUnit, step};
        }
@@ -129,10 +133,8 @@ const SetupItem kSetupItems[] = {
      },
      nullptr,
      [](const Targets& t, const KELDrwEditionPanel& p) {
-       if (t.combo)
-         t.combo->SetPrecision(Whole(p));
-       else if (t.spinner)
-         t.spinner->SetSpinnerPrecision(Whole(p));
+       if (t.combo) t.combo->SetPrecision(Whole(p));
+       else if (t.spinner) t.spinner->SetSpinnerPrecision(Whole(p));
      }},
     {"SetIconDisplay", "ICONDISPLAY", SetupItem::Action::CheckPanel, nullptr,
      [](const Targets& t) { return IconDisplayOn(t.combo) && t.combo->GetIconDisplay() != 0 ? 1 : 0; },
@@ -142,10 +144,8 @@ const SetupItem kSetupItems[] = {
        // The combo's lines are shown again with or without their icons, the selection kept.
        const int selected = t.combo->GetSelect();
        t.combo->SetComboList(false);
-       if (selected < 0)
-         t.combo->ClearSelect();
-       else
-         t.combo->SetSelect(selected, 0);
+       if (selected < 0) t.combo->ClearSelect();
+       else t.combo->SetSelect(selected, 0);
      }},
     {"Reset", "RESET", SetupItem::Action::ResetStyle, nullptr, nullptr, nullptr},
 };
@@ -170,8 +170,9 @@ void KELDrwControlRepTBar::BuildSetupMenu(KELDialog* widget) {
   auto push = [&](const char* name) {
     auto* item = new KELDlgPushItem(menu, name, 0);
     item->SetTitle(Message(KELString(FindSetupItem(name)->key) + ".Title"));
-    AddCallback(item, KELDlgPushItem::GetMenuIActivateNotification(),
-                [this](const KELCallbackEvent& e) { OnSetupItemActivated(e); }, item);
+    AddCallback(
+        item, KELDlgPushItem::GetMenuIActivateNotification(),
+        [this](const KELCallbackEvent& e) { OnSetupItemActivated(e); }, item);
   };
   auto separator = [&](const char* name) { new KELDlgSeparatorItem(menu, name, 0); };
 
@@ -217,8 +218,8 @@ void KELDrwControlRepTBar::OnSetupItemActivated(const KELCallbackEvent& event) {
 
 // ---- the panels ----
 
-void KELDrwControlRepTBar::OpenSpinnerPanel(const KELString& item, const char* key, double min, double max,
-                                            double step, int precision, KELDrwControlHeaderUnit unit, double value) {
+void KELDrwControlRepTBar::OpenSpinnerPanel(const KELString& item, const char* key, double min, double max, double step,
+                                            int precision, KELDrwControlHeaderUnit unit, double value) {
   KELString k(key);
   auto* panel = new KELDrwEditionPanel(item);
   panel->InitSpinnerPanel(min, max, step, precision, unit, value, Message(k + ".Title", "Set item"),
@@ -266,8 +267,6 @@ void KELDrwControlRepTBar::ResetStyleToolbar() {
   KELIDrwPropTBManager_var manager(editor);
   if (!manager) return;
   manager->IsCreationWithoutStyle();
-  if (selected == 0)
-    manager->Refresh(kReloadStyle);
-  else
-    KELDrwError::ThrowOrShow(KELDrwError("KELDrwError.CanNotResetToStandardProperties", "KELDrwError", 0));
+  if (selected == 0) manager->Refresh(kReloadStyle);
+  else KELDrwError::ThrowOrShow(KELDrwError("KELDrwError.CanNotResetToStandardProperties", "KELDrwError", 0));
 }

@@ -59,7 +59,8 @@ double KELDrwEditionPanel::GetPanelValue() const {
   if (!_spinner) return 0;
   double value = _spinner->GetValue();
   switch (_unit) {
-    case KELDrwControlHeaderUnit::LengthUnit: return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, value);
+    case KELDrwControlHeaderUnit::LengthUnit:
+      return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Millimetre, value);
     case KELDrwControlHeaderUnit::AngleUnit: return KELDfuFrameToolbox::ConvertMKSToUnit(KELDrwUnitCode::Degree, value);
     default: return value;
   }

@@ -99,8 +99,7 @@ long KELDrwEngineeringSymbolsIconBox::UpdateWithSymbolList(KELIDftStandard* stan
       // A picture of another size than the one asked for is not drawn: it would be read past its end.
       if (data && length == static_cast<unsigned int>((size + 7) / 8 * size))
         KELDlgControlProtected::SetIconBitmap(button, data, size, size, 255, 255, 255, 0, 0, 0);
-      else
-        KELDrwReport(KELDrwReportKind::IsFalse);
+      else KELDrwReport(KELDrwReportKind::IsFalse);
     }
     delete[] data;
   }

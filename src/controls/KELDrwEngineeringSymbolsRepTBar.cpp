@@ -91,7 +91,9 @@ void KELDrwEngineeringSymbolsRepTBar::OnIconsPerRow(const KELCallbackEvent& even
                           ControlMessage("IconsPerRow.LongHelp"));
   panel->SetFather(this);
   AddCallback(panel, KELFrmDialog::GetDiaOKNotification(), [this](const KELCallbackEvent& e) { OnPanelOK(e); });
-  auto close = [](const KELCallbackEvent& e) { KELDrwToolbarRepServices::ClosePanel(dynamic_cast<KELDialog*>(e.sender)); };
+  auto close = [](const KELCallbackEvent& e) {
+    KELDrwToolbarRepServices::ClosePanel(dynamic_cast<KELDialog*>(e.sender));
+  };
   AddCallback(panel, KELFrmDialog::GetDiaCANCELNotification(), close);
   AddCallback(panel, KELFrmDialog::GetWindCloseNotification(), close);
 }

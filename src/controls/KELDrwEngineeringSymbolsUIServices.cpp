@@ -9,9 +9,9 @@
 #include "KELSettingRepository.h"
 
 long KELDrwEngineeringSymbolsUIServices::GetEngineeringSymbolImage(const KELIDftStandard* standard,
-                                                                   const KELUnicodeString& symbol,
-                                                                   unsigned char*& data, unsigned int& length,
-                                                                   unsigned char& large, unsigned char readIconSize) {
+                                                                   const KELUnicodeString& symbol, unsigned char*& data,
+                                                                   unsigned int& length, unsigned char& large,
+                                                                   unsigned char readIconSize) {
   if (readIconSize) {
     KELSettingRepository* frame = KELSettingRepository::GetRepository("FrameGeneral", 0, 1, nullptr);
     if (!frame) {

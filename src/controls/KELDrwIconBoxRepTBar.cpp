@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "KELDrwReport.h"
 #include "KELDlgIconBox.h"
 #include "KELDlgPushButton.h"
 #include "KELDrwIconBoxHeader.h"
+#include "KELDrwReport.h"
 #include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwIconBoxRepTBar, KELCmdStarterRep);
@@ -27,10 +27,8 @@ KELDrwIconBoxRepTBar::KELDrwIconBoxRepTBar(KELCmdStarter* starter, KELDialog* pa
   for (int i = 1; i <= iconNames.Size(); ++i) {
     const KELString buttonName = "push" + KELString(std::to_string(i));
     KELDialog* button = nullptr;
-    if (pushMode)
-      button = new KELDlgPushButton(box, buttonName, kPushButtonStyle);
-    else
-      button = new KELDlgCheckButton(box, buttonName, KELDlgToolbarWidget);
+    if (pushMode) button = new KELDlgPushButton(box, buttonName, kPushButtonStyle);
+    else button = new KELDlgCheckButton(box, buttonName, KELDlgToolbarWidget);
     button->SetUserData(&_marker);
     button->SetIconName(iconNames[i], "", "", "", 0);
     _buttons.Append(button);

@@ -29,10 +29,8 @@ KELDrwPropertiesTitle::KELDrwPropertiesTitle(KELDialog* parent, const KELString&
   auto* separator = new KELDlgSeparator(this, "separatorTitle", kSeparatorStyle);
   _titleLabel->SetTitle(GetTitle());
 
-  if (withSpacers)
-    SetVerticalAttachment(0, kTop, {spacer1, spacer2, _titleLabel});
-  else
-    SetVerticalAttachment(0, kTop, {_titleLabel});
+  if (withSpacers) SetVerticalAttachment(0, kTop, {spacer1, spacer2, _titleLabel});
+  else SetVerticalAttachment(0, kTop, {_titleLabel});
   SetVerticalAttachment(1, kBottom, {_titleLabel});
   SetVerticalAttachment(2, kTop, {space});
   SetVerticalAttachment(3, kBottom, {space});

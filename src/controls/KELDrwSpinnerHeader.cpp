@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
 #include "KELDlgSpinner.h"
+#include "KELDrwReport.h"
 #include "KELDrwSpinnerRepTBar.h"
 #include "KELDrwToolbarRepServices.h"
 #include "KELKindCast.h"
@@ -111,7 +111,9 @@ void KELDrwSpinnerHeader::SetVisibleTextWidth(int width) {
 void KELDrwSpinnerHeader::SetDisplayUnit(KELDrwSpinnerHeaderUnit u) {
   ForEachSpinner([&](KELDlgSpinner* s) {
     switch (u) {
-      case KELDrwSpinnerHeaderUnit::LengthUnit: KELDfuFrameToolbox::SetLengthUnitToDlgControl(s, 0, precision, 1); break;
+      case KELDrwSpinnerHeaderUnit::LengthUnit:
+        KELDfuFrameToolbox::SetLengthUnitToDlgControl(s, 0, precision, 1);
+        break;
       case KELDrwSpinnerHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(s, precision, 1); break;
       default: break;
     }

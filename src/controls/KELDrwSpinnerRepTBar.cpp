@@ -1,10 +1,10 @@
 #include "KELDrwSpinnerRepTBar.h"
 
 #include "KELCatalogs.h"
-#include "KELDrwReport.h"
 #include "KELDlgFrame.h"
 #include "KELDlgLabel.h"
 #include "KELDlgSpinner.h"
+#include "KELDrwReport.h"
 #include "KELDrwSpinnerHeader.h"
 #include "KELKindCast.h"
 
@@ -46,8 +46,9 @@ KELDrwSpinnerRepTBar::KELDrwSpinnerRepTBar(KELCmdStarter* starter, KELDialog* pa
   }
   spinner->SetUserData(&_marker);
   _spinner = KELBaseUnknown_WR(spinner);
-  AddCallback(spinner, KELDlgSpinner::GetSpinnerModifyNotification(),
-              [this](const KELCallbackEvent& e) { OnModify(e); }, spinner);
+  AddCallback(
+      spinner, KELDlgSpinner::GetSpinnerModifyNotification(), [this](const KELCallbackEvent& e) { OnModify(e); },
+      spinner);
   BuildSetupMenu(spinner);
 }
 

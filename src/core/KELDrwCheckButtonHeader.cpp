@@ -1,7 +1,7 @@
 #include "KELDrwCheckButtonHeader.h"
 
-#include "KELDrwReport.h"
 #include "KELDrwCheckButtonRepTBar.h"
+#include "KELDrwReport.h"
 #include "KELDrwToolbarRepServices.h"
 #include "KELKindCast.h"
 

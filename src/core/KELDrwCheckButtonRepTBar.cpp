@@ -1,7 +1,7 @@
 #include "KELDrwCheckButtonRepTBar.h"
 
-#include "KELDrwReport.h"
 #include "KELDrwCheckButtonHeader.h"
+#include "KELDrwReport.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwCheckButtonRepTBar, KELCmdStarterRep);
 

@@ -1,11 +1,11 @@
 #include "KELDrwCmdHeaderManager.h"
 
 #include "KELDftEditorToolbox.h"
-#include "KELDrwReport.h"
-#include "KELDrwInitFromStdServices.h"
 #include "KELDocument.h"
+#include "KELDrwInitFromStdServices.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwReport.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmEditor.h"
 #include "KELIDrwPropTBManager.h"
@@ -13,9 +13,10 @@
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwCmdHeaderManager, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
                        "KELFrmEditor");
-static const KELExtensionRegistration kel_extension_KELDrwCmdHeaderManager(
-    KELDrwCmdHeaderManager::MetaObject(), &KELMakeExtension<KELDrwCmdHeaderManager>,
-    {KELIDftStdModifObserver::ClassId(), KELIDrwCmdHeaderManager::ClassId()});
+static const KELExtensionRegistration kel_extension_KELDrwCmdHeaderManager(KELDrwCmdHeaderManager::MetaObject(),
+                                                                           &KELMakeExtension<KELDrwCmdHeaderManager>,
+                                                                           {KELIDftStdModifObserver::ClassId(),
+                                                                            KELIDrwCmdHeaderManager::ClassId()});
 KEL_REGISTER_INTERFACE_FW(KELIDrwCmdHeaderManager, "DraftingUI");
 static const KELMetaClass kel_meta_KELIDrwCmdHeaderManager("KELIDrwCmdHeaderManager", "KELBaseUnknown",
                                                            KELClassKind::Interface, "DraftingUI");

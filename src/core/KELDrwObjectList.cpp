@@ -39,10 +39,8 @@ bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* int
   auto it = std::find(v.begin(), v.end(), static_cast<void*>(object));
   if (it == v.end()) return false;
   v.erase(it);
-  if (into)
-    into->Adopt(object);
-  else
-    object->Release();
+  if (into) into->Adopt(object);
+  else object->Release();
   return true;
 }
 

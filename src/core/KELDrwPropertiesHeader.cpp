@@ -1,14 +1,14 @@
 #include "KELDrwPropertiesHeader.h"
 
 #include "KELDrwError.h"
-#include "KELDrwReport.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
+#include "KELDrwReport.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
 #include "KELIDrwCmdHeaderManager.h"
-#include "KELUndo.h"
 #include "KELKindCast.h"
+#include "KELUndo.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwPropertiesHeader, KELCommandHeader);
 
@@ -62,10 +62,8 @@ KELDrwPropertiesHeader::~KELDrwPropertiesHeader() {
   _values = nullptr;
   _workList = KELDrwWorkList();
   KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
-  if (!registry)
-    KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
-  else
-    registry->RemoveHeader(this);
+  if (!registry) KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler);
+  else registry->RemoveHeader(this);
 }
 
 void KELDrwPropertiesHeader::SetWorkList(const KELRawCollPV& list) {

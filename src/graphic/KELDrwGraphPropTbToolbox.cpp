@@ -125,17 +125,21 @@ long KELDrwGraphPropTbToolbox::GetToolbarValues(KELVisPropertiesValues& values, 
     if (query(state) == S_OK && state == kValid && FAILED(set())) answer = E_FAIL;
   };
   unsigned int r = 255, g = 255, b = 255;
-  take(KELVisPropertyColor, [&](int& s) { return toolbar->GetColor(r, g, b, s, 1); },
-       [&] { return values.SetColor(r, g, b, 0); });
+  take(
+      KELVisPropertyColor, [&](int& s) { return toolbar->GetColor(r, g, b, s, 1); },
+      [&] { return values.SetColor(r, g, b, 0); });
   unsigned int line = 1;
   // The toolbar's line type 0 (none chosen) is the solid line.
-  take(KELVisPropertyLineType, [&](int& s) { return toolbar->GetLineType(line, s, 1); },
-       [&] { return values.SetLineType(line == 0 ? 1 : line, 0); });
+  take(
+      KELVisPropertyLineType, [&](int& s) { return toolbar->GetLineType(line, s, 1); },
+      [&] { return values.SetLineType(line == 0 ? 1 : line, 0); });
   unsigned int width = 1;
-  take(KELVisPropertyWidth, [&](int& s) { return toolbar->GetWidth(width, s, 1); },
-       [&] { return values.SetWidth(width, 0); });
+  take(
+      KELVisPropertyWidth, [&](int& s) { return toolbar->GetWidth(width, s, 1); },
+      [&] { return values.SetWidth(width, 0); });
   unsigned int symbol = 0;
-  take(KELVisPropertySymbol, [&](int& s) { return toolbar->GetSymbolType(symbol, s, 1); },
-       [&] { return values.SetSymbol(symbol); });
+  take(
+      KELVisPropertySymbol, [&](int& s) { return toolbar->GetSymbolType(symbol, s, 1); },
+      [&] { return values.SetSymbol(symbol); });
   return answer;
 }

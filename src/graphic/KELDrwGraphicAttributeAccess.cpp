@@ -1,9 +1,9 @@
 #include "KELDrwGraphicAttributeAccess.h"
 
 #include "KELDfsVisuEventsToolbox.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropertiesHeader.h"
-#include "KELDrwCommonValue.h"
 #include "KELDrwReport.h"
 #include "KELDrwWriteEach.h"
 #include "KELPathElement.h"
@@ -170,8 +170,8 @@ KELDrwWriteOutcome KELDrwGraphicAttributeAccess::Write(const KELRawCollPV& list,
       if (SUCCEEDED(vis.GetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, subType, property.flag))) {
         whole.SetInheritance(p, 1);
         if (SUCCEEDED(vis.SetPropertiesAtt(whole, KELVisPropertyAll, KELVisGeomBoth, subType, property.flag)))
-          KELDfsVisuEventsToolbox::DispatchModifyVisProperties(ObjectOf(vis).get(), KELVisGeomBoth,
-                                                               KELVisPropertyAll, whole);
+          KELDfsVisuEventsToolbox::DispatchModifyVisProperties(ObjectOf(vis).get(), KELVisGeomBoth, KELVisPropertyAll,
+                                                               whole);
       }
     }
     return vis.SetPropertiesAtt(values, p, geom, subType, property.flag);

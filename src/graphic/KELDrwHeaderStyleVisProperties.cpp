@@ -31,7 +31,8 @@ long KELDrwHeaderStyleVisProperties::PropagateVisProperties(const KELIVisPropert
     rows.Serve<KELDrwHeaderColorR11>("KELDrwHeaderColorR11", "DrwColor", h->GetColorMode(), colorResult,
                                      [&](KELDrwHeaderColorR11* x) { x->SetValue(r, g, b, 255, 0); });
     rows.Serve<KELDrwHeaderThicknessR11>("KELDrwHeaderThicknessR11", "DrwThickness", h->GetThicknessMode(),
-                                         thicknessResult, [&](KELDrwHeaderThicknessR11* x) { x->SetValue(thickness, 0); });
+                                         thicknessResult,
+                                         [&](KELDrwHeaderThicknessR11* x) { x->SetValue(thickness, 0); });
     rows.Serve<KELDrwHeaderLineTypeR11>("KELDrwHeaderLineTypeR11", "DrwLineType", h->GetLineTypeMode(), lineResult,
                                         [&](KELDrwHeaderLineTypeR11* x) { x->SetValue(line, 0); });
     rows.Serve<KELDrwHeaderSymbol>("KELDrwHeaderSymbol", "KELDrwPointTypeHdr", h->GetPointTypeMode(), pointResult,

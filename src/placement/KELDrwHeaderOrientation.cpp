@@ -1,13 +1,13 @@
 #include "KELDrwHeaderOrientation.h"
 
+#include <cmath>
+
 #include "KELDfsVisuEventsToolbox.h"
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwMacroPropTb.h"
 #include "KELDrwCommonValue.h"
+#include "KELDrwMacroPropTb.h"
 #include "KELDrwPlacementToolbox.h"
 #include "KELDrwWriteEach.h"
-
-#include <cmath>
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderOrientation, KELDrwSpinnerHeader);
 
@@ -25,9 +25,8 @@ bool AngleLinked(const KELBaseUnknown_var& object) {
 
 // Angles are kept in degrees and shown as angles: −360° to 360°, a step of 15°.
 KELDrwHeaderOrientation::KELDrwHeaderOrientation(KELDrwPropTbValues* values)
-    : KELDrwPlacementSpinnerHeader("DrwOrientation",
-                                   {KELDrwControlHeaderUnit::AngleUnit, KELDrwUnitCode::Degree, -360, 360, 15},
-                                   values) {
+    : KELDrwPlacementSpinnerHeader(
+          "DrwOrientation", {KELDrwControlHeaderUnit::AngleUnit, KELDrwUnitCode::Degree, -360, 360, 15}, values) {
   ResetValue();
 }
 

@@ -1,14 +1,14 @@
 #include "KELDrwHeaderXPosition.h"
 
 #include "KELDfsVisuEventsToolbox.h"
-#include "KELDfuFrameToolbox.h"
 #include "KELDftGenerativeModelToolbox.h"
-#include "KELDrwHeaderYPosition.h"
-#include "KELKindCast.h"
-#include "KELDrwMacroPropTb.h"
+#include "KELDfuFrameToolbox.h"
 #include "KELDrwCommonValue.h"
+#include "KELDrwHeaderYPosition.h"
+#include "KELDrwMacroPropTb.h"
 #include "KELDrwPlacementToolbox.h"
 #include "KELDrwWriteEach.h"
+#include "KELKindCast.h"
 
 KEL_IMPLEMENT_CLASS(KELDrwHeaderXPosition, KELDrwSpinnerHeader);
 
@@ -63,7 +63,7 @@ KELDrwHeaderYPosition* KELDrwFindYPositionHeader() {
 
 // Positions are kept in millimetres and shown as lengths: ±100 000 m, a step of 10 mm.
 const KELDrwPlacementSpinnerHeader::Setup KELDrwPositionSetup = {KELDrwControlHeaderUnit::LengthUnit,
-                                                                KELDrwUnitCode::Millimetre, -1e8, 1e8, 10};
+                                                                 KELDrwUnitCode::Millimetre, -1e8, 1e8, 10};
 
 KELDrwHeaderXPosition::KELDrwHeaderXPosition(KELDrwPropTbValues* values)
     : KELDrwPlacementSpinnerHeader("DrwXPosition", KELDrwPositionSetup, values) {
@@ -149,8 +149,9 @@ KELDrwWriteOutcome KELDrwHeaderXPosition::Move(int mode) {
   // The new position of an object shown at (x, y), by the mode and the enabled controls.
   auto moved = [&](double& x, double& y) {
     if (mode == 1) x += dx;
-    else if (mode == 2) { if (yHeader) y += dy; }
-    else if (xOn && yOn) x = X, y = Y;
+    else if (mode == 2) {
+      if (yHeader) y += dy;
+    } else if (xOn && yOn) x = X, y = Y;
     else if (xOn) x = X;
     else if (yHeader) y = Y;
   };

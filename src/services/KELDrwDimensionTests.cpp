@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "KELDrwReport.h"
 #include "KELDrwDimServices.h"
+#include "KELDrwReport.h"
 
 namespace {
 int TypeOf(KELIDrwDimDimension* dimension) {

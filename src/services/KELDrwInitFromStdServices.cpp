@@ -69,7 +69,7 @@ bool ReadReal(KELIDftStandard* standard, const char* key, double& out) {
 }
 
 const KELRawColldouble& BuiltInFontSizes() {
-  static const KELRawColldouble sizes{0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0, 2.24, 2.5, 3.15,
+  static const KELRawColldouble sizes{0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0,  2.24, 2.5, 3.15,
                                       3.5,  4.5,  5.0, 6.3, 7.0, 9.0, 10.0, 14.0, 20.0};
   return sizes;
 }
@@ -302,7 +302,8 @@ KELUnicodeString KELDrwInitFromStdServices::GetStdNumDispDescr(const KELListValK
   KELUnicodeString candidate = builtIn;
   KELUnicodeString fromStandard;
   if (KELIDftStandard_var standard = StandardFor(nullptr))
-    if (ReadText(standard, type == Angle ? "General.DefaultNumericalFormatAngle" : "General.DefaultNumericalFormatLength",
+    if (ReadText(standard,
+                 type == Angle ? "General.DefaultNumericalFormatAngle" : "General.DefaultNumericalFormatLength",
                  fromStandard) &&
         !fromStandard.IsEmpty()) {
       candidate = fromStandard;

@@ -81,8 +81,8 @@ struct NoTally {
 };
 
 template <class T, class Getter, class Differs, class Tally = NoTally>
-long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, T& oValue,
-                  Differs differs, const std::source_location& where, Tally&& tally = Tally()) {
+long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter getter, T& oValue, Differs differs,
+                  const std::source_location& where, Tally&& tally = Tally()) {
   if (!getter) {
     KELDrwReport(KELDrwReportKind::OnPointer, "", where);
     return E_UNEXPECTED;
@@ -122,7 +122,8 @@ long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oVa
       KELDrwReport(KELDrwReportKind::OnPointer, "", where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs, tally, where);
+    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid))
+      aggregate.Ask(itf, getter, oValue, differs, tally, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
@@ -247,10 +248,8 @@ struct UnitTypeUnits {
   int display;
 };
 constexpr UnitTypeUnits kUnitTypes[] = {
-    {1, KELDrwUnitCode::Millimetre, KELDrwUnitCode::Millimetre},
-    {2, KELDrwUnitCode::Millimetre, KELDrwUnitCode::Inch},
-    {3, KELDrwUnitCode::Degree, KELDrwUnitCode::Radian},
-    {4, KELDrwUnitCode::Degree, KELDrwUnitCode::Degree},
+    {1, KELDrwUnitCode::Millimetre, KELDrwUnitCode::Millimetre}, {2, KELDrwUnitCode::Millimetre, KELDrwUnitCode::Inch},
+    {3, KELDrwUnitCode::Degree, KELDrwUnitCode::Radian},         {4, KELDrwUnitCode::Degree, KELDrwUnitCode::Degree},
     {5, KELDrwUnitCode::Degree, KELDrwUnitCode::Grade},
 };
 
@@ -310,9 +309,9 @@ long KELDrwPropertiesServices::GetPropertyStatusAsInteger(KELListValKELBaseUnkno
   return StatusOfList(objects, iid, getter, oValue, Differs<int>, where);
 }
 
-long KELDrwPropertiesServices::GetPropertyStatusAsUnsignedInt(KELListValKELBaseUnknown_var& objects,
-                                                              const KELIID& iid, UnsignedIntGetter getter,
-                                                              unsigned int& oValue, const std::source_location& where) {
+long KELDrwPropertiesServices::GetPropertyStatusAsUnsignedInt(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
+                                                              UnsignedIntGetter getter, unsigned int& oValue,
+                                                              const std::source_location& where) {
   return StatusOfList(objects, iid, getter, oValue, Differs<unsigned int>, where);
 }
 
@@ -380,8 +379,9 @@ long KELDrwPropertiesServices::SetBooleanProperty(KELListValKELBaseUnknown_var& 
 long KELDrwPropertiesServices::SetDoubleProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
                                                  DoubleGetter getter, DoubleSetter setter, double value,
                                                  const std::source_location& where) {
-  return SetOnList(objects, iid, getter, setter, value,
-                   [](double a, double b) { return std::fabs(a - b) <= GetDrwTolerance(3); }, where);
+  return SetOnList(
+      objects, iid, getter, setter, value, [](double a, double b) { return std::fabs(a - b) <= GetDrwTolerance(3); },
+      where);
 }
 
 long KELDrwPropertiesServices::SetIntegerProperty(KELListValKELBaseUnknown_var& objects, const KELIID& iid,
@@ -578,7 +578,8 @@ long KELDrwPropertiesServices::GetToleranceUnit(KELBaseUnknown* dimension, Unit&
   } else {
     KELIDrwDimDimension_var dim = KELDrwDimensionOf(dimension);
     KELIDrwDimValueComponent_var component = dim ? KELDrwComponentOf(dim, mainValue) : KELIDrwDimValueComponent_var();
-    KELIDrwDimNumericalDisplay_var display = component ? KELDrwFirstDisplayOf(component) : KELIDrwDimNumericalDisplay_var();
+    KELIDrwDimNumericalDisplay_var display =
+        component ? KELDrwFirstDisplayOf(component) : KELIDrwDimNumericalDisplay_var();
     if (!display) return E_UNEXPECTED;
     if (FAILED(display->GetPrecision(precision)) || FAILED(display->GetPrecisionMode(precisionMode)) ||
         FAILED(display->GetDisplayedFactorNumber(factorNumber))) {
@@ -662,12 +663,12 @@ long KELDrwPropertiesConversions::GetFormatDisplayUnitFromNumDesc(KELUnicodeStri
   using namespace KELDrwUnitCode;
   switch (UnitTypeOf(description)) {
     case 1:
-      oDrwUnit = f == 0.001      ? Micron
-                 : f == 1.0      ? Millimetre
-                 : f == 10.0     ? Centimetre
-                 : f == 1000.0   ? Metre
+      oDrwUnit = f == 0.001       ? Micron
+                 : f == 1.0       ? Millimetre
+                 : f == 10.0      ? Centimetre
+                 : f == 1000.0    ? Metre
                  : f == 1000000.0 ? Kilometre
-                                 : NoUnit;
+                                  : NoUnit;
       break;
     case 2:
       if (precisionMode == 1) oDrwUnit = f == 12.0 ? Foot : f == 1.0 ? Inch : FeetInchDecimal;
@@ -713,8 +714,8 @@ long KELDrwPropertiesConversions::GetValueFormatParametersFromStyle(const KELIDf
 // ---- kinds by description name ----
 
 int KELDrwPropertiesServices::GetBaseUnitFromLabel(const KELUnicodeString& name) {
-  auto description = KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(),
-                                                               KELDrwNumericalDisplayType, name);
+  auto description =
+      KELDrwFindDescription<KELDrwNumDispDescr>(KELDrwCurrentAnnotationStandard(), KELDrwNumericalDisplayType, name);
   // The unit a description's unit type displays, whatever its factor.
   const UnitTypeUnits* units = description ? UnitsOfType(UnitTypeOf(description)) : nullptr;
   return units ? units->display : KELDrwUnitCode::NoUnit;
@@ -810,9 +811,22 @@ long TwoPartsByType(KELIDrwDimDimension* dimension, bool leader) {
   int code = -1;
   dimension->GetDimType(code);
   switch (code) {
-    case 0: case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 9: case 10: case 11: case 12:
-    case 22: case 24: case 25: case 26:
-      return 0;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 22:
+    case 24:
+    case 25:
+    case 26: return 0;
     case 5:
     case 23: {
       KELIDrwDimDimensionLine* line = nullptr;
@@ -858,8 +872,10 @@ long KELDrwPropertiesServices::Funnel(KELIDrwDimDimension* dimension) {
   int code = -1;
   dimension->GetDimType(code);
   switch (code) {
-    case 4: case 5: case 9: case 23:
-      return 1;
+    case 4:
+    case 5:
+    case 9:
+    case 23: return 1;
     case 14: {
       KELIDftDimChamfer_var chamfer(dimension);
       int representation = 0;
@@ -868,10 +884,18 @@ long KELDrwPropertiesServices::Funnel(KELIDrwDimDimension* dimension) {
       if (representation != 3) return E_FAIL;
       break;
     }
-    case 0: case 2: case 6: case 7: case 8: case 10: case 11: case 12: case 24: case 25: case 26:
-      break;
-    default:
-      return E_FAIL;
+    case 0:
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 24:
+    case 25:
+    case 26: break;
+    default: return E_FAIL;
   }
   KELIDrwDimFunnel* funnel = nullptr;
   if (FAILED(dimension->GetFunnel(&funnel)) || !funnel) return 0;

@@ -9,23 +9,23 @@
 #include "KELCatalogs.h"
 #include "KELComponents.h"
 #include "KELDfsVisuEventsToolbox.h"
+#include "KELDrwCommonValue.h"
 #include "KELDrwDraftingSettingCtrl.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStyleDimensionProperties.h"
 #include "KELDrwHeaderStylePatternProperties.h"
 #include "KELDrwHeaderStyleTextProperties.h"
 #include "KELDrwHeaderStyleVisProperties.h"
-#include "KELIDrwPropTBManager.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwCommonValue.h"
-#include "KELDrwTypeLists.h"
 #include "KELDrwReport.h"
+#include "KELDrwTypeLists.h"
 #include "KELDrwWriteEach.h"
 #include "KELFrmEditor.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwPlacement.h"
+#include "KELIDrwPropTBManager.h"
 #include "KELIDrwTextProperties.h"
 #include "KELKindCast.h"
 #include "KELSettingRepository.h"
@@ -62,32 +62,61 @@ const char* RepositoryOf(int context) {
 }  // namespace
 
 const KELListValKELUnicodeString& KELDrwHeaderStyleR11::TypeOrder() {
-  static const Names order = Build(
-      {"Point", "Curve", "ConstructionPoint", "ConstructionCurve", "DistanceLengthDimension",
-       "CurvilinearLengthDimension", "AngleDimension", "RadiusDimension", "DiameterDimension", "ChamferDimension",
-       "CoordinateDimension", "DimensionsSystem", "Text", "Table", "DatumFeature", "DatumTarget", "Tolerance",
-       "Balloon", "RoughnessSymbol", "IndicatorEdge", "WeldingSymbol", "TransitionSurface", "AreaFill", "AxisLine",
-       "CenterLine", "Thread", "Arrow", "ProjectionCallout", "SectionCallout", "DetailCallout", "Sheet", "BomStyle",
-       "BillOfMaterial"});
+  static const Names order = Build({"Point",
+                                    "Curve",
+                                    "ConstructionPoint",
+                                    "ConstructionCurve",
+                                    "DistanceLengthDimension",
+                                    "CurvilinearLengthDimension",
+                                    "AngleDimension",
+                                    "RadiusDimension",
+                                    "DiameterDimension",
+                                    "ChamferDimension",
+                                    "CoordinateDimension",
+                                    "DimensionsSystem",
+                                    "Text",
+                                    "Table",
+                                    "DatumFeature",
+                                    "DatumTarget",
+                                    "Tolerance",
+                                    "Balloon",
+                                    "RoughnessSymbol",
+                                    "IndicatorEdge",
+                                    "WeldingSymbol",
+                                    "TransitionSurface",
+                                    "AreaFill",
+                                    "AxisLine",
+                                    "CenterLine",
+                                    "Thread",
+                                    "Arrow",
+                                    "ProjectionCallout",
+                                    "SectionCallout",
+                                    "DetailCallout",
+                                    "Sheet",
+                                    "BomStyle",
+                                    "BillOfMaterial"});
   return order;
 }
 
 const KELListValKELString& KELDrwHeaderStyleR11::ManagedHeaders() {
   static const KELListValKELString ids = [] {
     KELListValKELString l;
-    for (const char* id :
-         {"DrwFontName", "DrwFontSize", "DrwBold", "DrwItalic", "KELDrwXLineHdr", "DrwStrikeThru", "KELDrwXScriptHdr",
-          "DrwTextFrame", "KELDrwJustificationHdr", "DrwTextAnchor", "DrwDimLine", "DrwTolerance", "DrwNumDisp",
-          "DrwTolDescrip", "DrwPrecision", "DrwDimSymbol", "DrwColor", "DrwThickness", "DrwLineType",
-          "KELDrwPointTypeHdr", "DrwPattern", "DrwOrientation", "DrwXPosition", "DrwYPosition", "TPSZPosition"})
+    for (const char* id : {"DrwFontName",      "DrwFontSize",        "DrwBold",
+                           "DrwItalic",        "KELDrwXLineHdr",     "DrwStrikeThru",
+                           "KELDrwXScriptHdr", "DrwTextFrame",       "KELDrwJustificationHdr",
+                           "DrwTextAnchor",    "DrwDimLine",         "DrwTolerance",
+                           "DrwNumDisp",       "DrwTolDescrip",      "DrwPrecision",
+                           "DrwDimSymbol",     "DrwColor",           "DrwThickness",
+                           "DrwLineType",      "KELDrwPointTypeHdr", "DrwPattern",
+                           "DrwOrientation",   "DrwXPosition",       "DrwYPosition",
+                           "TPSZPosition"})
       l.Append(KELString(id));
     return l;
   }();
   return ids;
 }
 
-KELDrwHeaderStyleR11::KELDrwHeaderStyleR11(KELDrwPropTbValues* values)
-    : KELDrwComboHeader("DrwStyle", kStyle, values) {
+KELDrwHeaderStyleR11::KELDrwHeaderStyleR11(KELDrwPropTbValues* values) : KELDrwComboHeader("DrwStyle", kStyle, values) {
   visibleTextWidth = 6;
   dropDownTextWidth = 16;
   visibleTextHeight = 30;
@@ -400,14 +429,10 @@ KELListValKELUnicodeString KELDrwHeaderStyleR11::SelectionTypes() {
   // A selection change refreshes this header twice (with the other headers, then with the whole
   // list), and most changes are small: only the objects that came and went are read.
   _selectionTypes.Update(_workList, [](KELBaseUnknown* object, Names& types) {
-    if (KELIDftElementWithStyle_var styled{object})
-      styled->GetStyleTypes(types);
-    else if (KELOffersInterface(object, KELIDrawing::ClassId()))
-      types.Append(S("Drawing"));
-    else if (KELOffersInterface(object, KELIView::ClassId()))
-      types.Append(S("View"));
-    else
-      return false;
+    if (KELIDftElementWithStyle_var styled{object}) styled->GetStyleTypes(types);
+    else if (KELOffersInterface(object, KELIDrawing::ClassId())) types.Append(S("Drawing"));
+    else if (KELOffersInterface(object, KELIView::ClassId())) types.Append(S("View"));
+    else return false;
     return true;
   });
   Names types;

@@ -53,7 +53,8 @@ long KELDrwHeaderStyleTextProperties::PropagateTextProperties(const KELIDrwTextP
       [&](S& v) { return h->ResolveFontName(f, v); }, [](KELDrwHeaderFontName* x, const S& v) { x->SetValue(v, 0); });
   rows.Row<KELDrwHeaderFontSize>(
       "KELDrwHeaderFontSize", "DrwFontSize", h->GetFontSizeMode(), 1.0,
-      [&](double& v) { return h->ResolveFontSize(f, v); }, [](KELDrwHeaderFontSize* x, double v) { x->SetValue(v, 0); });
+      [&](double& v) { return h->ResolveFontSize(f, v); },
+      [](KELDrwHeaderFontSize* x, double v) { x->SetValue(v, 0); });
   rows.Row<KELDrwHeaderBold>(
       "KELDrwHeaderBold", "DrwBold", h->GetBoldMode(), U(0), [&](U& v) { return h->ResolveBold(f, v); },
       [](KELDrwHeaderBold* x, U v) { x->SetValue(v, 0); });

@@ -11,9 +11,8 @@ const KELDrwTextFlagPairTraits KELDrwHeaderXLine::Traits = {
     .setA = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetUnderline(on); },
     .getB = [](KELIDrwTextProperties& t, unsigned char& on) { return t.GetOverline(on); },
     .setB = [](KELIDrwTextProperties& t, unsigned char on) { return t.SetOverline(on); },
-    .remember = [](KELDrwPropTbValues& v, unsigned char under, unsigned char over) {
-      return v.RememberXLine(under, over);
-    },
+    .remember = [](KELDrwPropTbValues& v, unsigned char under,
+                   unsigned char over) { return v.RememberXLine(under, over); },
     .refreshesStrikeThru = true,
 };
 

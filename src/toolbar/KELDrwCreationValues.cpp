@@ -148,14 +148,12 @@ const TextRow kTextGraphicRows[] = {
        t.SetFrameColor(v.red, v.green, v.blue, v.alpha);
        t.SetShapesColor(v.red, v.green, v.blue, v.alpha);
      }},
-    {kHeaderName<KELDrwHeaderThicknessR11>,
-     &ReadNumber<KELDrwHeaderThicknessR11>,
+    {kHeaderName<KELDrwHeaderThicknessR11>, &ReadNumber<KELDrwHeaderThicknessR11>,
      [](KELIDrwTextProperties& t, const TextValue& v) {
        t.SetFrameThickness(v.number);
        t.SetShapesThickness(v.number);
      }},
-    {kHeaderName<KELDrwHeaderLineTypeR11>,
-     &ReadNumber<KELDrwHeaderLineTypeR11>,
+    {kHeaderName<KELDrwHeaderLineTypeR11>, &ReadNumber<KELDrwHeaderLineTypeR11>,
      [](KELIDrwTextProperties& t, const TextValue& v) {
        t.SetFrameLineType(v.number);
        t.SetShapesLineType(v.number);
@@ -232,7 +230,6 @@ HRESULT WriteText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
   return result;
 }
 
-
 HRESULT WriteGraphic(KELVisPropertiesValues& values, int propertyType, bool stored);
 
 // ---- the dimension values a creation command takes from the toolbar ----
@@ -262,7 +259,8 @@ struct DimensionParts {
 };
 
 // The deviations of the tolerance header, in the model's unit of the format's numerical display.
-HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tolerance, KELIDrwDimNumericalDisplay* format) {
+HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tolerance,
+                        KELIDrwDimNumericalDisplay* format) {
   KELDrwDescription* description = nullptr;
   KELUnicodeString name;
   if (format && SUCCEEDED(format->GetDescriptionName(name)) && !name.IsEmpty())
@@ -284,7 +282,8 @@ HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tole
   return result;
 }
 
-HRESULT WriteDimension(KELIDrwDimDimension* dimension, unsigned char refresh, unsigned char withTolerance, bool stored) {
+HRESULT WriteDimension(KELIDrwDimDimension* dimension, unsigned char refresh, unsigned char withTolerance,
+                       bool stored) {
   if (Refused()) return E_ACCESSDENIED;
   if (!dimension || dimension->IsNull()) return E_INVALIDARG;
   KELDrwPropTbManagerImpl* manager = Manager();
@@ -335,8 +334,7 @@ HRESULT WriteDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     }
   }
 
-  if (auto* precision =
-          manager->FindHeader<KELDrwHeaderPrecision>()) {
+  if (auto* precision = manager->FindHeader<KELDrwHeaderPrecision>()) {
     double value = 0.1;
     long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
     if (accepted(precision, status))
@@ -350,10 +348,11 @@ HRESULT WriteDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
     auto* description = manager->FindHeader<KELDrwHeaderToleranceDescription>();
     auto* tolerance = manager->FindHeader<KELDrwHeaderTolerance>();
     KELUnicodeString name;
-    long status = !description ? E_FAIL : stored ? description->GetStoredValue(name) : description->GetSelectedValue(name);
+    long status = !description ? E_FAIL
+                  : stored     ? description->GetStoredValue(name)
+                               : description->GetSelectedValue(name);
     if (accepted(description, status) && parts.tolerance) parts.tolerance->SetDescriptionName(name);
-    if (description && tolerance && parts.tolerance &&
-        (!styleMode || tolerance->GetSensitivity() == KELSensEnabled)) {
+    if (description && tolerance && parts.tolerance && (!styleMode || tolerance->GetSensitivity() == KELSensEnabled)) {
       KELUnicodeString first, second;
       switch (description->GetSelectedLineType()) {
         case 1:
@@ -462,13 +461,14 @@ HRESULT WriteGraphic(KELVisPropertiesValues& values, int propertyType, bool stor
   if (!manager) return toolbox;
   for (const GraphicRow& row : kGraphicRows) {
     HRESULT set = S_OK;
-    if (Covers(propertyType, row.propertyType) && row.value(*manager, stored, values, set) && FAILED(set)) return E_FAIL;
+    if (Covers(propertyType, row.propertyType) && row.value(*manager, stored, values, set) && FAILED(set))
+      return E_FAIL;
   }
   return S_OK;
 }
 
-HRESULT WriteGraphicObject(KELIVisProperties* object, unsigned int geomType, unsigned int propertyType, unsigned char dispatch,
-                     bool stored) {
+HRESULT WriteGraphicObject(KELIVisProperties* object, unsigned int geomType, unsigned int propertyType,
+                           unsigned char dispatch, bool stored) {
   if (Refused()) return E_ACCESSDENIED;
   if (!object || object->IsNull()) return E_INVALIDARG;
   HRESULT result = KELDrwGraphPropTbToolbox::ApplyToolbarValues(object, geomType, propertyType, false);
@@ -478,7 +478,8 @@ HRESULT WriteGraphicObject(KELIVisProperties* object, unsigned int geomType, uns
   KELVisPropertiesValues values;
   for (const GraphicRow& row : kGraphicRows) {
     HRESULT set = S_OK;
-    if (!Covers(static_cast<int>(propertyType), row.propertyType) || !row.value(*manager, stored, values, set)) continue;
+    if (!Covers(static_cast<int>(propertyType), row.propertyType) || !row.value(*manager, stored, values, set))
+      continue;
     const int geom = static_cast<int>(geomType);
     bool written = SUCCEEDED(set) && SUCCEEDED(object->SetPropertiesAtt(values, row.propertyType, geom, 0, 0));
     // What the object holds takes its colour too.

@@ -15,17 +15,13 @@ namespace {
 
 bool IsKnown(long status) { return status == KELStatusOK || status == KELStatusReadOnly; }
 
-bool IsNumeric(const KELDrwComboHeader* header) {
-  return (header->GetStyle() & KELDrwComboHeader::NumericStyle) != 0;
-}
+bool IsNumeric(const KELDrwComboHeader* header) { return (header->GetStyle() & KELDrwComboHeader::NumericStyle) != 0; }
 
 // The sensitivity a status calls for; clear runs before a mixed status turns the control neutral.
 template <class Clear>
 void ShowStatus(KELDrwPropertiesHeader* header, long status, Clear clear) {
-  if (status == KELStatusOK)
-    header->SetSensitivity(KELSensEnabled);
-  else if (status < 0 || status == KELStatusReadOnly)
-    header->SetSensitivity(KELSensDisabled);
+  if (status == KELStatusOK) header->SetSensitivity(KELSensEnabled);
+  else if (status < 0 || status == KELStatusReadOnly) header->SetSensitivity(KELSensDisabled);
   else if (status == KELStatusMixed) {
     clear();
     header->SetSensitivity(KELSensNeutral);
@@ -53,8 +49,7 @@ void ShowInCombo(KELDrwComboHeader* header, long status, Show show) {
 
 }  // namespace
 
-void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
-                const int& notify) {
+void ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state, const int& notify) {
   ShowValue(header, status, [&](KELDrwCheckButtonHeader* h) { h->SetState(state, notify); });
 }
 
@@ -85,8 +80,7 @@ void ValueSelect(KELDrwComboHeader* header, const long& status, const double& va
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(value, notify); });
 }
 
-void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text,
-                 const int& notify) {
+void ValueSelect(KELDrwComboHeader* header, const long& status, const KELUnicodeString& text, const int& notify) {
   if (!header || IsNumeric(header)) return;
   ShowInCombo(header, status, [&](KELDrwComboHeader* h) { h->SetSelect(text, notify); });
 }
@@ -105,8 +99,7 @@ void ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status, 
   ShowValue(header, status, [&](KELDrwComboLineTypeHeader* h) { h->SetSelectedLineType(lineType); });
 }
 
-void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType,
-                       const int&) {
+void ValueSelectSymbol(KELDrwComboSymbolHeader* header, const long& status, const unsigned int& pointType, const int&) {
   ShowValue(header, status, [&](KELDrwComboSymbolHeader* h) { h->SetSelectedSymbol(pointType); });
 }
 
@@ -121,8 +114,8 @@ void ValueSelect(KELDrwHeaderEngineeringSymbols* header, const long& status, con
 }
 
 // The members are the free functions under the class's name.
-void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status,
-                                   const unsigned long& state, const int& notify) {
+void KELDrwMacroPropTb::ValueState(KELDrwCheckButtonHeader* header, const long& status, const unsigned long& state,
+                                   const int& notify) {
   ::ValueState(header, status, state, notify);
 }
 void KELDrwMacroPropTb::ValueField(KELDrwComboHeader* header, const long& status, const double& value) {
@@ -151,8 +144,8 @@ void KELDrwMacroPropTb::ValueSelect(KELDrwIconBoxHeader* header, const long& sta
   ::ValueSelect(header, status, index, notify);
 }
 void KELDrwMacroPropTb::ValueSelectColor(KELDrwComboColorHeader* header, const long& status, const unsigned int& red,
-                                         const unsigned int& green, const unsigned int& blue,
-                                         const unsigned int& alpha, const int& notify) {
+                                         const unsigned int& green, const unsigned int& blue, const unsigned int& alpha,
+                                         const int& notify) {
   ::ValueSelectColor(header, status, red, green, blue, alpha, notify);
 }
 void KELDrwMacroPropTb::ValueSelectLineType(KELDrwComboLineTypeHeader* header, const long& status,

@@ -18,9 +18,9 @@
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerExt, KELBaseUnknown, KELClassKind::DataExtension, "DraftingUI",
                        "KELFrmEditor");
-static const KELExtensionRegistration kel_extension_KELDrwPropTbManagerExt(
-    KELDrwPropTbManagerExt::MetaObject(), &KELMakeExtension<KELDrwPropTbManagerExt>,
-    {KELIDrwPropTBManager::ClassId()});
+static const KELExtensionRegistration kel_extension_KELDrwPropTbManagerExt(KELDrwPropTbManagerExt::MetaObject(),
+                                                                           &KELMakeExtension<KELDrwPropTbManagerExt>,
+                                                                           {KELIDrwPropTBManager::ClassId()});
 
 namespace {
 // A script started from a document, or a macro replay, may not drive the toolbars unless the
@@ -133,7 +133,8 @@ HRESULT KELDrwPropTbManagerExt::ApplyTextPropertiesTo(KELIDrwTextProperties* tex
 }
 HRESULT KELDrwPropTbManagerExt::ApplyTextProperties(KELBaseUnknown* object, unsigned char refresh,
                                                     unsigned char withSymbol) {
-  return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
+  return WithInterface<KELIDrwTextProperties>(
+      object, [&](KELIDrwTextProperties* t) { return ApplyTextPropertiesTo(t, refresh, withSymbol); });
 }
 HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextProperties* text, unsigned char refresh,
                                                             unsigned char withSymbol) {
@@ -141,7 +142,8 @@ HRESULT KELDrwPropTbManagerExt::ApplyStoredTextPropertiesTo(KELIDrwTextPropertie
 }
 HRESULT KELDrwPropTbManagerExt::ApplyStoredTextProperties(KELBaseUnknown* object, unsigned char refresh,
                                                           unsigned char withSymbol) {
-  return WithInterface<KELIDrwTextProperties>(object, [&](KELIDrwTextProperties* t) { return ApplyStoredTextPropertiesTo(t, refresh, withSymbol); });
+  return WithInterface<KELIDrwTextProperties>(
+      object, [&](KELIDrwTextProperties* t) { return ApplyStoredTextPropertiesTo(t, refresh, withSymbol); });
 }
 HRESULT KELDrwPropTbManagerExt::ApplyDimPropertiesTo(KELIDrwDimDimension* dimension, unsigned char refresh,
                                                      unsigned char withTolerance) {
@@ -212,8 +214,7 @@ HRESULT KELDrwPropTbManagerExt::GetPrecision(double& precision) {
   precision = 0;
   if (Refused()) return E_ACCESSDENIED;
   KELDrwPropTbManagerImpl* manager = Manager();
-  auto* header = manager ? manager->FindHeader<KELDrwHeaderPrecision>()
-                         : nullptr;
+  auto* header = manager ? manager->FindHeader<KELDrwHeaderPrecision>() : nullptr;
   if (!header) return E_FAIL;
   double value = 0;
   if (FAILED(header->GetSelectedValue(value))) return E_FAIL;

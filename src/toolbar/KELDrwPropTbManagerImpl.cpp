@@ -8,10 +8,9 @@
 
 #include "KELCSO.h"
 #include "KELCommandHeader.h"
-#include "KELDrwReport.h"
-#include "KELPointerTable.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwReport.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELDrwTypeLists.h"
 #include "KELFrmEditor.h"
@@ -24,6 +23,7 @@
 #include "KELIVisProperties.h"
 #include "KELKindCast.h"
 #include "KELPathElement.h"
+#include "KELPointerTable.h"
 #include "KELUndo.h"
 
 KEL_IMPLEMENT_CLASS_FW(KELDrwPropTbManagerImpl, KELEventSubscriber, KELClassKind::Implementation, "DraftingUI", "0");
@@ -82,7 +82,8 @@ bool Offers(KELBaseUnknown* object, const KELIID& iid) { return KELOffersInterfa
 // The selected paths are the host's own path elements: told by their meta-class before the
 // class test by name.
 KELPathElement* AsPath(KELBaseUnknown* element) {
-  if (element && element->GetMetaObject() == &KELPathElement::MetaObject()) return static_cast<KELPathElement*>(element);
+  if (element && element->GetMetaObject() == &KELPathElement::MetaObject())
+    return static_cast<KELPathElement*>(element);
   return KELKindCast<KELPathElement>(element);
 }
 
@@ -233,10 +234,8 @@ const KELRawCollPV& KELDrwPropTbManagerImpl::GetTypeList(int i) const {
     const unsigned lists = TypeListsOf(object);
     for (int n = 1; n <= TypeListCount; ++n)
       if (lists & In(n)) {
-        if (n == kSystemDimensions)
-          ForEachSystemDimension(object, [&](KELBaseUnknown* d) { list(n).Append(d); });
-        else
-          list(n).Append(object);
+        if (n == kSystemDimensions) ForEachSystemDimension(object, [&](KELBaseUnknown* d) { list(n).Append(d); });
+        else list(n).Append(object);
       }
   }
   return list(i);
@@ -259,7 +258,8 @@ int KELDrwPropTbManagerImpl::AddHeaderId(const KELString& id) {
       SubscribeUIActiveObject(editor);
       AddCallback(callbacks, KELFrmWindow::WINDOW_ACTIVATED(),
                   [this](const KELCallbackEvent& e) { OnWindowActivated(e); });
-      AddCallback(callbacks, KELPropertyDialog::PropModified(), [this](const KELCallbackEvent& e) { OnPropModified(e); });
+      AddCallback(callbacks, KELPropertyDialog::PropModified(),
+                  [this](const KELCallbackEvent& e) { OnPropModified(e); });
     } else {
       KELDrwReport(KELDrwReportKind::OnPointer);
     }
@@ -449,10 +449,8 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
 }
 
 void KELDrwPropTbManagerImpl::ReleaseWorkList() {
-  if (OwnWorkList())
-    _workList->Clear();
-  else
-    _workList = std::make_shared<KELDrwObjectList>();
+  if (OwnWorkList()) _workList->Clear();
+  else _workList = std::make_shared<KELDrwObjectList>();
   _workVersion = ++_lastVersion;
   _workChange.reset();
   _workShared = false;
@@ -587,8 +585,7 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
               ForEachSystemDimension(work[i], [&](KELBaseUnknown* d) {
                 if (IsLive(d)) take(d);
               });
-            else
-              take(work[i]);
+            else take(work[i]);
           }
           list.segments.push_back(static_cast<int>(objects.size() - before));
         }
@@ -618,8 +615,7 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   // Changed in place when no header holds it any more; otherwise the holders keep theirs. Lists
   // that hold the same objects share them, and change them once when the same change is theirs.
   std::vector<SharedList*> twins;
-  if (!list.objects)
-    list.objects = std::make_shared<KELDrwObjectList>();
+  if (!list.objects) list.objects = std::make_shared<KELDrwObjectList>();
   else if (list.objects.use_count() > 1 && !(twins = TwinsChangingAlike(list)).size())
     list.objects = std::make_shared<KELDrwObjectList>(*list.objects);
   auto settleTwins = [&] {
@@ -652,10 +648,8 @@ void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<uns
   } else {
     change.reset();
   }
-  if (atEnd)
-    list.objects->AdoptAll(list.added);
-  else
-    list.objects->AdoptIntoSegments(list.added, counts, list.addedSegments);
+  if (atEnd) list.objects->AdoptAll(list.added);
+  else list.objects->AdoptIntoSegments(list.added, counts, list.addedSegments);
   std::vector<unsigned char>().swap(list.addedSegments);
   list.objects->Compact();
   list.version = ++_lastVersion;
@@ -748,8 +742,7 @@ void KELDrwPropTbManagerImpl::StartFollowing(HRESULT& result) {
       KELDrwReport(KELDrwReportKind::OnPointer);
       continue;
     }
-    if (KELBaseUnknown* identity = ObjectOfPath(path, KELDrwPathRule::Start, graphicHeaders))
-      AppendObject(identity);
+    if (KELBaseUnknown* identity = ObjectOfPath(path, KELDrwPathRule::Start, graphicHeaders)) AppendObject(identity);
   }
   RefreshHeaders(0);
   StyleStep(false);
@@ -913,8 +906,8 @@ bool KELDrwPropTbManagerImpl::GraphicHeadersExist() {
   return false;
 }
 
-KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, KELDrwPathRule rule,
-                                                      bool graphicHeaders, unsigned long long* leafOffers) {
+KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, KELDrwPathRule rule, bool graphicHeaders,
+                                                      unsigned long long* leafOffers) {
   path->InitToLeafElement();
   KELBaseUnknown* leaf = path->NextFatherElement();
   if (!leaf) return nullptr;
@@ -929,12 +922,9 @@ KELBaseUnknown* KELDrwPropTbManagerImpl::ObjectOfPath(KELPathElement* path, KELD
   auto graphic = [&] { return graphicHeaders || PathHasDrawing(path); };
   KELBaseUnknown* object = nullptr;
   if (rule == KELDrwPathRule::Change) {
-    if (offered & (kShownByItself | kOffersPicture))
-      object = leaf;
-    else if (offered & kOffersViewPositioning)
-      object = view();
-    else if (graphic())
-      object = offered & kOffersVis ? leaf : path->Search(KELIVisProperties::ClassId());
+    if (offered & (kShownByItself | kOffersPicture)) object = leaf;
+    else if (offered & kOffersViewPositioning) object = view();
+    else if (graphic()) object = offered & kOffersVis ? leaf : path->Search(KELIVisProperties::ClassId());
   } else {
     // Following starts from the selection as it stands (a window activated, a command ended):
     // the positioning rule comes first, a graphic element of the path stands in for a leaf
@@ -1052,16 +1042,13 @@ void KELDrwPropTbManagerImpl::DispatchWorkLists(const std::vector<Registered>& h
   for (SharedList& l : _shared)
     if (l.lists == kWholeOnce) UpdateSharedList(l, sorted);
   ShareAlikeLists(versionsBefore);
-  for (const Registered& r : headers)
-    r.header->ShareWorkList(r.row ? Share(ListFor(r.row->lists)) : KELDrwWorkList());
+  for (const Registered& r : headers) r.header->ShareWorkList(r.row ? Share(ListFor(r.row->lists)) : KELDrwWorkList());
 }
 
 void KELDrwPropTbManagerImpl::RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity) {
   if (!header) return;
-  if (_following)
-    header->SetEditionModeOn();
-  else
-    header->SetCreationModeOn();
+  if (_following) header->SetEditionModeOn();
+  else header->SetCreationModeOn();
   if (sensitivity == KELSensNeutral) {
     header->SetSensitivity(KELSensNeutral);
     header->SetStatus(KELStatusMixed);
@@ -1114,10 +1101,8 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
     auto it = _shown.find(r.header);
     if (onlyChanged && now.version && it != _shown.end() && it->second == now) continue;
     RefreshHeader(r.header, sensitivity);
-    if (it != _shown.end())
-      it->second = now;
-    else
-      _shown.emplace(r.header, now);
+    if (it != _shown.end()) it->second = now;
+    else _shown.emplace(r.header, now);
   }
 }
 

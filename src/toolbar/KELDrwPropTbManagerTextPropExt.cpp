@@ -154,11 +154,11 @@ HRESULT KELDrwPropTbManagerTextPropExt::GetAnchorPoint(int& anchor) {
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameType(int& type) {
   type = 0;
   return Read<KELDrwHeaderTextFrameName>([&](KELDrwHeaderTextFrameName& header) {
-                                           unsigned int code = 0;
-                                           long status = header.GetSelectedFrameType(code);
-                                           if (!FAILED(status)) type = static_cast<int>(code);
-                                           return status;
-                                         });
+    unsigned int code = 0;
+    long status = header.GetSelectedFrameType(code);
+    if (!FAILED(status)) type = static_cast<int>(code);
+    return status;
+  });
 }
 
 HRESULT KELDrwPropTbManagerTextPropExt::GetFrameName(KELUnicodeString& name) {

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "KELDfuFrameToolbox.h"
-#include "KELDrwReport.h"
 #include "KELDrwPropTbVal.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwReport.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwDimensions.h"
@@ -21,12 +21,12 @@ using P = KELDrwPropTbValues;
 
 // The setting read for the mode of each property; the tolerance name and text share one.
 constexpr const char* kSettings[P::PropertyCount] = {
-    "KELDrwTbFontNameSetting",      "KELDrwTbFontSizeSetting",     "KELDrwTbBoldSetting",
+    "KELDrwTbFontNameSetting",      "KELDrwTbFontSizeSetting",      "KELDrwTbBoldSetting",
     "KELDrwTbItalicSetting",        "KELDrwTbUnderOverLineSetting", "KELDrwTbStrikeThroughSetting",
-    "KELDrwTbJustificationSetting", "KELDrwTbAnchorPointSetting",  "KELDrwTbFrameSetting",
+    "KELDrwTbJustificationSetting", "KELDrwTbAnchorPointSetting",   "KELDrwTbFrameSetting",
     "KELDrwTbSymbolSetting",        "KELDrwTbDimensionLineSetting", "KELDrwTbTolerancesSetting",
-    "KELDrwTbTolerancesSetting",    "KELDrwTbNumDispDescSetting",  "KELDrwTbPrecisionSetting",
-    "KELDrwTbColorSetting",         "KELDrwTbThicknessSetting",    "KELDrwTbLineTypeSetting",
+    "KELDrwTbTolerancesSetting",    "KELDrwTbNumDispDescSetting",   "KELDrwTbPrecisionSetting",
+    "KELDrwTbColorSetting",         "KELDrwTbThicknessSetting",     "KELDrwTbLineTypeSetting",
     "KELDrwTbPointTypeSetting",     "KELDrwTbPatternSetting"};
 
 const char* RepositoryOf(int context) {
@@ -143,8 +143,7 @@ void KELDrwPropTbValues::Drop(Property property) {
 }
 
 template <class T>
-HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value,
-                                 const std::source_location& where) {
+HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value, const std::source_location& where) {
   if (Follows(_modes[property])) return facetResult;
   KELDrwPropTbValDico* dico = Dictionary(property);
   if (!dico) {
@@ -179,10 +178,10 @@ HRESULT KELDrwPropTbValues::Replace(Property property, const T& value, const std
 }
 
 // The resolve of every property but the tolerance text and the pattern: read, then keep.
-#define KEL_RESOLVE(Property, Type, value, read)           \
-  if (!facet) return NullFacet();                          \
-  HRESULT status = (read);                                 \
-  if (FAILED(status)) return E_FAIL;                       \
+#define KEL_RESOLVE(Property, Type, value, read) \
+  if (!facet) return NullFacet();                \
+  HRESULT status = (read);                       \
+  if (FAILED(status)) return E_FAIL;             \
   return Keep<Type>(Property, status, value)
 
 // ---- text ----
@@ -262,9 +261,7 @@ HRESULT KELDrwPropTbValues::ResolveToleranceName(KELIDrwDimensionProperties* fac
   KELUnicodeString second, third, fourth;
   KEL_RESOLVE(ToleranceName, KELUnicodeString, name, facet->GetToleranceDescription(name, second, third, fourth));
 }
-HRESULT KELDrwPropTbValues::RememberToleranceName(const KELUnicodeString& name) {
-  return Replace(ToleranceName, name);
-}
+HRESULT KELDrwPropTbValues::RememberToleranceName(const KELUnicodeString& name) { return Replace(ToleranceName, name); }
 
 HRESULT KELDrwPropTbValues::ResolveNumDispName(KELIDrwDimensionProperties* facet, KELUnicodeString& name) {
   KEL_RESOLVE(NumDispName, KELUnicodeString, name, facet->GetNumericalDisplayName(name));
@@ -311,8 +308,10 @@ HRESULT KELDrwPropTbValues::ResolveToleranceText(KELIDrwDimensionProperties* fac
       if (type == "DistanceLengthDimension" || type == "DiameterDimension" || type == "RadiusDimension" ||
           type == "ChamferDimension") {
         int unit = KELDfuFrameToolbox::GetLengthUnit(0);
-        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, a));
-        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, b));
+        a = KELDfuFrameToolbox::ConvertMKSToUnit(unit,
+                                                 KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, a));
+        b = KELDfuFrameToolbox::ConvertMKSToUnit(unit,
+                                                 KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Millimetre, b));
       } else if (type == "AngleDimension") {
         int unit = KELDfuFrameToolbox::GetAngleUnit(0);
         a = KELDfuFrameToolbox::ConvertMKSToUnit(unit, KELDfuFrameToolbox::ConvertUnitToMKS(KELDrwUnitCode::Degree, a));
@@ -332,23 +331,20 @@ HRESULT KELDrwPropTbValues::ResolveToleranceText(KELIDrwDimensionProperties* fac
   }
   return Keep<KELUnicodeString>(ToleranceText, S_OK, text);
 }
-HRESULT KELDrwPropTbValues::RememberToleranceText(const KELUnicodeString& text) {
-  return Replace(ToleranceText, text);
-}
+HRESULT KELDrwPropTbValues::RememberToleranceText(const KELUnicodeString& text) { return Replace(ToleranceText, text); }
 
 // ---- graphic values ----
 
 // One graphic value of a visualisation facet: read through a value record, copied out on success.
-#define KEL_RESOLVE_VIS(Property, value, propertyType, geomType, Get) \
-  if (!facet) return NullFacet();                                    \
-  KELVisPropertiesValues values;                                     \
+#define KEL_RESOLVE_VIS(Property, value, propertyType, geomType, Get)       \
+  if (!facet) return NullFacet();                                           \
+  KELVisPropertiesValues values;                                            \
   HRESULT status = facet->GetPropertiesAtt(values, propertyType, geomType); \
-  if (FAILED(status)) return E_FAIL;                                 \
-  values.Get(value);                                                 \
+  if (FAILED(status)) return E_FAIL;                                        \
+  values.Get(value);                                                        \
   return Keep<unsigned int>(Property, status, value)
 
-HRESULT KELDrwPropTbValues::ResolveColor(KELIVisProperties* facet, unsigned int& r, unsigned int& g,
-                                         unsigned int& b) {
+HRESULT KELDrwPropTbValues::ResolveColor(KELIVisProperties* facet, unsigned int& r, unsigned int& g, unsigned int& b) {
   if (!facet) return NullFacet();
   KELVisPropertiesValues values;
   // Lines first; a style without line geometry gives the colour of its points.

@@ -17,12 +17,11 @@ bool DefinesGeometry(KELIVisProperties* vis, int type) {
 namespace KELDrwTypeLists {
 
 const KELInterfaceSet& Classifying() {
-  static const KELInterfaceSet set{KELIDrwDimDimension::ClassId(),   KELIDrwDimSystem::ClassId(),
-                                   KELIDrwNumericalProperties::ClassId(), KELIDrwTextProperties::ClassId(),
-                                   KELIVisProperties::ClassId(),     KELIDrawShape::ClassId(),
-                                   KELIDrwPatternProperties::ClassId(), KELIDrwAnnotation::ClassId(),
-                                   KELIDftViewMakeUp::ClassId(),     KELIDftViewPositioning::ClassId(),
-                                   KELIDrwPicture::ClassId()};
+  static const KELInterfaceSet set{
+      KELIDrwDimDimension::ClassId(),      KELIDrwDimSystem::ClassId(),  KELIDrwNumericalProperties::ClassId(),
+      KELIDrwTextProperties::ClassId(),    KELIVisProperties::ClassId(), KELIDrawShape::ClassId(),
+      KELIDrwPatternProperties::ClassId(), KELIDrwAnnotation::ClassId(), KELIDftViewMakeUp::ClassId(),
+      KELIDftViewPositioning::ClassId(),   KELIDrwPicture::ClassId()};
   return set;
 }
 

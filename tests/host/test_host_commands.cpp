@@ -87,7 +87,7 @@ KELCommand* MakeOther() { return new KELCommand(nullptr, "KELTestOther"); }
 TEST_F(CommandTest, TheRegistryMakesACommandFromItsName) {
   EXPECT_TRUE(KELCommandRegistry::Register("KELTestRegistered", &MakeRegistered));
   EXPECT_TRUE(KELCommandRegistry::Register("KELTestRegistered", &MakeRegistered));  // the same binding again
-  EXPECT_FALSE(KELCommandRegistry::Register("KELTestRegistered", &MakeOther));     // the first one stays
+  EXPECT_FALSE(KELCommandRegistry::Register("KELTestRegistered", &MakeOther));      // the first one stays
   EXPECT_FALSE(KELCommandRegistry::Register("", &MakeOther));
   EXPECT_FALSE(KELCommandRegistry::Register("KELTestNull", nullptr));
   EXPECT_EQ(KELCommandRegistry::Find("KELTestRegistered"), &MakeRegistered);
@@ -105,9 +105,8 @@ TEST_F(CommandTest, TheLayoutTellsWhenItsCurrentEditorChanges) {
   std::vector<std::pair<std::string, KELBaseUnknown*>> heard;
   auto* listener = new KELCommand(nullptr, "Listener");
   for (const char* n : {KELFrmEditor::EDITOR_ACTIVATED(), KELFrmEditor::EDITOR_DEACTIVATED()})
-    listener->AddCallback(layout->GetCallbackManager(), n, [&heard, n](const KELCallbackEvent& e) {
-      heard.emplace_back(n, e.sender);
-    });
+    listener->AddCallback(layout->GetCallbackManager(), n,
+                          [&heard, n](const KELCallbackEvent& e) { heard.emplace_back(n, e.sender); });
   KELFrmEditor* first = layout->OpenEditor(nullptr);
   KELFrmEditor* second = layout->OpenEditor(nullptr);
   KELBaseUnknown* a = first;  // the closed editor's identity, taken while it lives

@@ -13,8 +13,8 @@
 #include "KELCommandHeader.h"
 #include "KELDiagnostics.h"
 #include "KELDialog.h"
-#include "KELDrwFaults.h"
 #include "KELDocument.h"
+#include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
 #include "KELFrmLayout.h"
@@ -375,7 +375,7 @@ TEST_F(ToolbarTest, ShowAndHideAskTheHeadersForRepresentations) {
   ASSERT_EQ(toolbar->GetStarterCount(), 2);
   EXPECT_EQ(toolbar->FindStarter(h2.get()), s2);
   EXPECT_EQ(h1->GetRefCount(), 2u);  // the starter holds its header
-  EXPECT_TRUE(log.empty());  // hidden: no representation yet
+  EXPECT_TRUE(log.empty());          // hidden: no representation yet
 
   toolbar->Show();
   toolbar->Show();
@@ -587,11 +587,9 @@ TEST_F(CheckButtonTest, SetStateNotifiesOnlyWhenAsked) {
     unsigned long expected;
   };
   const Case cases[] = {
-      {KELDlgChkOn, 1, KELDlgChkOn},
-      {KELDlgChkOff, 0, KELDlgChkOff},
-      {KELDlgChkOn, 0, KELDlgChkOn},
-      {KELDlgChkOn, 1, KELDlgChkOn},  // unchanged, still told
-      {0x12345, 1, KELDlgChkOff},     // anything else is off
+      {KELDlgChkOn, 1, KELDlgChkOn}, {KELDlgChkOff, 0, KELDlgChkOff},
+      {KELDlgChkOn, 0, KELDlgChkOn}, {KELDlgChkOn, 1, KELDlgChkOn},  // unchanged, still told
+      {0x12345, 1, KELDlgChkOff},                                    // anything else is off
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -710,7 +708,7 @@ TEST_F(UndoTest, RequestClosesTheChangesIntoOneNamedStep) {
   EXPECT_EQ(stack.GetUndoNames(), std::vector<std::string>{"Undo Text"});
 
   ASSERT_TRUE(stack.Undo());
-  EXPECT_EQ(Read(), initial);  // the three changes undone together
+  EXPECT_EQ(Read(), initial);             // the three changes undone together
   EXPECT_EQ(stack.GetPendingCount(), 0);  // replaying journals nothing
   EXPECT_EQ(stack.GetUndoCount(), 0);
   EXPECT_EQ(stack.GetRedoNames(), std::vector<std::string>{"Redo Text"});
@@ -897,8 +895,8 @@ TEST_F(AssertionTest, ReportIsFormattedWithTruncatedFields) {
        ">> ASSERTION FAILED " + std::string(32, 'K') + ": " + std::string(40, 'T') +
            " [File: " + std::string(128, 'F') + ":   1].<<\n"},
       {"exactly at the limits", fullKind.c_str(), fullText.c_str(), fullFile.c_str(), 9999,
-       ">> ASSERTION FAILED " + std::string(32, 'k') + ": " + std::string(40, 't') + " [File: " +
-           std::string(128, 'f') + ":9999].<<\n"},
+       ">> ASSERTION FAILED " + std::string(32, 'k') + ": " + std::string(40, 't') +
+           " [File: " + std::string(128, 'f') + ":9999].<<\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -931,8 +929,8 @@ TEST_F(AssertionTest, ReportIsRoutedByDevelopmentStage) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     std::string lineText = std::to_string(line);
     lineText.insert(0, lineText.size() < 4 ? 4 - lineText.size() : 0, ' ');
-    const std::string expected = ">> ASSERTION FAILED ON ROUTE: where [File: " + std::string(KEL_SOURCE_FILE) + ":" +
-                                 lineText + "].<<\n";
+    const std::string expected =
+        ">> ASSERTION FAILED ON ROUTE: where [File: " + std::string(KEL_SOURCE_FILE) + ":" + lineText + "].<<\n";
     ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u);
     EXPECT_EQ(KELDiagnostics::Assertions()[0].formatted, expected);
     EXPECT_EQ(out, c.toStdoutAndAbend ? expected : "");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "KELDrwFaults.h"
 #include "KELDocument.h"
+#include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELIBuildPath.h"
 #include "KELPathElement.h"
@@ -174,10 +174,10 @@ TEST_F(ModelTest, InterfacesAnsweredByAFaceAreTheElements) {
   struct Case {
     const char* what;
     KELDrwElementKind kind;
-    KELIID iid;     // served by a face
+    KELIID iid;  // served by a face
     KELBaseUnknown* (*as)(void*);
-    KELIID other;   // another interface of the same face, which the element does not offer
-    unsigned bit;   // what withdrawing takes away
+    KELIID other;  // another interface of the same face, which the element does not offer
+    unsigned bit;  // what withdrawing takes away
   };
   using K = KELDrwElementKind;
   const Case cases[] = {
@@ -258,10 +258,8 @@ TEST_F(ModelTest, WithdrawAndOfferChangeWhatIsAnswered) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    if (s.offer)
-      text->Offer(s.bits);
-    else
-      KELDrwFaults(text).Withdraw(s.bits);
+    if (s.offer) text->Offer(s.bits);
+    else KELDrwFaults(text).Withdraw(s.bits);
     EXPECT_EQ(Answered(text), s.expected);
   }
   // Withdrawn interfaces stay callable on the object itself; only the queries change.
@@ -507,13 +505,13 @@ TEST_F(ModelTest, GeometryTypeFollowsTheKind) {
     bool line, point, both;
   };
   const Case cases[] = {
-      {K::Curve, true, false, false},    {K::Shape, true, false, false}, {K::Point, false, true, false},
+      {K::Curve, true, false, false},     {K::Shape, true, false, false}, {K::Point, false, true, false},
       {K::Composite, false, false, true}, {K::Text, false, false, false}, {K::Area, false, false, false},
   };
   for (const Case& c : cases) {
     KELDrwElement* e = Make(c.kind);
-    const std::pair<int, bool> probes[] = {{KELVisGeomLine, c.line}, {KELVisGeomPoint, c.point},
-                                           {KELVisGeomBoth, c.both}, {0, false}};
+    const std::pair<int, bool> probes[] = {
+        {KELVisGeomLine, c.line}, {KELVisGeomPoint, c.point}, {KELVisGeomBoth, c.both}, {0, false}};
     for (auto [geom, defined] : probes) {
       SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " geometry " + std::to_string(geom));
       int g = geom;

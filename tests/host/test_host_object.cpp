@@ -359,10 +359,10 @@ TEST_F(ObjectTest, IsAKindOfFollowsTheBases) {
     int expected;
   };
   const Case cases[] = {
-      {leaf.get(), "KELTestLeaf", 1},     {leaf.get(), "KELTestDerived", 1}, {leaf.get(), "KELTestBase", 1},
-      {leaf.get(), "KELBaseUnknown", 1},  {leaf.get(), "KELTestSibling", 0}, {leaf.get(), "KELTestLea", 0},
-      {leaf.get(), nullptr, 0},           {base.get(), "KELTestDerived", 0}, {base.get(), "KELTestBase", 1},
-      {sibling.get(), "KELTestBase", 0},  {sibling.get(), "KELBaseUnknown", 1},
+      {leaf.get(), "KELTestLeaf", 1},    {leaf.get(), "KELTestDerived", 1},    {leaf.get(), "KELTestBase", 1},
+      {leaf.get(), "KELBaseUnknown", 1}, {leaf.get(), "KELTestSibling", 0},    {leaf.get(), "KELTestLea", 0},
+      {leaf.get(), nullptr, 0},          {base.get(), "KELTestDerived", 0},    {base.get(), "KELTestBase", 1},
+      {sibling.get(), "KELTestBase", 0}, {sibling.get(), "KELBaseUnknown", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.object->IsA()) + " / " + (c.className ? c.className : "(null)"));
@@ -515,10 +515,14 @@ TEST_F(CallbackTest, NotificationClassesMatchThroughTheirBases) {
   KELTestDerivedNotification derived;
   KELTestOtherNotification other;
   const Case cases[] = {
-      {"KELTestBaseNotification", &base, true},      {"KELTestBaseNotification", &derived, true},
-      {"KELTestDerivedNotification", &base, false},  {"KELTestDerivedNotification", &derived, true},
-      {"KELNotification", &other, true},             {"KELTestBaseNotification", &other, false},
-      {"KELTestBaseNotificatio", &base, false},      {"KELBaseUnknown", &derived, true},
+      {"KELTestBaseNotification", &base, true},
+      {"KELTestBaseNotification", &derived, true},
+      {"KELTestDerivedNotification", &base, false},
+      {"KELTestDerivedNotification", &derived, true},
+      {"KELNotification", &other, true},
+      {"KELTestBaseNotification", &other, false},
+      {"KELTestBaseNotificatio", &base, false},
+      {"KELBaseUnknown", &derived, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.registered) + " <- " + c.dispatched->IsA());
@@ -577,7 +581,8 @@ TEST_F(CallbackTest, RemoveCallbacksOnTakesOnlyThatSubscribersClass) {
 TEST_F(CallbackTest, DestroyedSubscriberLeavesEveryPublisher) {
   auto second = Make<KELEventSubscriber>();
   Record(subscribers[0].get(), "KELNotification", "gone-1");
-  subscribers[0]->AddCallback(second.get(), "KELNotification", [&](const KELCallbackEvent&) { log.push_back("gone-2"); });
+  subscribers[0]->AddCallback(second.get(), "KELNotification",
+                              [&](const KELCallbackEvent&) { log.push_back("gone-2"); });
   Record(subscribers[1].get(), "KELNotification", "stays");
   KELBaseUnknown_WR weak(subscribers[0].get());
   subscribers[0] = nullptr;
@@ -666,7 +671,7 @@ TEST_F(CallbackTest, StandaloneManagerForgetsDestroyedSubscribers) {
 // extensions included, and keeps its count.
 TEST_F(ObjectTest, OfferedInterfacesOfAnyObjectAnswerAsItsQueries) {
   const KELInterfaceSet set{KELTestIGreeter::ClassId(), KELTestIHidden::ClassId(), KELTestIUnregistered::ClassId(),
-                            KELTestIMemo::ClassId(), KELTestITool::ClassId(), KELIDrawing::ClassId()};
+                            KELTestIMemo::ClassId(),    KELTestITool::ClassId(),   KELIDrawing::ClassId()};
   auto* leaf = new KELTestLeaf();
   EXPECT_EQ(leaf->OfferedInterfaces(set), 0b11011ull);
   leaf->SetDeclinesHidden(true);
@@ -701,7 +706,8 @@ TEST(PointerSet, KeysStayFoundWhileOthersAreErased) {
     reserved.Reserve(n);
     for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(reserved.Insert(&storage[i]));
     for (std::size_t i = 0; i < n; i += 2) EXPECT_TRUE(reserved.Erase(&storage[i]));
-    for (std::size_t i = 0; i < storage.size(); ++i) EXPECT_EQ(reserved.Contains(&storage[i]), i < n && i % 2 == 1) << n << " " << i;
+    for (std::size_t i = 0; i < storage.size(); ++i)
+      EXPECT_EQ(reserved.Contains(&storage[i]), i < n && i % 2 == 1) << n << " " << i;
     reserved.Reserve(n + 1);  // grows past the reserve: everything still found
     for (std::size_t i = n; i < n + 700; ++i) EXPECT_TRUE(reserved.Insert(&storage[i]));
     EXPECT_EQ(reserved.Size(), n / 2 + 700);

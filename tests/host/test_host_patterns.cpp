@@ -9,13 +9,13 @@
 #include <string>
 
 #include "KELApplicationFrame.h"
+#include "KELDfsVisuEventsToolbox.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDftModelToolbox.h"
 #include "KELDftPatternToolBox.h"
-#include "KELDfsVisuEventsToolbox.h"
 #include "KELDiagnostics.h"
-#include "KELDrwFaults.h"
 #include "KELDocument.h"
+#include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELDrwStandardCatalog.h"
 #include "KELFrmLayout.h"
@@ -137,9 +137,9 @@ TEST_F(PatternCellTest, OffsetsScalesAndSeveralHatchings) {
     int scale;
     std::size_t lines;
   } cases[] = {
-      {"hatch 0° pitch 3 offset 1", 1, 8},     // y = -11, -8, … 10
-      {"hatch 90° pitch 3", 1, 7},             // x = -9 … 9
-      {"hatch 90° pitch 3", 2, 3},             // x = -6, 0, 6
+      {"hatch 0° pitch 3 offset 1", 1, 8},  // y = -11, -8, … 10
+      {"hatch 90° pitch 3", 1, 7},          // x = -9 … 9
+      {"hatch 90° pitch 3", 2, 3},          // x = -6, 0, 6
       {"hatch 0° pitch 3 + hatch 90° pitch 3", 1, 14},
       {"hatch 0° pitch 3 offset 1e30", 1, 7},  // a far offset is the same family of lines
   };
@@ -231,7 +231,8 @@ class ModelPatternTest : public ::testing::Test {
     HRESULT deleted = oldSpec ? KELDftModelToolbox::DeleteSpec(oldSpec) : S_FALSE;
     auto* paths = new KELList<KELPathElement*>();
     paths->Append(static_cast<KELPathElement*>(doc->MakePath(e)));
-    KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Pattern", "Pattern")));
+    KELUndoStack::Get().Push(
+        KELVar<KELGPToolbarUndoRequest>::Adopt(new KELGPToolbarUndoRequest(paths, "Pattern", "Pattern")));
     return FAILED(given) ? given : deleted;
   }
   KELVar<KELDocument> doc;
@@ -280,8 +281,9 @@ TEST_F(ModelPatternTest, OneUndoStepBringsTheOldPatternBackAndRedoTheNewOne) {
   EXPECT_TRUE(KELDiagnostics::ErrorLog().empty());
   // A deleted pattern is gone for good: nothing takes it again.
   EXPECT_TRUE(old->IsDeleted());
-  EXPECT_EQ(KELIDrwPatternHolder_var(shape->AsUnknown())->SetPattern(KELISpecObject_var(static_cast<KELIDrwPattern*>(old))),
-            E_INVALIDARG);
+  EXPECT_EQ(
+      KELIDrwPatternHolder_var(shape->AsUnknown())->SetPattern(KELISpecObject_var(static_cast<KELIDrwPattern*>(old))),
+      E_INVALIDARG);
   EXPECT_EQ(Text(shape), "solid 9,9,9");
 }
 
@@ -457,8 +459,8 @@ class PatternDialogTest : public ::testing::Test {
     KELDiagnostics::Clear();
   }
   KELPatternFrameChooser* Open(KELPatternTable* table) {
-    dialog = new KELPatternFrameChooser(table, KELApplicationFrame::GetFrame()->GetMainWindow(), "Patterns",
-                                        0x1640E00, 200.0, 250.0, 4, 5, 1, 0, 1, 0);
+    dialog = new KELPatternFrameChooser(table, KELApplicationFrame::GetFrame()->GetMainWindow(), "Patterns", 0x1640E00,
+                                        200.0, 250.0, 4, 5, 1, 0, 1, 0);
     return dialog;
   }
   KELPatternFrameChooser* dialog = nullptr;

@@ -80,14 +80,25 @@ TEST_F(HostWidgetsTest, ASpinnerShowsItsValueByAFormatOfOneNumberOnly) {
     const char* text;
   };
   const Case cases[] = {
-      {"%g", "2.5"},          {"%.2f", "2.50"},      {"%8.1e", " 2.5e+00"},
-      {"%g%%", "2.5%"},       {"%s", "2.5"},         {"%g %g", "2.5"},  // refused: the previous stays
-      {"%n", "2.5"},          {"%*g", "2.5"},        {"abc", "2.5"},
-      {"%", "2.5"},           {"x = %g mm", "x = 2.5 mm"},
+      {"%g", "2.5"},
+      {"%.2f", "2.50"},
+      {"%8.1e", " 2.5e+00"},
+      {"%g%%", "2.5%"},
+      {"%s", "2.5"},
+      {"%g %g", "2.5"},  // refused: the previous stays
+      {"%n", "2.5"},
+      {"%*g", "2.5"},
+      {"abc", "2.5"},
+      {"%", "2.5"},
+      {"x = %g mm", "x = 2.5 mm"},
       // Width and precision a field can show; beyond them the text would take gigabytes.
-      {"%.20f", "2.50000000000000000000"}, {"%.21f", "2.5"},  {"%.2000000000f", "2.5"},
-      {"%2000000000f", "2.5"},             {"%99999999999999999999g", "2.5"},
-      {"%40.1f", "                                     2.5"}, {"%41g", "2.5"},
+      {"%.20f", "2.50000000000000000000"},
+      {"%.21f", "2.5"},
+      {"%.2000000000f", "2.5"},
+      {"%2000000000f", "2.5"},
+      {"%99999999999999999999g", "2.5"},
+      {"%40.1f", "                                     2.5"},
+      {"%41g", "2.5"},
   };
   for (const Case& c : cases) {
     auto* s = new KELDlgSpinner(root, "s");
@@ -136,10 +147,8 @@ TEST_F(HostWidgetsTest, AnIconBoxSendsModifyThenSelectWhenItsSelectedCheckIconIs
     SCOPED_TRACE(std::to_string(c.check) + " " + std::to_string(c.selected) + " " + std::to_string(c.clicked));
     auto* box = new KELDlgIconBox(root, "box");
     for (const char* n : {"push1", "push2", "push3"}) {
-      if (c.check)
-        new KELDlgCheckButton(box, n);
-      else
-        new KELDlgPushButton(box, n);
+      if (c.check) new KELDlgCheckButton(box, n);
+      else new KELDlgPushButton(box, n);
     }
     box->SetSelect(c.selected, 0);
     Listener listen(box, {select, modify});

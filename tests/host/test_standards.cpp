@@ -62,8 +62,8 @@ TEST(StandardFiles, MalformedTextIsRefusedNamingTheLine) {
       {"standard \"S\"\nframe \"F\" type=51 p1=1 p2=2 p3=3\n", 2, "lacks p4"},
       {"standard \"S\"\nframe \"F\" type=51 p1=1 p2=2 p3=3 p4=4\nframe \"F\" type=52 p1=1 p2=2 p3=3 p4=4\n", 3,
        "frame \"F\" is given twice"},
-      {"standard \"S\"\nsymbol \"S\" icon small=\"I_A\" large=\"I_B\"\nsymbol \"S\" icon small=\"I_A\" large=\"I_B\"\n", 3,
-       "symbol \"S\" is given twice"},
+      {"standard \"S\"\nsymbol \"S\" icon small=\"I_A\" large=\"I_B\"\nsymbol \"S\" icon small=\"I_A\" large=\"I_B\"\n",
+       3, "symbol \"S\" is given twice"},
       {"standard \"S\"\nsymbol \"S\" bitmap small=\"AAAA\" large=\"AAAA\"\n", 2, "holds 3 bytes"},
       {"standard \"S\"\nsymbol \"S\" bitmap small=\"not base64!\" large=\"AAAA\"\n", 2, "not Base64"},
       {"standard \"S\"\nsymbol \"S\" icon small=\"I_A\"\n", 2, "symbol needs its name"},
@@ -105,14 +105,16 @@ TEST(StandardFiles, StylesAreKeyedByNameAndTypeAndBounded) {
                        std::to_string(KELDrwStandardFile::MaxStyles) + " styles");
   EXPECT_EQ(out.name, "untouched");
 
-  ASSERT_TRUE(KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"A\" type=Balloon\n"
-                                        "style \"B\" type=Text\n",
-                                        "s.std", out, error))
+  ASSERT_TRUE(
+      KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"A\" type=Balloon\n"
+                                "style \"B\" type=Text\n",
+                                "s.std", out, error))
       << error;
   EXPECT_EQ(out.styles.size(), 3u);
-  EXPECT_FALSE(KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"B\" type=Text\n"
-                                         "style \"A\" type=Text\n",
-                                         "s.std", out, error));
+  EXPECT_FALSE(
+      KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"B\" type=Text\n"
+                                "style \"A\" type=Text\n",
+                                "s.std", out, error));
   EXPECT_EQ(error, "s.std:4: style \"A\" of type Text is given twice");
 }
 
@@ -120,8 +122,8 @@ TEST(StandardFiles, QuotedTextsKeepBlanksEscapesAndEmptyValues) {
   KELDrwStandardDefinition out;
   std::string error;
   ASSERT_TRUE(KELDrwStandardFile::Parse(
-      "standard \"S\"\nsetting General.A text \"a b\" \"\" \"say \\\"hi\\\"\"\nnumerical \"N\" part2=1/60\n",
-      "ok.std", out, error))
+      "standard \"S\"\nsetting General.A text \"a b\" \"\" \"say \\\"hi\\\"\"\nnumerical \"N\" part2=1/60\n", "ok.std",
+      out, error))
       << error;
   const KELDrwStdSetting& s = out.settings.at("General.A");
   ASSERT_EQ(s.texts.size(), 3u);
@@ -342,9 +344,8 @@ TEST(CodePage, Base64DecodesAndRefusesWhatIsNotBase64) {
     const char* bytes;
   };
   const Case cases[] = {
-      {"", true, ""},        {"TWFu", true, "Man"}, {"TWE=", true, "Ma"},   {"TQ==", true, "M"},
-      {"TQ=", false, ""},    {"T===", false, ""},   {"TQ==TWFu", false, ""}, {"TW-u", false, ""},
-      {"TWF", false, ""},    {"TW=u", false, ""},
+      {"", true, ""},      {"TWFu", true, "Man"},   {"TWE=", true, "Ma"}, {"TQ==", true, "M"}, {"TQ=", false, ""},
+      {"T===", false, ""}, {"TQ==TWFu", false, ""}, {"TW-u", false, ""},  {"TWF", false, ""},  {"TW=u", false, ""},
   };
   for (const Case& c : cases) {
     unsigned char* data = reinterpret_cast<unsigned char*>(1);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "KELDrwAnswerTally.h"
 #include "KELDocument.h"
+#include "KELDrwAnswerTally.h"
 #include "KELDrwModel.h"
 
 namespace {

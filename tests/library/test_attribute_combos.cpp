@@ -32,7 +32,7 @@ class AttributeComboTest : public KELTestToolbars {
 TEST_F(AttributeComboTest, EachHeaderBuildsItsHostAttributeComboNamedAfterItsIdentifier) {
   struct Case {
     const char* header;
-    unsigned long style;   // of the attribute combo, for the header style 0x160000
+    unsigned long style;  // of the attribute combo, for the header style 0x160000
     std::vector<int> options;
     std::vector<std::string> menu;
   };
@@ -354,10 +354,14 @@ TEST_F(AttributeComboTest, ARepresentationWithoutHeaderIsNamedAfterTheHeaderClas
     std::function<KELCmdStarterRep*(KELCmdStarter*, KELDialog*)> make;
   };
   const Case cases[] = {
-      {"widgetKELDrwComboColorHeader", [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboColorRepTBar(s, p, nullptr, 0); }},
-      {"widgetKELDrwComboLineTypeHeader", [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboLineTypeRepTBar(s, p, nullptr, 0); }},
-      {"widgetKELDrwComboSymbolHeader", [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboSymbolRepTBar(s, p, nullptr, 0); }},
-      {"widgetKELDrwComboThicknessHeader", [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboThicknessRepTBar(s, p, nullptr, 0); }},
+      {"widgetKELDrwComboColorHeader",
+       [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboColorRepTBar(s, p, nullptr, 0); }},
+      {"widgetKELDrwComboLineTypeHeader",
+       [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboLineTypeRepTBar(s, p, nullptr, 0); }},
+      {"widgetKELDrwComboSymbolHeader",
+       [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboSymbolRepTBar(s, p, nullptr, 0); }},
+      {"widgetKELDrwComboThicknessHeader",
+       [](KELCmdStarter* s, KELDialog* p) { return new KELDrwComboThicknessRepTBar(s, p, nullptr, 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,7 +32,7 @@ TEST_F(ComboHeaderTest, EveryToolbarShowsTheHeadersLinesSelectionAndField) {
   EXPECT_EQ(First(h)->GetName(), "widgetDrwFontName");
   h->SetLine("Mono", -1, 64);
   h->SetLine("Serif", -1, 64);
-  h->SetLine("Sans", 1, 64);  // inserted before "Serif"
+  h->SetLine("Sans", 1, 64);   // inserted before "Serif"
   h->SetLine("Script", 2, 0);  // replaces "Serif"
   EXPECT_EQ(h->GetLineCount(), 3);
   for (KELDlgCombo* c : {First(h), Second(h)})

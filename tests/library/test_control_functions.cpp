@@ -68,8 +68,8 @@ std::vector<Family> Families() {
   const char* edit = KELDlgEditor::GetEditModifyNotification();
   return {
       {"ValueSelect by index", TextCombo,
-       [](KELDialog* d, long s, int n) { ValueSelect(static_cast<KELDlgCombo*>(d), s, 2, n); }, Field, "A", "C",
-       true, select},
+       [](KELDialog* d, long s, int n) { ValueSelect(static_cast<KELDlgCombo*>(d), s, 2, n); }, Field, "A", "C", true,
+       select},
       {"ValueSelect by text", TextCombo,
        [](KELDialog* d, long s, int n) { ValueSelect(static_cast<KELDlgCombo*>(d), s, KELUnicodeString("C"), n); },
        Field, "A", "C", true, select},
@@ -104,8 +104,8 @@ std::vector<Family> Families() {
          sp->SetValue(1.0, 0);
          return sp;
        },
-       [](KELDialog* d, long s, int n) { ValueMKSSpinner(static_cast<KELDlgSpinner*>(d), s, 4.0, n); },
-       SpinnerValue, "1.000", "4.000", false, KELDlgSpinner::GetSpinnerModifyNotification()},
+       [](KELDialog* d, long s, int n) { ValueMKSSpinner(static_cast<KELDlgSpinner*>(d), s, 4.0, n); }, SpinnerValue,
+       "1.000", "4.000", false, KELDlgSpinner::GetSpinnerModifyNotification()},
       {"ValueState with a flag", [](KELDialog* p) { return new KELDlgCheckButton(p, "check", 0); },
        [](KELDialog* d, long s, int n) {
          ValueState(static_cast<KELDlgCheckButton*>(d), s, static_cast<unsigned char>(1), n);
@@ -142,7 +142,7 @@ TEST_F(ControlFunctionsTest, TheStatusDecidesTheSensitivityAndWhetherTheValueIsS
       ASSERT_EQ(f.shown(control), f.before);
       f.apply(control, c.status, 0);
       EXPECT_EQ(control->GetSensitivity(), c.sensitivity);
-      std::string expected = c.value == StatusCase::New                ? f.after
+      std::string expected = c.value == StatusCase::New                  ? f.after
                              : c.value == StatusCase::Cleared && f.combo ? ""
                                                                          : f.before;
       EXPECT_EQ(f.shown(control), expected);
@@ -256,16 +256,15 @@ long NumberShown(KELComboAttribute* c) { return static_cast<KELComboNumbered*>(c
 
 std::vector<Composite> Composites() {
   return {
-      {"ValueSelectColor",
-       [](KELDialog* p) { return new KELComboColor(p, "color", 0, 255, 0, 0, 0, 0, 0); },
+      {"ValueSelectColor", [](KELDialog* p) { return new KELComboColor(p, "color", 0, 255, 0, 0, 0, 0, 0); },
        [](KELComboAttribute* c, long s) { ValueSelectColor(static_cast<KELComboColor*>(c), s, 0, 0, 255, 7); },
        ColorShown, 0xFF0000, 0x0000FF, false},
       {"ValueSelectDashed", [](KELDialog* p) { return new KELComboDashed(p, "dashed", 0, 1, 0); },
-       [](KELComboAttribute* c, long s) { ValueSelectDashed(static_cast<KELComboDashed*>(c), s, 3); }, NumberShown,
-       1, 3, true},
+       [](KELComboAttribute* c, long s) { ValueSelectDashed(static_cast<KELComboDashed*>(c), s, 3); }, NumberShown, 1,
+       3, true},
       {"ValueSelectWeight", [](KELDialog* p) { return new KELComboWeight(p, "weight", 0, 1, 0); },
-       [](KELComboAttribute* c, long s) { ValueSelectWeight(static_cast<KELComboWeight*>(c), s, 4); }, NumberShown,
-       1, 4, true},
+       [](KELComboAttribute* c, long s) { ValueSelectWeight(static_cast<KELComboWeight*>(c), s, 4); }, NumberShown, 1,
+       4, true},
   };
 }
 }  // namespace
@@ -362,8 +361,8 @@ TEST_F(ControlFunctionsTest, ThicknessesInMillimetresFollowTheStepsOfTheLineWeig
     int index;  // -1: nothing selected
     double mm;
   };
-  for (const Shown& s : {Shown{0, 0.1}, Shown{1, 0.35}, Shown{2, 0.7}, Shown{3, 1.05}, Shown{4, 1.4},
-                         Shown{5, 1.75}, Shown{6, 2.1}, Shown{-1, 0.1}}) {
+  for (const Shown& s : {Shown{0, 0.1}, Shown{1, 0.35}, Shown{2, 0.7}, Shown{3, 1.05}, Shown{4, 1.4}, Shown{5, 1.75},
+                         Shown{6, 2.1}, Shown{-1, 0.1}}) {
     SCOPED_TRACE(s.index);
     weight->SetSelect(static_cast<unsigned int>(s.index));
     EXPECT_EQ(weight->GetSelect(), s.index);

@@ -78,11 +78,11 @@ TEST_F(ControlHeaderTest, StoredValuesOutsideTheirRangesAreIgnored) {
     bool taken;
   };
   const Case cases[] = {
-      {"_visibleTextWidth", 0, false},  {"_visibleTextWidth", 1, true},   {"_visibleTextWidth", 20, true},
-      {"_visibleTextWidth", 21, false}, {"_dropDownTextWidth", 40, true}, {"_dropDownTextWidth", 41, false},
+      {"_visibleTextWidth", 0, false},  {"_visibleTextWidth", 1, true},    {"_visibleTextWidth", 20, true},
+      {"_visibleTextWidth", 21, false}, {"_dropDownTextWidth", 40, true},  {"_dropDownTextWidth", 41, false},
       {"_visibleTextHeight", 45, true}, {"_visibleTextHeight", 46, false}, {"_precision", -1, false},
-      {"_precision", 0, true},          {"_precision", 6, true},          {"_precision", 7, false},
-      {"_step", 0.001, true},           {"_step", 100000, true},          {"_step", 0.0009, false},
+      {"_precision", 0, true},          {"_precision", 6, true},           {"_precision", 7, false},
+      {"_step", 0.001, true},           {"_step", 100000, true},           {"_step", 0.0009, false},
       {"_step", 100000.5, false},
   };
   SetWorkshop("Drafting");
@@ -90,10 +90,8 @@ TEST_F(ControlHeaderTest, StoredValuesOutsideTheirRangesAreIgnored) {
     std::string suffix = c.suffix;
     SCOPED_TRACE(suffix + " " + std::to_string(c.stored));
     std::string key = "Drafting.DrwXPosition" + suffix;
-    if (suffix == "_step")
-      Store(key, c.stored);
-    else
-      Store(key, static_cast<int>(c.stored));
+    if (suffix == "_step") Store(key, c.stored);
+    else Store(key, static_cast<int>(c.stored));
     auto* h = new KELTestControl("KELDrwSpinnerHeader", "DrwXPosition");
     double fallback = -5;
     double read = suffix == "_visibleTextWidth"    ? h->ReadVisibleTextWidth(-5)
@@ -142,9 +140,11 @@ TEST_F(ControlHeaderTest, TheSetupMenuOffersTheItemsOfTheHeaderKind) {
        plus({"DrwSeparatorSetupMenuReset", "Reset"}, {"DrwSeparatorSetupMenu", "SetWidth", "SetDdWidth", "SetHeight"})},
       {"spinner", new KELTestSpinner(), {"DrwSeparatorSetupMenu", "SetWidth", "SetStep", "SetPrecision"}},
       {"colour", new KELTestControl("KELDrwComboColorHeader", "DrwColor"), {"DrwSeparatorSetupMenu", "SetWidth"}},
-      {"line type", new KELTestControl("KELDrwComboLineTypeHeader", "DrwLineType"),
+      {"line type",
+       new KELTestControl("KELDrwComboLineTypeHeader", "DrwLineType"),
        {"DrwSeparatorSetupMenu", "SetWidth", "SetHeight"}},
-      {"thickness", new KELTestControl("KELDrwComboThicknessHeader", "DrwThickness"),
+      {"thickness",
+       new KELTestControl("KELDrwComboThicknessHeader", "DrwThickness"),
        {"DrwSeparatorSetupMenu", "SetWidth", "SetHeight"}},
       {"not a control", new KELTestToggle(), {}},
   };
@@ -164,7 +164,10 @@ TEST_F(ControlHeaderTest, OkAppliesPersistsAndSetsTheWorkshopAgain) {
     int expected;
   };
   const Case cases[] = {
-      {"SetWidth", 7.9, 7}, {"SetDdWidth", 30, 30}, {"SetHeight", 12, 12}, {"SetPrecision", 4.5, 4},
+      {"SetWidth", 7.9, 7},
+      {"SetDdWidth", 30, 30},
+      {"SetHeight", 12, 12},
+      {"SetPrecision", 4.5, 4},
   };
   SetWorkshop("Drafting");
   auto* precision = new KELTestCombo("DrwPrecision", 0x160000);
@@ -345,11 +348,11 @@ TEST_F(ControlHeaderTest, APanelLeftOpenDiesWithItsToolbar) {
 TEST_F(ControlHeaderTest, TheStepOfALengthOrAngleSpinnerIsEditedInModelUnits) {
   struct Case {
     KELDrwControlHeaderUnit unit;
-    double step;     // the spinner's step, MKS
-    double shown;    // the panel's value: millimetres or degrees
+    double step;   // the spinner's step, MKS
+    double shown;  // the panel's value: millimetres or degrees
     double minMKS, maxMKS;
     KELDlgControl::KELDlgUnit dialogUnit;
-    double typed;    // MKS, as the spinner keeps it
+    double typed;  // MKS, as the spinner keeps it
     double newStep;
   };
   const double degree = 3.14159265358979323846 / 180;

@@ -34,8 +34,9 @@ using Svc = KELDrwPropertiesServices;
 using Unit = KELDlgControl::KELDlgUnit;
 
 KELVar<KELDrwNumDispDescr> Display(double factor, int unitType) {
-  return KELVar<KELDrwNumDispDescr>::Adopt(new KELDrwNumDispDescr(
-      KELDrwNumericalDisplayType, "N", {{"kind", 1}, {"values", 1}, {"unit", unitType}, {"factor", factor}, {"part1", 1}}));
+  return KELVar<KELDrwNumDispDescr>::Adopt(
+      new KELDrwNumDispDescr(KELDrwNumericalDisplayType, "N",
+                             {{"kind", 1}, {"values", 1}, {"unit", unitType}, {"factor", factor}, {"part1", 1}}));
 }
 
 TEST(NumericalDisplay, ModelValuesToDisplayedValuesAndBack) {
@@ -48,15 +49,15 @@ TEST(NumericalDisplay, ModelValuesToDisplayedValuesAndBack) {
     double shown;
   };
   const Case cases[] = {
-      {10, 1, 250, 0, 25},         // centimetres
-      {1, 2, 25.4, 0, 1},          // inches
-      {12, 2, 304.8, 0, 1},        // feet
-      {1, 4, 45, 0, 45},           // degrees
-      {1, 3, 180, 0, pi},          // radians
-      {1, 5, 90, 0, 100},          // grades
-      {0.001, 1, 0.021, 0, 21},    // micrometres
-      {0, 1, 250, E_FAIL, 250},    // an unusable factor leaves the value
-      {2, 9, 250, E_FAIL, 125},    // an unknown unit type leaves it divided
+      {10, 1, 250, 0, 25},       // centimetres
+      {1, 2, 25.4, 0, 1},        // inches
+      {12, 2, 304.8, 0, 1},      // feet
+      {1, 4, 45, 0, 45},         // degrees
+      {1, 3, 180, 0, pi},        // radians
+      {1, 5, 90, 0, 100},        // grades
+      {0.001, 1, 0.021, 0, 21},  // micrometres
+      {0, 1, 250, E_FAIL, 250},  // an unusable factor leaves the value
+      {2, 9, 250, E_FAIL, 125},  // an unknown unit type leaves it divided
   };
   for (const Case& c : cases) {
     auto d = Display(c.factor, c.unitType);
@@ -91,7 +92,7 @@ TEST_F(ToleranceDisplay, DeviationsGoThroughTheValuesDisplayAndTheTolerancesFact
       {"ISO", "NUM.INCH", "TOL_NUM2", 0.254, 0.01, 0},
       {"ISO", "NUM.DIMM", "TOL_NUM_UM", 0.021, 21, 0},  // micrometres
       {"ISO", "NUM.M", "TOL_NUM_UM", 0.021, 21, 0},
-      {"ODD", "FACTOR0", "TOL_NUM2", 0.1, 0.1, 0},       // the tolerance factor only
+      {"ODD", "FACTOR0", "TOL_NUM2", 0.1, 0.1, 0},  // the tolerance factor only
       // Without tolerance description the factor cannot be had (reported): the value's own units.
       {"ISO", "NUM.CM", "", 0.1, 0.01, 2},
   };
@@ -249,12 +250,11 @@ TEST_F(DisplayUnit, TheDraftingUnitOfEachPartOfANumericalDisplay) {
     int unit;
   };
   const Case cases[] = {
-      {"ANGLEDMS", 1, 1, 1, 102},  {"ANGLEDMS", 1, 1, 2, 101}, {"ANGLEDMS", 1, 1, 3, 10},
-      {"ANGLE.RAD", 1, 1, 1, 11},  {"ANGLE.GRAD", 1, 1, 1, 12}, {"NUM.DIMM", 1, 0.1, 1, 0},
-      {"NUM.CM", 1, 0.1, 1, 3},    {"NUM.M", 1, 0.1, 1, 2},     {"NUM.UM", 1, 0.1, 1, 9},
-      {"NUM.INCH", 1, 0.1, 1, 1},  {"NUM.FOOT", 1, 0.1, 1, 5},  {"FT_IN.DEC", 1, 0.1, 1, 5},
-      {"FT_IN.DEC", 1, 0.1, 2, 1}, {"NUM.INCH", 2, 16, 1, 7},   {"NUM.INCH", 2, 64, 1, 6},
-      {"NUM.INCH", 2, 8, 1, 1},    {"NUM.FOOT", 2, 16, 1, 255},
+      {"ANGLEDMS", 1, 1, 1, 102},  {"ANGLEDMS", 1, 1, 2, 101}, {"ANGLEDMS", 1, 1, 3, 10},  {"ANGLE.RAD", 1, 1, 1, 11},
+      {"ANGLE.GRAD", 1, 1, 1, 12}, {"NUM.DIMM", 1, 0.1, 1, 0}, {"NUM.CM", 1, 0.1, 1, 3},   {"NUM.M", 1, 0.1, 1, 2},
+      {"NUM.UM", 1, 0.1, 1, 9},    {"NUM.INCH", 1, 0.1, 1, 1}, {"NUM.FOOT", 1, 0.1, 1, 5}, {"FT_IN.DEC", 1, 0.1, 1, 5},
+      {"FT_IN.DEC", 1, 0.1, 2, 1}, {"NUM.INCH", 2, 16, 1, 7},  {"NUM.INCH", 2, 64, 1, 6},  {"NUM.INCH", 2, 8, 1, 1},
+      {"NUM.FOOT", 2, 16, 1, 255},
   };
   for (const Case& c : cases) {
     int unit = -1;
@@ -271,8 +271,8 @@ TEST_F(DisplayUnit, TheDraftingUnitOfEachPartOfANumericalDisplay) {
   EXPECT_EQ(unit, 255);
   UseStandard("");
   EXPECT_EQ(Probe::UnitFromDescription("NUM.DIMM", 1, 1, 1, unit), E_UNEXPECTED);
-  EXPECT_EQ(Reports(), (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|", "ON POINTER |",
-                                                 "ON POINTER |NULL handler"}));
+  EXPECT_EQ(Reports(),
+            (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|", "ON POINTER |", "ON POINTER |NULL handler"}));
 }
 
 TEST_F(DisplayUnit, TheValueFormatOfADimensionReadAsAStyle) {
@@ -292,8 +292,8 @@ TEST_F(DisplayUnit, TheValueFormatOfADimensionReadAsAStyle) {
   display.precisionMode = 3;
   EXPECT_EQ(Probe::ValueFormat(dim->AsUnknown(), 1, factorNumber, mode, precision), E_UNEXPECTED);
   EXPECT_EQ(Probe::ValueFormat(Text("text")->AsUnknown(), 1, factorNumber, mode, precision), E_UNEXPECTED);
-  EXPECT_EQ(Reports(), (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|", "BOOL IS FALSE|",
-                                                 "BOOL IS FALSE|", "ON POINTER |NULL handler"}));
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"BOOL IS FALSE|", "BOOL IS FALSE|", "BOOL IS FALSE|", "BOOL IS FALSE|",
+                                                 "ON POINTER |NULL handler"}));
   EXPECT_EQ(mode, 2);
 }
 
@@ -306,11 +306,11 @@ TEST_F(DisplayUnit, KindsByDescriptionName) {
     int type;
   };
   const Case cases[] = {
-      {"ISO", "NUM.DIMM", 0, 0, 0},   {"ISO", "NUM.INCH", 1, 0, 0},  {"ISO", "ANGLE.RAD", 11, 0, 0},
+      {"ISO", "NUM.DIMM", 0, 0, 0},   {"ISO", "NUM.INCH", 1, 0, 0},    {"ISO", "ANGLE.RAD", 11, 0, 0},
       {"ISO", "ANGLEDMS", 10, 0, 0},  {"ISO", "ANGLE.GRAD", 12, 0, 0}, {"ISO", "TOL_NUM1", 255, 1, 1},
-      {"ISO", "TOL_RES2", 255, 4, 1}, {"ISO", "TOL_ALP1", 255, 5, 2}, {"ISO", "TOL_ALP3", 255, 7, 2},
-      {"ISO", "TOL_MULT", 255, 0, 0}, {"ISO", "", 255, 0, 0},        {"ISO", "NO_SUCH", 255, 0, 0},
-      {"ODD", "UNIT9", 255, 0, 0},    {"ODD", "TOL_K9", 255, 9, 0},   {"ODD", "TOL_NOKIND", 255, 0, 0},
+      {"ISO", "TOL_RES2", 255, 4, 1}, {"ISO", "TOL_ALP1", 255, 5, 2},  {"ISO", "TOL_ALP3", 255, 7, 2},
+      {"ISO", "TOL_MULT", 255, 0, 0}, {"ISO", "", 255, 0, 0},          {"ISO", "NO_SUCH", 255, 0, 0},
+      {"ODD", "UNIT9", 255, 0, 0},    {"ODD", "TOL_K9", 255, 9, 0},    {"ODD", "TOL_NOKIND", 255, 0, 0},
       {"", "NUM.DIMM", 255, 0, 0},    {"", "TOL_NUM1", 255, 0, 0},
   };
   for (const Case& c : cases) {
@@ -333,9 +333,9 @@ TEST_F(FitDeviations, AFitGivesTheDeviationsOfTheNominalSize) {
     double upper, lower;
   };
   const Case cases[] = {
-      {"ISO", 25, "H7", true, 0.021, 0},   {"ANSI", 25, "f7", true, -0.020, -0.041},
+      {"ISO", 25, "H7", true, 0.021, 0},        {"ANSI", 25, "f7", true, -0.020, -0.041},
       {"ISO", 8, "js6", true, 0.0045, -0.0045}, {"", 100, "h7", true, 0, -0.035},
-      {"ISO", 25, "K7", false, 0, 0},      {"ISO", 600, "H7", false, 0, 0},
+      {"ISO", 25, "K7", false, 0, 0},           {"ISO", 600, "H7", false, 0, 0},
   };
   for (const Case& c : cases) {
     UseStandard(c.standard);
@@ -359,9 +359,9 @@ TEST_F(FitDeviations, AFitGivesTheDeviationsOfTheNominalSize) {
 }
 
 TEST(DialogUnits, EveryDialogUnitHasItsDraftingUnit) {
-  const std::pair<int, int> table[] = {{11, 11}, {12, 10}, {13, 101}, {14, 102}, {15, 12}, {43, 2}, {44, 9}, {45, 0},
-                                       {46, 3},  {47, 4},  {48, 1},   {49, 5},   {50, 6},  {51, 7}, {52, 8}, {0, 255},
-                                       {16, 255}};
+  const std::pair<int, int> table[] = {{11, 11}, {12, 10}, {13, 101}, {14, 102}, {15, 12}, {43, 2},
+                                       {44, 9},  {45, 0},  {46, 3},   {47, 4},   {48, 1},  {49, 5},
+                                       {50, 6},  {51, 7},  {52, 8},   {0, 255},  {16, 255}};
   for (auto [dialog, drafting] : table) {
     int out = -1;
     EXPECT_EQ(Svc::ConvertDlgUnitToDrwUnit(static_cast<Unit>(dialog), out), 0);
@@ -407,8 +407,8 @@ TEST_F(Locale, TheCurrentLengthUnitInMetres) {
   const double foot = std::bit_cast<double>(std::uint64_t{0x3FD381D7DBF48824});
   EXPECT_GT(inch, 0.0254);
   EXPECT_GT(foot, 0.3048);
-  const std::pair<const char*, double> table[] = {{"MM", 0.001},    {"METER", 1.0},   {"CM", 0.01},
-                                                  {"KM", 1000.0},   {"INCH", inch},   {"FOOT", foot},
+  const std::pair<const char*, double> table[] = {{"MM", 0.001},     {"METER", 1.0},    {"CM", 0.01},
+                                                  {"KM", 1000.0},    {"INCH", inch},    {"FOOT", foot},
                                                   {"F_I_F64", foot}, {"F_I_F16", foot}, {"F_I_DEC", foot}};
   for (auto [name, factor] : table) {
     ASSERT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(name), S_OK);

@@ -4,10 +4,10 @@
 #include "KELDrwCreationCommands.h"
 #include "KELDrwHeaderBold.h"
 #include "KELDrwHeaderColorR11.h"
-#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderTextAnchorPoint.h"
+#include "KELDrwHeaderThicknessR11.h"
 #include "KELDrwHeaderXScript.h"
 #include "KELTestTextToolbar.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 class CreationTest : public KELTestTextToolbar {
  protected:
-  KELDrwCreationCommands::Result CreateText(const char* name, KELDrwCreationCommands::Toolbars t =
-                                                                  KELDrwCreationCommands::Toolbars::FollowSelection) {
+  KELDrwCreationCommands::Result CreateText(
+      const char* name, KELDrwCreationCommands::Toolbars t = KELDrwCreationCommands::Toolbars::FollowSelection) {
     return KELDrwCreationCommands::Create(editor, KELDrwElementKind::Text, name, t);
   }
 };

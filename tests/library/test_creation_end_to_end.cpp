@@ -85,8 +85,7 @@ TEST_F(CreationEndToEndTest, NewObjectsCarryTheValuesSetWithNothingSelected) {
   EXPECT_EQ(dimension->Graphic().color, picked);
   EXPECT_EQ(curve->Graphic().color, picked);
 
-  EXPECT_EQ(UndoNames(),
-            (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve", "Create Shape"}));
+  EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve", "Create Shape"}));
   ASSERT_TRUE(KELUndoStack::Get().Undo());
   EXPECT_FALSE(document->Holds(shape));
   EXPECT_TRUE(document->Holds(curve));
@@ -114,8 +113,7 @@ TEST_F(CreationEndToEndTest, WhereObjectsAreMadeFromStylesTheyCarryTheCurrentSty
   EXPECT_EQ(curve->Graphic().color, (KELRgba{0, 0, 0, 255}));
   EXPECT_EQ(curve->Graphic().width, 3u);
 
-  EXPECT_EQ(UndoNames(),
-            (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve", "Create Shape"}));
+  EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Create Text", "Create Dimension", "Create Curve", "Create Shape"}));
   ASSERT_TRUE(KELUndoStack::Get().Undo());
   EXPECT_FALSE(document->Holds(shape));
 }

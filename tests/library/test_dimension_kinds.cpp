@@ -72,9 +72,8 @@ TEST_F(DimensionKinds, HalfDimensionsOutsideStackedAndCumulatedSystems) {
     unsigned char answer;
   };
   const Case cases[] = {
-      {0, 2, -1, 1}, {4, 2, -1, 1}, {25, 2, -1, 1}, {26, 2, -1, 1}, {1, 2, -1, 0},
-      {7, 2, -1, 1}, {7, 3, -1, 0}, {0, 2, 1, 0},   {0, 2, 3, 0},   {0, 2, 2, 1},
-      {7, 2, 3, 0},
+      {0, 2, -1, 1}, {4, 2, -1, 1}, {25, 2, -1, 1}, {26, 2, -1, 1}, {1, 2, -1, 0}, {7, 2, -1, 1},
+      {7, 3, -1, 0}, {0, 2, 1, 0},  {0, 2, 3, 0},   {0, 2, 2, 1},   {7, 2, 3, 0},
   };
   for (const Case& c : cases) {
     KELDrwElement* d = Dim(c.type);

@@ -22,7 +22,7 @@ class DimLineTest : public KELTestDimensionToolbar {
 
 TEST_F(DimLineTest, OnlyTheShapesEveryDimensionCanTakeAreEnabledAndAMixedSelectionIsNeutral) {
   KELDrwElement* distance = Dim();
-  KELDrwElement* chamfer = Dim("", 0, 0, 2, 14);  // representation 2: two parts, no leader in two parts
+  KELDrwElement* chamfer = Dim("", 0, 0, 2, 14);   // representation 2: two parts, no leader in two parts
   chamfer->Dimension().chamferRepresentation = 3;  // the reverse: leaders, no two parts
   Select({chamfer});
   EXPECT_EQ(line->GetSensitivityPriv(2), KELSensDisabled);

@@ -150,8 +150,10 @@ TEST_F(DimensionTruthTest, ARefusalOfEveryDimensionIsToldAndTheBoxesShowWhatThey
 
 TEST_F(DimensionTruthTest, ADeviationBeyondWhatADimensionHoldsIsWrittenAtTheLimitWithAWord) {
   const char* const mm = "make dimension D value=40 tolerance=TOL_NUM2:+0.2/-0.1\nshow DrwTolerance\nselect D\n";
-  Play({"in millimetres", std::string(mm).append("type DrwTolerance +-5e10\ninspect D\n").c_str(),
+  Play({"in millimetres",
+        std::string(mm).append("type DrwTolerance +-5e10\ninspect D\n").c_str(),
         {"error: A deviation beyond 99999999 mm was written as 99999999 mm", "upper 1e+08 lower -1e+08"}});
-  Play({"in metres", std::string(kMetres).append("type DrwTolerance +-1e6\ninspect M\n").c_str(),
+  Play({"in metres",
+        std::string(kMetres).append("type DrwTolerance +-1e6\ninspect M\n").c_str(),
         {"error: A deviation beyond 99999999 mm was written as 99999999 mm"}});
 }

@@ -135,7 +135,8 @@ TEST_F(GraphicHeadersTest, CompositePartsThatDifferAreMixed) {
   Select({same});
   unsigned int rgb[4] = {};
   EXPECT_EQ(color->GetSelectedValue(&rgb[0], &rgb[1], &rgb[2], &rgb[3]), KELStatusOK);
-  EXPECT_EQ((std::array<unsigned int, 4>{rgb[0], rgb[1], rgb[2], rgb[3]}), (std::array<unsigned int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ((std::array<unsigned int, 4>{rgb[0], rgb[1], rgb[2], rgb[3]}),
+            (std::array<unsigned int, 4>{0, 0, 255, 255}));
   editor->GetCSO()->Empty();
   Select({differs});
   EXPECT_EQ(Of(color).status, KELStatusMixed);
@@ -307,8 +308,8 @@ TEST_F(GraphicHeadersTest, DefaultColourFollowsTheViewSheetColour) {
     KELDrwStandardDefinition definition;
     std::string error;
     ASSERT_TRUE(KELDrwStandardFile::Parse(text, "test.std", definition, error)) << error;
-    auto standard = KELVar<KELDrwStandard>::Adopt(
-        new KELDrwStandard(std::make_shared<const KELDrwStandardDefinition>(definition)));
+    auto standard =
+        KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(std::make_shared<const KELDrwStandardDefinition>(definition)));
     view->SetStandard(standard.get());
     KELDrwPropTbServices wks(static_cast<KELDrwPropTbServices::WksType>(c.context));
     auto* color = dynamic_cast<KELDrwHeaderColorR11*>(wks.CreateWksPropHeader("DrwColor", 0));

@@ -33,7 +33,8 @@ void Play(const Case& c) {
   EXPECT_EQ(played.refused, 0) << c.what << "\n" << played.all;
 }
 
-constexpr const char* kRefused = "error: The selected objects refused the change (read-only or locked): nothing was changed.";
+constexpr const char* kRefused =
+    "error: The selected objects refused the change (read-only or locked): nothing was changed.";
 }  // namespace
 
 TEST_F(GraphicTruthTest, AWriteShowsWhatTheObjectsHold) {
@@ -68,10 +69,14 @@ TEST_F(GraphicTruthTest, WhatIsShownDoesNotDependOnTheOrderOfSelection) {
     const char* shown;
   } orders[] = {
       // An object whose read fails holds no line type to compare.
-      {"a failing object beside a dashed line", lineTypes, {"select L F\n", "select F L\n"},
+      {"a failing object beside a dashed line",
+       lineTypes,
+       {"select L F\n", "select F L\n"},
        "DrwLineType      Dashed       enabled   0\n"},
       // A shape without a pattern holds none: it disagrees with a hatched one.
-      {"a shape without a pattern beside a hatched one", patterns, {"select Plate Blank\n", "select Blank Plate\n"},
+      {"a shape without a pattern beside a hatched one",
+       patterns,
+       {"select Plate Blank\n", "select Blank Plate\n"},
        "DrwPattern       -            neutral   0x40202 mixed\n"},
   };
   for (const Order& o : orders)
@@ -86,14 +91,18 @@ TEST_F(GraphicTruthTest, WithNothingSelectedThePatternControlShowsThePatternForN
 }
 
 TEST_F(StyleTruthTest, ADimensionStyleWritesItsLineAndTolerance) {
-  const std::string picked = "make dimension D1 value=20\nshow DrwStyle DrwDimLine DrwPrecision\nselect D1\npick DrwStyle ";
+  const std::string picked =
+      "make dimension D1 value=20\nshow DrwStyle DrwDimLine DrwPrecision\nselect D1\npick DrwStyle ";
   const Case cases[] = {
       {"the line the dimension reads", picked + "Dimension.Coloured\ninspect D1\n", {"line shape 2\n"}},
-      {"the tolerance with its deviations", picked + "Dimension.Toleranced\ninspect D1\n",
+      {"the tolerance with its deviations",
+       picked + "Dimension.Toleranced\ninspect D1\n",
        {"tolerance TOL_NUM2 upper 0.1 lower -0.05"}},
-      {"the toolbar shows the line written and the style the dimension now holds", picked + "Dimension.Coloured\n",
+      {"the toolbar shows the line written and the style the dimension now holds",
+       picked + "Dimension.Coloured\n",
        {"DrwDimLine       DimensionLeader1part enabled   0\n", "DrwStyle         Dimension.Coloured   enabled   0\n"}},
-      {"objects given different styles show none", picked + "Dimension.Coloured\nmake dimension D2\nselect D1 D2\n",
+      {"objects given different styles show none",
+       picked + "Dimension.Coloured\nmake dimension D2\nselect D1 D2\n",
        {"DrwStyle         -            enabled   0x40202 mixed\n"}},
   };
   for (const Case& c : cases) Play(c);
@@ -117,14 +126,16 @@ TEST_F(StyleTruthTest, ATextStylesSymbolIsOfferedAndTheNextTextGetsIt) {
 
 TEST_F(StyleTruthTest, AStyleWithoutAPointTypeLeavesTheUsersPointType) {
   for (const char* style : {"Curve.Hidden", "AreaFill.Hatch45"})
-    Play({style, std::string("show DrwStyle DrwPointType\npick DrwPointType Star\npick DrwStyle ") + style + "\n",
+    Play({style,
+          std::string("show DrwStyle DrwPointType\npick DrwPointType Star\npick DrwStyle ") + style + "\n",
           {"KELDrwPointTypeHdr (DrwPointType) Star"}});
 }
 
 TEST_F(PlacementTruthTest, ATypedPositionIsShownAndTheOtherCoordinateStays) {
   const char* detail = "make view Det x=50 y=50 detail=1 centre=5,5\nshow DrwXPosition DrwYPosition\nselect Det\n";
   const Case cases[] = {
-      {"a detail view typed once", std::string(detail) + "type DrwXPosition 60\n",
+      {"a detail view typed once",
+       std::string(detail) + "type DrwXPosition 60\n",
        {"DrwXPosition     60.000 mm    enabled   0\n", "DrwYPosition     45.000 mm    enabled   0\n"}},
       {"a detail view typed three times",
        std::string(detail) + "type DrwXPosition 60\ntype DrwXPosition 60\ntype DrwXPosition 60\n",
@@ -141,11 +152,14 @@ TEST_F(PlacementTruthTest, ALinkedAlignedViewIsNeitherMovedNorTurnedBesideAFreeT
       "make view V1 x=100 y=50\nmake view V2 x=200 y=50 link=V1 linkmode=1 linkangle=1\nmake text T x=10 y=10\n"
       "show DrwXPosition DrwYPosition DrwOrientation\nselect V2 T\n";
   const Case cases[] = {
-      {"typing X moves the text only", std::string(setup) + "type DrwXPosition 70\nselect V2\n",
+      {"typing X moves the text only",
+       std::string(setup) + "type DrwXPosition 70\nselect V2\n",
        {"DrwXPosition     200.000 mm   disabled  0x40201 read-only\n"}},
-      {"typing an angle turns the text only", std::string(setup) + "type DrwOrientation 45\nselect V2\n",
+      {"typing an angle turns the text only",
+       std::string(setup) + "type DrwOrientation 45\nselect V2\n",
        {"DrwOrientation   0.000 deg    disabled  0x40201 read-only\n"}},
-      {"the text moved", std::string(setup) + "type DrwXPosition 70\nselect T\n",
+      {"the text moved",
+       std::string(setup) + "type DrwXPosition 70\nselect T\n",
        {"DrwXPosition     70.000 mm    enabled   0\n"}},
   };
   for (const Case& c : cases) Play(c);
@@ -170,11 +184,14 @@ TEST_F(PlacementTruthTest, AMoveEveryObjectRefusesSaysWhy) {
 TEST_F(PlacementTruthTest, AnglesThatShowAlikeCompareAlike) {
   const char* setup = "make text A angle=30\nmake view W angle=30\nshow DrwOrientation\n";
   const Case cases[] = {
-      {"a text and a view at 30 degrees", std::string(setup) + "select A W\n",
+      {"a text and a view at 30 degrees",
+       std::string(setup) + "select A W\n",
        {"DrwOrientation   30.000 deg   enabled   0\n"}},
-      {"the same in the other order", std::string(setup) + "select W A\n",
+      {"the same in the other order",
+       std::string(setup) + "select W A\n",
        {"DrwOrientation   30.000 deg   enabled   0\n"}},
-      {"-0 typed", std::string(setup) + "select W\ntype DrwOrientation -0\n",
+      {"-0 typed",
+       std::string(setup) + "select W\ntype DrwOrientation -0\n",
        {"DrwOrientation   0.000 deg    enabled   0\n"}},
   };
   for (const Case& c : cases) Play(c);
@@ -189,8 +206,8 @@ TEST_F(PlacementTruthTest, ARangeMessageShowsNumbersAsTheFieldShowsThem) {
       {"1e308 in", "'1e308 in' is outside the range -100000000.000 mm to 100000000.000 mm"},
   };
   for (const auto& c : cases) {
-    const KELTestPlayed played = KELTestPlaySession(std::string("make text T\nshow DrwXPosition\nselect T\ntype DrwXPosition ") +
-                                                    c.typed + "\n");
+    const KELTestPlayed played = KELTestPlaySession(
+        std::string("make text T\nshow DrwXPosition\nselect T\ntype DrwXPosition ") + c.typed + "\n");
     EXPECT_NE(played.all.find(c.message), std::string::npos) << c.typed << "\n" << played.all;
   }
 }

@@ -6,12 +6,12 @@
 class HeaderFactoryTest : public KELTestTextToolbar {};
 
 TEST_F(HeaderFactoryTest, EveryTextKeyMakesItsHeaderWithTheModesRecorded) {
-  const char* keys[] = {"DrwFontName",   "DrwFontSize",    "DrwBold",       "DrwItalic",       "DrwUnderline",
-                        "DrwStrikeThru", "DrwOverline",    "DrwSubScript",  "DrwSuperScript",  "DrwJustifLeft",
-                        "DrwJustifCenter", "DrwJustifRight"};
-  const char* classes[] = {"KELDrwHeaderFontName",   "KELDrwHeaderFontSize",    "KELDrwHeaderBold",
-                           "KELDrwHeaderItalic",     "KELDrwHeaderUnderline",   "KELDrwHeaderStrikeThru",
-                           "KELDrwHeaderOverline",   "KELDrwHeaderSubScript",   "KELDrwHeaderSuperScript",
+  const char* keys[] = {"DrwFontName",    "DrwFontSize",   "DrwBold",         "DrwItalic",
+                        "DrwUnderline",   "DrwStrikeThru", "DrwOverline",     "DrwSubScript",
+                        "DrwSuperScript", "DrwJustifLeft", "DrwJustifCenter", "DrwJustifRight"};
+  const char* classes[] = {"KELDrwHeaderFontName",   "KELDrwHeaderFontSize",     "KELDrwHeaderBold",
+                           "KELDrwHeaderItalic",     "KELDrwHeaderUnderline",    "KELDrwHeaderStrikeThru",
+                           "KELDrwHeaderOverline",   "KELDrwHeaderSubScript",    "KELDrwHeaderSuperScript",
                            "KELDrwHeaderJustifLeft", "KELDrwHeaderJustifCenter", "KELDrwHeaderJustifRight"};
   for (std::size_t i = 0; i < std::size(keys); ++i) {
     SCOPED_TRACE(keys[i]);
@@ -89,5 +89,6 @@ TEST_F(HeaderFactoryTest, EveryLineOfTheHeaderListMakesItsHeaderWithItsSlot) {
     EXPECT_EQ(KELDrwPropTbManagerImpl::SlotOf(line.identifier), line.slot);
     h->Release();
   }
-  for (const char* foreign : {"TPSZPosition", "DrwDimTolType", "DrwUnit"}) EXPECT_GT(KELDrwPropTbManagerImpl::SlotOf(foreign), 0);
+  for (const char* foreign : {"TPSZPosition", "DrwDimTolType", "DrwUnit"})
+    EXPECT_GT(KELDrwPropTbManagerImpl::SlotOf(foreign), 0);
 }

@@ -103,7 +103,7 @@ TEST_F(RegistryTest, StandardChangeWithoutToolbarResetsEveryListedHeader) {
     const char* what;
     bool elementWithStandard;  // the UI-active object carries the standard itself
     bool styleHeader;
-    bool reloaded;             // the standard was reloaded rather than modified
+    bool reloaded;  // the standard was reloaded rather than modified
     bool documentStandard;
     bool reset;
   };
@@ -118,10 +118,8 @@ TEST_F(RegistryTest, StandardChangeWithoutToolbarResetsEveryListedHeader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     KELDrwElement* drawing = document->GetDrawing();
-    if (c.elementWithStandard)
-      drawing->Offer(KELDrwOffersStandard);
-    else
-      KELDrwFaults(drawing).Withdraw(KELDrwOffersStandard);
+    if (c.elementWithStandard) drawing->Offer(KELDrwOffersStandard);
+    else KELDrwFaults(drawing).Withdraw(KELDrwOffersStandard);
     document->SetStandard(c.documentStandard ? standard : nullptr);
     std::vector<std::string> journal;
     KELTestStyleHeader* style = c.styleHeader ? new KELTestStyleHeader() : nullptr;
@@ -134,10 +132,8 @@ TEST_F(RegistryTest, StandardChangeWithoutToolbarResetsEveryListedHeader) {
     }
     bold->journal = italic->journal = &journal;
 
-    if (c.reloaded)
-      document->NotifyStandardReloaded();
-    else
-      document->NotifyStandardModified(nullptr);
+    if (c.reloaded) document->NotifyStandardReloaded();
+    else document->NotifyStandardModified(nullptr);
 
     // In the order the headers were made.
     std::vector<std::string> resets;
@@ -264,10 +260,9 @@ TEST_P(RegistryLifeTest, ObservesTheDocumentUntilTheEditorDies) {
   EXPECT_EQ(Reports("ON POINTER ", "NULL handler"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, RegistryLifeTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "ActiveObjectGone" : "ActiveObjectKept");
-                         });
+INSTANTIATE_TEST_SUITE_P(Registry, RegistryLifeTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "ActiveObjectGone" : "ActiveObjectKept");
+});
 
 TEST_F(RegistryTest, WithoutObservableAtTheFirstHeaderTheRegistryNeverObserves) {
   auto* other = new KELDocument("Other");
@@ -286,7 +281,7 @@ TEST_F(RegistryTest, WithoutObservableAtTheFirstHeaderTheRegistryNeverObserves) 
 // Each case needs a registry of its own: the look-up is made once, at the first header.
 struct FirstChangeCase {
   const char* name;
-  bool containerStandard;     // the drafting container carries a standard when observation starts
+  bool containerStandard;  // the drafting container carries a standard when observation starts
   bool documentStandard;
   std::vector<bool> reloads;  // per notification: reloaded (true) or modified
   std::vector<int> kinds;
@@ -312,10 +307,8 @@ TEST_P(FirstChangeTest, RefreshKindFollowsTheStyleManagerLookUp) {
   bold->resets = 0;
 
   for (bool reload : c.reloads) {
-    if (reload)
-      document->NotifyStandardReloaded();
-    else
-      document->NotifyStandardModified(nullptr);
+    if (reload) document->NotifyStandardReloaded();
+    else document->NotifyStandardModified(nullptr);
   }
   EXPECT_EQ(RefreshKinds(style->calls), c.kinds);
   EXPECT_EQ(bold->resets, static_cast<int>(c.kinds.size()));

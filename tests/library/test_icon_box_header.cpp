@@ -192,7 +192,8 @@ TEST_F(IconBoxHeaderTest, ButtonSensitivitiesAreSetOneByOneOrAllAtOnce) {
     h->SetSensitivityPriv(0, KELSensEnabled);
     h->SetSensitivityPriv(c.i, c.s);
     for (KELFrmToolbar* bar : {toolbar, second})
-      for (int j = 0; j < 3; ++j) EXPECT_EQ(Box(bar, h)->GetIcon(j)->GetSensitivity(), c.buttons[static_cast<std::size_t>(j)]);
+      for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(Box(bar, h)->GetIcon(j)->GetSensitivity(), c.buttons[static_cast<std::size_t>(j)]);
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(h->GetSensitivityPriv(j), c.buttons[static_cast<std::size_t>(j - 1)]);
   }
   EXPECT_EQ(h->GetSensitivityPriv(0), KELSensDisabled);

@@ -198,7 +198,7 @@ TEST_F(StandardLists, AnElementGivesTheStandardOfItsFonts) {
 }
 
 TEST_F(StandardLists, FontSizesAboveTwoTenthsAndTheirDefault) {
-  const KELRawColldouble builtIn{0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0, 2.24, 2.5, 3.15,
+  const KELRawColldouble builtIn{0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0,  2.24, 2.5, 3.15,
                                  3.5,  4.5,  5.0, 6.3, 7.0, 9.0, 10.0, 14.0, 20.0};
   struct Case {
     const char* standard;
@@ -244,7 +244,8 @@ TEST_F(StandardLists, NumericalDisplaysFollowTheAllowedFormats) {
       {"ISO", Std::Angle, {"ANGLEDMS", "ANGLEDM", "ANGLE.DEG", "ANGLE,DEG", "ANGLE.RAD", "ANGLE.GRAD"}},
       {"ANSI",
        Std::LengthAndAngle,
-       {"NUM.INCH", "FRAC.INCH", "NUM.FOOT", "FT_IN.DEC", "FT_IN.FRAC", "NUM.DIMM", "ANGLE.DEG", "ANGLEDMS", "ANGLEDM"}},
+       {"NUM.INCH", "FRAC.INCH", "NUM.FOOT", "FT_IN.DEC", "FT_IN.FRAC", "NUM.DIMM", "ANGLE.DEG", "ANGLEDMS",
+        "ANGLEDM"}},
       // An empty name is skipped, unknown and unreadable ones are not offered.
       {"ODD", Std::LengthAndAngle, {"NUM.DIMM"}},
       // Nothing allowed for angles: every angle display of the standard.
@@ -343,10 +344,10 @@ TEST_F(StandardLists, ToleranceValuesWithTheirDefaultIndex) {
       {"ISO", Std::Numerical, {"+-0.05", "+-0.1", "+-0.2", "+0.1/-0.05", "+0.2/0", "0/-0.2"}, 2},
       {"ISO", Std::BiAlphanumerical, {"H7/f7", "H7/g6", "H7/h6", "H7/js6", "H7/p6", "H8/f7"}, 2},
       {"ANSI", Std::Multiple, {"H7()", "H8()", "f7()"}, 2},
-      {"ODD", Std::Numerical, {"0.1", "0.2"}, 2},  // an empty value ends the list
-      {"ODD", Std::Alphanumerical, {}, 0},         // reals, not texts
-      {"ODD", Std::BiAlphanumerical, {}, 0},       // no values
-      {"ODD", Std::Multiple, {}, 0},               // only the name of the default
+      {"ODD", Std::Numerical, {"0.1", "0.2"}, 2},      // an empty value ends the list
+      {"ODD", Std::Alphanumerical, {}, 0},             // reals, not texts
+      {"ODD", Std::BiAlphanumerical, {}, 0},           // no values
+      {"ODD", Std::Multiple, {}, 0},                   // only the name of the default
       {"ODD", Std::AllTolerances, {"0.1", "0.2"}, 0},  // the default of the last list read
   };
   for (const Case& c : cases) {

@@ -106,7 +106,9 @@ TEST_F(MacroPropTbTest, ComboFormsShowKnownValuesClearMixedOnesAndLeaveOtherStyl
   };
   const Form forms[] = {
       {"select index",
-       [](KELDrwComboHeader* h, long s, bool m) { m ? KELDrwMacroPropTb::ValueSelect(h, s, 2, 0) : ValueSelect(h, s, 2, 0); },
+       [](KELDrwComboHeader* h, long s, bool m) {
+         m ? KELDrwMacroPropTb::ValueSelect(h, s, 2, 0) : ValueSelect(h, s, 2, 0);
+       },
        true, true},
       {"select number",
        [](KELDrwComboHeader* h, long s, bool m) {
@@ -120,7 +122,9 @@ TEST_F(MacroPropTbTest, ComboFormsShowKnownValuesClearMixedOnesAndLeaveOtherStyl
        },
        true, false},
       {"field number",
-       [](KELDrwComboHeader* h, long s, bool m) { m ? KELDrwMacroPropTb::ValueField(h, s, 0.25) : ValueField(h, s, 0.25); },
+       [](KELDrwComboHeader* h, long s, bool m) {
+         m ? KELDrwMacroPropTb::ValueField(h, s, 0.25) : ValueField(h, s, 0.25);
+       },
        false, true},
       {"field text",
        [](KELDrwComboHeader* h, long s, bool m) {
@@ -135,12 +139,9 @@ TEST_F(MacroPropTbTest, ComboFormsShowKnownValuesClearMixedOnesAndLeaveOtherStyl
     Sens sensitivities;
   };
   const Outcome outcomes[] = {
-      {KELStatusOK, 2, {KELSensEnabled}},
-      {KELStatusReadOnly, 2, {KELSensDisabled}},
-      {KELStatusMixed, -1, {KELSensNeutral}},
-      {E_FAIL, 0, {KELSensDisabled}},
-      {kNoInterface, 0, {KELSensDisabled}},
-      {KELStatusMixedReadOnly, 0, {}},
+      {KELStatusOK, 2, {KELSensEnabled}},     {KELStatusReadOnly, 2, {KELSensDisabled}},
+      {KELStatusMixed, -1, {KELSensNeutral}}, {E_FAIL, 0, {KELSensDisabled}},
+      {kNoInterface, 0, {KELSensDisabled}},   {KELStatusMixedReadOnly, 0, {}},
   };
   for (const Form& f : forms)
     for (Kind kind : {Text, Numeric})
@@ -237,10 +238,8 @@ TEST_F(MacroPropTbTest, ValueSelectOnAnIconBoxSelectsAKnownIconAndNeverClearsAMi
     Sens sensitivities;
   };
   const Case cases[] = {
-      {KELStatusOK, 2, {KELSensEnabled}},
-      {KELStatusReadOnly, 2, {KELSensDisabled}},
-      {KELStatusMixed, 0, {KELSensNeutral}},
-      {E_FAIL, 0, {KELSensDisabled}},
+      {KELStatusOK, 2, {KELSensEnabled}},    {KELStatusReadOnly, 2, {KELSensDisabled}},
+      {KELStatusMixed, 0, {KELSensNeutral}}, {E_FAIL, 0, {KELSensDisabled}},
       {KELStatusMixedReadOnly, 0, {}},
   };
   for (bool member : {false, true})
@@ -308,9 +307,9 @@ TEST_F(MacroPropTbTest, AttributeCombosShowAKnownValueAndKeepTheirValueOtherwise
     unsigned long sensitivity;  // it starts enabled
   };
   const Outcome outcomes[] = {
-      {KELStatusOK, true, KELSensEnabled},        {KELStatusReadOnly, true, KELSensDisabled},
-      {KELStatusMixed, false, KELSensNeutral},    {E_FAIL, false, KELSensDisabled},
-      {kNoInterface, false, KELSensDisabled},     {KELStatusMixedReadOnly, false, KELSensEnabled},
+      {KELStatusOK, true, KELSensEnabled},     {KELStatusReadOnly, true, KELSensDisabled},
+      {KELStatusMixed, false, KELSensNeutral}, {E_FAIL, false, KELSensDisabled},
+      {kNoInterface, false, KELSensDisabled},  {KELStatusMixedReadOnly, false, KELSensEnabled},
   };
   for (const KELTestAttributeKind& kind : KELTestAttributeKinds())
     for (const Outcome& o : outcomes)

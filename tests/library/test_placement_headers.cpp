@@ -360,7 +360,8 @@ TEST(TypedQuantity, NumbersUnitsAndSimpleExpressions) {
       // Nested to what a field holds, and beyond: refused with a reason, never a stack overflow.
       {std::string(32, '(') + "1" + std::string(32, ')'), U::KELDlgUnitMillimeter, 0.001, nullptr},
       {std::string(15, '-') + "(-(-(-(1))))", U::KELDlgUnitMillimeter, 0.001, nullptr},
-      {std::string(33, '(') + "1" + std::string(33, ')'), U::KELDlgUnitMillimeter, 0, "more than 32 signs or parentheses nested"},
+      {std::string(33, '(') + "1" + std::string(33, ')'), U::KELDlgUnitMillimeter, 0,
+       "more than 32 signs or parentheses nested"},
       {std::string(40, '-') + "1", U::KELDlgUnitMillimeter, 0, "more than 32 signs or parentheses nested"},
       {std::string(6000, '(') + "1", U::KELDlgUnitMillimeter, 0, "a text of more than 256 characters"},
       {std::string(60000, '(') + "1", U::KELDlgUnitDegree, 0, "a text of more than 256 characters"},

@@ -109,7 +109,8 @@ TEST_F(PrecisionTest, TypedValuesAreAppliedAndZeroOrTextsAreNot) {
     EXPECT_EQ(Shown(Combo(precision)), "0.00500") << typed;
   }
   // Each refusal tells the user why.
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"PrecisionNotPositive", "PrecisionNotPositive", "PrecisionNotANumber"}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{"PrecisionNotPositive", "PrecisionNotPositive", "PrecisionNotANumber"}));
   EXPECT_EQ(KELUndoStack::Get().GetUndoNames().size(), 1u);
 }
 

@@ -56,12 +56,9 @@ TEST_F(PropertiesHeaderTest, WorkListHoldsOneReferencePerEntryWhateverItReplaces
     long a, b, c;  // extra references expected afterwards
   };
   const Step steps[] = {
-      {"first list", {a, b}, false, 1, 1, 0},
-      {"same objects again", {a, b}, false, 1, 1, 0},
-      {"the header's own list", {}, true, 1, 1, 0},
-      {"overlapping list", {b, c}, false, 0, 1, 1},
-      {"an object twice", {a, a, c}, false, 2, 0, 1},
-      {"empty list", {}, false, 0, 0, 0},
+      {"first list", {a, b}, false, 1, 1, 0},         {"same objects again", {a, b}, false, 1, 1, 0},
+      {"the header's own list", {}, true, 1, 1, 0},   {"overlapping list", {b, c}, false, 0, 1, 1},
+      {"an object twice", {a, a, c}, false, 2, 0, 1}, {"empty list", {}, false, 0, 0, 0},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
@@ -113,17 +110,15 @@ TEST_F(PropertiesHeaderTest, UnavailableHeaderIsAlwaysDisabled) {
     unsigned long asked, expected;
   };
   const Case cases[] = {
-      {true, KELSensEnabled, KELSensEnabled},    {true, KELSensNeutral, KELSensNeutral},
-      {true, KELSensDisabled, KELSensDisabled},  {false, KELSensEnabled, KELSensDisabled},
+      {true, KELSensEnabled, KELSensEnabled},   {true, KELSensNeutral, KELSensNeutral},
+      {true, KELSensDisabled, KELSensDisabled}, {false, KELSensEnabled, KELSensDisabled},
       {false, KELSensNeutral, KELSensDisabled},
   };
   auto* header = new KELTestHeader("DrwBold");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.available << " " << c.asked);
-    if (c.available)
-      header->BecomeAvailable();
-    else
-      header->BecomeUnavailable();
+    if (c.available) header->BecomeAvailable();
+    else header->BecomeUnavailable();
     header->sensitivity = 0;
     header->SetSensitivity(c.asked);
     EXPECT_EQ(header->sensitivity, c.expected);

@@ -111,8 +111,8 @@ TEST_F(PropertyStatus, TheAnswersMakeOneValueAndOneStatus) {
   };
   const Case cases[] = {
       {{{N, 5}, {N, 5}, {N, 5}}, 0, 5, 0},
-      {{{N, 5}, {N, 7}}, KELStatusMixed, 9, 0},          // the first modifiable fallback
-      {{{RO, 5}, {N, 7}}, KELStatusMixed, 11, 0},        // the modifiable one's, though second
+      {{{N, 5}, {N, 7}}, KELStatusMixed, 9, 0},    // the first modifiable fallback
+      {{{RO, 5}, {N, 7}}, KELStatusMixed, 11, 0},  // the modifiable one's, though second
       {{{RO, 2}, {RO, 4}}, KELStatusMixedReadOnly, 6, 0},
       {{{RO, 5}, {RO, 5}}, KELStatusReadOnly, 5, 0},
       {{{F, 5}, {RO, 3}}, KELStatusReadOnly, 3, 0},
@@ -239,8 +239,7 @@ TEST_F(PropertyStatus, DistinctValuesCountTheObjectsHoldingEach) {
   KELListValKELBaseUnknown_var one = Texts({{N, 3}});
   EXPECT_EQ(Svc::GetPropertyDistinctValues(one, TextIID(), static_cast<Svc::IntegerGetter>(nullptr), none),
             E_UNEXPECTED);
-  EXPECT_EQ(Svc::GetPropertyDistinctValues(static_cast<KELCSO*>(nullptr), TextIID(), AnchorGetter, none),
-            E_UNEXPECTED);
+  EXPECT_EQ(Svc::GetPropertyDistinctValues(static_cast<KELCSO*>(nullptr), TextIID(), AnchorGetter, none), E_UNEXPECTED);
   EXPECT_TRUE(none.values.empty());
   EXPECT_EQ(Reports(), (std::vector<std::string>{"BOOL IS FALSE|", "ON POINTER |", "ON POINTER |"}));
 }
@@ -302,7 +301,7 @@ TEST_F(PropertyStatus, SettersRankWhatTheyDid) {
   };
   const Case cases[] = {
       {{{N, 1}, {N, 2}}, 3, 0, {3, 3}, 2},
-      {{{N, 3}, {N, 3}}, 3, S_FALSE, {3, 3}, 0},            // nothing left to do
+      {{{N, 3}, {N, 3}}, 3, S_FALSE, {3, 3}, 0},              // nothing left to do
       {{{RO, 1}, {RO, 2}}, 3, KELStatusReadOnly, {1, 2}, 0},  // nothing modifiable
       {{{N, 1}, {RO, 2}}, 3, KELStatusMixed, {3, 2}, 1},
       {{{N, 1}, {N, 3}}, 3, KELStatusMixed, {3, 3}, 1},
@@ -419,9 +418,9 @@ TEST_F(AnnotationLookUps, DescriptionNamesThatCannotBeRead) {
   KELUnicodeString numerical, tolerance;
   EXPECT_EQ(Svc::GetDescriptionNames(nullptr, numerical, tolerance, 1), E_UNEXPECTED);
   EXPECT_EQ(Svc::GetDescriptionNames(Text("text")->AsUnknown(), numerical, tolerance, 1), E_UNEXPECTED);
-  EXPECT_EQ(Svc::GetDescriptionNames(Make(KELDrwElementKind::DimensionSystem, "empty")->AsUnknown(), numerical,
-                                     tolerance, 1),
-            E_UNEXPECTED);
+  EXPECT_EQ(
+      Svc::GetDescriptionNames(Make(KELDrwElementKind::DimensionSystem, "empty")->AsUnknown(), numerical, tolerance, 1),
+      E_UNEXPECTED);
   EXPECT_EQ(Reports(), (std::vector<std::string>{"ON POINTER |", "ON POINTER |NULL handler", "BOOL IS FALSE|"}));
 }
 

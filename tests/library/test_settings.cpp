@@ -213,7 +213,8 @@ TEST_F(SettingsTest, ASaveInterruptedBeforeItsRenameLeavesThePreviousFileWhole) 
 // What saves killed before their rename left is cleared at the next load and the next save: only
 // the repository's own new files, and only those older than any running save's.
 TEST_F(SettingsTest, StaleNewFilesOfKilledSavesAreClearedAtTheNextLoadAndSave) {
-  const auto old = fs::file_time_type::clock::now() - KELSysPreferenceRepository::StaleTemporaryAge - std::chrono::minutes(1);
+  const auto old =
+      fs::file_time_type::clock::now() - KELSysPreferenceRepository::StaleTemporaryAge - std::chrono::minutes(1);
   auto plant = [&](const std::string& name, bool stale) {
     const fs::path p = folder.Path() / name;
     Write(p, "KELPreferences 1\nkept\ti\t");
@@ -231,7 +232,7 @@ TEST_F(SettingsTest, StaleNewFilesOfKilledSavesAreClearedAtTheNextLoadAndSave) {
       {"DraftingToolbars.prefs.00000000000000aa.tmp", false, false},  // a save running now
       {"DraftingToolbarsX.prefs.0123456789abcdef.tmp", true, false},  // another repository's
       {"Drafting.prefs.0123456789abcdef.tmp", true, false},
-      {"DraftingToolbars.prefs.0123456789ABCDEF.tmp", true, false},   // no name a save gives
+      {"DraftingToolbars.prefs.0123456789ABCDEF.tmp", true, false},  // no name a save gives
       {"DraftingToolbars.prefs.0123456789abcde.tmp", true, false},
       {"DraftingToolbars.prefs.notes.tmp", true, false},
   };

@@ -79,7 +79,8 @@ TEST_F(SpinnerHeaderTest, ACatalogPrefixPutsALabelBeforeTheSpinnerInAFrame) {
       EXPECT_EQ(frame->GetAttachments()[0].widgets, (std::vector<KELString>{label->GetName(), spinner->GetName()}));
     }
     // The setup menu is on the spinner.
-    EXPECT_EQ(MenuItems(spinner), (std::vector<std::string>{"DrwSeparatorSetupMenu", "SetWidth", "SetStep", "SetPrecision"}));
+    EXPECT_EQ(MenuItems(spinner),
+              (std::vector<std::string>{"DrwSeparatorSetupMenu", "SetWidth", "SetStep", "SetPrecision"}));
     // Hidden: the whole representation goes at the next idle time.
     KELBaseUnknown_WR top(rep->GetTopWidget()), weakSpinner(spinner);
     toolbar->Hide();
@@ -261,10 +262,8 @@ TEST_F(SpinnerHeaderTest, AUnitReachesTheSpinnersAtTheNextUnitsChangeOrTheNextTo
     EXPECT_EQ(First(h)->GetUnit(), KELDlgControl::KELDlgUnitNone);  // not yet
     ShowSecond(h);
     EXPECT_EQ(Second(h)->GetUnit(), c.shown);
-    if (c.unit == KELDrwSpinnerHeaderUnit::LengthUnit)
-      KELMgnMagnitude::Length()->SetCurrentUnit("INCH");
-    else
-      KELMgnMagnitude::Angle()->SetCurrentUnit("GRADE");
+    if (c.unit == KELDrwSpinnerHeaderUnit::LengthUnit) KELMgnMagnitude::Length()->SetCurrentUnit("INCH");
+    else KELMgnMagnitude::Angle()->SetCurrentUnit("GRADE");
     for (KELDlgSpinner* s : {First(h), Second(h)}) {
       EXPECT_EQ(s->GetUnit(), c.afterChange);
       EXPECT_EQ(s->GetPrecision(), 3);

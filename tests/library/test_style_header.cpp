@@ -149,7 +149,8 @@ TEST_F(StyleHeaderTest, TheListedTypesFollowObjectsComingAndGoingInTheSelections
        [&] { Deselect(std::vector<KELDrwElement*>(texts.begin() + 1, texts.begin() + 10)); },
        join({{"Curve.A"}, text})},
       {"then the dimension goes: texts only", [&] { Deselect({dim}); }, text},
-      {"the curve comes, then most texts go with the first", [&] {
+      {"the curve comes, then most texts go with the first",
+       [&] {
          Select({curve});
          Deselect({texts[0], texts[10], texts[11], first});
        },
@@ -453,8 +454,8 @@ TEST(StyleStatements, ABadStyleStatementRefusesTheFileNamingTheLine) {
   }
   KELDrwStandardDefinition d;
   std::string error;
-  EXPECT_FALSE(KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"A\" type=Text\n", "s.std", d,
-                                         error));
+  EXPECT_FALSE(
+      KELDrwStandardFile::Parse("standard \"S\"\nstyle \"A\" type=Text\nstyle \"A\" type=Text\n", "s.std", d, error));
 }
 
 TEST(StyleStatements, AStyleReadsAsTheFileWritesItAndItsDisagreeingPartsAnswerMixed) {

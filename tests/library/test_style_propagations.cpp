@@ -26,9 +26,7 @@ class StylePropagationTest : public KELTestTextToolbar {
     KELGraphicPropertiesToolbarManager::GetManager()->Reset();
     KELTestTextToolbar::TearDown();
   }
-  KELVar<KELDrwStyle> Style(const char* type) {
-    return KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", type));
-  }
+  KELVar<KELDrwStyle> Style(const char* type) { return KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", type)); }
   static KELGraphicPropertiesToolbarManager* HostToolbar() { return KELGraphicPropertiesToolbarManager::GetManager(); }
 };
 
@@ -307,10 +305,8 @@ TEST_F(StylePropagationTest, AnObjectWithoutAPathFromTheEditorIsReportedAndNotSh
     KELBaseUnknown* object;
     const char* text;
   } cases[] = {
-      {"NoEditor", nullptr, curve->AsUnknown(), ""},
-      {"NoObject", editor, nullptr, ""},
-      {"NoPathBuilding", editor, plain.get(), "NULL handler"},
-      {"AnotherDocument", editor, elsewhere->AsUnknown(), ""},
+      {"NoEditor", nullptr, curve->AsUnknown(), ""},           {"NoObject", editor, nullptr, ""},
+      {"NoPathBuilding", editor, plain.get(), "NULL handler"}, {"AnotherDocument", editor, elsewhere->AsUnknown(), ""},
       {"CreationUndone", editor, undone->AsUnknown(), ""},
   };
   for (const Case& c : cases) {
@@ -332,8 +328,8 @@ TEST_F(StylePropagationTest, TheHostToolbarsFlaggedValidValuesGoIntoNewObjects) 
   host->SetLineType(3, 32, -1);
   host->SetDefaultCreationLineType(3, 1, 1);  // a default, but the toolbar is neutral
   KELDrwElement* curve = Make(KELDrwElementKind::Curve, "c");
-  EXPECT_EQ(KELDrwGraphPropTbToolbox::ApplyToolbarValues(KELIVisProperties_var(curve->AsUnknown()), KELVisGeomLine,
-                                                         11, false),
+  EXPECT_EQ(KELDrwGraphPropTbToolbox::ApplyToolbarValues(KELIVisProperties_var(curve->AsUnknown()), KELVisGeomLine, 11,
+                                                         false),
             S_OK);
   EXPECT_EQ(curve->Graphic().color[0], 255u);
   EXPECT_EQ(curve->Graphic().color[1], 0u);

@@ -24,9 +24,9 @@ TEST_F(TextFrameTest, WithNothingSelectedEveryFrameIsOfferedAndNoFrameIsSelected
   EXPECT_EQ(h->GetResourceFile(0), "KELDrwComboHeader");
   const std::vector<std::string> texts = LineTexts(Combo(h));
   const std::vector<std::string> variable = {
-      "No Frame",      "Rectangle",     "Square",       "Circle",       "Scored Circle",  "Diamond",
-      "Triangle",      "Right Flag",    "Left Flag",    "Both Flags",   "Right Oblong",   "Left Oblong",
-      "Oblong",        "Ellipse",       "Sticking",     "Set",          "Fixed Support",  "Nota",
+      "No Frame",       "Rectangle",     "Square",           "Circle",       "Scored Circle", "Diamond",
+      "Triangle",       "Right Flag",    "Left Flag",        "Both Flags",   "Right Oblong",  "Left Oblong",
+      "Oblong",         "Ellipse",       "Sticking",         "Set",          "Fixed Support", "Nota",
       "Symmetric Part", "Symmetric Set", "Scored Rectangle", "Parallelogram"};
   ASSERT_GT(texts.size(), variable.size());
   EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 22), variable);
@@ -85,7 +85,11 @@ TEST_F(TextFrameTest, TheOfferedFramesFollowTextsComingAndGoingAndChangesOfWhatT
     std::vector<std::string> offered;  // empty: every frame
   };
   const Step steps[] = {
-      {"a and b come", [&] { Select({a, b}); }, ofB},
+      {"a and b come",
+       [&] {
+         Select({a, b});
+       },
+       ofB},
       {"b goes", [&] { Deselect({b}); }, ofA},
       {"a goes", [&] { Deselect({a}); }, {}},
       {"a comes back", [&] { Select({a}); }, ofA},
@@ -100,10 +104,8 @@ TEST_F(TextFrameTest, TheOfferedFramesFollowTextsComingAndGoingAndChangesOfWhatT
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.act();
-    if (step.offered.empty())
-      EXPECT_EQ(Names(h).size(), every);
-    else
-      EXPECT_EQ(Names(h), step.offered);
+    if (step.offered.empty()) EXPECT_EQ(Names(h).size(), every);
+    else EXPECT_EQ(Names(h), step.offered);
     EXPECT_EQ(LineTexts(Combo(h)).size(), Names(h).size());
   }
 }

@@ -16,8 +16,8 @@ KELIDrwTextProperties_var TextPropertiesOf(KELIDrwPropTBManager* automation) {
 
 // Every getter of the interface with its default, as a command sees it when nothing answers.
 struct Answers {
-  HRESULT fontName, fontSize, fontColor, bold, italic, underline, overline, strike, super, sub, justification,
-      anchor, frameType, frameName, frameColor, frameThickness, frameLineType, symbol;
+  HRESULT fontName, fontSize, fontColor, bold, italic, underline, overline, strike, super, sub, justification, anchor,
+      frameType, frameName, frameColor, frameThickness, frameLineType, symbol;
   KELUnicodeString name, frame, symbolName;
   double size = 0;
   unsigned int color[4] = {}, frameColorValue[4] = {}, thickness = 0, lineType = 0;
@@ -60,9 +60,9 @@ TEST_F(TextPropertiesExtTest, WithoutToolbarEveryGetterFailsWithItsDefault) {
   KELDrwPropTbManagerImpl::ReleaseManager();
   ASSERT_EQ(KELDrwPropTbManagerImpl::PeekManager(), nullptr);
   Answers a(text);
-  for (HRESULT r : {a.fontName, a.fontSize, a.fontColor, a.bold, a.italic, a.underline, a.overline, a.strike,
-                    a.super, a.sub, a.justification, a.anchor, a.frameType, a.frameName, a.frameColor,
-                    a.frameThickness, a.frameLineType, a.symbol})
+  for (HRESULT r :
+       {a.fontName, a.fontSize, a.fontColor, a.bold, a.italic, a.underline, a.overline, a.strike, a.super, a.sub,
+        a.justification, a.anchor, a.frameType, a.frameName, a.frameColor, a.frameThickness, a.frameLineType, a.symbol})
     EXPECT_EQ(r, E_FAIL);
   EXPECT_EQ(a.name, KELUnicodeString(""));
   EXPECT_EQ(a.size, 3.5);

@@ -29,8 +29,7 @@ TEST_F(ToleranceTest, TheSelectionsToleranceIsShownAsTheDimensionsHoldIt) {
   const Case cases[] = {
       {"symmetric", {{"TOL_NUM2", 0.1, -0.1}}, "TOL_NUM2", "+-0.1", KELSensEnabled, KELSensEnabled},
       {"pair", {{"TOL_NUM2", 0.2, -0.1}}, "TOL_NUM2", "+0.2/-0.1", KELSensEnabled, KELSensEnabled},
-      {"below the drafting tolerance", {{"TOL_NUM2", 0.2, 1e-8}}, "TOL_NUM2", "+0.2/0", KELSensEnabled,
-       KELSensEnabled},
+      {"below the drafting tolerance", {{"TOL_NUM2", 0.2, 1e-8}}, "TOL_NUM2", "+0.2/0", KELSensEnabled, KELSensEnabled},
       {"same description, other deviations",
        {{"TOL_NUM2", 0.2, -0.1}, {"TOL_NUM2", 0.1, -0.1}},
        "TOL_NUM2",
@@ -123,9 +122,9 @@ TEST_F(ToleranceTest, TypedFitsReachTheDimensionsWithTheDeviationsOfTheIso286Tab
     double upper, lower;  // micrometres, from the tables
   };
   const Case cases[] = {
-      {"H7", 40, "TOL_ALP1", "H7", "", 25, 0},        {"f7", 40, "TOL_ALP1", "f7", "", -25, -50},
-      {"p6", 10, "TOL_ALP1", "p6", "", 24, 15},       {"P7", 25, "TOL_ALP1", "P7", "", -14, -35},
-      {"js7", 8, "TOL_ALP1", "js7", "", 7.5, -7.5},   {"H7/g6", 40, "TOL_ALP2", "H7", "g6", 25, 0},
+      {"H7", 40, "TOL_ALP1", "H7", "", 25, 0},      {"f7", 40, "TOL_ALP1", "f7", "", -25, -50},
+      {"p6", 10, "TOL_ALP1", "p6", "", 24, 15},     {"P7", 25, "TOL_ALP1", "P7", "", -14, -35},
+      {"js7", 8, "TOL_ALP1", "js7", "", 7.5, -7.5}, {"H7/g6", 40, "TOL_ALP2", "H7", "g6", 25, 0},
       {"G6()", 60, "TOL_MULT", "G6", "", 29, 10},
   };
   for (const Case& c : cases) {
@@ -182,8 +181,7 @@ TEST_F(ToleranceTest, DeviationsBeyondTheModelsRangeAreWrittenAtItsLimitsAndTheU
 }
 
 TEST_F(ToleranceTest, TheFiveLastTypedValuesOfAFamilyComeBackAfterARestart) {
-  for (const char* typed : {"+-0.01", "+-0.02", "+-0.03", "+-0.04", "+-0.05", "+-0.06", "+-0.07"})
-    Type(Field(), typed);
+  for (const char* typed : {"+-0.01", "+-0.02", "+-0.03", "+-0.04", "+-0.05", "+-0.06", "+-0.07"}) Type(Field(), typed);
   // "+-0.05" is a standard value: not remembered again. "+-0.01" fell out.
   const std::vector<std::string> kept = {"+-0.07", "+-0.06", "+-0.04", "+-0.03", "+-0.02"};
   auto texts = [](const KELListValKELUnicodeString& l) {

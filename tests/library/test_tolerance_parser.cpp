@@ -68,10 +68,10 @@ TEST(ToleranceParser, UnreadableTextsLeaveTheCodeNoneAndTheNumbersAsTheyWere) {
 
 TEST(ToleranceParser, EachCodeBelongsToItsFamily) {
   using P = KELDrwToleranceParser;
-  const std::pair<int, int> cases[] = {{-1, P::AllFamilies}, {0, P::NumericalFamily}, {2, P::NumericalFamily},
-                                       {10, P::AlphanumericalFamily}, {11, P::AlphanumericalFamily},
-                                       {12, P::BiAlphanumericalFamily}, {20, P::MultipleFamily},
-                                       {21, P::MultipleFamily}};
+  const std::pair<int, int> cases[] = {{-1, P::AllFamilies},          {0, P::NumericalFamily},
+                                       {2, P::NumericalFamily},       {10, P::AlphanumericalFamily},
+                                       {11, P::AlphanumericalFamily}, {12, P::BiAlphanumericalFamily},
+                                       {20, P::MultipleFamily},       {21, P::MultipleFamily}};
   for (auto [code, family] : cases) EXPECT_EQ(P::FamilyOfCode(code), family) << code;
 }
 

@@ -81,14 +81,26 @@ TEST_F(ManagerTest, SelectedTextsReachTheTextHeadersInEditionMode) {
 }
 
 TEST_F(ManagerTest, EachSlotReceivesTheObjectsOfItsTypeLists) {
-  const std::set<std::string> texts = {
-      "DrwFontName",     "DrwFontSize",    "DrwBold",         "DrwItalic",      "DrwUnderline",
-      "DrwOverline",     "KELDrwXLineHdr", "DrwStrikeThru",   "DrwTextFrame",   "DrwJustifLeft",
-      "DrwJustifCenter", "DrwJustifRight", "KELDrwJustificationHdr", "DrwTextAnchor", "DrwDimSymbol",
-      "DrwSuperScript",  "DrwSubScript",   "KELDrwXScriptHdr"};
+  const std::set<std::string> texts = {"DrwFontName",
+                                       "DrwFontSize",
+                                       "DrwBold",
+                                       "DrwItalic",
+                                       "DrwUnderline",
+                                       "DrwOverline",
+                                       "KELDrwXLineHdr",
+                                       "DrwStrikeThru",
+                                       "DrwTextFrame",
+                                       "DrwJustifLeft",
+                                       "DrwJustifCenter",
+                                       "DrwJustifRight",
+                                       "KELDrwJustificationHdr",
+                                       "DrwTextAnchor",
+                                       "DrwDimSymbol",
+                                       "DrwSuperScript",
+                                       "DrwSubScript",
+                                       "KELDrwXScriptHdr"};
   const std::set<std::string> placement = {"DrwXPosition", "DrwYPosition", "TPSZPosition", "DrwOrientation"};
-  const std::set<std::string> dimensions = {"DrwDimLine", "DrwDimTolType", "DrwTolerance", "DrwUnit",
-                                            "DrwTolDescrip"};
+  const std::set<std::string> dimensions = {"DrwDimLine", "DrwDimTolType", "DrwTolerance", "DrwUnit", "DrwTolDescrip"};
   const std::set<std::string> numerical = {"DrwPrecision", "DrwNumDisp"};
   auto join = [](std::initializer_list<std::set<std::string>> sets) {
     std::set<std::string> out;
@@ -96,7 +108,10 @@ TEST_F(ManagerTest, EachSlotReceivesTheObjectsOfItsTypeLists) {
     return out;
   };
   const std::set<std::string> everyId =
-      join({texts, placement, dimensions, numerical,
+      join({texts,
+            placement,
+            dimensions,
+            numerical,
             {"DrwColor", "DrwThickness", "DrwLineType", "KELDrwPointTypeHdr", "DrwPattern", "DrwNotInAnySlot"}});
   KELTestStyleHeader* style = AddStyle();
   std::vector<KELTestHeader*> headers;
@@ -145,7 +160,7 @@ TEST_F(ManagerTest, AnObjectOfSeveralListsOfOneSlotIsGivenOnce) {
   KELDrwElement* text = Text("t");
   KELDrwElement* textDimension = Make(KELDrwElementKind::Dimension, "td");
   textDimension->Offer(KELDrwOffersText);
-  KELDrwElement* shape = Make(KELDrwElementKind::Shape, "shape");  // shape and pattern
+  KELDrwElement* shape = Make(KELDrwElementKind::Shape, "shape");        // shape and pattern
   KELDrwElement* dimensionShape = Make(KELDrwElementKind::Shape, "ds");  // dimension and line geometry
   dimensionShape->Offer(KELDrwOffersDimension);
   KELDrwElement* picturedText = Text("pt");  // annotation and picture
@@ -167,8 +182,8 @@ TEST_F(ManagerTest, MoreObjectsThanTheLimitTurnEveryHeaderNeutralWithoutReading)
     bool withSheet;  // the drawing selected as well
     bool neutral;
   };
-  const Case cases[] = {{2, false, false, true}, {3, false, false, false}, {3, false, true, false},
-                        {2, true, false, true}};
+  const Case cases[] = {
+      {2, false, false, true}, {3, false, false, false}, {3, false, true, false}, {2, true, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.limit << " " << c.oneByOne << " " << c.withSheet);
     KELTestStyleHeader* style = AddStyle();
@@ -185,12 +200,9 @@ TEST_F(ManagerTest, MoreObjectsThanTheLimitTurnEveryHeaderNeutralWithoutReading)
       Select({b});
     }
     for (KELTestHeader* h : all) h->updates = h->boldCount = 0;
-    if (c.oneByOne)
-      Select({d});
-    else if (c.withSheet)
-      Select({a, b, d, document->GetDrawing()});
-    else
-      Select({a, b, d});
+    if (c.oneByOne) Select({d});
+    else if (c.withSheet) Select({a, b, d, document->GetDrawing()});
+    else Select({a, b, d});
     ASSERT_EQ(style->GetWorkListSize(), 3);
     for (KELTestHeader* h : all) {
       SCOPED_TRACE(h->GetID().str());
@@ -271,15 +283,15 @@ TEST_F(ManagerTest, HeadersAreRefreshedAndResetFromTheLastRegisteredToTheFirst) 
   layout->PropertiesModified();
   // The style header first and apart, then every identifier from the last registered, then the
   // style header with the whole work list.
-  EXPECT_EQ(journal, (std::vector<std::string>{"DrwStyle reset", "DrwStyle mode0", "DrwStyle update",
-                                               "DrwUnderline mode0", "DrwUnderline update", "DrwItalic mode0",
-                                               "DrwItalic update", "DrwBold mode0", "DrwBold update",
-                                               "DrwStyle mode0", "DrwStyle update", "DrwStyle update"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"DrwStyle reset", "DrwStyle mode0", "DrwStyle update", "DrwUnderline mode0",
+                                      "DrwUnderline update", "DrwItalic mode0", "DrwItalic update", "DrwBold mode0",
+                                      "DrwBold update", "DrwStyle mode0", "DrwStyle update", "DrwStyle update"}));
 
   journal.clear();
   editor->SetUIActiveObject(document->GetDrawing()->AsUnknown());
-  EXPECT_EQ(only("reset"), (std::vector<std::string>{"DrwUnderline reset", "DrwItalic reset", "DrwBold reset",
-                                                     "DrwStyle reset"}));
+  EXPECT_EQ(only("reset"),
+            (std::vector<std::string>{"DrwUnderline reset", "DrwItalic reset", "DrwBold reset", "DrwStyle reset"}));
   for (KELTestHeader* h : headers) h->journal = nullptr;
 }
 
@@ -582,10 +594,8 @@ TEST_F(ManagerTest, SelectedPathsStandForTheirObjects) {
       SCOPED_TRACE(testing::Message() << c.what << (atStart ? " (at start)" : " (incremental)"));
       KELTestHeader* bold = Add("DrwBold");
       KELTestHeader* color = c.graphicHeader ? Keep(new KELTestHeader("DrwColor"), false) : nullptr;
-      if (c.drawingIsDrawing)
-        document->GetDrawing()->Offer(KELDrwOffersDrawing);
-      else
-        KELDrwFaults(document->GetDrawing()).Withdraw(KELDrwOffersDrawing);
+      if (c.drawingIsDrawing) document->GetDrawing()->Offer(KELDrwOffersDrawing);
+      else KELDrwFaults(document->GetDrawing()).Withdraw(KELDrwOffersDrawing);
       KELDrwElement* curve = Make(KELDrwElementKind::Curve, "curve");
       KELDrwElement* leaf = curve;
       if (c.bareLeaf) {
@@ -595,8 +605,7 @@ TEST_F(ManagerTest, SelectedPathsStandForTheirObjects) {
       if (atStart) Select({leaf});
       toolbar->Show();
       if (!atStart) Select({leaf});
-      EXPECT_EQ(Objects(Manager()->GetWorkList()),
-                c.expectCurve ? Ids({curve}) : std::vector<KELBaseUnknown*>{});
+      EXPECT_EQ(Objects(Manager()->GetWorkList()), c.expectCurve ? Ids({curve}) : std::vector<KELBaseUnknown*>{});
       editor->GetCSO()->Empty();
       toolbar->Hide();
       Drop({bold});
@@ -724,7 +733,8 @@ TEST_F(ManagerTest, LongRemovalsTakeWhatLeftOutOfEveryListAndKeepTheRest) {
   // Taken back in one change: each once, after those that stayed, in its segment.
   cso->AddElements(paths(removed));
   EXPECT_EQ(Objects(bold->GetWorkList()), join(ids(texts, 0), ids(texts, 1)));
-  EXPECT_EQ(Objects(thickness->GetWorkList()), join(join(ids(dims, 0), ids(dims, 1)), join(ids(curves, 0), ids(curves, 1))));
+  EXPECT_EQ(Objects(thickness->GetWorkList()),
+            join(join(ids(dims, 0), ids(dims, 1)), join(ids(curves, 0), ids(curves, 1))));
   EXPECT_EQ(Objects(dimLine->GetWorkList()), join(ids(dims, 0), ids(dims, 1)));
   cso->Empty();
   EXPECT_EQ(texts[1]->GetRefCount(), textBase);
@@ -786,13 +796,22 @@ TEST_F(ManagerTest, StandardRefreshKindsResetTheHeadersPropagateTheStyleAndShowT
     std::vector<std::string> styleCalls;
   };
   const Case cases[] = {
-      {"kind 1", 1, 0, "Text",
+      {"kind 1",
+       1,
+       0,
+       "Text",
        {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "mode0", "update", "update"}},
-      {"kind 1, no style type shown", 1, 0, "",
+      {"kind 1, no style type shown",
+       1,
+       0,
+       "",
        {"reset", "mode0", "update", "reset", "selected", "show", "selected", "propagate Std1/", "mode0", "update",
         "update"}},
       {"kind 2", 2, 0, "Text", {"reset", "mode0", "update", "reset", "mode0", "update", "update"}},
-      {"kind 2 in workshop context 2", 2, 2, "Text",
+      {"kind 2 in workshop context 2",
+       2,
+       2,
+       "Text",
        {"reset", "mode0", "update", "reset", "selected", "propagate Std1/Text", "mode0", "update", "update"}},
   };
   for (const Case& c : cases) {
@@ -1040,7 +1059,7 @@ TEST_F(AutomationTest, WithoutToolbarsMostOperationsFail) {
   EXPECT_EQ(a->UsesStyleForCreation(), 1);
   EXPECT_EQ(a->IsUserDefaultMode(), 0);
   EXPECT_EQ(a->IsCreationWithoutStyle(), 1);  // the host's graphic toolbar and the drafting option decide
-  EXPECT_EQ(Manager(), nullptr);  // none was made on the way
+  EXPECT_EQ(Manager(), nullptr);              // none was made on the way
 
   KELDiagnostics::Clear();
   EXPECT_EQ(a->GetTextProperties(nullptr), E_UNEXPECTED);
@@ -1188,10 +1207,8 @@ TEST_F(ManagerTest, ChangedSelectionsGiveTheListsAFreshSortWouldGive) {
     // Every third path from the second on, then the first again at the end.
     std::vector<KELBaseUnknown*> left;
     for (int i = 0, n = 0; i < 60; ++i)
-      if (i % 3 == 1 && n < removed)
-        gone.Append(all[i + 1]), ++n;
-      else
-        left.push_back(Id(texts[static_cast<std::size_t>(i)]));
+      if (i % 3 == 1 && n < removed) gone.Append(all[i + 1]), ++n;
+      else left.push_back(Id(texts[static_cast<std::size_t>(i)]));
     editor->GetCSO()->RemoveElements(gone);
     EXPECT_EQ(Objects(Manager()->GetWorkList()), left);
     EXPECT_EQ(Objects(bold->GetWorkList()), left);
@@ -1295,12 +1312,9 @@ TEST_F(ManagerTest, ObjectsOfSeveralTypeListsComingInAnyOrderKeepTheSlotsOrder) 
     std::vector<KELDrwElement*> expected;
   };
   const Step steps[] = {
-      {[&] { Select({c1, t, d1}); }, {d1, c1}},
-      {[&] { Select({c2}); }, {d1, c1, c2}},
-      {[&] { Select({d2}); }, {d1, d2, c1, c2}},
-      {[&] { Select({c3, d3}); }, {d1, d2, d3, c1, c2, c3}},
-      {[&] { Deselect({d2, c1}); }, {d1, d3, c2, c3}},
-      {[&] { Select({d2}); }, {d1, d3, d2, c2, c3}},
+      {[&] { Select({c1, t, d1}); }, {d1, c1}},        {[&] { Select({c2}); }, {d1, c1, c2}},
+      {[&] { Select({d2}); }, {d1, d2, c1, c2}},       {[&] { Select({c3, d3}); }, {d1, d2, d3, c1, c2, c3}},
+      {[&] { Deselect({d2, c1}); }, {d1, d3, c2, c3}}, {[&] { Select({d2}); }, {d1, d3, d2, c2, c3}},
   };
   int n = 0;
   for (const Step& step : steps) {

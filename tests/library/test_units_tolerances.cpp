@@ -21,11 +21,10 @@ TEST(Units, EveryDraftingUnitConvertsWithItsExactFactor) {
     double mks;
   };
   const Case cases[] = {
-      {0, 25.4, 0.0254},       {1, 1.0, 0.0254},       {2, 1.5, 1.5},          {3, 2.0, 0.02},
-      {4, 0.5, 500.0},         {5, 1.0, 0.3048},       {6, 2.0, 0.6096},       {7, 1.0, 0.3048},
-      {8, 10.0, 3.048},        {9, 1000.0, 0.001},     {10, 180.0, pi},        {11, 1.25, 1.25},
-      {12, 200.0, pi},         {12, 100.0, pi / 2},    {101, 90.0, pi / 2},    {102, 45.0, pi / 4},
-      {255, 7.0, 7.0},
+      {0, 25.4, 0.0254},   {1, 1.0, 0.0254}, {2, 1.5, 1.5},    {3, 2.0, 0.02},      {4, 0.5, 500.0},
+      {5, 1.0, 0.3048},    {6, 2.0, 0.6096}, {7, 1.0, 0.3048}, {8, 10.0, 3.048},    {9, 1000.0, 0.001},
+      {10, 180.0, pi},     {11, 1.25, 1.25}, {12, 200.0, pi},  {12, 100.0, pi / 2}, {101, 90.0, pi / 2},
+      {102, 45.0, pi / 4}, {255, 7.0, 7.0},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(KELDfuFrameToolbox::ConvertUnitToMKS(c.unit, c.value), c.mks) << "unit " << c.unit;
@@ -53,7 +52,7 @@ TEST(Units, TheDisplayUnitsFollowTheMagnitudesAndChangesAreAnnounced) {
     const char* name;
     int code;
   };
-  const Case lengths[] = {{"INCH", 1}, {"METER", 2}, {"CM", 3}, {"KM", 4}, {"FOOT", 5},
+  const Case lengths[] = {{"INCH", 1},    {"METER", 2},   {"CM", 3},      {"KM", 4}, {"FOOT", 5},
                           {"F_I_F64", 6}, {"F_I_F16", 7}, {"F_I_DEC", 8}, {"MM", 0}};
   for (const Case& c : lengths) {
     EXPECT_EQ(length->SetCurrentUnit(c.name), S_OK);
@@ -91,12 +90,12 @@ TEST(Fits, ConvertToleranceGivesThePublishedLimitDeviations) {
     double upper, lower;
   };
   const Case cases[] = {
-      {25, "H7  ", 21, 0},      {25, "f7  ", -20, -41},   {25, "g6  ", -7, -20},   {25, "p6  ", 35, 22},
-      {50, "H8  ", 39, 0},      {100, "h7  ", 0, -35},    {10, "H7  ", 15, 0},     {10.001, "H7  ", 18, 0},
-      {2, "F8  ", 20, 6},       {40, "G7  ", 34, 9},      {8, "js7 ", 7.5, -7.5},  {30, "JS9 ", 26, -26},
-      {20, "P7  ", -14, -35},   {15, "P6  ", -15, -26},   {25, "P8  ", -22, -55},  {2, "P5  ", -6, -10},
-      {25, "P5  ", -19, -28},   {500, "h11 ", 0, -400},   {0.5, "H11 ", 60, 0},    {200, "f9  ", -50, -165},
-      {60, "p5  ", 45, 32},     {300, "g10 ", -17, -227},
+      {25, "H7  ", 21, 0},    {25, "f7  ", -20, -41},   {25, "g6  ", -7, -20},  {25, "p6  ", 35, 22},
+      {50, "H8  ", 39, 0},    {100, "h7  ", 0, -35},    {10, "H7  ", 15, 0},    {10.001, "H7  ", 18, 0},
+      {2, "F8  ", 20, 6},     {40, "G7  ", 34, 9},      {8, "js7 ", 7.5, -7.5}, {30, "JS9 ", 26, -26},
+      {20, "P7  ", -14, -35}, {15, "P6  ", -15, -26},   {25, "P8  ", -22, -55}, {2, "P5  ", -6, -10},
+      {25, "P5  ", -19, -28}, {500, "h11 ", 0, -400},   {0.5, "H11 ", 60, 0},   {200, "f9  ", -50, -165},
+      {60, "p5  ", 45, 32},   {300, "g10 ", -17, -227},
   };
   for (const Case& c : cases) {
     double upper = 1, lower = 1;
@@ -111,7 +110,7 @@ TEST(Fits, AnUnknownFitOrSizeFailsAndLeavesZero) {
     double size;
     const char* fit;
   };
-  const Case cases[] = {{25, "K7  "}, {25, "H4  "}, {25, "H12 "}, {25, "Js7 "}, {25, "H   "},
+  const Case cases[] = {{25, "K7  "}, {25, "H4  "}, {25, "H12 "}, {25, "Js7 "},    {25, "H   "},
                         {25, "7   "}, {0, "H7  "},  {-3, "H7  "}, {500.5, "H7  "}, {25, "H 7 "}};
   for (const Case& c : cases) {
     double upper = 1, lower = 1;

@@ -66,10 +66,8 @@ TEST_F(ValuesHolderTest, ModesComeFromTheRepositoryOfTheWorkshopContext) {
   };
   const Case cases[] = {
       {"drafting context", 0, "DraftingOptions", "KELDrwTbBoldSetting", 0, P::Bold, 0, false},
-      {"2D layout context reads its own", 1, "KEL2DLToolsOptions", "KELDrwTbFontSizeSetting", 1, P::FontSize, 1,
-       false},
-      {"2D layout context ignores drafting", 1, "DraftingOptions", "KELDrwTbFontSizeSetting", 1, P::FontSize, 2,
-       false},
+      {"2D layout context reads its own", 1, "KEL2DLToolsOptions", "KELDrwTbFontSizeSetting", 1, P::FontSize, 1, false},
+      {"2D layout context ignores drafting", 1, "DraftingOptions", "KELDrwTbFontSizeSetting", 1, P::FontSize, 2, false},
       {"context 3 reads drafting", 3, "DraftingOptions", "KELDrwTbItalicSetting", 3, P::Italic, 3, false},
       {"per type colour in context 3", 3, "DraftingOptions", "KELDrwTbColorSetting", 1, P::Color, 2, true},
       {"per type thickness in context 2", 2, "KELTPSEditor", "KELDrwTbThicknessSetting", 1, P::Thickness, 2, true},
@@ -226,8 +224,8 @@ TEST_F(ValuesHolderTest, ToleranceTextFollowsTheSignRule) {
     const char* text;
   };
   const Case cases[] = {
-      {-0.1, 0.1, "+-0.1"},        {-0.05, 0.1, "+0.1/-0.05"}, {0.1, 0.1, "+0.1/+0.1"},
-      {0.2, -0.2, "-0.2/+0.2"},    {0, 0, "+-0"},              {-0.02, -0.01, "-0.01/-0.02"},
+      {-0.1, 0.1, "+-0.1"}, {-0.05, 0.1, "+0.1/-0.05"},    {0.1, 0.1, "+0.1/+0.1"}, {0.2, -0.2, "-0.2/+0.2"},
+      {0, 0, "+-0"},        {-0.02, -0.01, "-0.01/-0.02"},
   };
   Holder h = Make(0);
   for (const Case& c : cases) {
@@ -294,7 +292,7 @@ TEST_F(ValuesHolderTest, ReadModesDropsOnlyTheValuesOfChangedModes) {
   EXPECT_TRUE(h->ReadModes());
   EXPECT_EQ(h->GetBoldMode(), 1);
   KELDiagnostics::Clear();
-  EXPECT_EQ(h->RememberItalic(1), S_OK);      // still seeded
+  EXPECT_EQ(h->RememberItalic(1), S_OK);        // still seeded
   EXPECT_EQ(h->RememberBold(1), E_UNEXPECTED);  // dropped with its mode
   h->ForgetValues();
   EXPECT_TRUE(h->GetCurrentObjectType().IsEmpty());
@@ -417,8 +415,7 @@ TEST_F(ToleranceTextUnitsTest, ValuesAreConvertedForDisplay) {
     const char* text;
   };
   const Case cases[] = {
-      {"by the description (centimetres)", "NUM.CM", "DistanceLengthDimension", "INCH", "DEGREE", -0.1, 0.1,
-       "+-0.01"},
+      {"by the description (centimetres)", "NUM.CM", "DistanceLengthDimension", "INCH", "DEGREE", -0.1, 0.1, "+-0.01"},
       {"length in the user's unit", "", "DiameterDimension", "INCH", "DEGREE", -0.254, 0.508, "+0.02/-0.01"},
       {"unknown description, length", "NO_SUCH", "RadiusDimension", "CM", "DEGREE", -1, 1, "+-0.1"},
       {"angle in the user's unit", "", "AngleDimension", "MM", "GRADE", -0.9, 0.9, "+-1"},

@@ -82,7 +82,7 @@ std::string Attribute(const std::string& tag, const std::string& name) {
   if (at == std::string::npos) return "\x01missing";
   std::size_t end = tag.find('"', at + key.size());
   std::string raw = tag.substr(at + key.size(), end - at - key.size()), out;
-  const std::pair<const char*, char> entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'},
+  const std::pair<const char*, char> entities[] = {{"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},
                                                    {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
   for (std::size_t i = 0; i < raw.size(); ++i) {
     bool replaced = false;
@@ -220,9 +220,10 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
   // A fresh profile, nothing fetched, no sandbox only where it cannot work (as root).
   const fs::path profile = out / ("profile-" + name);
   fs::remove_all(profile);
-  std::string flags = " --headless --disable-gpu --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --hide-scrollbars --user-data-dir=" +
-                      Quoted(profile.string());
+  std::string flags =
+      " --headless --disable-gpu --no-first-run --disable-background-networking"
+      " --disable-component-update --disable-sync --hide-scrollbars --user-data-dir=" +
+      Quoted(profile.string());
   if (geteuid() == 0) flags += " --no-sandbox";
   const std::string url = Quoted("file://" + page.string());
   std::string dom, ignored;
@@ -231,8 +232,8 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
   const fs::path shot = out / (name + ".png");
   fs::remove(shot);
   RunCommand(Quoted(chromium) + flags + " --window-size=1200,2400 --screenshot=" + Quoted(shot.string()) + " " + url +
-          " >/dev/null 2>&1",
-      ignored);
+                 " >/dev/null 2>&1",
+             ignored);
   EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << "the screenshot " << shot;
 
   // Each JSON line of an action against the section the browser built for it; a line listed

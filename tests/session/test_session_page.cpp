@@ -66,8 +66,11 @@ class SessionPageTest : public ::testing::Test {
 };
 
 const std::vector<std::string> kMixed = {
-    "make text A font=SSS1 bold", "make text B font=SSS1", "make text C font=SSS2",
-    "show DrwFontName DrwBold DrwTextAnchor", "select A B C",
+    "make text A font=SSS1 bold",
+    "make text B font=SSS1",
+    "make text C font=SSS2",
+    "show DrwFontName DrwBold DrwTextAnchor",
+    "select A B C",
 };
 
 }  // namespace
@@ -81,7 +84,8 @@ TEST_F(SessionPageTest, FullOutputsTellWhatANeutralControlsObjectsHold) {
       << text;
   EXPECT_NE(text.find("    holds: on \u00d71, off \u00d72\n"), std::string::npos) << text;
   const std::string json = Play(kMixed, Options(true, true));
-  EXPECT_NE(json.find("\"sensitivity\":\"neutral\",\"status\":\"0x40202\",\"statusName\":\"mixed\",\"detail\":\"6 lines, edition, 3 objects\","
+  EXPECT_NE(json.find("\"sensitivity\":\"neutral\",\"status\":\"0x40202\",\"statusName\":\"mixed\",\"detail\":\"6 "
+                      "lines, edition, 3 objects\","
                       "\"values\":[{\"value\":\"SSS1\",\"count\":2},{\"value\":\"SSS2\",\"count\":1}],\"others\":0}"),
             std::string::npos)
       << json;
@@ -102,8 +106,10 @@ TEST_F(SessionPageTest, ThePageDrawsEachActionsToolbarAsTheUserSeesIt) {
   EXPECT_NE(page.find("<li data-line=\"1\"><span class=\"line\">1</span><code>make text A font=SSS1 bold</code></li>"
                       "<li data-line=\"2\">"),
             std::string::npos);
-  EXPECT_NE(page.find("<code class=\"text\">nonsense</code> <span class=\"message\">unknown action &#39;nonsense&#39;</span>"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find(
+          "<code class=\"text\">nonsense</code> <span class=\"message\">unknown action &#39;nonsense&#39;</span>"),
+      std::string::npos);
   // Neutral: enabled look, no value, its title, help and what the objects hold on hover; the
   // combo drawn with the neutral look.
   EXPECT_NE(page.find("data-id=\"DrwFontName\" data-key=\"DrwFontName\" data-title=\"Font Name\" data-value=\"\" "
@@ -264,8 +270,7 @@ const HoldsCase kHoldsCases[] = {
      "DrwTolerance",
      "H7(+0.021/0) \u00d71, H8(+0.033/0) \u00d71"},
     {"a tolerance value beside a dimension without one",
-     {"make dimension A", "make dimension B tolerance=TOL_NUM2:+-0.1", "show DrwTolDescrip DrwTolerance",
-      "select A B"},
+     {"make dimension A", "make dimension B tolerance=TOL_NUM2:+-0.1", "show DrwTolDescrip DrwTolerance", "select A B"},
      "DrwTolerance",
      "(no tolerance) \u00d71, +-0.1 \u00d71"},
     {"numerical displays without their padding",

@@ -72,7 +72,9 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {texts, "pick DrwFontSize #99", "line 99: no line '#99' in 'DrwFontSize'\n"},
       {texts, "pick DrwFontSize 123.25", "line 99: no line '123.25' in 'DrwFontSize'\n"},
       {texts, "type DrwBold 3", "line 99: 'DrwBold' takes no typing\n"},
-      {{"make text A", "show DrwFontName", "select A"}, "type DrwFontName SSS2", "line 99: 'DrwFontName' is not editable\n"},
+      {{"make text A", "show DrwFontName", "select A"},
+       "type DrwFontName SSS2",
+       "line 99: 'DrwFontName' is not editable\n"},
       {{}, "select Nobody", "line 99: unknown object 'Nobody'\n"},
       {{}, "undo", "line 99: nothing to undo\n"},
       {texts, "menu DrwBold SetWidth", "line 99: 'DrwBold' has no setup menu\n"},
@@ -82,16 +84,21 @@ TEST_F(SessionRunnerTest, BadLinesSayWhatIsWrongAndChangeNothing) {
       {texts, "panel DrwFontSize 2 maybe", "line 99: unknown panel button 'maybe'\n"},
       {{}, "state extra", "line 99: state takes no argument\n"},
       // A pasted megabyte in a spinner with a unit: refused with a reason, quoted by its start.
-      {{"make text A", "show DrwXPosition", "select A"}, "type DrwXPosition " + std::string(1 << 20, '(') + "1",
+      {{"make text A", "show DrwXPosition", "select A"},
+       "type DrwXPosition " + std::string(1 << 20, '(') + "1",
        "line 99: 'DrwXPosition' refused '" + std::string(60, '(') + "...': a text of more than 256 characters\n"},
-      {{"make text A", "show DrwOrientation", "select A"}, "type DrwOrientation " + std::string(6000, '-') + "1",
+      {{"make text A", "show DrwOrientation", "select A"},
+       "type DrwOrientation " + std::string(6000, '-') + "1",
        "line 99: 'DrwOrientation' refused '" + std::string(60, '-') + "...': a text of more than 256 characters\n"},
-      {{"make text A", "show DrwOrientation", "select A"}, "type DrwOrientation " + std::string(40, '(') + "1",
+      {{"make text A", "show DrwOrientation", "select A"},
+       "type DrwOrientation " + std::string(40, '(') + "1",
        "line 99: 'DrwOrientation' refused '" + std::string(40, '(') + "1': more than 32 signs or parentheses nested\n"},
       // Over a chamfer only the leader icons of the enabled line box are disabled.
-      {{"make dimension D type=chamfer", "show DrwDimLine", "select D"}, "choose DrwDimLine DimensionLeader2parts",
+      {{"make dimension D type=chamfer", "show DrwDimLine", "select D"},
+       "choose DrwDimLine DimensionLeader2parts",
        "line 99: 'DrwDimLine': the icon 'DimensionLeader2parts' is disabled\n"},
-      {{"make text A", "answer A readonly", "show DrwTextAnchor", "select A"}, "choose DrwTextAnchor #0",
+      {{"make text A", "answer A readonly", "show DrwTextAnchor", "select A"},
+       "choose DrwTextAnchor #0",
        "line 99: 'DrwTextAnchor' is disabled\n"},
   };
   for (const Case& c : cases) {
@@ -117,7 +124,8 @@ TEST_F(SessionRunnerTest, InspectPrintsWhatTheObjectHas) {
       {"make composite T thickness=2 pointtype=5",
        "T: lines colour 0,0,0, thickness 2, linetype 1; points colour 0,0,0, pointtype 5"},
       {"make picture T x=5 y=6 angle=90", "T: x 5, y 6, angle 90"},
-      {"make dimension T type=distance value=40 tolerance=TOL_NUM2:+0.2/-0.1", "T: value 40, tolerance TOL_NUM2 upper 0.2"},
+      {"make dimension T type=distance value=40 tolerance=TOL_NUM2:+0.2/-0.1",
+       "T: value 40, tolerance TOL_NUM2 upper 0.2"},
       {"make shape T pattern=none", "T: pattern none"},
   };
   for (const Case& c : cases) {

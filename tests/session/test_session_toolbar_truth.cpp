@@ -87,14 +87,18 @@ TEST_F(SessionTruthTest, AStandardChangeRefreshesEveryHeaderAndShowsTheSelection
   };
   const Case cases[] = {
       {"", "standard ANSI\n", {"DrwFontSize 3.2 enabled 0", "DrwNumDisp NUM.INCH enabled 0"}},
-      {"", "select A\nstandard ANSI\n",
+      {"",
+       "select A\nstandard ANSI\n",
        {"DrwFontSize 9.0 enabled 0", "DrwBold on enabled 0", "DrwXPosition 5.000 mm enabled 0"}},
-      {"DrwStyle ", "select A\nstandard ANSI\n",
+      {"DrwStyle ",
+       "select A\nstandard ANSI\n",
        {"DrwFontSize 9.0 enabled 0", "DrwBold on enabled 0", "DrwXPosition 5.000 mm enabled 0"}},
-      {"DrwStyle ", "select B\nstandard ANSI\n",
+      {"DrwStyle ",
+       "select B\nstandard ANSI\n",
        {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr (DrwJustification) RightJustification enabled 0",
         "DrwDimSymbol (DrwTextSymbol) <DEGREE> enabled 0"}},
-      {"", "select B\nstandard ANSI\nstandard ISO\n",
+      {"",
+       "select B\nstandard ANSI\nstandard ISO\n",
        {"DrwTextFrame Rectangle enabled 0", "KELDrwJustificationHdr (DrwJustification) RightJustification enabled 0",
         "DrwDimSymbol (DrwTextSymbol) <DEGREE> enabled 0"}},
   };
@@ -179,10 +183,9 @@ TEST_F(SessionTruthTest, ValuesForNewObjectsSurviveAChangeOfTheShownHeaders) {
   const Case cases[] = {
       // Without the style combo the user's values; with it, its text style's (mode "follow the
       // style"), shown and given alike.
-      {"show DrwBold DrwFontSize\nclick DrwBold\ntype DrwFontSize 7\n", "DrwFontSize 7.0 enabled 0",
-       "size 7, bold 1"},
-      {"show DrwBold DrwFontSize\nclick DrwBold\ntype DrwFontSize 7\nshow DrwStyle\n",
-       "DrwFontSize 3.5 enabled 0", "size 3.5, bold 0"},
+      {"show DrwBold DrwFontSize\nclick DrwBold\ntype DrwFontSize 7\n", "DrwFontSize 7.0 enabled 0", "size 7, bold 1"},
+      {"show DrwBold DrwFontSize\nclick DrwBold\ntype DrwFontSize 7\nshow DrwStyle\n", "DrwFontSize 3.5 enabled 0",
+       "size 3.5, bold 0"},
       // A style picked stays picked when another header is shown.
       {"show DrwStyle DrwFontSize DrwBold\npick DrwStyle Text.Note\nshow DrwColor\n", "DrwFontSize 2.5 enabled 0",
        "size 2.5, bold 0"},

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QInputDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -470,8 +470,7 @@ void WhenShown(std::function<void(W*)> act) {
 // comes from the window).
 void RightClick(QWidget* widget) {
   QWidget* top = widget->window();
-  QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                    widget->mapTo(top, widget->rect().center()));
+  QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, widget->rect().center()));
 }
 
 // Picks a menu's item by the setup item it names, with the keyboard.

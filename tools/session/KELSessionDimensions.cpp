@@ -141,7 +141,7 @@ void KELSessionDimensionEdit::Apply(KELDrwElement* dimension) const {
     using Std = KELDrwInitFromStdServices;
     const bool angle = code == 4 || code == 21;
     d.main.displays[0].name = Std::GetStdNumDispDescr(Std::GetStdNumDispDescrList(angle ? Std::Angle : Std::Length),
-                                                     angle ? Std::Angle : Std::Length);
+                                                      angle ? Std::Angle : Std::Length);
   }
   if (_toleranceGiven) {
     const std::string& t = _tolerance;
@@ -184,7 +184,8 @@ std::string KELSessionInspect(KELDrwElement* e) {
     out += "none";
   } else {
     out += Trimmed(c.toleranceName.str()) + " upper " + Num(c.upper) + " lower " + Num(c.lower);
-    if (!c.firstFit.IsEmpty()) out += " fits " + c.firstFit.str() + (c.secondFit.IsEmpty() ? "" : "/" + c.secondFit.str());
+    if (!c.firstFit.IsEmpty())
+      out += " fits " + c.firstFit.str() + (c.secondFit.IsEmpty() ? "" : "/" + c.secondFit.str());
   }
   const KELDrwDimDisplayData& main = c.displays[0];
   out += ", precision " + Num(main.precision) + (main.precisionMode == 2 ? " fractional" : " decimal");

@@ -11,8 +11,8 @@ class KELDrwStandard;
 // The dimension attributes of one line, read before any is applied.
 struct KELSessionDimensionEdit {
   KELDrwDimensionData data;
-  int type = -1;         // -1: unchanged
-  double nominal = -1;   // below 0: unchanged
+  int type = -1;        // -1: unchanged
+  double nominal = -1;  // below 0: unchanged
   explicit KELSessionDimensionEdit(KELDrwElement* dimension);
   // Reads one attribute. Answers false with message when the name is a dimension attribute with
   // a bad value; known tells whether the name is one.

@@ -217,18 +217,18 @@ using Reader = bool (*)(KELListValKELBaseUnknown_var& objects, KELDialog* widget
 
 template <class T, HRESULT (KELIDrwTextProperties::*Get)(T&)>
 bool TextValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
-  return Distinct<T>(objects, KELIDrwTextProperties::ClassId(), &Read<KELIDrwTextProperties, T, Get>,
-                     [](const T& v) { return Show(v); }, out);
+  return Distinct<T>(
+      objects, KELIDrwTextProperties::ClassId(), &Read<KELIDrwTextProperties, T, Get>,
+      [](const T& v) { return Show(v); }, out);
 }
 bool JustificationValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
   return Distinct<int>(objects, KELIDrwTextProperties::ClassId(),
-                       &Read<KELIDrwTextProperties, int, &KELIDrwTextProperties::GetJustification>,
-                       ShowJustification, out);
+                       &Read<KELIDrwTextProperties, int, &KELIDrwTextProperties::GetJustification>, ShowJustification,
+                       out);
 }
 bool AnchorValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
   return Distinct<int>(objects, KELIDrwTextProperties::ClassId(),
-                       &Read<KELIDrwTextProperties, int, &KELIDrwTextProperties::GetAnchorPoint>, ShowNumber,
-                       out);
+                       &Read<KELIDrwTextProperties, int, &KELIDrwTextProperties::GetAnchorPoint>, ShowNumber, out);
 }
 template <class H>
 bool FlagPairValues(KELListValKELBaseUnknown_var& objects, KELDialog* widget, KELSessionDistinct& out) {

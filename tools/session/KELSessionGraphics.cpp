@@ -87,6 +87,6 @@ std::string KELSessionCreationGraphics(KELIDrwTextProperties& props, bool json) 
   if (json)
     return "{\"creation\":{\"colour\":\"" + Rgb(rgb) + "\",\"thickness\":" + std::to_string(thickness) +
            ",\"linetype\":" + std::to_string(lineType) + "}}\n";
-  return "creation values: colour " + Rgb(rgb) + g1 + ", thickness " + std::to_string(thickness) + g2 +
-         ", line type " + std::to_string(lineType) + g3 + "\n";
+  return "creation values: colour " + Rgb(rgb) + g1 + ", thickness " + std::to_string(thickness) + g2 + ", line type " +
+         std::to_string(lineType) + g3 + "\n";
 }

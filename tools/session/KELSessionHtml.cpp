@@ -243,11 +243,10 @@ std::string KELSessionHtmlWriter::Icon(const std::string& name) {
     std::string svg;
     if (KELRscCatalog::GetIcon(KELString(name), svg)) {
       _icons.insert(name);
-      const KELUnicodeString data =
-          KELCodePage::ConvertToBase64(reinterpret_cast<const unsigned char*>(svg.data()),
-                                       static_cast<unsigned int>(svg.size()));
-      _iconStyle += "." + IconClass(name) + "{background-image:url(\"data:image/svg+xml;base64," + data.str() +
-                    "\")}\n";
+      const KELUnicodeString data = KELCodePage::ConvertToBase64(reinterpret_cast<const unsigned char*>(svg.data()),
+                                                                 static_cast<unsigned int>(svg.size()));
+      _iconStyle +=
+          "." + IconClass(name) + "{background-image:url(\"data:image/svg+xml;base64," + data.str() + "\")}\n";
     } else {
       _missing.insert(name);
     }

@@ -21,9 +21,9 @@ class KELSessionHtmlWriter {
   struct Action {
     int number = 0;
     std::string text;
-    std::vector<std::string> undo, redo;    // names, oldest first
-    std::vector<std::string> errors;        // drafting errors shown during the action
-    std::vector<std::string> reports;       // assertion reports made during the action
+    std::vector<std::string> undo, redo;  // names, oldest first
+    std::vector<std::string> errors;      // drafting errors shown during the action
+    std::vector<std::string> reports;     // assertion reports made during the action
   };
 
   // Draws one action with the rows the text and JSON outputs print.
@@ -40,8 +40,8 @@ class KELSessionHtmlWriter {
 
  private:
   struct Draw {
-    bool neutral = false;          // the control shows no value
-    bool dropped = false;          // a combo's list is drawn dropped
+    bool neutral = false;  // the control shows no value
+    bool dropped = false;  // a combo's list is drawn dropped
   };
   // The control drawn with its number in the legend.
   std::string Control(const KELSessionRow& row, bool dropped, int number);
@@ -59,7 +59,7 @@ class KELSessionHtmlWriter {
   std::set<std::string> _icons;    // inlined in the page's style, once each
   std::set<std::string> _missing;  // drawn as placeholders
   std::string _iconStyle;
-  int _droppedLines = 0;  // lines of the list dropped in the action being drawn
+  int _droppedLines = 0;    // lines of the list dropped in the action being drawn
   std::string _hoverTitle;  // the title of the control being drawn, for its buttons' hover
   // What the last drawn action showed (toolbar, dialogs, history), and the lines since that
   // showed the same, not drawn again.

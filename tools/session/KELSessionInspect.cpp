@@ -20,13 +20,15 @@ std::string Text(KELDrwElement& e) {
   return "font " + t.fontName.str() + ", size " + Num(t.fontSize) + flag("bold", t.bold) + flag("italic", t.italic) +
          flag("underline", t.underline) + flag("overline", t.overline) + flag("strike", t.strikeThru) +
          flag("super", t.superscript) + flag("sub", t.subscript) + ", justify " +
-         (t.justification >= 1 && t.justification <= 3 ? justify[t.justification - 1] : std::to_string(t.justification).c_str()) +
+         (t.justification >= 1 && t.justification <= 3 ? justify[t.justification - 1]
+                                                       : std::to_string(t.justification).c_str()) +
          ", anchor " + std::to_string(t.anchorPoint) + ", frame " + t.frameName.str() + ", symbol " + t.symbol.str() +
          ", colour " + Rgb(t.color) + ", x " + Num(p.x) + ", y " + Num(p.y) + ", angle " + Num(p.degrees);
 }
 
 std::string Lines(const KELDrwGraphicAttributes& g) {
-  return "colour " + Rgb(g.color) + ", thickness " + std::to_string(g.width) + ", linetype " + std::to_string(g.lineType);
+  return "colour " + Rgb(g.color) + ", thickness " + std::to_string(g.width) + ", linetype " +
+         std::to_string(g.lineType);
 }
 std::string Points(const KELDrwGraphicAttributes& g) {
   return "colour " + Rgb(g.color) + ", pointtype " + std::to_string(g.symbol);
@@ -50,7 +52,8 @@ std::string KELSessionInspectObject(KELDrwElement& e) {
     case K::View:
     case K::ViewFrame:
     case K::Picture:
-      return name + "x " + Num(e.Placement().x) + ", y " + Num(e.Placement().y) + ", angle " + Num(e.Placement().degrees);
+      return name + "x " + Num(e.Placement().x) + ", y " + Num(e.Placement().y) + ", angle " +
+             Num(e.Placement().degrees);
     default: return name + "nothing to inspect";
   }
 }

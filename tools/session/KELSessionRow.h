@@ -22,11 +22,11 @@ struct KELSessionDistinct {
 
 struct KELSessionRow {
   std::string id, value, sensitivity, status, statusName, detail;
-  std::string key;                       // the factory key it was shown by
-  std::string title;                     // the header's title, from its catalog
-  KELCommandHeader* header = nullptr;    // not owned
-  KELDialog* widget = nullptr;           // the dialog of its toolbar representation, or null
-  KELSessionDistinct distinct;           // filled for neutral controls when asked for
+  std::string key;                     // the factory key it was shown by
+  std::string title;                   // the header's title, from its catalog
+  KELCommandHeader* header = nullptr;  // not owned
+  KELDialog* widget = nullptr;         // the dialog of its toolbar representation, or null
+  KELSessionDistinct distinct;         // filled for neutral controls when asked for
 };
 
 // The text of a JSON string, quoted and escaped.

@@ -18,11 +18,11 @@
 #include "KELDlgMenu.h"
 #include "KELDlgQuantity.h"
 #include "KELDlgSpinner.h"
+#include "KELDocument.h"
 #include "KELDrwCreationCommands.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDrwError.h"
 #include "KELDrwFaults.h"
-#include "KELDocument.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
 #include "KELDrwPropertiesHeader.h"
@@ -616,8 +616,8 @@ bool KELSessionRunner::Type(const Words& words, int number) {
     if (!spinner->TypeText(KELUnicodeString(w[2]), error)) {
       if (std::string why = DisabledReason(header); !why.empty()) error += ": " + why;
       // A pasted megabyte is quoted by its start.
-      return Fail(number, "'" + w[1] + "' refused '" + (w[2].size() > 64 ? w[2].substr(0, 60) + "..." : w[2]) +
-                              "': " + error);
+      return Fail(number,
+                  "'" + w[1] + "' refused '" + (w[2].size() > 64 ? w[2].substr(0, 60) + "..." : w[2]) + "': " + error);
     }
     return true;
   }

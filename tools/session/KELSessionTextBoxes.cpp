@@ -71,7 +71,8 @@ int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token) {
   }
   if (auto* symbols = dynamic_cast<KELDrwEngineeringSymbolsIconBox*>(box)) {
     const int position = symbols->GetSymbolNames().Locate(KELUnicodeString(token));
-    return position >= 1 && position <= static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(position - 1)] : -1;
+    return position >= 1 && position <= static_cast<int>(icons.size()) ? icons[static_cast<std::size_t>(position - 1)]
+                                                                       : -1;
   }
   const std::string bare = token.rfind("I_", 0) == 0 ? token.substr(2) : token;
   for (int i : icons)
@@ -80,8 +81,8 @@ int KELSessionFindIcon(KELDlgIconBox* box, const std::string& token) {
 }
 
 std::string KELSessionIconBoxDetail(KELDlgIconBox* box) {
-  std::string detail = std::to_string(box->GetIconCount()) + " icons, " + std::to_string(box->GetNumIconPerRow()) +
-                       " per row";
+  std::string detail =
+      std::to_string(box->GetIconCount()) + " icons, " + std::to_string(box->GetNumIconPerRow()) + " per row";
   if (auto* symbols = dynamic_cast<KELDrwEngineeringSymbolsIconBox*>(box)) {
     // Each button by its symbol name, with its picture's size or its icon.
     detail += ":";
@@ -91,8 +92,7 @@ std::string KELSessionIconBoxDetail(KELDlgIconBox* box) {
       if (!button || k > symbols->GetSymbolNames().Size()) continue;
       const auto& bitmap = button->GetBitmap();
       detail += " " + symbols->GetSymbolNames()[k++].str() + "=" +
-                (bitmap.width ? std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height)
-                              : IconLabel(button));
+                (bitmap.width ? std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height) : IconLabel(button));
     }
   }
   return detail;
@@ -150,9 +150,9 @@ std::vector<KELSessionCreationValue> KELSessionCreationBoxes(KELIDrwTextProperti
   int anchor = 0, frameType = 0;
   unsigned char under = 0, over = 0, super = 0, sub = 0;
   KELUnicodeString frame, symbol;
-  const bool a[8] = {SUCCEEDED(props.GetAnchorPoint(anchor)), SUCCEEDED(props.GetUnderline(under)),
-                     SUCCEEDED(props.GetOverline(over)),      SUCCEEDED(props.GetSuperscript(super)),
-                     SUCCEEDED(props.GetSubscript(sub)),      SUCCEEDED(props.GetFrameName(frame)),
+  const bool a[8] = {SUCCEEDED(props.GetAnchorPoint(anchor)),  SUCCEEDED(props.GetUnderline(under)),
+                     SUCCEEDED(props.GetOverline(over)),       SUCCEEDED(props.GetSuperscript(super)),
+                     SUCCEEDED(props.GetSubscript(sub)),       SUCCEEDED(props.GetFrameName(frame)),
                      SUCCEEDED(props.GetFrameType(frameType)), SUCCEEDED(props.GetSymbol(symbol))};
   return {
       {"anchor", std::to_string(anchor), false, a[0]},       {"underline", std::to_string(under), false, a[1]},

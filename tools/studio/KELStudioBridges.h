@@ -72,7 +72,7 @@ class KELStudioBridge {
   KELCommandHeader* _header;  // held by the session while shown
   Act _act;
   QPointer<QWidget> _owned;
-  mutable QPointer<QObject> _tipFilter;  // a child of the widget
+  mutable QPointer<QObject> _tipFilter;    // a child of the widget
   KELBaseUnknown_WR _watched;              // the host widget shown: compared, never kept alive
   KELEventSubscriber* _watcher = nullptr;  // subscribed to its deletion; its callbacks go with it
 };

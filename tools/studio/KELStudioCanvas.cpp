@@ -11,8 +11,8 @@
 #include <memory>
 #include <numeric>
 
-#include "KELDrwGeometry.h"
 #include "KELDocument.h"
+#include "KELDrwGeometry.h"
 #include "KELDrwModel.h"
 #include "KELDrwPattern.h"
 #include "KELPatternVisu.h"

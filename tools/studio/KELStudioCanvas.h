@@ -73,10 +73,10 @@ class KELStudioCanvas : public QWidget {
   KELStudioSession& _session;
   std::vector<Item> _items;
   std::unordered_map<const KELDrwElement*, int> _itemOf;
-  QImage _layer;  // the ground and the small objects, drawn again at each paint
+  QImage _layer;                           // the ground and the small objects, drawn again at each paint
   std::vector<KELBaseUnknown_var> _paths;  // by item: its selection path, once asked for
-  std::vector<char> _selected;  // by item: held by the editor's selection (kept apart: a band sets them all)
-  unsigned long _markedVersion = ~0ul;  // the session's selection version the items' marks show
+  std::vector<char> _selected;             // by item: held by the editor's selection (kept apart: a band sets them all)
+  unsigned long _markedVersion = ~0ul;     // the session's selection version the items' marks show
   // The grid: cells of _cell millimetres from _origin, each listing the items it overlaps.
   QPointF _origin;
   double _cell = 10;

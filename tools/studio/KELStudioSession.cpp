@@ -2,9 +2,9 @@
 
 #include <unordered_set>
 
-#include "KELDocument.h"
 #include "KELCSO.h"
 #include "KELCommand.h"
+#include "KELDocument.h"
 #include "KELDrwError.h"
 #include "KELDrwModel.h"
 #include "KELFrmEditor.h"
