@@ -60,6 +60,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // The instance, made when there is none (null only when that fails).
   static KELDrwPropTbManagerImpl* GetManager();
   static KELDrwPropTbManagerImpl* PeekManager();
+  // More objects are selected than the host's limit: the headers show them neutral without reading.
+  bool IsOverSelectionLimit() const { return Sensitivity() == KELSensNeutral; }
   static void ReleaseManager();
 
   // Registration of header identifiers; both answer the number registered.

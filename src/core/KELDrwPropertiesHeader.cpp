@@ -118,8 +118,14 @@ int KELDrwPropertiesHeader::Unregister() {
 
 void KELDrwPropertiesHeader::FinishApply(const KELDrwWriteOutcome& outcome, const char* refusedKey) {
   // Read the way a selection change reads: a partial refusal shows neutral with what the objects
-  // hold, a complete one what they kept.
-  if (!_workList.IsEmpty()) UpdateFromWorkList();
+  // hold, a complete one what they kept; over the selection limit, neutral without reading.
+  const KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::PeekManager();
+  if (manager && manager->IsOverSelectionLimit()) {
+    SetSensitivity(KELSensNeutral);
+    SetStatus(KELStatusMixed);
+  } else if (!_workList.IsEmpty()) {
+    UpdateFromWorkList();
+  }
   if (outcome.NothingWritten() && refusedKey) KELDrwError::ThrowOrShow(KELDrwError(refusedKey));
   ToDoAfterApply();
 }

@@ -152,7 +152,7 @@ TEST_F(SessionTruthTest, AToolbarWithoutStyleHeaderReportsNothing) {
 }
 
 // Over the host's selection limit the headers are neutral without reading the objects, whatever
-// refreshes them: an undo or a redo shows the same selection as its change did.
+// refreshes them: a write, its undo and its redo show the same selection as its change did.
 TEST_F(SessionTruthTest, OverTheSelectionLimitAnUndoShowsWhatTheSelectionShowed) {
   const int limit = KELGetMaxSelectionMove();
   KELSetMaxSelectionMove(3);
@@ -164,7 +164,7 @@ TEST_F(SessionTruthTest, OverTheSelectionLimitAnUndoShowsWhatTheSelectionShowed)
       "undo\n"
       "redo\n");
   KELSetMaxSelectionMove(limit);
-  for (const char* action : {"select A B C D", "undo", "redo"}) {
+  for (const char* action : {"select A B C D", "click DrwBold", "undo", "redo"}) {
     SCOPED_TRACE(action);
     EXPECT_EQ(Control(After(out, action), "DrwFontSize"), "DrwFontSize - neutral 0x40202 mixed") << out;
     EXPECT_EQ(Control(After(out, action), "DrwBold"), "DrwBold - neutral 0x40202 mixed");
