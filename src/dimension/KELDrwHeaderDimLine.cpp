@@ -96,7 +96,8 @@ void KELDrwHeaderDimLine::UpdateFromWorkList() {
     SetSelect(-1, 0);
     return;
   }
-  SetSensitivity(KELSensEnabled);
+  // Read-only dimensions show their shape, which cannot be changed.
+  SetSensitivity(_status == KELStatusReadOnly ? KELSensDisabled : KELSensEnabled);
   SetSelect(shape, 0);
 }
 

@@ -135,8 +135,8 @@ TEST_F(DimensionTruthTest, NewDimensionsTakeAPrecisionAsSelectedOnesDo) {
 
 TEST_F(DimensionTruthTest, ARefusalOfEveryDimensionIsToldAndTheBoxesShowWhatTheyHold) {
   const Case cases[] = {
-      {"the line of read-only dimensions",
-       "make dimension A value=20\nmake dimension B value=30\nanswer A readonly\nanswer B readonly\n"
+      {"the line of a read-only and a failing dimension",
+       "make dimension A value=20\nmake dimension B value=30\nanswer A readonly\nanswer B fail\n"
        "show DrwDimLine\nselect A B\nchoose DrwDimLine DimensionLine2parts\n",
        {"DrwDimLine       DimensionLine1part", "error: The selected dimensions are read-only"}},
       {"the display of failing dimensions",
@@ -156,4 +156,10 @@ TEST_F(DimensionTruthTest, ADeviationBeyondWhatADimensionHoldsIsWrittenAtTheLimi
   Play({"in metres",
         std::string(kMetres).append("type DrwTolerance +-1e6\ninspect M\n").c_str(),
         {"error: A deviation beyond 99999999 mm was written as 99999999 mm"}});
+}
+
+TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowTheirLineShapeDisabled) {
+  Play({"read-only",
+        "make dimension D value=20\nanswer D readonly\nshow DrwDimLine\nselect D\n",
+        {"DimensionLine1part disabled  0x40201 read-only"}});
 }
