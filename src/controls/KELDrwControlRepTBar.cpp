@@ -10,6 +10,7 @@
 #include "KELDrwComboHeader.h"
 #include "KELDrwEditionPanel.h"
 #include "KELDrwError.h"
+#include "KELDrwRefreshKind.h"
 #include "KELDrwSpinnerHeaderHooks.h"
 #include "KELDrwToolbarRepServices.h"
 #include "KELFrmEditor.h"
@@ -20,8 +21,6 @@ KEL_IMPLEMENT_CLASS(KELDrwControlRepTBar, KELCmdStarterRep);
 
 namespace {
 const KELString kCatalog("KELDrwControlHeader");
-// Refresh kind of the automation interface: reload the current style, then every header.
-constexpr int kReloadStyle = 2;
 
 KELDrwComboHeader* AsCombo(KELDrwPropertiesHeader* h) { return KELKindCast<KELDrwComboHeader>(h); }
 KELDrwSpinnerHeaderHooks* AsSpinner(KELDrwPropertiesHeader* h) {
@@ -267,6 +266,6 @@ void KELDrwControlRepTBar::ResetStyleToolbar() {
   KELIDrwPropTBManager_var manager(editor);
   if (!manager) return;
   manager->IsCreationWithoutStyle();
-  if (selected == 0) manager->Refresh(kReloadStyle);
+  if (selected == 0) manager->Refresh(KELDrwRefreshKind::kReloadStyle);
   else KELDrwError::ThrowOrShow(KELDrwError("KELDrwError.CanNotResetToStandardProperties", "KELDrwError", 0));
 }

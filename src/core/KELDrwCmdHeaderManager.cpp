@@ -5,6 +5,7 @@
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwRefreshKind.h"
 #include "KELDrwReport.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmEditor.h"
@@ -87,7 +88,7 @@ void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
   if (!KELIDftElementWithStandard_var(active.get())) CacheDrawingStandard(*feature);
   // Every shown header takes the new lists and defaults and shows its objects again, whether or
   // not a style header is shown.
-  RequestRefresh(_firstChange ? 2 : 1);
+  RequestRefresh(_firstChange ? KELDrwRefreshKind::kReloadStyle : KELDrwRefreshKind::kReloadAndPropagateStyle);
   _firstChange = true;
 }
 

@@ -8,6 +8,7 @@
 #include "KELDrwHeaderPattern.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwRefreshKind.h"
 #include "KELDrwReport.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
@@ -240,7 +241,7 @@ HRESULT KELDrwPropTbManagerExt::Refresh(int kind) {
   if (Refused()) return E_ACCESSDENIED;
   KELDrwPropTbManagerImpl* manager = Manager();
   if (!manager) return E_FAIL;
-  if (kind == 1 || kind == 2)
+  if (KELDrwRefreshKind::ReloadsStyle(kind))
     if (KELDrwStyleHeaderHooks* style = StyleHeader(manager)) style->ReloadCurrentStyle();
   manager->RefreshHeaders(kind);
   return S_OK;

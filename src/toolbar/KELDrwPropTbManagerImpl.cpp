@@ -10,6 +10,7 @@
 #include "KELCommandHeader.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
+#include "KELDrwRefreshKind.h"
 #include "KELDrwReport.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELDrwTypeLists.h"
@@ -779,7 +780,7 @@ HRESULT KELDrwPropTbManagerImpl::AddObject(KELBaseUnknown* object, bool refresh)
   if (!identity) return E_FAIL;
   AppendObject(identity);
   if (refresh) {
-    Refresh(0, false);
+    Refresh(KELDrwRefreshKind::kReadAgain, false);
     StyleStep(false);
   }
   return S_OK;
@@ -793,7 +794,7 @@ HRESULT KELDrwPropTbManagerImpl::RemoveObject(KELBaseUnknown* object, bool refre
   if (!_present.Contains(identity.get())) return S_OK;
   RemoveObjects({identity.get()});
   if (refresh) {
-    Refresh(0, false);
+    Refresh(KELDrwRefreshKind::kReadAgain, false);
     StyleStep(false);
   }
   return S_OK;
@@ -802,7 +803,7 @@ HRESULT KELDrwPropTbManagerImpl::RemoveObject(KELBaseUnknown* object, bool refre
 HRESULT KELDrwPropTbManagerImpl::ClearObjects() {
   if (_following) return S_OK;
   ReleaseWorkList();
-  Refresh(0, false);
+  Refresh(KELDrwRefreshKind::kReadAgain, false);
   StyleStep(false);
   return S_OK;
 }
@@ -1001,7 +1002,7 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
   if (n == 0) ReleaseWorkList();
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
-  Refresh(0, false, true);
+  Refresh(KELDrwRefreshKind::kReadAgain, false, true);
 }
 
 void KELDrwPropTbManagerImpl::CloseLongRemovals() {
@@ -1074,9 +1075,9 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
     styleHeader->ResetValue();
     RefreshHeader(styleHeader, sensitivity);
   }
-  if (kind == 1 || kind == 2) {
+  if (KELDrwRefreshKind::ReloadsStyle(kind)) {
     ResetAllHeaders(headers);
-    if (style && (kind == 1 || styleHeader->GetWksContext() == 2)) {
+    if (style && (kind == KELDrwRefreshKind::kReloadAndPropagateStyle || styleHeader->GetWksContext() == 2)) {
       KELUnicodeString type, name;
       style->GetSelectedStyle(type, name);
       if (type.IsEmpty()) {
@@ -1149,4 +1150,6 @@ bool KELDrwPropTbManagerImpl::ListsOutlived() const {
 // A change of the objects' properties (an undo, a redo, the property dialog) is no change of the
 // selection: every header, the style header too, reads its objects again from the lists as they
 // stand, as a selection change reads them (neutral over the limit).
-void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) { Refresh(0, ListsOutlived()); }
+void KELDrwPropTbManagerImpl::OnPropModified(const KELCallbackEvent&) {
+  Refresh(KELDrwRefreshKind::kReadAgain, ListsOutlived());
+}
