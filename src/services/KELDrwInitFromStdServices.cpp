@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "KELCommandHeader.h"
-#include "KELDfsPrivateSpecToolbox.h"
+#include "KELDfsDocumentFeatures.h"
 #include "KELDftEditorToolbox.h"
 #include "KELDfuFrameToolbox.h"
 #include "KELDrwFontList.h"

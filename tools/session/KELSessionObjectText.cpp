@@ -1,4 +1,4 @@
-#include "KELSessionInspect.h"
+#include "KELSessionObjectText.h"
 
 #include "KELDrwModel.h"
 #include "KELSessionDimensions.h"

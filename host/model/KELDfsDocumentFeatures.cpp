@@ -1,4 +1,4 @@
-#include "KELDfsPrivateSpecToolbox.h"
+#include "KELDfsDocumentFeatures.h"
 
 #include "KELDocument.h"
 #include "KELDrwModel.h"
