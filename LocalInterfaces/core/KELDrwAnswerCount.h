@@ -61,9 +61,7 @@ class KELDrwAnswerCount {
     return KELStatusOK;
   }
 
-  int Mixed() const { return _mixed; }
   int ReadOnly() const { return _readOnly; }
-  int Failed() const { return _failed; }
   int Modifiable() const { return _modifiable; }
 
  private:
