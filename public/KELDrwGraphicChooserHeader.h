@@ -3,6 +3,8 @@
 // hands it over with SetBagRep; a press of the push button of any toolbar reaches the subclass
 // through GetPushBActivateNotification.
 #pragma once
+#include <memory>
+
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwRepList.h"
 #include "KELDuiPropTBExport.h"
@@ -30,7 +32,7 @@ class KEL_PROPTB_EXPORT KELDrwGraphicChooserHeader : public KELDrwPropertiesHead
   // The header takes the bag (null: no picture): every representation shows it and the previous
   // bag is destroyed.
   void SetBagRep(KEL2DBagRep* bag);
-  const KEL2DBagRep* GetBagRep() const { return _bag; }
+  const KEL2DBagRep* GetBagRep() const { return _bag.get(); }
   // Shows the header's bag on a new representation.
   void InitWidget(KELDrwGraphicChooserRepTBar* rep);
   const KELString& GetIconName() const { return _iconName; }
@@ -48,5 +50,5 @@ class KEL_PROPTB_EXPORT KELDrwGraphicChooserHeader : public KELDrwPropertiesHead
 
   KELDrwRepList<KELDrwGraphicChooserRepTBar> _reps;
   KELString _iconName;
-  KEL2DBagRep* _bag = nullptr;  // owned
+  std::unique_ptr<KEL2DBagRep> _bag;
 };

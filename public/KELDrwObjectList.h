@@ -21,7 +21,7 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
 
   // Appends with a new reference.
   void Append(KELBaseUnknown* object) {
-    object->AddRef();
+    Hold(object);
     _objects.Append(object);
   }
   // Appends, taking over one reference the caller holds.
@@ -82,5 +82,10 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
   Iterator end() const { return Iterator(_objects.raw().end()); }
 
  private:
+  // The list is the owner of its entries: these two are the only places where it takes a
+  // reference and gives one back.
+  static void Hold(void* object) { static_cast<KELBaseUnknown*>(object)->AddRef(); }
+  static void GiveBack(void* object) { static_cast<KELBaseUnknown*>(object)->Release(); }
+
   KELRawCollPV _objects;
 };

@@ -1,6 +1,7 @@
 // The factory of the property headers: a workbench asks it for each control of its property
 // toolbars by key ("DrwBold", "DrwFontName", …) and places the header it answers in a toolbar.
 #pragma once
+#include "KELBaseUnknown.h"
 #include "KELDuiPropTBExport.h"
 #include "KELString.h"
 
@@ -33,5 +34,5 @@ class KEL_PROPTB_EXPORT KELDrwPropTbServices {
  private:
   static KELCommandHeader* Create(const KELString& key, unsigned int modes, KELDrwPropTbValues* values);
 
-  KELDrwPropTbValues* _values = nullptr;
+  KELVar<KELDrwPropTbValues> _values;
 };

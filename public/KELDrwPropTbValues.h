@@ -5,6 +5,7 @@
 // made for one workshop context share one holder.
 #pragma once
 #include <array>
+#include <memory>
 #include <source_location>
 
 #include "KELBaseUnknown.h"
@@ -166,7 +167,7 @@ class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
   KELUnicodeString _currentObjectType;
   int _wksType;
   bool _stylesInUse = false;
-  std::array<KELDrwPropTbValDico*, PropertyCount> _dictionaries{};
+  std::array<std::unique_ptr<KELDrwPropTbValDico>, PropertyCount> _dictionaries;  // made when first needed
   std::array<int, PropertyCount> _modes{};
 };
 

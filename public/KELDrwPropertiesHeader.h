@@ -82,7 +82,7 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   KELDrwWorkList _workList;  // KELBaseUnknown*, read-only, one reference held on each
   int _mode = 0;
   long _status = 0;
-  KELDrwPropTbValues* _values = nullptr;
+  KELVar<KELDrwPropTbValues> _values;  // one reference held; shared by the headers of a context
 
  private:
   void JoinRegistry();

@@ -2,6 +2,8 @@
 // the selected object's drafting standard (or solid colours without one) and hands the pattern
 // chosen with OK back to the header.
 #pragma once
+#include <memory>
+
 #include "KELCommand.h"
 #include "KELIDftDocument.h"
 
@@ -19,7 +21,7 @@ class KELDrwPatternChooserCmd : public KELCommand {
   // The header goes first: the dialog reaches nobody from now on.
   void ForgetHeader() { _header = nullptr; }
   KELPatternFrameChooser* GetDialog() const { return _dialog; }
-  KELPatternTable* GetTable() const { return _table; }
+  KELPatternTable* GetTable() const { return _table.get(); }
 
  protected:
   ~KELDrwPatternChooserCmd() override;
@@ -29,7 +31,7 @@ class KELDrwPatternChooserCmd : public KELCommand {
   void OnClose();
 
   KELDrwHeaderPattern* _header;  // not owned
-  KELPatternTable* _table = nullptr;
+  std::unique_ptr<KELPatternTable> _table;
   KELPatternFrameChooser* _dialog = nullptr;
   KELIDftElementWithStandard_var _standardElement;
 };

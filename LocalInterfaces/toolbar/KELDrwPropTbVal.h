@@ -30,10 +30,7 @@ template <>
 class KELDrwPropTbVal<KELPatternVisu*> : public KELDrwPropTbValBase {
  public:
   explicit KELDrwPropTbVal(KELPatternVisu* owned) : value(owned) {}
-  ~KELDrwPropTbVal() override { delete value; }
-  KELDrwPropTbVal(const KELDrwPropTbVal&) = delete;
-  KELDrwPropTbVal& operator=(const KELDrwPropTbVal&) = delete;
-  KELPatternVisu* value;
+  std::unique_ptr<KELPatternVisu> value;
 };
 
 class KELDrwPropTbValDico {

@@ -16,19 +16,17 @@ KELDrwGraphicChooserHeader::KELDrwGraphicChooserHeader(const KELString& id, cons
 KELDrwGraphicChooserHeader::~KELDrwGraphicChooserHeader() {
   // Representations waiting for their destruction stop showing the bag before it goes.
   for (int i = 1; i <= _reps.Size(); ++i) _reps.Get(i)->ShowBag(nullptr);
-  delete _bag;
-  _bag = nullptr;
+  _bag.reset();
 }
 
 void KELDrwGraphicChooserHeader::SetBagRep(KEL2DBagRep* bag) {
-  if (bag == _bag) return;  // the bag shown already: destroying it would leave nothing to show
+  if (bag == _bag.get()) return;  // the bag shown already: destroying it would leave nothing to show
   for (int i = 1; i <= _reps.Size(); ++i) _reps.Get(i)->ShowBag(bag);
-  delete _bag;
-  _bag = bag;
+  _bag.reset(bag);
 }
 
 void KELDrwGraphicChooserHeader::InitWidget(KELDrwGraphicChooserRepTBar* rep) {
-  if (rep) rep->ShowBag(_bag);
+  if (rep) rep->ShowBag(_bag.get());
 }
 
 unsigned long KELDrwGraphicChooserHeader::DoGetSensitivity() {

@@ -70,7 +70,7 @@ void KELDrwCmdHeaderManager::StartObserving() {
   _firstChange = true;
   KELIDftStyleManager* styles = nullptr;
   if (KELDrwInitFromStdServices::GetStyleManagerFromEditor(editor, &styles) == 1) _firstChange = false;
-  if (styles) styles->Release();
+  const auto held = KELIDftStyleManager_var::Adopt(styles);
   if (KELIDftStdModifObservable_var observable = FindObservable()) {
     observable->AddStdModifObserver(static_cast<KELIDftStdModifObserver*>(this));
     _observed = KELBaseUnknown_WR(observable.get());
@@ -108,8 +108,8 @@ void KELDrwCmdHeaderManager::CacheDrawingStandard(KELISpecObject& feature) {
   if (!element) return;
   KELIDftStandard* standard = nullptr;
   element->GetStandard(&standard);
+  const auto held = KELIDftStandard_var::Adopt(standard);
   style->SetCachedStandard(standard);
-  if (standard) standard->Release();
 }
 
 void KELDrwCmdHeaderManager::RequestRefresh(int kind) {

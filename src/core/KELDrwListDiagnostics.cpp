@@ -12,9 +12,9 @@ constexpr double kStep = 5;
 void WriteText(KELIDrwAnnotationFactory* factory, double x, double y, const KELUnicodeString& string) {
   KELIDrwText* text = nullptr;
   if (FAILED(factory->CreateText(x, y, &text)) || !text) return;
+  const auto held = KELIDrwText_var::Adopt(text);
   text->SetString(string);
   KELDfsVisuEventsToolbox::DispatchModify(text);
-  text->Release();
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 KELDrwObjectList::KELDrwObjectList(const KELRawCollPV& objects) : _objects(objects) {
-  for (void* p : _objects) static_cast<KELBaseUnknown*>(p)->AddRef();
+  for (void* p : _objects) Hold(p);
 }
 
 void KELDrwObjectList::AdoptAll(KELDrwObjectList& other) {
@@ -40,7 +40,7 @@ bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* int
   if (it == v.end()) return false;
   v.erase(it);
   if (into) into->Adopt(object);
-  else object->Release();
+  else GiveBack(object);
   return true;
 }
 
@@ -48,5 +48,5 @@ void KELDrwObjectList::Clear() {
   // Emptied first: a release may destroy an object whose destruction looks at this list.
   KELRawCollPV gone;
   std::swap(gone.raw(), _objects.raw());
-  for (void* p : gone) static_cast<KELBaseUnknown*>(p)->Release();
+  for (void* p : gone) GiveBack(p);
 }

@@ -1,5 +1,7 @@
 #include "KELDrwPropertiesHeader.h"
 
+#include <memory>
+
 #include "KELDrwError.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbValues.h"
@@ -30,7 +32,6 @@ KELIDrwCmdHeaderManager_var RegistryOf(KELFrmEditor* editor) { return KELIDrwCmd
 
 KELDrwPropertiesHeader::KELDrwPropertiesHeader(const KELString& id, KELDrwPropTbValues* values)
     : KELCommandHeader(id, "NotUsed", 1), _values(values) {
-  if (_values) _values->AddRef();
   JoinRegistry();
 }
 
@@ -39,7 +40,6 @@ KELDrwPropertiesHeader::KELDrwPropertiesHeader(KELCommandHeader* source) : KELCo
     KELDrwReport(KELDrwReportKind::OnPointer);
   } else if (auto* from = KELKindCast<KELDrwPropertiesHeader>(source)) {
     _values = from->_values;
-    if (_values) _values->AddRef();
     // A list of its own: the clone holds its own reference on every object.
     _workList = KELDrwWorkList(from->_workList.Objects());
     _mode = from->_mode;
@@ -58,7 +58,6 @@ void KELDrwPropertiesHeader::JoinRegistry() {
 }
 
 KELDrwPropertiesHeader::~KELDrwPropertiesHeader() {
-  if (_values) _values->Release();
   _values = nullptr;
   _workList = KELDrwWorkList();
   KELIDrwCmdHeaderManager_var registry = RegistryOf(GetEditor());
@@ -139,13 +138,11 @@ void KELDrwPropertiesHeader::ToDoAfterApply() {
     manager->GetUndoSuppression(suppressed);
     if (suppressed == 1) return;
   }
-  auto* paths = new KELList<KELPathElement*>();
+  auto paths = std::make_unique<KELList<KELPathElement*>>();
   for (void* p : _workList) paths->Append(new KELDrwPropHdrPathElement(static_cast<KELBaseUnknown*>(p)));
-  if (paths->IsEmpty()) {
-    delete paths;
-    return;
-  }
+  if (paths->IsEmpty()) return;
   // One step of the host's undo stack, named by the header's title; the stack keeps the request.
   KELUnicodeString title = GetTitle();
-  KELUndoStack::Get().Push(KELVar<KELGPToolbarUndoRequest>::Adopt(new KELDrwPropHdrUndoRequest(paths, title, title)));
+  KELUndoStack::Get().Push(
+      KELVar<KELGPToolbarUndoRequest>::Adopt(new KELDrwPropHdrUndoRequest(paths.release(), title, title)));
 }

@@ -35,8 +35,7 @@ KELDrwPatternChooserCmd::KELDrwPatternChooserCmd(KELDrwHeaderPattern* header,
 KELDrwPatternChooserCmd::~KELDrwPatternChooserCmd() {
   if (_dialog) _dialog->RequestDelayedDestruction();
   _dialog = nullptr;
-  delete _table;
-  _table = nullptr;
+  _table.reset();
   _standardElement = nullptr;
 }
 
@@ -47,16 +46,15 @@ int KELDrwPatternChooserCmd::Activate(KELCommand*, KELNotification*) {
   KELListValKELUnicodeString names;
   KELRawCollint numbers;
   KELDftPatternToolBox::GetStdPatternList(names, numbers, _standardElement);
-  delete _table;
-  _table = new KELPatternTable();
+  _table = std::make_unique<KELPatternTable>();
   if (!names.IsEmpty()) _table->InitDynamicPrjFromStdr(_standardElement);
   else _table->InitDynamicPrjRGB();
   KELFrmLayout* layout = KELFrmLayout::GetCurrentLayout();
   KELDialog* parent = layout ? layout->GetTopLevelWindow() : nullptr;
   if (!parent) return 0;
   const bool diagnostic = KELDrwEnvironmentFlags::QrvOdtIn() && !KELDrwEnvironmentFlags::DrwRuntimeWkb();
-  _dialog = new KELPatternFrameChooser(_table, parent, title, diagnostic ? kDiagnosticDialogStyle : kDialogStyle, 200.0,
-                                       250.0, 4, 5, 1, 0, 1, 0);
+  _dialog = new KELPatternFrameChooser(_table.get(), parent, title, diagnostic ? kDiagnosticDialogStyle : kDialogStyle,
+                                       200.0, 250.0, 4, 5, 1, 0, 1, 0);
   _dialog->Build();
   AddAnalyseNotificationCB(_dialog, _dialog->GetDiaOKNotification(), [this](const KELCallbackEvent&) { OnOK(); });
   for (const char* close : {_dialog->GetDiaCANCELNotification(), _dialog->GetWindCloseNotification()})
@@ -86,8 +84,7 @@ void KELDrwPatternChooserCmd::OnClose() {
     _dialog->RequestDelayedDestruction();
     _dialog = nullptr;
   }
-  delete _table;
-  _table = nullptr;
+  _table.reset();
   if (_header) _header->ForgetChooser(this);
   _header = nullptr;
   RequestDelayedDestruction();

@@ -85,10 +85,10 @@ KELListValKELUnicodeString AllowedDescriptions(const char* type, const char* all
     for (int i = 1; i <= count; ++i) {
       KELDrwDescription* d = nullptr;
       if (FAILED(annotation->GetDescriptionAt(type, i, &d)) || !d) continue;
+      const auto held = KELDrwDescription_var::Adopt(d);
       int kind = 0;
       const bool readable = SUCCEEDED(d->GetField("kind").AsInteger(kind));
       if (fits(readable, kind)) candidates.Append(d->GetName());
-      d->Release();
     }
   }
   KELIDftStandard_var standard = StandardFor(nullptr);

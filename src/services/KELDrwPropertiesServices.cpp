@@ -25,13 +25,13 @@ namespace {
 
 // ---- property status ----
 
-// The object behind the interface a query hands out, as the callbacks take it: one reference
-// held, or null when the object lacks the interface.
-KELBaseUnknown* QueryObject(KELBaseUnknown* object, const KELIID& iid) {
+// The object behind the interface a query hands out, as the callbacks take it, or null when the
+// object lacks the interface.
+KELBaseUnknown_var QueryObject(KELBaseUnknown* object, const KELIID& iid) {
   void* out = nullptr;
   if (!object || FAILED(object->QueryInterface(iid, &out)) || !out) return nullptr;
   const KELInterfaceInfo* info = KELInterfaceDictionary::Find(iid);
-  return info && info->root ? info->root(out) : static_cast<KELBaseUnknown*>(out);
+  return KELBaseUnknown_var::Adopt(info && info->root ? info->root(out) : static_cast<KELBaseUnknown*>(out));
 }
 
 // The answers of the objects, gathered into one value and one status.
@@ -40,11 +40,10 @@ class Aggregate {
  public:
   void WithoutInterface() { _count.WithoutInterface(); }
 
-  // Asks one object (its reference is given back) and takes its answer.
+  // Asks one object and takes its answer.
   template <class Getter, class Differs, class Tally>
   void Ask(KELBaseUnknown* object, Getter getter, T& oValue, Differs differs, Tally& tally,
            const std::source_location& where) {
-    const auto held = KELBaseUnknown_var::Adopt(object);
     T value{}, fallback{};
     const long answer = getter(object, value, fallback);
     if (answer < 0) return;
@@ -98,7 +97,7 @@ long StatusOfList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Gett
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs, tally, where);
+    if (const auto itf = QueryObject(object, iid)) aggregate.Ask(itf, getter, oValue, differs, tally, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
@@ -122,8 +121,7 @@ long StatusOfSelection(KELCSO* objects, const KELIID& iid, Getter getter, T& oVa
       KELDrwReport(KELDrwReportKind::OnPointer, "", where);
       continue;
     }
-    if (KELBaseUnknown* itf = QueryObject(path->Search(iid), iid))
-      aggregate.Ask(itf, getter, oValue, differs, tally, where);
+    if (const auto itf = QueryObject(path->Search(iid), iid)) aggregate.Ask(itf, getter, oValue, differs, tally, where);
     else aggregate.WithoutInterface();
   }
   return aggregate.Status(oValue);
@@ -147,7 +145,7 @@ long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter 
       KELDrwReport(KELDrwReportKind::OnPointer, KELDrwReportText::NullHandler, where);
       continue;
     }
-    KELBaseUnknown* itf = QueryObject(object, iid);
+    const auto itf = QueryObject(object, iid);
     if (!itf) continue;
     ++withInterface;
     T current{}, fallback{};
@@ -161,7 +159,6 @@ long SetOnList(KELListValKELBaseUnknown_var& objects, const KELIID& iid, Getter 
       else if (setter(itf, value) < 0) KELDrwReport(KELDrwReportKind::IsFalse, "", where);
       else ++changed;
     }
-    itf->Release();
   }
   // The counts are compared with the objects that offer the interface: nothing left to do is
   // S_FALSE, nothing modifiable is read-only, a partial change is mixed, and when nothing could

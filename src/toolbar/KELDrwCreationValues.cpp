@@ -28,6 +28,7 @@
 #include "KELDrwHeaderXScript.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwStdAccess.h"
 #include "KELFrmAutomation.h"
 #include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
@@ -265,6 +266,7 @@ HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tole
   KELUnicodeString name;
   if (format && SUCCEEDED(format->GetDescriptionName(name)) && !name.IsEmpty())
     KELDrwPropertiesServices::GetDescription("NUMERICAL_DISPLAY", name, &description);
+  const auto held = KELDrwDescription_var::Adopt(description);
   auto* display = dynamic_cast<KELDrwNumDispDescr*>(description);
   HRESULT result = S_OK;
   double upper = 0, lower = 0;
@@ -278,7 +280,6 @@ HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tole
     tolerance.SetUpperDeviation(upper);
     tolerance.SetLowerDeviation(lower);
   }
-  if (description) description->Release();
   return result;
 }
 

@@ -189,10 +189,8 @@ KELDrwPropTbManagerImpl* KELDrwPropTbManagerImpl::GetManager() {
 KELDrwPropTbManagerImpl* KELDrwPropTbManagerImpl::PeekManager() { return Instance(); }
 
 void KELDrwPropTbManagerImpl::ReleaseManager() {
-  if (KELDrwPropTbManagerImpl* m = Instance()) {
-    Instance() = nullptr;
-    m->Release();
-  }
+  // The single instance's reference goes with the handle, the instance already forgotten.
+  const auto held = KELVar<KELDrwPropTbManagerImpl>::Adopt(std::exchange(Instance(), nullptr));
 }
 
 KELDrwPropTbManagerImpl::KELDrwPropTbManagerImpl() {
@@ -762,8 +760,7 @@ void KELDrwPropTbManagerImpl::StopFollowing() {
 void KELDrwPropTbManagerImpl::ReleaseSelection() {
   if (!_selection) return;
   RemoveCallbacksOn(_selection, KELCSOChangeNotification::ClassName());
-  _selection->Release();
-  _selection = nullptr;
+  const auto held = KELVar<KELCSO>::Adopt(std::exchange(_selection, nullptr));
   _selectionCallback = 0;
 }
 
@@ -965,10 +962,8 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
         KELDrwReport(KELDrwReportKind::OnPointer);
         continue;
       }
-      if (KELBaseUnknown* object = ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders)) {
-        objects.push_back(object);
-        object->Release();
-      }
+      if (const auto object = KELBaseUnknown_var::Adopt(ObjectOfPath(path, KELDrwPathRule::Change, graphicHeaders)))
+        objects.push_back(object.get());
     }
     RemoveObjects(objects);
   }

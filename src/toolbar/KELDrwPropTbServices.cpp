@@ -71,15 +71,12 @@ constexpr Entry kHeaders[] = {
 };
 }  // namespace
 
-KELDrwPropTbServices::KELDrwPropTbServices(WksType wksType) {
-  _values = new (std::nothrow) KELDrwPropTbValues(wksType);
+KELDrwPropTbServices::KELDrwPropTbServices(WksType wksType)
+    : _values(KELVar<KELDrwPropTbValues>::Adopt(new (std::nothrow) KELDrwPropTbValues(wksType))) {
   if (!_values) KELDrwReport(KELDrwReportKind::OnPointer);
 }
 
-KELDrwPropTbServices::~KELDrwPropTbServices() {
-  if (_values) _values->Release();
-  _values = nullptr;
-}
+KELDrwPropTbServices::~KELDrwPropTbServices() = default;
 
 KELCommandHeader* KELDrwPropTbServices::Create(const KELString& key, unsigned int modes, KELDrwPropTbValues* values) {
   for (const Entry& e : kHeaders) {
@@ -93,11 +90,9 @@ KELCommandHeader* KELDrwPropTbServices::Create(const KELString& key, unsigned in
 }
 
 KELCommandHeader* KELDrwPropTbServices::CreatePropHeader(const KELString& key, unsigned int modes) {
-  auto* values = new (std::nothrow) KELDrwPropTbValues(0);
-  KELCommandHeader* header = Create(key, modes, values);
   // The header holds its own reference.
-  if (values) values->Release();
-  return header;
+  const auto values = KELVar<KELDrwPropTbValues>::Adopt(new (std::nothrow) KELDrwPropTbValues(0));
+  return Create(key, modes, values);
 }
 
 KELCommandHeader* KELDrwPropTbServices::CreateWksPropHeader(const KELString& key, unsigned int modes) {

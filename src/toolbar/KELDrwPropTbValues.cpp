@@ -7,6 +7,7 @@
 #include "KELDrwPropTbVal.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwReport.h"
+#include "KELDrwStdAccess.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDftDocument.h"
 #include "KELIDrwDimensions.h"
@@ -63,9 +64,7 @@ HRESULT Both(HRESULT a, HRESULT b) {
 
 KELDrwPropTbValues::KELDrwPropTbValues(int wksType) : _wksType(wksType) { _modes = ReadSettings(); }
 
-KELDrwPropTbValues::~KELDrwPropTbValues() {
-  for (int i = 0; i < PropertyCount; ++i) Drop(static_cast<Property>(i));
-}
+KELDrwPropTbValues::~KELDrwPropTbValues() = default;
 
 // ---- modes ----
 
@@ -132,15 +131,12 @@ KELUnicodeString KELDrwPropTbValues::KeyOf(Property property) const {
 }
 
 KELDrwPropTbValDico* KELDrwPropTbValues::Dictionary(Property property) {
-  KELDrwPropTbValDico*& dico = _dictionaries[property];
-  if (!dico) dico = new (std::nothrow) KELDrwPropTbValDico();
-  return dico;
+  std::unique_ptr<KELDrwPropTbValDico>& dico = _dictionaries[property];
+  if (!dico) dico.reset(new (std::nothrow) KELDrwPropTbValDico());
+  return dico.get();
 }
 
-void KELDrwPropTbValues::Drop(Property property) {
-  delete _dictionaries[property];
-  _dictionaries[property] = nullptr;
-}
+void KELDrwPropTbValues::Drop(Property property) { _dictionaries[property].reset(); }
 
 template <class T>
 HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& value, const std::source_location& where) {
@@ -167,7 +163,7 @@ HRESULT KELDrwPropTbValues::Keep(Property property, HRESULT facetResult, T& valu
 template <class T>
 HRESULT KELDrwPropTbValues::Replace(Property property, const T& value, const std::source_location& where) {
   if (!_stylesInUse || Follows(_modes[property])) return S_OK;
-  KELDrwPropTbValDico* dico = _dictionaries[property];
+  KELDrwPropTbValDico* dico = _dictionaries[property].get();
   KELDrwPropTbVal<T>* record = dico ? dico->Find<T>(KeyOf(property)) : nullptr;
   if (!record) {
     KELDrwReport(KELDrwReportKind::OnPointer, "", where);
@@ -294,10 +290,10 @@ HRESULT KELDrwPropTbValues::ResolveToleranceText(KELIDrwDimensionProperties* fac
     KELDrwDescription* description = nullptr;
     if (KELDrwPropertiesServices::GetDescription(KELDrwNumericalDisplayType, numDisp, &description) == S_OK &&
         description) {
+      const auto held = KELDrwDescription_var::Adopt(description);
       auto* display = dynamic_cast<KELDrwNumDispDescr*>(description);
       KELDrwPropertiesServices::ConvertModelToNumDisp(display, a);
       KELDrwPropertiesServices::ConvertModelToNumDisp(display, b);
-      description->Release();
     } else {
       // Without its description the values are shown in the user's unit of the style's kind.
       void* out = nullptr;
@@ -419,13 +415,12 @@ HRESULT KELDrwPropTbValues::RememberPattern(const KELPatternVisu* pattern) {
     KELDrwReport(KELDrwReportKind::IsFalse);
     return E_UNEXPECTED;
   }
-  KELDrwPropTbValDico* dico = _dictionaries[Pattern];
+  KELDrwPropTbValDico* dico = _dictionaries[Pattern].get();
   auto* record = dico ? dico->Find<KELPatternVisu*>(kFixValue) : nullptr;
   if (!record) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return E_UNEXPECTED;
   }
-  delete record->value;
-  record->value = pattern->Clone();
+  record->value.reset(pattern->Clone());
   return S_OK;
 }
