@@ -33,6 +33,7 @@
 #include "KELDocument.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropTbServices.h"
+#include "KELDrwPropTbValues.h"
 #include "KELDrwStandardCatalog.h"
 #include "KELDrwTextToggleHeader.h"
 #include "KELFrmLayout.h"
@@ -354,7 +355,7 @@ class Session {
     }
     for (int i = 1; i < n; i += 2) _half.Append(_all[i + 1]);
     _one.Append(_all[n / 2 + 1]);
-    _services = new KELDrwPropTbServices(0);
+    _services = new KELDrwPropTbServices(KELDrwPropTbValues::DraftingContext);
     _toolbar = new KELFrmToolbar("Bench");
     for (const KELBenchKey* k : keys.keys) {
       KELCommandHeader* h = _services->CreateWksPropHeader(k->key, 0);

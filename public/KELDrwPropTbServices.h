@@ -10,7 +10,7 @@ class KELDrwPropTbValues;
 
 class KEL_PROPTB_EXPORT KELDrwPropTbServices {
  public:
-  // The workshop context of the values holder the headers get (0 to 3).
+  // The workshop context of the values holder the headers get (KELDrwPropTbValues::WksContext).
   using WksType = int;
 
   // Makes the shared values holder of the context.
@@ -19,7 +19,7 @@ class KEL_PROPTB_EXPORT KELDrwPropTbServices {
   KELDrwPropTbServices(const KELDrwPropTbServices&) = delete;
   KELDrwPropTbServices& operator=(const KELDrwPropTbServices&) = delete;
 
-  // A header with a values holder of its own (context 0); null for an unknown key.
+  // A header with a values holder of its own (the drafting context); null for an unknown key.
   static KELCommandHeader* CreatePropHeader(const KELString& key, unsigned int modes);
   // A header sharing this object's values holder; null for an unknown key.
   KELCommandHeader* CreateWksPropHeader(const KELString& key, unsigned int modes);

@@ -51,8 +51,24 @@ class KEL_PROPTB_EXPORT KELDrwPropTbValues : public KELBaseUnknown {
   static constexpr int FollowStyle = 2;    // nothing remembered: the style's value
   static constexpr int LockedToStyle = 3;  // as 2, and the header is made insensitive
 
-  // wksType: the workshop context, 0 to 3; it chooses the settings repository of the modes.
-  explicit KELDrwPropTbValues(int wksType = 0);
+  // The workshop contexts (the factory's WksType), each with the settings repository its modes
+  // are read from.
+  enum WksContext : int {
+    DraftingContext = 0,  // drawings: "DraftingOptions"
+    LayoutContext = 1,    // sheets of the layout tools: "KEL2DLToolsOptions"
+    EditorContext = 2,    // "KELTPSEditor"
+    OtherContext = 3,     // "DraftingOptions"
+  };
+  // The settings repository of a context; null for a number that is no context.
+  static const char* SettingsRepositoryOf(int context);
+  // Contexts 2 and 3 have no drafting graphic toolbar (nor a pattern one): the host's
+  // graphic-properties toolbar takes the graphic values, and no graphic value is kept per type.
+  static constexpr bool UsesHostGraphicToolbar(int context) {
+    return context == EditorContext || context == OtherContext;
+  }
+
+  // wksType: the workshop context; it chooses the settings repository of the modes.
+  explicit KELDrwPropTbValues(int wksType = DraftingContext);
 
   int GetWksType() const { return _wksType; }
   int GetWksContext() const { return _wksType; }

@@ -22,7 +22,7 @@ class KELDrwHeaderColorR11 : public KELDrwComboColorHeader {
   int SetValue(unsigned int red, unsigned int green, unsigned int blue, unsigned int alpha, int applyNow);
 
   // The colour every colour header starts with: black, or white when the active view's drafting
-  // standard has a sheet colour for views other than black (toolbars of workshop context 1).
+  // standard has a sheet colour for views other than black (toolbars of the layout context).
   static void GetDefaultColor(unsigned int& red, unsigned int& green, unsigned int& blue);
 
  private:

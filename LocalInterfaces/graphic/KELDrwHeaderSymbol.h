@@ -6,6 +6,9 @@
 class KELDrwHeaderSymbol : public KELDrwComboSymbolHeader {
   KEL_DECLARE_CLASS
  public:
+  // The point type new points get until the user or a style picks another.
+  static constexpr unsigned int DefaultPointType = 8;
+
   explicit KELDrwHeaderSymbol(KELDrwPropTbValues* values);
   ~KELDrwHeaderSymbol() override;
 
@@ -20,5 +23,5 @@ class KELDrwHeaderSymbol : public KELDrwComboSymbolHeader {
   int SetValue(unsigned int pointType, int applyNow);
 
  private:
-  unsigned int _creation = 8;
+  unsigned int _creation = DefaultPointType;
 };

@@ -13,7 +13,7 @@ class KELDrwHeaderOrientation : public KELDrwPlacementSpinnerHeader {
   ~KELDrwHeaderOrientation() override;
 
   void UpdateFromWorkList() override;
-  // 0 writes the spinner's angle; any other mode adds the increment to each object's angle.
+  // ApplyValues writes the spinner's angle; any other mode adds the increment to each object's angle.
   void ApplyToWorkList(const int& mode) override;
 
   // The angle one object of the work list shows, degrees, and the answer it is counted with;

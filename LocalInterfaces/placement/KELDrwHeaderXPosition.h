@@ -15,7 +15,7 @@ class KELDrwHeaderXPosition : public KELDrwPlacementSpinnerHeader {
   ~KELDrwHeaderXPosition() override;
 
   void UpdateFromWorkList() override;
-  // 0 writes the spinners' values; 1 adds the X increment to every X; 2 the Y increment to every Y.
+  // ApplyValues, ApplyIncrement (to every X) or ApplyYIncrement (to every Y).
   void ApplyToWorkList(const int& mode) override;
   // The write of ApplyToWorkList without its end: the Y header ends it under its own name. A view
   // kept aligned by its link refuses.
@@ -33,6 +33,8 @@ class KELDrwHeaderXPosition : public KELDrwPlacementSpinnerHeader {
 
 // The setup both position headers share.
 extern const KELDrwPlacementSpinnerHeader::Setup KELDrwPositionSetup;
+// The visible width both position spinners get at a reset: wider in the editor's context.
+int KELDrwPositionResetWidth(int wksContext);
 
 // The header registered as "DrwXPosition" when it is the X position header (null otherwise).
 KELDrwHeaderXPosition* KELDrwFindXPositionHeader();

@@ -7,6 +7,11 @@
 
 class KELDrwPlacementSpinnerHeader : public KELDrwSpinnerHeader {
  public:
+  // What ApplyToWorkList writes: the spinners' values; or each object's own value plus the
+  // increment of the header's spinner (the X spinner's for a position); or each Y plus the Y
+  // spinner's increment.
+  static constexpr int ApplyValues = 0, ApplyIncrement = 1, ApplyYIncrement = 2;
+
   // Unit kind of the spinner, the drafting unit the header keeps its value in, the range and the
   // step in that unit.
   struct Setup {
@@ -18,7 +23,7 @@ class KELDrwPlacementSpinnerHeader : public KELDrwSpinnerHeader {
   KELString GetResourceFile(int level = 0) const override;
   void ResetValue() override;
   // The spinner's value becomes the header's, the control is enabled, the value is kept when
-  // nothing is selected, then ApplyToWorkList(0).
+  // nothing is selected, then ApplyToWorkList(ApplyValues).
   void GetSpinnerModifyNotification(void* spinner) override;
 
  protected:

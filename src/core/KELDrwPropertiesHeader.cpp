@@ -83,7 +83,7 @@ void KELDrwPropertiesHeader::SetSensitivity(unsigned long sensitivity) {
 int KELDrwPropertiesHeader::GetWksContext() {
   if (!_values) {
     KELDrwReport(KELDrwReportKind::OnPointer);
-    return 0;
+    return KELDrwPropTbValues::DraftingContext;
   }
   return _values->GetWksType();
 }

@@ -42,7 +42,8 @@ KELDrwHeaderColorR11::KELDrwHeaderColorR11(KELDrwPropTbValues* values)
   SetVisibleTextWidth(4);
   SetVisibleTextHeight(12);
   g_default[0] = g_default[1] = g_default[2] = 0;
-  if (GetWksContext() == 1 && ViewSheetIsColored()) g_default[0] = g_default[1] = g_default[2] = 255;
+  if (GetWksContext() == KELDrwPropTbValues::LayoutContext && ViewSheetIsColored())
+    g_default[0] = g_default[1] = g_default[2] = 255;
   _creation[0] = g_default[0], _creation[1] = g_default[1], _creation[2] = g_default[2], _creation[3] = kOpaque;
   SetSelectedColor(_creation[0], _creation[1], _creation[2]);
 }

@@ -24,8 +24,7 @@ long KELDrwHeaderStyleVisProperties::PropagateVisProperties(const KELIVisPropert
   const HRESULT lineResult = h->ResolveLineType(f, line);
   const HRESULT pointResult = h->ResolvePointType(f, point);
 
-  const int context = h->GetWksType();
-  if (context == 0 || context == 1) {
+  if (!KELDrwPropTbValues::UsesHostGraphicToolbar(h->GetWksType())) {
     // A header missing from the toolbar is no failure here; the header takes the style's status.
     KELDrwStyleRows rows(apply, {.mixedIsNeutral = true, .setsStatus = true, .missingCounts = false});
     rows.Serve<KELDrwHeaderColorR11>("KELDrwHeaderColorR11", "DrwColor", h->GetColorMode(), colorResult,

@@ -8,7 +8,6 @@ KEL_IMPLEMENT_CLASS(KELDrwHeaderSymbol, KELDrwComboSymbolHeader);
 
 namespace {
 constexpr unsigned long long kStyle = 0x160000;
-constexpr unsigned int kDefault = 8;
 }  // namespace
 
 KELDrwHeaderSymbol::KELDrwHeaderSymbol(KELDrwPropTbValues* values)
@@ -23,7 +22,7 @@ KELDrwHeaderSymbol::~KELDrwHeaderSymbol() = default;
 void KELDrwHeaderSymbol::ResetValue() {
   SetVisibleTextWidth(2);
   SetVisibleTextHeight(9);
-  _creation = kDefault;
+  _creation = DefaultPointType;
   SetSelectedSymbol(_creation);
 }
 
@@ -34,9 +33,9 @@ void KELDrwHeaderSymbol::UpdateFromWorkList() {
     return;
   }
   KELVisPropertiesValues reference;
-  reference.SetSymbol(kDefault);
+  reference.SetSymbol(DefaultPointType);
   _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::PointType, reference);
-  unsigned int pointType = kDefault;
+  unsigned int pointType = DefaultPointType;
   reference.GetSymbol(pointType);
   ValueSelectSymbol(this, _status, pointType, 0);
 }

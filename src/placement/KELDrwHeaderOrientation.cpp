@@ -86,7 +86,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
 }
 
 void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
-  if ((GetSensitivity() != KELSensEnabled && mode == 0) || _workList.IsEmpty()) return;
+  if ((GetSensitivity() != KELSensEnabled && mode == ApplyValues) || _workList.IsEmpty()) return;
   const double A = GetValue();  // radians
   const double step = GetIncrement();
   FinishApply(KELDrwWriteEach<KELBaseUnknown>(_workList, [&](KELBaseUnknown& object) -> HRESULT {
@@ -97,7 +97,7 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
         KELIDibPicture_var dib = o.annotation ? KELIDibPicture_var{} : o.Dib();
         if (!o.annotation && !dib) return E_FAIL;
         double degrees = ToDegrees(A);
-        if (mode != 0) {
+        if (mode != ApplyValues) {
           double own = 0;
           HRESULT read = o.annotation ? o.annotation->GetAngle(own) : dib->GetAngle(own);
           if (FAILED(read)) return read;
@@ -113,7 +113,7 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
         if (AngleLinked(o.base)) return E_ACCESSDENIED;
         KELIDftViewMakeUp* makeUp = o.makeUp.get();
         double radians = A;
-        if (mode != 0) {
+        if (mode != ApplyValues) {
           double own = 0;
           makeUp->GetMakeUpAngle(own);
           radians = own + step;
@@ -133,7 +133,7 @@ void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {
         if (o.IsUnplacedView()) return S_FALSE;
         if (AngleLinked(o.base)) return E_ACCESSDENIED;
         double radians = A;
-        if (mode != 0) {
+        if (mode != ApplyValues) {
           double own = 0;
           o.positioning->GetPositioningAngle(own);
           radians = own + step;

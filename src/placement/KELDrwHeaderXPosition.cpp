@@ -7,6 +7,7 @@
 #include "KELDrwHeaderYPosition.h"
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPlacementToolbox.h"
+#include "KELDrwPropTbValues.h"
 #include "KELDrwWriteEach.h"
 #include "KELKindCast.h"
 
@@ -72,7 +73,9 @@ KELDrwHeaderXPosition::KELDrwHeaderXPosition(KELDrwPropTbValues* values)
 
 KELDrwHeaderXPosition::~KELDrwHeaderXPosition() = default;
 
-int KELDrwHeaderXPosition::ResetWidth() { return GetWksContext() == 2 ? 8 : 5; }
+int KELDrwHeaderXPosition::ResetWidth() { return KELDrwPositionResetWidth(GetWksContext()); }
+
+int KELDrwPositionResetWidth(int wksContext) { return wksContext == KELDrwPropTbValues::EditorContext ? 8 : 5; }
 
 bool KELDrwHeaderXPosition::ReadPosition(const KELDrwPlacedObject& o, double& x, double& y, HRESULT& answer) {
   x = y = 0;
@@ -141,15 +144,15 @@ KELDrwWriteOutcome KELDrwHeaderXPosition::Move(int mode) {
   KELDrwHeaderYPosition* yHeader = KELDrwFindYPositionHeader();
   const bool xOn = GetSensitivity() == KELSensEnabled;
   const bool yOn = yHeader && yHeader->GetSensitivity() == KELSensEnabled;
-  if (!xOn && !yOn && mode == 0) return {};
+  if (!xOn && !yOn && mode == ApplyValues) return {};
   const double X = ToMillimetres(GetValue());
   const double Y = yHeader ? ToMillimetres(yHeader->GetValue()) : 0;
   const double dx = ToMillimetres(GetIncrement());
   const double dy = yHeader ? ToMillimetres(yHeader->GetIncrement()) : 0;
   // The new position of an object shown at (x, y), by the mode and the enabled controls.
   auto moved = [&](double& x, double& y) {
-    if (mode == 1) x += dx;
-    else if (mode == 2) {
+    if (mode == ApplyIncrement) x += dx;
+    else if (mode == ApplyYIncrement) {
       if (yHeader) y += dy;
     } else if (xOn && yOn) x = X, y = Y;
     else if (xOn) x = X;

@@ -11,7 +11,7 @@ KELDrwHeaderYPosition::KELDrwHeaderYPosition(KELDrwPropTbValues* values)
 
 KELDrwHeaderYPosition::~KELDrwHeaderYPosition() = default;
 
-int KELDrwHeaderYPosition::ResetWidth() { return GetWksContext() == 2 ? 8 : 5; }
+int KELDrwHeaderYPosition::ResetWidth() { return KELDrwPositionResetWidth(GetWksContext()); }
 
 void KELDrwHeaderYPosition::UpdateFromWorkList() {
   if (_workList.IsEmpty()) return ShowKept();
@@ -21,5 +21,5 @@ void KELDrwHeaderYPosition::UpdateFromWorkList() {
 void KELDrwHeaderYPosition::ApplyToWorkList(const int& mode) {
   // The X header moves both coordinates; the step is named after the Y the user typed.
   KELDrwHeaderXPosition* x = KELDrwFindXPositionHeader();
-  FinishApply(x ? x->Move(mode != 0 ? 2 : 0) : KELDrwWriteOutcome{});
+  FinishApply(x ? x->Move(mode != ApplyValues ? ApplyYIncrement : ApplyValues) : KELDrwWriteOutcome{});
 }

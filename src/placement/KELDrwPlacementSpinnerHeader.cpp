@@ -46,5 +46,5 @@ void KELDrwPlacementSpinnerHeader::GetSpinnerModifyNotification(void* widget) {
   SetValue(spinner->GetValue(), 0);
   SetSensitivity(KELSensEnabled);
   if (_workList.IsEmpty()) _kept = FromMKS(spinner->GetValue());
-  ApplyToWorkList(0);
+  ApplyToWorkList(ApplyValues);
 }

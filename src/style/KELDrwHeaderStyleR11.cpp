@@ -52,12 +52,10 @@ bool Contains(const Names& list, const S& name) {
 // Styles of these types belong to sheets and bills of material, which their own editors style.
 bool Unlisted(const S& type) { return type == "Sheet" || type == "BomStyle" || type == "BillOfMaterial"; }
 
+// A number that is no context reads the drafting settings.
 const char* RepositoryOf(int context) {
-  switch (context) {
-    case 1: return "KEL2DLToolsOptions";
-    case 2: return "KELTPSEditor";
-    default: return "DraftingOptions";
-  }
+  const char* name = KELDrwPropTbValues::SettingsRepositoryOf(context);
+  return name ? name : KELDrwPropTbValues::SettingsRepositoryOf(KELDrwPropTbValues::DraftingContext);
 }
 }  // namespace
 
@@ -120,7 +118,8 @@ KELDrwHeaderStyleR11::KELDrwHeaderStyleR11(KELDrwPropTbValues* values) : KELDrwC
   visibleTextWidth = 6;
   dropDownTextWidth = 16;
   visibleTextHeight = 30;
-  _settingsRepository = KELSettingRepository::GetRepository(RepositoryOf(_values ? _values->GetWksType() : 0));
+  _settingsRepository = KELSettingRepository::GetRepository(
+      RepositoryOf(_values ? _values->GetWksType() : KELDrwPropTbValues::DraftingContext));
   if (_settingsRepository)
     _settingsCallback = static_cast<int>(AddCallback(_settingsRepository, KELSettingRepository::Repository_Modified(),
                                                      [this](const KELCallbackEvent& e) { OnSettingsModified(e); }));

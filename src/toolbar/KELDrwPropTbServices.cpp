@@ -91,7 +91,8 @@ KELCommandHeader* KELDrwPropTbServices::Create(const KELString& key, unsigned in
 
 KELCommandHeader* KELDrwPropTbServices::CreatePropHeader(const KELString& key, unsigned int modes) {
   // The header holds its own reference.
-  const auto values = KELVar<KELDrwPropTbValues>::Adopt(new (std::nothrow) KELDrwPropTbValues(0));
+  const auto values =
+      KELVar<KELDrwPropTbValues>::Adopt(new (std::nothrow) KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext));
   return Create(key, modes, values);
 }
 

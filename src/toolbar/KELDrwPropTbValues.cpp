@@ -30,18 +30,6 @@ constexpr const char* kSettings[P::PropertyCount] = {
     "KELDrwTbColorSetting",         "KELDrwTbThicknessSetting",     "KELDrwTbLineTypeSetting",
     "KELDrwTbPointTypeSetting",     "KELDrwTbPatternSetting"};
 
-const char* RepositoryOf(int context) {
-  switch (context) {
-    case 0: return "DraftingOptions";
-    case 1: return "KEL2DLToolsOptions";
-    case 2: return "KELTPSEditor";
-    case 3: return "DraftingOptions";
-    default: return nullptr;
-  }
-}
-
-// Contexts 2 and 3 have no pattern toolbar and no values per object type for graphic properties.
-bool Restricted(int context) { return context == 2 || context == 3; }
 bool IsGraphic(int i) { return i >= P::Color && i <= P::PointType; }
 bool Follows(int mode) { return mode == P::FollowStyle || mode == P::LockedToStyle; }
 
@@ -62,6 +50,16 @@ HRESULT Both(HRESULT a, HRESULT b) {
 }
 }  // namespace
 
+const char* KELDrwPropTbValues::SettingsRepositoryOf(int context) {
+  switch (context) {
+    case DraftingContext: return "DraftingOptions";
+    case LayoutContext: return "KEL2DLToolsOptions";
+    case EditorContext: return "KELTPSEditor";
+    case OtherContext: return "DraftingOptions";
+    default: return nullptr;
+  }
+}
+
 KELDrwPropTbValues::KELDrwPropTbValues(int wksType) : _wksType(wksType) { _modes = ReadSettings(); }
 
 KELDrwPropTbValues::~KELDrwPropTbValues() = default;
@@ -71,14 +69,14 @@ KELDrwPropTbValues::~KELDrwPropTbValues() = default;
 std::array<int, P::PropertyCount> KELDrwPropTbValues::ReadSettings() const {
   std::array<int, PropertyCount> modes;
   modes.fill(FollowStyle);
-  const char* name = RepositoryOf(_wksType);
+  const char* name = SettingsRepositoryOf(_wksType);
   KELSettingRepository* repository = name ? KELSysSettingRepository::GetRepository(name, 0) : nullptr;
   if (!repository) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return modes;
   }
   for (int i = 0; i < PropertyCount; ++i) {
-    if (i == Pattern && Restricted(_wksType)) continue;
+    if (i == Pattern && UsesHostGraphicToolbar(_wksType)) continue;
     int value = FollowStyle;
     if (repository->ReadAttr(kSettings[i], &value, 1) != 1) {
       KELDrwReport(KELDrwReportKind::IsFalse);
@@ -89,7 +87,7 @@ std::array<int, P::PropertyCount> KELDrwPropTbValues::ReadSettings() const {
       KELDrwReport(KELDrwReportKind::IsFalse, KELDrwReportText::InvalidValue);
       continue;
     }
-    if (value == ValuePerType && IsGraphic(i) && Restricted(_wksType)) {
+    if (value == ValuePerType && IsGraphic(i) && UsesHostGraphicToolbar(_wksType)) {
       KELDrwReport(KELDrwReportKind::IsFalse);
       value = FollowStyle;
     }

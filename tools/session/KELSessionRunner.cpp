@@ -25,6 +25,7 @@
 #include "KELDrwFaults.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropTbServices.h"
+#include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwStandardCatalog.h"
 #include "KELFrmEditor.h"
@@ -426,7 +427,7 @@ bool KELSessionRunner::Show(const Words& w, int number) {
   }
   // Made with the first toolbar, as a workbench makes it when it starts: its holder reads the
   // modes of the settings written before.
-  if (!_factory) _factory = std::make_unique<KELDrwPropTbServices>(0);
+  if (!_factory) _factory = std::make_unique<KELDrwPropTbServices>(KELDrwPropTbValues::DraftingContext);
   std::vector<std::pair<std::string, KELCommandHeader*>> made;
   for (std::size_t i = 1; i < w.size(); ++i) {
     std::size_t before = KELDiagnostics::AssertionCount();
