@@ -176,18 +176,18 @@ void KELDrwComboHeader::SetField(const KELUnicodeString& text) {
   }
   for (int i = 1; i <= _texts.Size(); ++i)
     if (_texts[i] == text) {
-      SetSelect(i - 1, 0);
+      SetSelect(i - 1, KELDlgNoNotify);
       return;
     }
   // A value no line has is added in order.
   for (int i = 1; i <= _texts.Size(); ++i)
     if (text < _texts[i]) {
       SetLine(text, i - 1, InsertLine);
-      SetSelect(i - 1, 0);
+      SetSelect(i - 1, KELDlgNoNotify);
       return;
     }
   SetLine(text, -1, InsertLine);
-  SetSelect(text, 0);
+  SetSelect(text, KELDlgNoNotify);
 }
 
 void KELDrwComboHeader::SetField(double value) {
@@ -195,7 +195,7 @@ void KELDrwComboHeader::SetField(double value) {
   double tolerance = GetDrwTolerance(kModelTolerance);
   for (int i = 1; i <= _numbers.Size(); ++i)
     if (std::fabs(_numbers[i] - value) < tolerance) {
-      SetSelect(i - 1, 0);
+      SetSelect(i - 1, KELDlgNoNotify);
       return;
     }
   int before = -1;
@@ -205,7 +205,7 @@ void KELDrwComboHeader::SetField(double value) {
       break;
     }
   SetLine(value, before, InsertLine);
-  SetSelect(value, 0);
+  SetSelect(value, KELDlgNoNotify);
 }
 
 void KELDrwComboHeader::GetField(KELUnicodeString& text) {
@@ -256,7 +256,7 @@ double KELDrwComboHeader::GetField() {
 void KELDrwComboHeader::SetPrecision(int p) {
   precision = p;
   WritePrecision(p);
-  ForEachCombo([&](KELDlgCombo* c) { c->SetPrecision(p, 1); });
+  ForEachCombo([&](KELDlgCombo* c) { c->SetPrecision(p, KELDlgNotify); });
 }
 
 void KELDrwComboHeader::SetVisibleTextWidth(int width) {
@@ -292,12 +292,14 @@ void KELDrwComboHeader::SetDisplayUnit(KELDrwComboHeaderUnit u) {
   _reps.ForEachWidget<KELDlgControl>([&](KELDlgControl* control) {
     switch (u) {
       case KELDrwComboHeaderUnit::LengthUnit:
-        KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, precision, 1);
+        KELDfuFrameToolbox::SetLengthUnitToDlgControl(control, 1, precision, KELDlgNotify);
         break;
-      case KELDrwComboHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, precision, 1); break;
+      case KELDrwComboHeaderUnit::AngleUnit:
+        KELDfuFrameToolbox::SetAngleUnitToDlgControl(control, precision, KELDlgNotify);
+        break;
       case KELDrwComboHeaderUnit::NoUnit:
-        control->SetUnit(KELDlgControl::KELDlgUnitNoUnit, 1);
-        control->SetPrecision(precision, 1);
+        control->SetUnit(KELDlgControl::KELDlgUnitNoUnit, KELDlgNotify);
+        control->SetPrecision(precision, KELDlgNotify);
         break;
     }
   });
@@ -332,7 +334,7 @@ void KELDrwComboHeader::DoSetSensitivity(unsigned long s) {
   ForEachCombo([&](KELDlgCombo* c) {
     // A disabled combo still shows the value it holds (a read-only selection's, say).
     c->SetSensitivity(s);
-    if (s == KELSensEnabled && _selected != -1) c->SetSelect(_selected, 0);
+    if (s == KELSensEnabled && _selected != -1) c->SetSelect(_selected, KELDlgNoNotify);
   });
 }
 
@@ -365,7 +367,7 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
   if (dropDownTextWidth > 0) combo->SetDropDownTextWidth(dropDownTextWidth);
   combo->SetVisibleTextHeight(visibleTextHeight);
   if (_style & NumericStyle) {
-    combo->SetPrecision(precision, 1);
+    combo->SetPrecision(precision, KELDlgNotify);
     if (unit != KELDrwComboHeaderUnit::NoUnit) SetDisplayUnit(unit);
   }
 
@@ -382,7 +384,7 @@ void KELDrwComboHeader::InitWidget(KELDialog* widget) {
   }
 
   if (_selected == -1) ClearSelect();
-  else SetSelect(_selected, 0);
+  else SetSelect(_selected, KELDlgNoNotify);
   SetSensitivity(_sensitivity);
   // The lines were built before the saved icon display was known: build them again with it.
   if ((_style & IconDisplayStyle) && _iconDisplay != iconDisplay) SetComboList(false);
@@ -409,7 +411,7 @@ void KELDrwComboHeader::GetComboSelectNotification_ForGenericHeader(int index) {
   _selected = index < 0 ? -1 : index;
   ForEachCombo([&](KELDlgCombo* c) {
     if (_selected == -1) c->ClearSelect();
-    else c->SetSelect(_selected, 0);
+    else c->SetSelect(_selected, KELDlgNoNotify);
   });
   GetComboSelectNotification();
 }

@@ -144,7 +144,7 @@ const SetupItem kSetupItems[] = {
        const int selected = t.combo->GetSelect();
        t.combo->SetComboList(false);
        if (selected < 0) t.combo->ClearSelect();
-       else t.combo->SetSelect(selected, 0);
+       else t.combo->SetSelect(selected, KELDlgNoNotify);
      }},
     {"Reset", "RESET", SetupItem::Action::ResetStyle, nullptr, nullptr, nullptr},
 };

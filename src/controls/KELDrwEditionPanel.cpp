@@ -30,16 +30,16 @@ void KELDrwEditionPanel::InitSpinnerPanel(double min, double max, double step, i
   _spinner = new KELDlgSpinner(this, "_spinnerItem", kSpinnerStyle);
   _spinner->SetVisibleTextWidth(6);
   if (unit == KELDrwControlHeaderUnit::LengthUnit) {
-    KELDfuFrameToolbox::SetLengthUnitToDlgControl(_spinner, 0, 3, 1);
-    KELDfuFrameToolbox::SetLengthMinMaxStep(_spinner, KELDrwUnitCode::Millimetre, min, max, step, 0, 1);
+    KELDfuFrameToolbox::SetLengthUnitToDlgControl(_spinner, 0, 3, KELDlgNotify);
+    KELDfuFrameToolbox::SetLengthMinMaxStep(_spinner, KELDrwUnitCode::Millimetre, min, max, step, 0, KELDlgNotify);
   } else if (unit == KELDrwControlHeaderUnit::AngleUnit) {
-    KELDfuFrameToolbox::SetAngleUnitToDlgControl(_spinner, 3, 1);
-    KELDfuFrameToolbox::SetAngleMinMaxStep(_spinner, min, max, step, 1);
+    KELDfuFrameToolbox::SetAngleUnitToDlgControl(_spinner, 3, KELDlgNotify);
+    KELDfuFrameToolbox::SetAngleMinMaxStep(_spinner, min, max, step, KELDlgNotify);
   } else {
-    _spinner->SetMinMaxStep(min, max, step, 1);
+    _spinner->SetMinMaxStep(min, max, step, KELDlgNotify);
   }
-  _spinner->SetPrecision(precision, 1);
-  _spinner->SetValue(value, 1);
+  _spinner->SetPrecision(precision, KELDlgNotify);
+  _spinner->SetValue(value, KELDlgNotify);
   _spinner->SetLongHelp(longHelp);
   SetHorizontalAttachment(0, kSideBySide, {_label, _spinner});
   SetVisibility(KELDlgShow);
@@ -51,7 +51,7 @@ void KELDrwEditionPanel::InitCheckPanel(int checked, const KELUnicodeString& tit
   _checkButton = new KELDlgCheckButton(this, "_checkItem", 0);
   _checkButton->SetTitle(label);
   _checkButton->SetLongHelp(longHelp);
-  _checkButton->SetState(checked ? KELDlgChkOn : KELDlgChkOff, 1);
+  _checkButton->SetState(checked ? KELDlgChkOn : KELDlgChkOff, KELDlgNotify);
   SetVisibility(KELDlgShow);
 }
 

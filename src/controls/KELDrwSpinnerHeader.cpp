@@ -40,7 +40,7 @@ void KELDrwSpinnerHeader::SetValue(double value, int flag) {
   _value = value;
   KELDlgSpinner* first = nullptr;
   ForEachSpinner([&](KELDlgSpinner* s) {
-    s->SetValue(value, 0);
+    s->SetValue(value, KELDlgNoNotify);
     if (!first) first = s;
   });
   if (flag && first) first->SetValue(value, flag);
@@ -51,7 +51,7 @@ void KELDrwSpinnerHeader::SetCurrentValue(float value, int flag) {
   _value = value;
   KELDlgSpinner* first = nullptr;
   ForEachSpinner([&](KELDlgSpinner* s) {
-    s->SetCurrentValue(value, 0);
+    s->SetCurrentValue(value, KELDlgNoNotify);
     if (!first) first = s;
   });
   if (flag && first) first->SetCurrentValue(value, flag);
@@ -64,7 +64,7 @@ void KELDrwSpinnerHeader::SetMinMaxStep(double min, double max, double step) {
   _step = step;
   _value = std::clamp(_value, std::min(min, max), std::max(min, max));
   WriteStep(step);
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetMinMaxStep(min, max, step, 1); });
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetMinMaxStep(min, max, step, KELDlgNotify); });
 }
 
 void KELDrwSpinnerHeader::GetMinMaxStep(double& min, double& max, double& step) {
@@ -78,7 +78,7 @@ void KELDrwSpinnerHeader::SetRange(float min, float max, int step) {
   _max = max;
   _step = step;
   _value = std::clamp(_value, std::min(_min, _max), std::max(_min, _max));
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetRange(min, max, step, 1); });
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetRange(min, max, step, KELDlgNotify); });
 }
 
 void KELDrwSpinnerHeader::GetRange(float& min, float& max, int& step) const {
@@ -92,7 +92,7 @@ void KELDrwSpinnerHeader::SetPrecision(int p) {
   if (p < 0 || p > MaxPrecision) return;
   precision = p;
   WritePrecision(p);
-  ForEachSpinner([&](KELDlgSpinner* s) { s->SetPrecision(p, 1); });
+  ForEachSpinner([&](KELDlgSpinner* s) { s->SetPrecision(p, KELDlgNotify); });
 }
 
 void KELDrwSpinnerHeader::SetFormat(char* format) {
@@ -112,9 +112,11 @@ void KELDrwSpinnerHeader::SetDisplayUnit(KELDrwSpinnerHeaderUnit u) {
   ForEachSpinner([&](KELDlgSpinner* s) {
     switch (u) {
       case KELDrwSpinnerHeaderUnit::LengthUnit:
-        KELDfuFrameToolbox::SetLengthUnitToDlgControl(s, 0, precision, 1);
+        KELDfuFrameToolbox::SetLengthUnitToDlgControl(s, 0, precision, KELDlgNotify);
         break;
-      case KELDrwSpinnerHeaderUnit::AngleUnit: KELDfuFrameToolbox::SetAngleUnitToDlgControl(s, precision, 1); break;
+      case KELDrwSpinnerHeaderUnit::AngleUnit:
+        KELDfuFrameToolbox::SetAngleUnitToDlgControl(s, precision, KELDlgNotify);
+        break;
       default: break;
     }
   });
@@ -159,14 +161,14 @@ void KELDrwSpinnerHeader::InitWidget(KELDialog* widget) {
   spinner->SetVisibleTextWidth(visibleTextWidth);
   spinner->SetFormat(_format);
   if (!(_style & NumericStyle)) {
-    spinner->SetRange(static_cast<float>(_min), static_cast<float>(_max), static_cast<float>(_step), 1);
-    spinner->SetCurrentValue(static_cast<float>(_value), 0);
+    spinner->SetRange(static_cast<float>(_min), static_cast<float>(_max), static_cast<float>(_step), KELDlgNotify);
+    spinner->SetCurrentValue(static_cast<float>(_value), KELDlgNoNotify);
     return;
   }
   if (unit != KELDrwSpinnerHeaderUnit::NoUnit) SetDisplayUnit(unit);
-  spinner->SetMinMaxStep(_min, _max, _step, 1);
-  spinner->SetValue(_value, 0);
-  spinner->SetPrecision(precision, 1);
+  spinner->SetMinMaxStep(_min, _max, _step, KELDlgNotify);
+  spinner->SetValue(_value, KELDlgNoNotify);
+  spinner->SetPrecision(precision, KELDlgNotify);
 }
 
 KELCmdStarterRep* KELDrwSpinnerHeader::CreateToolbarRep(KELCmdStarter* starter, KELDialog* parent) {

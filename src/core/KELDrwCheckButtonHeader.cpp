@@ -30,7 +30,8 @@ void KELDrwCheckButtonHeader::SetState(unsigned long state, int notify) {
 }
 
 void KELDrwCheckButtonHeader::InitWidget(KELDrwCheckButtonRepTBar* rep) {
-  if (auto* button = rep ? KELKindCast<KELDlgCheckButton>(rep->GetDialog()) : nullptr) button->SetState(GetState(), 0);
+  if (auto* button = rep ? KELKindCast<KELDlgCheckButton>(rep->GetDialog()) : nullptr)
+    button->SetState(GetState(), KELDlgNoNotify);
 }
 
 unsigned long KELDrwCheckButtonHeader::DoGetSensitivity() {
@@ -64,7 +65,7 @@ void KELDrwCheckButtonHeader::SetButtonText(KELDrwHelpText which, const KELUnico
 void KELDrwCheckButtonHeader::GetChkBModifyNotification_ForGenericHeader(unsigned long state) {
   _checked = state == KELDlgChkOn ? 1 : 0;
   // Every toolbar showing the header agrees before the subclass reacts.
-  ForEachButton([&](KELDlgCheckButton* b) { b->SetState(state, 0); });
+  ForEachButton([&](KELDlgCheckButton* b) { b->SetState(state, KELDlgNoNotify); });
   GetChkBModifyNotification();
 }
 

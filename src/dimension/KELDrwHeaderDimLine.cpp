@@ -31,7 +31,7 @@ KELDrwHeaderDimLine::KELDrwHeaderDimLine(KELDrwPropTbValues* values)
     : KELDrwIconBoxHeader("DrwDimLine", 1, KELListValKELString(), 1, values) {
   SetIconList(Icons());
   _shape = 0;
-  SetSelect(0, 0);
+  SetSelect(0, KELDlgNoNotify);
 }
 
 KELDrwHeaderDimLine::~KELDrwHeaderDimLine() = default;
@@ -45,7 +45,7 @@ void KELDrwHeaderDimLine::GetShortHelpMessages(KELListValKELUnicodeString& messa
 
 void KELDrwHeaderDimLine::ResetValue() {
   _shape = 0;
-  SetSelect(0, 0);
+  SetSelect(0, KELDlgNoNotify);
 }
 
 HRESULT KELDrwHeaderDimLine::ReadShape(KELIDrwDimDimension* dimension, int& shape) {
@@ -71,7 +71,7 @@ void KELDrwHeaderDimLine::UpdateFromWorkList() {
     // Every shape can be chosen for the dimensions created next, whatever was selected before.
     SetSensitivityPriv(0, KELSensEnabled);
     SetSensitivity(KELSensEnabled);
-    SetSelect(_shape, 0);
+    SetSelect(_shape, KELDlgNoNotify);
     return;
   }
   // A shape is offered when one selected dimension at least can take it.
@@ -93,12 +93,12 @@ void KELDrwHeaderDimLine::UpdateFromWorkList() {
   if (_status == KELStatusMixed) {
     // Dimensions of different shapes: neutral, as every header shows a mixed selection.
     SetSensitivity(KELSensNeutral);
-    SetSelect(-1, 0);
+    SetSelect(-1, KELDlgNoNotify);
     return;
   }
   // Read-only dimensions show their shape, which cannot be changed.
   SetSensitivity(_status == KELStatusReadOnly ? KELSensDisabled : KELSensEnabled);
-  SetSelect(shape, 0);
+  SetSelect(shape, KELDlgNoNotify);
 }
 
 void KELDrwHeaderDimLine::EnableNeutralButtons() {
@@ -155,7 +155,7 @@ void KELDrwHeaderDimLine::ApplyToWorkList(const int&) {
 }
 
 int KELDrwHeaderDimLine::SetValue(int shape, int applyNow) {
-  SetSelect(shape, 0);
+  SetSelect(shape, KELDlgNoNotify);
   _shape = GetSelect();
   if (applyNow) {
     SetSensitivity(KELSensEnabled);

@@ -107,7 +107,7 @@ void KELDrwHeaderNumericalDisplay::ResetValue() {
   FillList();
   if (_lengthBuiltIn && _angleBuiltIn) AdaptDefaultsToUnits();
   _status = KELStatusOK;
-  SetSelect(_currentValue, 0);
+  SetSelect(_currentValue, KELDlgNoNotify);
   if (KELDrwListDiagnostics::IsOn()) {
     std::vector<KELUnicodeString> closing = {KELUnicodeString("Default Length = ") + _lengthDefault,
                                              KELUnicodeString("Default Angle = ") + _angleDefault};
@@ -183,7 +183,7 @@ void KELDrwHeaderNumericalDisplay::FillList(const KELUnicodeString* keep) {
     std::vector<KELUnicodeString> lines(_descriptions.begin(), _descriptions.end());
     SetLine(lines.data(), static_cast<int>(lines.size()), -1, InsertLine);
   }
-  SetSelect(_mode == Lengths ? _lengthDefault : _mode == Angles ? _angleDefault : _currentValue, 0);
+  SetSelect(_mode == Lengths ? _lengthDefault : _mode == Angles ? _angleDefault : _currentValue, KELDlgNoNotify);
 }
 
 void KELDrwHeaderNumericalDisplay::AdaptDefaultsToUnits() {
@@ -236,7 +236,7 @@ void KELDrwHeaderNumericalDisplay::UpdateFromWorkList() {
     _status = KELStatusOK;
     // Left neutral by a mixed selection, the combo shows the creation value again.
     SetSensitivity(KELSensEnabled);
-    SetSelect(_currentValue, 0);
+    SetSelect(_currentValue, KELDlgNoNotify);
     return;
   }
   int common = -1;
@@ -341,7 +341,7 @@ int KELDrwHeaderNumericalDisplay::SetValue(KELUnicodeString name, int applyNow) 
   _mode = LengthsAndAngles;
   name = Std::PadDescriptionName(name);
   FillList(&name);
-  SetSelect(name, 0);
+  SetSelect(name, KELDlgNoNotify);
   if (GetSelect() != -1) {
     GetLine(_currentValue, GetSelect());
     TakeAsDefault(_currentValue);
@@ -363,7 +363,7 @@ void KELDrwHeaderNumericalDisplay::OnUnitsChange() {
   if (styles >= 1) return;
   AdaptDefaultsToUnits();
   if (_workList.IsEmpty())
-    SetSelect(_mode == Lengths ? _lengthDefault : _mode == Angles ? _angleDefault : _currentValue, 1);
+    SetSelect(_mode == Lengths ? _lengthDefault : _mode == Angles ? _angleDefault : _currentValue, KELDlgNotify);
 }
 
 long KELDrwHeaderNumericalDisplay::GetSelectedLengthValue(KELUnicodeString& name) {

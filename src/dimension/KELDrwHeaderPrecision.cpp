@@ -49,7 +49,7 @@ KELDrwHeaderPrecision::KELDrwHeaderPrecision(KELDrwPropTbValues* values)
   SetDefaultPrecision(5);
   FillList();
   _precision = kDefault;
-  SetSelect(kDefault, 0);
+  SetSelect(kDefault, KELDlgNoNotify);
 }
 
 KELDrwHeaderPrecision::~KELDrwHeaderPrecision() = default;
@@ -86,13 +86,13 @@ void KELDrwHeaderPrecision::ResetValue() {
   FillList();
   _precision = kDefault;
   _status = KELStatusOK;
-  SetSelect(kDefault, 0);
+  SetSelect(kDefault, KELDlgNoNotify);
 }
 
 void KELDrwHeaderPrecision::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     _status = KELStatusOK;
-    SetSelect(_precision, 0);
+    SetSelect(_precision, KELDlgNoNotify);
     return;
   }
   KELDrwReportWithoutNumerical(_workList);

@@ -303,7 +303,7 @@ void KELDrwHeaderTolerance::ApplyToWorkList(const int& mode) {
     if (!ParseField()) return;
     AddToTyped();
     FillListForFamily(ListFamilyOf(_value.code));
-    if (SetSelect(_value.text, 0) < 0 || GetSelect() < 0) SetField(_value.text);
+    if (SetSelect(_value.text, KELDlgNoNotify) < 0 || GetSelect() < 0) SetField(_value.text);
     // The description follows the value's family, unless it already holds it or the value was
     // read from the dimensions.
     if (description && _value.code != Value::FitShown &&

@@ -154,7 +154,7 @@ void KELDrwHeaderToleranceDescription::SetComboList(unsigned char dropped) {
     std::vector<KELUnicodeString> texts(_names.begin(), _names.end());
     SetLine(texts.data(), static_cast<int>(texts.size()), -1, InsertLine);
   }
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 void KELDrwHeaderToleranceDescription::AddTemporaryEntry(const KELUnicodeString& name) {
@@ -214,7 +214,7 @@ void KELDrwHeaderToleranceDescription::SelectName(const KELUnicodeString& name, 
 
 void KELDrwHeaderToleranceDescription::ShowDescription(const KELUnicodeString& name, int notify) {
   if (name.IsEmpty()) {
-    SetSelect(0, 0);
+    SetSelect(0, KELDlgNoNotify);
     return;
   }
   AddTemporaryEntry(name);
@@ -326,7 +326,7 @@ void KELDrwHeaderToleranceDescription::GetComboSelectNotification() {
 }
 
 int KELDrwHeaderToleranceDescription::SetValue(KELUnicodeString name, int applyNow) {
-  if (name.IsEmpty()) SetSelect(0, 0);
+  if (name.IsEmpty()) SetSelect(0, KELDlgNoNotify);
   else SelectName(KELDrwInitFromStdServices::PadDescriptionName(name), 0);
   int family = KELDrwToleranceParser::AllFamilies;
   if (GetSelect() > 0) {

@@ -56,7 +56,7 @@ void KELDrwHeaderColorR11::UpdateFromWorkList() {
   long status = _status;
   if (_workList.IsEmpty()) {
     if (!KELDrwGraphicAttributeAccess::CreationStatus(*this, status)) return;
-    ValueSelectColor(this, status, _creation[0], _creation[1], _creation[2], kOpaque, 0);
+    ValueSelectColor(this, status, _creation[0], _creation[1], _creation[2], kOpaque, KELDlgNoNotify);
     return;
   }
   KELVisPropertiesValues reference;
@@ -64,7 +64,7 @@ void KELDrwHeaderColorR11::UpdateFromWorkList() {
   _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::Color, reference);
   unsigned int r, g, b;
   reference.GetColor(r, g, b);
-  ValueSelectColor(this, _status, r, g, b, kOpaque, 0);
+  ValueSelectColor(this, _status, r, g, b, kOpaque, KELDlgNoNotify);
 }
 
 void KELDrwHeaderColorR11::ApplyToWorkList(const int&) {

@@ -26,7 +26,7 @@ void KELDrwHeaderLineTypeR11::UpdateFromWorkList() {
   long status = _status;
   if (_workList.IsEmpty()) {
     if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status))
-      ValueSelectLineType(this, status, ToCombo(_creation), 0);
+      ValueSelectLineType(this, status, ToCombo(_creation), KELDlgNoNotify);
     return;
   }
   KELVisPropertiesValues reference;
@@ -34,7 +34,7 @@ void KELDrwHeaderLineTypeR11::UpdateFromWorkList() {
   _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::LineType, reference);
   unsigned int lineType = kDefault;
   reference.GetLineType(lineType);
-  ValueSelectLineType(this, _status, ToCombo(lineType), 0);
+  ValueSelectLineType(this, _status, ToCombo(lineType), KELDlgNoNotify);
 }
 
 void KELDrwHeaderLineTypeR11::ApplyToWorkList(const int&) {

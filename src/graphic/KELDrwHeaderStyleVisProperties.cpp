@@ -45,19 +45,19 @@ long KELDrwHeaderStyleVisProperties::PropagateVisProperties(const KELIVisPropert
   if (takes(colorResult, h->GetColorMode())) {
     // On the dark background of older standards a black line would not show.
     if ((standardValue < 100 || KELDrwEnvironmentFlags::KelTocLa()) && r == 0 && g == 0 && b == 0) r = g = b = 255;
-    toolbar->SetDefaultCreationColor(r, g, b, 1, 1);
+    toolbar->SetDefaultCreationColor(r, g, b, 1, KELDlgNotify);
     toolbar->SetColor(r, g, b, static_cast<int>(state(colorResult)), -1);
   }
   if (takes(lineResult, h->GetLineTypeMode())) {
-    toolbar->SetDefaultCreationLineType(line, 1, 1);
+    toolbar->SetDefaultCreationLineType(line, 1, KELDlgNotify);
     toolbar->SetLineType(line, static_cast<int>(state(lineResult)), -1);
   }
   if (takes(thicknessResult, h->GetThicknessMode())) {
-    toolbar->SetDefaultCreationWidth(thickness, 1, 1);
+    toolbar->SetDefaultCreationWidth(thickness, 1, KELDlgNotify);
     toolbar->SetWidth(thickness, static_cast<int>(state(thicknessResult)), -1);
   }
   if (takes(pointResult, h->GetPointTypeMode())) {
-    toolbar->SetDefaultCreationSymbolType(point, 1, 1);
+    toolbar->SetDefaultCreationSymbolType(point, 1, KELDlgNotify);
     toolbar->SetSymbolType(point, static_cast<int>(state(pointResult)), -1);
   }
   return S_OK;

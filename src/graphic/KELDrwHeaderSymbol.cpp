@@ -29,7 +29,8 @@ void KELDrwHeaderSymbol::ResetValue() {
 void KELDrwHeaderSymbol::UpdateFromWorkList() {
   long status = _status;
   if (_workList.IsEmpty()) {
-    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status)) ValueSelectSymbol(this, status, _creation, 0);
+    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status))
+      ValueSelectSymbol(this, status, _creation, KELDlgNoNotify);
     return;
   }
   KELVisPropertiesValues reference;
@@ -37,7 +38,7 @@ void KELDrwHeaderSymbol::UpdateFromWorkList() {
   _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::PointType, reference);
   unsigned int pointType = DefaultPointType;
   reference.GetSymbol(pointType);
-  ValueSelectSymbol(this, _status, pointType, 0);
+  ValueSelectSymbol(this, _status, pointType, KELDlgNoNotify);
 }
 
 void KELDrwHeaderSymbol::ApplyToWorkList(const int&) {

@@ -25,7 +25,8 @@ void KELDrwHeaderThicknessR11::ResetValue() { SetSelectedThickness(_creation); }
 void KELDrwHeaderThicknessR11::UpdateFromWorkList() {
   long status = _status;
   if (_workList.IsEmpty()) {
-    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status)) ValueSelectThickness(this, status, _creation, 0);
+    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status))
+      ValueSelectThickness(this, status, _creation, KELDlgNoNotify);
     return;
   }
   KELVisPropertiesValues reference;
@@ -33,7 +34,7 @@ void KELDrwHeaderThicknessR11::UpdateFromWorkList() {
   _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::Thickness, reference);
   unsigned int thickness = kDefault;
   reference.GetWidth(thickness);
-  ValueSelectThickness(this, _status, thickness, 0);
+  ValueSelectThickness(this, _status, thickness, KELDlgNoNotify);
 }
 
 void KELDrwHeaderThicknessR11::ApplyToWorkList(const int&) {

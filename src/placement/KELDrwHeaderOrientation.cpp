@@ -82,7 +82,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
       {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
   // An angle that shows as zero is zero: never "-0.000".
   if (shownAs(angle) == 0) angle = 0;
-  ValueMKSField(this, _status, ToRadians(angle), 0);
+  ValueMKSField(this, _status, ToRadians(angle), KELDlgNoNotify);
 }
 
 void KELDrwHeaderOrientation::ApplyToWorkList(const int& mode) {

@@ -131,10 +131,10 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
       },
       {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
   _status = xDiffers ? KELStatusMixed : status;
-  ValueMKSField(this, _status, ToMetres(shown.x), 0);
+  ValueMKSField(this, _status, ToMetres(shown.x), KELDlgNoNotify);
   if (yHeader) {
     yHeader->SetStatus(yDiffers ? KELStatusMixed : status);
-    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(shown.y), 0);
+    ValueMKSField(yHeader, yHeader->GetStatus(), ToMetres(shown.y), KELDlgNoNotify);
   }
 }
 

@@ -34,7 +34,7 @@ void KELDrwPlacementSpinnerHeader::ResetValue() {
 
 void KELDrwPlacementSpinnerHeader::ShowKept() {
   _status = KELStatusOK;
-  ValueMKSField(this, _status, ToMKS(_kept), 0);
+  ValueMKSField(this, _status, ToMKS(_kept), KELDlgNoNotify);
 }
 
 void KELDrwPlacementSpinnerHeader::GetSpinnerModifyNotification(void* widget) {
@@ -43,7 +43,7 @@ void KELDrwPlacementSpinnerHeader::GetSpinnerModifyNotification(void* widget) {
     KELDrwReport(KELDrwReportKind::OnPointer);
     return;
   }
-  SetValue(spinner->GetValue(), 0);
+  SetValue(spinner->GetValue(), KELDlgNoNotify);
   SetSensitivity(KELSensEnabled);
   if (_workList.IsEmpty()) _kept = FromMKS(spinner->GetValue());
   ApplyToWorkList(ApplyValues);

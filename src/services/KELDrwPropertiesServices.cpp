@@ -797,7 +797,7 @@ void SetControlUnitToDimUnit(KELDlgControl* control, int drwUnit, int precision)
   if (!control) return;
   Unit unit{};
   if (DialogUnitOf(drwUnit, unit)) control->SetUnit(unit);
-  control->SetPrecision(precision, 0);
+  control->SetPrecision(precision, KELDlgNoNotify);
 }
 
 // ---- dimension line shapes ----

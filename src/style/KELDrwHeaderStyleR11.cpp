@@ -250,7 +250,7 @@ void KELDrwHeaderStyleR11::SetComboList(unsigned char dropped) {
     SetLine(names[i], icon, -1, InsertLine);
   }
   if (dropped) SetVisibleTextHeight(visibleTextHeight);
-  SetSelect(selected, 0);
+  SetSelect(selected, KELDlgNoNotify);
 }
 
 void KELDrwHeaderStyleR11::ResetValue() {
@@ -275,14 +275,14 @@ void KELDrwHeaderStyleR11::ResetValue() {
     DoSetSensitivity(KELSensEnabled);
     SetLine(KELMsgCatalog::BuildMessage("KELDrwComboHeader", "NORMAL"), -1, InsertLine);
     SetLine(KELMsgCatalog::BuildMessage("KELDrwComboHeader", "USER_DEFAULT"), -1, InsertLine);
-    SetSelect(_userDefault ? 1 : 0, 0);
+    SetSelect(_userDefault ? 1 : 0, KELDlgNoNotify);
   }
   SetSensitivity(sensitivity);
 }
 
 void KELDrwHeaderStyleR11::SelectCurrentStyle() {
   // Without styles the two lines show the user-default flag: line 0 would contradict it.
-  if (_styleMode) SetSelect(0, 0);
+  if (_styleMode) SetSelect(0, KELDlgNoNotify);
   Names names, types;
   GetStyleList(Names(), names, types, Names());
   S type = TypeServingShownHeaders(types);
@@ -357,7 +357,7 @@ long KELDrwHeaderStyleR11::SelectStyle(const S& name, const S& type) {
   GetStyleList(_listedTypes, names, types, _nameFilter);
   for (int i = 1; i <= names.Size() && i <= types.Size(); ++i)
     if (names[i] == name && types[i] == type) {
-      SetSelect(i - 1, 0);
+      SetSelect(i - 1, KELDlgNoNotify);
       return S_OK;
     }
   return E_FAIL;
@@ -397,7 +397,7 @@ void KELDrwHeaderStyleR11::DoSetSensitivity(unsigned long sensitivity) {
   if (_styleMode) return;
   const bool locked = UserDefaultLocked();
   KELDrwComboHeader::DoSetSensitivity(sensitivity);
-  if (locked) SetSelect(1, 0);
+  if (locked) SetSelect(1, KELDlgNoNotify);
 }
 
 void KELDrwHeaderStyleR11::SetManagedHeadersSensitivity(unsigned long sensitivity, Reach reach) {
@@ -488,7 +488,7 @@ void KELDrwHeaderStyleR11::ShowSelectionStyle() {
   GetStyleList(_listedTypes, names, types, _nameFilter);
   for (int i = 1; i <= names.Size(); ++i)
     if (names[i] == applied) {
-      SetSelect(i - 1, 0);
+      SetSelect(i - 1, KELDlgNoNotify);
       return;
     }
 }
@@ -688,7 +688,7 @@ void KELDrwHeaderStyleR11::OnSettingsModified(const KELCallbackEvent& event) {
   if (styleSettings) {
     _userDefault = UserDefaultLocked();
     if (!_styleMode) {
-      SetSelect(_userDefault ? 1 : 0, 0);
+      SetSelect(_userDefault ? 1 : 0, KELDlgNoNotify);
       GetComboSelectNotification();
     }
     const bool withoutStyle = !StylesCreateObjects();
