@@ -2,10 +2,14 @@
 // main or dual component, the component's tolerance and first numerical display). The dimension
 // headers and the property services read a dimension through these, never part by part.
 #pragma once
+#include <source_location>
+
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
 #include "KELIDrwDimensions.h"
 #include "KELString.h"
+
+class KELDrwPropertiesHeader;
 
 // The parts of a dimension, each null when the dimension lacks it (nothing is reported).
 struct KELDrwDimensionParts {
@@ -28,6 +32,17 @@ struct KELDrwDimensionParts {
 // Reports (broken precondition) each object of a dimension header's work list that offers no
 // numerical properties: the manager gives these headers dimensions only.
 void KELDrwReportWithoutNumerical(const KELRawCollPV& list);
+
+// What the refresh after a write answers for an object that cannot be redrawn.
+enum class KELDrwUnrefreshable {
+  Succeeds,  // nothing to redraw: S_OK
+  Reported,  // a broken precondition, reported at the caller's line: E_NOINTERFACE
+};
+// The refresh that follows a dimension header's write into one object: the object redrawn, then
+// the dimension toolbar's event sent through the header.
+HRESULT KELDrwRefreshWrittenDimension(KELDrwPropertiesHeader& header, KELBaseUnknown* object,
+                                      KELDrwUnrefreshable unrefreshable,
+                                      const std::source_location& where = std::source_location::current());
 
 // The same reading for the property services, where a missing part is a broken precondition:
 // each reports it and answers null.

@@ -1,6 +1,8 @@
 #include "KELDrwDimensionParts.h"
 
+#include "KELDrwPropertiesHeader.h"
 #include "KELDrwPropertiesServices.h"
+#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELIAnnotationStandard.h"
 #include "KELIDrwPlacement.h"
@@ -91,4 +93,15 @@ void KELDrwReportWithoutNumerical(const KELRawCollPV& list) {
   for (void* object : list)
     if (!KELIDrwNumericalProperties_var(static_cast<KELBaseUnknown*>(object)))
       KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
+}
+
+HRESULT KELDrwRefreshWrittenDimension(KELDrwPropertiesHeader& header, KELBaseUnknown* object,
+                                      KELDrwUnrefreshable unrefreshable, const std::source_location& where) {
+  HRESULT answer = unrefreshable == KELDrwUnrefreshable::Succeeds ? S_OK : E_NOINTERFACE;
+  if (KELIDrwProperties_var properties(object); properties) answer = properties->Refresh(0);
+  else if (unrefreshable == KELDrwUnrefreshable::Reported)
+    KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler, where);
+  KELDrwDimDimensionTBEvent event(0);
+  header.SendPropEvent(&event);
+  return answer;
 }

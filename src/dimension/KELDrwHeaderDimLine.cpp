@@ -2,9 +2,9 @@
 
 #include "KELCatalogs.h"
 #include "KELDrwCommonValue.h"
+#include "KELDrwDimensionParts.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
-#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwWriteEach.h"
 #include "KELIDrwDimensions.h"
@@ -144,11 +144,7 @@ void KELDrwHeaderDimLine::ApplyToWorkList(const int&) {
   const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwDimDimension>(
       _workList, [shape](KELIDrwDimDimension& dimension) { return WriteShape(dimension, shape); },
       [this](KELIDrwDimDimension& dimension) {
-        HRESULT answer = S_OK;
-        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
-        KELDrwDimDimensionTBEvent event(0);
-        SendPropEvent(&event);
-        return answer;
+        return KELDrwRefreshWrittenDimension(*this, &dimension, KELDrwUnrefreshable::Succeeds);
       },
       [usable] { return usable; });
   FinishApply(outcome, kRefusedByDimensions);

@@ -10,7 +10,6 @@
 #include "KELDrwListDiagnostics.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
-#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwWriteEach.h"
@@ -305,12 +304,7 @@ void KELDrwHeaderNumericalDisplay::ApplyToWorkList(const int&) {
         return written;
       },
       [this](KELIDrwNumericalProperties& numerical) {
-        HRESULT answer = E_NOINTERFACE;
-        if (KELIDrwProperties_var properties(&numerical); properties) answer = properties->Refresh(0);
-        else KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-        KELDrwDimDimensionTBEvent event(0);
-        SendPropEvent(&event);
-        return answer;
+        return KELDrwRefreshWrittenDimension(*this, &numerical, KELDrwUnrefreshable::Reported);
       });
   if (mixedBefore)
     if (auto* header = KELKindCast<KELDrwHeaderPrecision>(KELCommandHeader::GetHeaderFromList("DrwPrecision", 0)))

@@ -12,7 +12,6 @@
 #include "KELDrwError.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbValues.h"
-#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwToleranceServices.h"
 #include "KELDrwWriteEach.h"
@@ -142,12 +141,7 @@ void KELDrwHeaderPrecision::ApplyToWorkList(const int&) {
   const KELDrwWriteOutcome outcome = KELDrwWriteEach<KELIDrwNumericalProperties>(
       _workList, [v](KELIDrwNumericalProperties& numerical) { return WritePrecision(numerical, v); },
       [this](KELIDrwNumericalProperties& numerical) {
-        HRESULT answer = E_NOINTERFACE;
-        if (KELIDrwProperties_var properties(&numerical); properties) answer = properties->Refresh(0);
-        else KELDrwReport(KELDrwReportKind::None, KELDrwReportText::NullHandler);
-        KELDrwDimDimensionTBEvent event(0);
-        SendPropEvent(&event);
-        return answer;
+        return KELDrwRefreshWrittenDimension(*this, &numerical, KELDrwUnrefreshable::Reported);
       });
   // Shown as the dimensions hold it, and the user is told.
   if (outcome.AnyRefused()) KELDrwError::ThrowOrShow(KELDrwError("PrecisionRefused", "KELDrwComboHeader"));

@@ -14,7 +14,6 @@
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
-#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwToleranceDisplay.h"
@@ -385,11 +384,7 @@ KELDrwWriteOutcome KELDrwHeaderTolerance::WriteToWorkList() {
   return KELDrwWriteEach<KELIDrwDimDimension>(
       _workList, [&](KELIDrwDimDimension& dimension) { return writes ? WriteTo(dimension) : S_OK; },
       [this](KELIDrwDimDimension& dimension) {
-        HRESULT answer = S_OK;
-        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
-        KELDrwDimDimensionTBEvent event(0);
-        SendPropEvent(&event);
-        return answer;
+        return KELDrwRefreshWrittenDimension(*this, &dimension, KELDrwUnrefreshable::Succeeds);
       });
 }
 

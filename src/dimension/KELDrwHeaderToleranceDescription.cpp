@@ -11,7 +11,6 @@
 #include "KELDrwMacroPropTb.h"
 #include "KELDrwPropTbValues.h"
 #include "KELDrwPropertiesServices.h"
-#include "KELDrwPropertiesTBEvent.h"
 #include "KELDrwReport.h"
 #include "KELDrwStdAccess.h"
 #include "KELDrwWriteEach.h"
@@ -295,11 +294,7 @@ void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {
         return answer;
       },
       [this](KELIDrwDimDimension& dimension) {
-        HRESULT answer = S_OK;
-        if (KELIDrwProperties_var properties(&dimension); properties) answer = properties->Refresh(0);
-        KELDrwDimDimensionTBEvent event(0);
-        SendPropEvent(&event);
-        return answer;
+        return KELDrwRefreshWrittenDimension(*this, &dimension, KELDrwUnrefreshable::Succeeds);
       });
   if (flag) return FinishApply(outcome, kRefusedByDimensions);
   if (!_workList.IsEmpty()) UpdateFromWorkList();
