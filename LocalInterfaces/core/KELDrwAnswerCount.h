@@ -10,9 +10,6 @@ enum class KELDrwAnswerPolicy {
   Text,
   // Placement: a mixed read-only answer counts both as mixed and as read-only.
   Placement,
-  // Values only: an answer other than 0 or mixed carries no value to compare (a read-only, a
-  // failed or an unknown answer is skipped), and the status is mixed or 0.
-  ValuesOnly,
   // The property status services: 0 is a modifiable answer, 0x40201 a read-only one; any
   // modifiable answer makes the status modifiable (mixed when values differ), else any read-only
   // one makes it read-only (mixed read-only when they differ); with neither, E_NOTIMPL when an
@@ -23,12 +20,6 @@ enum class KELDrwAnswerPolicy {
 class KELDrwAnswerCount {
  public:
   explicit KELDrwAnswerCount(KELDrwAnswerPolicy policy = KELDrwAnswerPolicy::Text) : _policy(policy) {}
-
-  // Whether the value an object answered with takes part in the comparison.
-  bool CarriesValue(HRESULT answer) const {
-    if (_policy == KELDrwAnswerPolicy::ValuesOnly) return answer == KELStatusOK || answer == KELStatusMixed;
-    return true;
-  }
 
   void Count(HRESULT answer) {
     if (_policy == KELDrwAnswerPolicy::Full) {
@@ -55,7 +46,6 @@ class KELDrwAnswerCount {
       return _withoutInterface == 0 ? E_FAIL : E_NOTIMPL;
     }
     if (differed || _mixed > 0) return KELStatusMixed;
-    if (_policy == KELDrwAnswerPolicy::ValuesOnly) return KELStatusOK;
     if (size > 0 && _readOnly == size) return KELStatusReadOnly;
     if (size > 0 && _failed == size) return E_FAIL;
     return KELStatusOK;

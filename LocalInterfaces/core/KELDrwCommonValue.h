@@ -56,7 +56,7 @@ long KELDrwCommonValue(const KELRawCollPV& list, const T& start, T& reference, R
       continue;
     }
     count.Count(answer);
-    if (!count.CarriesValue(answer) || (rule.failed == KELDrwFailedRead::Skipped && FAILED(answer))) {
+    if (rule.failed == KELDrwFailedRead::Skipped && FAILED(answer)) {
       if (!referenced) reference = start;
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include "KELBaseUnknown.h"
 #include "KELCollections.h"
+#include "KELDrwCommonValue.h"
 #include "KELIDrwDimensions.h"
 #include "KELString.h"
 
@@ -28,6 +29,12 @@ struct KELDrwDimensionParts {
   // The size a fit applies to: the value, twice it for a half dimension (0 when unreadable).
   double Nominal(KELIDrwDimDimension* dimension) const;
 };
+
+// How the numerical display and the precision read their dimensions' value formats: a read-only
+// dimension's value counts as any other (it is what the drafter sees, shown disabled when every
+// dimension is read-only); a failed read holds no value and is skipped.
+inline constexpr KELDrwReadRule KELDrwFormatReadRule{KELDrwAnswerPolicy::Text, KELDrwWithoutInterface::Skipped,
+                                                     KELDrwFailedRead::Skipped};
 
 // Reports (broken precondition) each object of a dimension header's work list that offers no
 // numerical properties: the manager gives these headers dimensions only.

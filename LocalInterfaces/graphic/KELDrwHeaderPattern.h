@@ -37,8 +37,9 @@ class KELDrwHeaderPattern : public KELDrwGraphicChooserHeader {
   long GetStoredValue(KELPatternVisu** out);
 
   // The pattern of one object as the header reads it (its pattern properties' pattern, else its
-  // shape's): a new description owned by the caller, null when it has none.
-  static KELPatternVisu* PatternOf(KELBaseUnknown* object);
+  // shape's): a new description owned by the caller, null when it has none; answer, when given,
+  // receives the read's status (read-only, mixed, failed).
+  static KELPatternVisu* PatternOf(KELBaseUnknown* object, HRESULT* answer = nullptr);
 
   // The chooser open, or null.
   KELDrwPatternChooserCmd* GetChooser() const { return _chooser; }

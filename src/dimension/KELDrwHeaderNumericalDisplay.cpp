@@ -268,9 +268,10 @@ void KELDrwHeaderNumericalDisplay::UpdateFromWorkList() {
       [](KELIDrwNumericalProperties* numerical, KELUnicodeString& name) {
         return numerical->GetDisplayDescriptionName(KELDrwDimMainDisplay, name);
       },
-      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; }, {KELDrwAnswerPolicy::ValuesOnly});
+      [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; }, KELDrwFormatReadRule);
   if (_status != KELStatusMixed && !reference.IsEmpty()) {
-    SetSensitivity(KELSensEnabled);
+    // Read-only dimensions show the display they hold, which cannot be changed.
+    SetSensitivity(_status == KELStatusReadOnly ? KELSensDisabled : KELSensEnabled);
     SetField(reference);
   } else {
     _status = KELStatusMixed;

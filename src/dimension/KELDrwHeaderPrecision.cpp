@@ -90,7 +90,9 @@ void KELDrwHeaderPrecision::ResetValue() {
 
 void KELDrwHeaderPrecision::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
+    // Left disabled by read-only dimensions, the combo shows the creation value again.
     _status = KELStatusOK;
+    SetSensitivity(KELSensEnabled);
     SetSelect(_precision, KELDlgNoNotify);
     return;
   }
@@ -104,7 +106,7 @@ void KELDrwHeaderPrecision::UpdateFromWorkList() {
         v = 0.0;
         return numerical->GetDisplayPrecision(KELDrwDimMainDisplay, v);
       },
-      [](double a, double b) { return a == b; }, {KELDrwAnswerPolicy::ValuesOnly});
+      [](double a, double b) { return a == b; }, KELDrwFormatReadRule);
   if (_status == KELStatusMixed) {
     SetSensitivity(KELSensNeutral);
     ClearSelect();
@@ -112,7 +114,8 @@ void KELDrwHeaderPrecision::UpdateFromWorkList() {
     _status = E_FAIL;
     SetSensitivity(KELSensDisabled);
   } else {
-    SetSensitivity(KELSensEnabled);
+    // Read-only dimensions show the precision they hold, which cannot be changed.
+    SetSensitivity(_status == KELStatusReadOnly ? KELSensDisabled : KELSensEnabled);
     SetField(reference);
   }
 }

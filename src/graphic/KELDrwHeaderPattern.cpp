@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <numbers>
+#include <utility>
 
 #include "KEL2DBagRep.h"
 #include "KELDfsVisuEventsToolbox.h"
@@ -145,29 +146,38 @@ void KELDrwHeaderPattern::SetPattern(const KELPatternVisu* pattern) {
   SetBagRep(bag);
 }
 
-KELPatternVisu* KELDrwHeaderPattern::PatternOf(KELBaseUnknown* object) {
+KELPatternVisu* KELDrwHeaderPattern::PatternOf(KELBaseUnknown* object, HRESULT* answer) {
   // The pattern properties' pattern wins over the shape's, so the shape's description is made only
   // when they give none: one description per object on the selection's path, the same answer.
+  HRESULT read = S_OK;  // an object that offers neither holds none
+  auto found = [&](Owned own) {
+    if (answer) *answer = read;
+    return own.release();
+  };
   if (KELIDrwPatternProperties_var properties{object}) {
     KELBaseUnknown* p = nullptr;
-    if (SUCCEEDED(properties->GetPattern(&p)) && p) {
+    read = properties->GetPattern(&p);
+    if (SUCCEEDED(read) && p) {
       auto held = KELBaseUnknown_var::Adopt(p);
-      if (Owned own = DescriptionOf(KELIDrwPattern_var(held.get()))) return own.release();
+      if (Owned own = DescriptionOf(KELIDrwPattern_var(held.get()))) return found(std::move(own));
     }
   }
   if (KELIDrawShape_var shape{object}) {
     KELIDrwPattern* p = nullptr;
-    if (SUCCEEDED(shape->GetPattern(&p)) && p) return DescriptionOf(KELIDrwPattern_var::Adopt(p)).release();
+    read = shape->GetPattern(&p);
+    if (SUCCEEDED(read) && p) return found(DescriptionOf(KELIDrwPattern_var::Adopt(p)));
   }
-  return nullptr;
+  return found(nullptr);
 }
 
 void KELDrwHeaderPattern::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
-    // What the next shape gets: one pattern, never mixed (a style that locks it keeps it disabled).
+    // What the next shape gets: one pattern, never mixed nor locked by the shapes that were
+    // selected (a style that locks it keeps it disabled).
     _standardElement = nullptr;
+    const bool shownForSelection = _status == KELStatusReadOnly || FAILED(_status);
     _status = KELStatusOK;
-    if (GetSensitivity() == KELSensNeutral) SetSensitivity(KELSensEnabled);
+    if (GetSensitivity() == KELSensNeutral || shownForSelection) SetSensitivity(KELSensEnabled);
     SetPattern(_creation.get());
     return;
   }
@@ -175,25 +185,29 @@ void KELDrwHeaderPattern::UpdateFromWorkList() {
   for (void* p : _workList)
     if (!_standardElement) _standardElement = KELIDftElementWithStandard_var(static_cast<KELBaseUnknown*>(p));
   // An object without a pattern holds "none", a value like any other: a shape without one and a
-  // hatched shape disagree, in whichever order they were selected.
+  // hatched shape disagree, in whichever order they were selected. A read that fails holds none,
+  // as the graphic combos read theirs.
   using Shared = std::shared_ptr<const KELPatternVisu>;
   Shared reference;
   _status = KELDrwCommonValue<KELBaseUnknown>(
       _workList, Shared(), reference,
       [](KELBaseUnknown* object, Shared& value) {
-        value = Shared(PatternOf(object));
-        return S_OK;
+        HRESULT answer = S_OK;
+        value = Shared(PatternOf(object, &answer));
+        return answer;
       },
       [](const Shared& a, const Shared& b) {
         if (!a || !b) return !a && !b;
         return a->IsEqual(a.get(), b.get()) != 0;
-      });
-  if (_status == KELStatusMixed) {
+      },
+      {KELDrwAnswerPolicy::Text, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
+  if (_status == KELStatusMixed || FAILED(_status)) {
     SetPattern(nullptr);
-    SetSensitivity(KELSensNeutral);
+    SetSensitivity(_status == KELStatusMixed ? KELSensNeutral : KELSensDisabled);
     return;
   }
-  SetSensitivity(KELSensEnabled);
+  // Read-only objects show the pattern they hold, which cannot be changed.
+  SetSensitivity(_status == KELStatusReadOnly ? KELSensDisabled : KELSensEnabled);
   SetPattern(reference.get());
 }
 

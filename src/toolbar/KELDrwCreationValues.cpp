@@ -26,9 +26,11 @@
 #include "KELDrwHeaderToleranceDescription.h"
 #include "KELDrwHeaderXLine.h"
 #include "KELDrwHeaderXScript.h"
+#include "KELDrwInitFromStdServices.h"
 #include "KELDrwPropTbManagerImpl.h"
 #include "KELDrwPropertiesServices.h"
 #include "KELDrwStdAccess.h"
+#include "KELDrwStyleHeaderHooks.h"
 #include "KELFrmAutomation.h"
 #include "KELIDrwPlacement.h"
 #include "KELKindCast.h"
@@ -192,6 +194,31 @@ void WriteSymbol(KELIDrwTextProperties& text, const KELUnicodeString& symbol) {
       }
 }
 
+// With the style combo shown and nothing selected, the toolbar stands for the current style of
+// the new object's type: what no shown control holds comes from that style, and the shown
+// controls' values follow over it. Where new objects are made from their style, the host applied
+// it already.
+void TakeCreationStyle(KELBaseUnknown* object) {
+  KELDrwStyleHeaderHooks* hooks = KELDrwStyleHeaderHooks::Find();
+  KELIDftElementWithStyle_var styled(object);
+  if (!hooks || !hooks->IsCreationWithoutStyle() || !styled) return;
+  KELIDftStyleManager* found = nullptr;
+  KELDrwInitFromStdServices::GetStyleManagerFromCurrentView(&found);
+  auto manager = KELIDftStyleManager_var::Adopt(found);
+  if (!manager) return;
+  KELListValKELUnicodeString types;
+  styled->GetStyleTypes(types);
+  for (const KELUnicodeString& type : types) {
+    KELUnicodeString name;
+    KELIDftStyle* style = nullptr;
+    if (FAILED(hooks->GetCurrentStyleName(type, KELUnicodeString(), name)) || name.IsEmpty() ||
+        FAILED(manager->GetStyle(name, type, &style)) || !style)
+      continue;
+    styled->ApplyStyle(KELIDftStyle_var::Adopt(style).get());
+    return;
+  }
+}
+
 // Writes the toolbar's text values into a text; answers 0, or E_FAIL when a row could not be
 // applied (its header missing, its value unreadable, or neutral while styles decide).
 HRESULT WriteText(KELIDrwTextProperties* text, unsigned char refresh, unsigned char withSymbol, bool stored) {
@@ -200,6 +227,7 @@ HRESULT WriteText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
   KELDrwPropTbManagerImpl* manager = Manager();
   if (!manager) return E_FAIL;
   const bool styleMode = manager->HasStyles() != 0;
+  if (stored && styleMode) TakeCreationStyle(text);
   HRESULT result = S_OK;
   // A row writes when its header is there, answers (exactly 0 when asked), and is enabled or
   // styles do not decide.
