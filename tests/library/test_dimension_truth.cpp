@@ -158,8 +158,28 @@ TEST_F(DimensionTruthTest, ADeviationBeyondWhatADimensionHoldsIsWrittenAtTheLimi
         {"error: A deviation beyond 99999999 mm was written as 99999999 mm"}});
 }
 
-TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowTheirLineShapeDisabled) {
-  Play({"read-only",
-        "make dimension D value=20\nanswer D readonly\nshow DrwDimLine\nselect D\n",
-        {"DimensionLine1part disabled  0x40201 read-only"}});
+TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowWhatTheyHoldDisabled) {
+  const char* const readOnly = "make dimension D value=20\nanswer D readonly\n";
+  // Beside a modifiable dimension of another precision.
+  const char* const beside = "make dimension D value=20\nmake dimension E value=30 precision=0.1\nanswer D readonly\n";
+  const Case cases[] = {
+      {"the line", "show DrwDimLine\nselect D\n", {"DimensionLine1part disabled  0x40201 read-only"}},
+      {"the numerical display", "show DrwNumDisp\nselect D\n", {"NUM.DIMM     disabled  0x40201 read-only"}},
+      {"the precision", "show DrwPrecision\nselect D\n", {"0.01000      disabled  0x40201 read-only"}},
+      {"with nothing selected again, what new dimensions get",
+       "show DrwPrecision DrwNumDisp\nselect D\nselect none\n",
+       {"DrwPrecision     0.01000      enabled   0\n", "DrwNumDisp       NUM.DIMM     enabled   0\n"}},
+  };
+  for (const Case& c : cases) Play({c.what, (std::string(readOnly) + c.script).c_str(), c.expected});
+  const Case mixes[] = {
+      {"two precisions, one of them read-only", "show DrwPrecision\nselect D E\n", {"neutral   0x40202 mixed"}},
+      {"a precision the read-only one refuses",
+       "show DrwPrecision\nselect D E\npick DrwPrecision #1\n",
+       {"DrwPrecision     -            neutral   0x40202 mixed",
+        "error: The precision could not be written to every selected dimension"}},
+      {"a display the read-only one refuses",
+       "show DrwNumDisp\nselect D E\npick DrwNumDisp NUM.CM\n",
+       {"DrwNumDisp       -            neutral   0x40202 mixed"}},
+  };
+  for (const Case& c : mixes) Play({c.what, (std::string(beside) + c.script).c_str(), c.expected});
 }

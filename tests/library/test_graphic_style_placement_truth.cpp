@@ -83,6 +83,30 @@ TEST_F(GraphicTruthTest, WhatIsShownDoesNotDependOnTheOrderOfSelection) {
     for (const char* selection : o.selections) Play({o.what, std::string(o.setup) + selection, {o.shown}});
 }
 
+// The pattern control reads the shapes' answers as the other graphic controls read theirs.
+TEST_F(GraphicTruthTest, ThePatternControlShowsTheStatusItsShapesAnswer) {
+  const std::string plate = "make shape Plate pattern=\"hatch 135° pitch 3\"\n";
+  const Case cases[] = {
+      {"a read-only shape",
+       plate + "answer Plate readonly\nshow DrwPattern\nselect Plate\n",
+       {"DrwPattern       hatch 135° pitch 3 disabled  0x40201 read-only\n"}},
+      {"a read-only shape beside a modifiable one of the same pattern",
+       plate +
+           "make shape Rib pattern=\"hatch 135° pitch 3\"\nanswer Plate readonly\nshow DrwPattern\nselect Plate Rib\n",
+       {"DrwPattern       hatch 135° pitch 3 enabled   0\n"}},
+      {"the read-only shape no longer selected: the pattern for new shapes",
+       plate + "answer Plate readonly\nshow DrwPattern\nselect Plate\nselect none\n",
+       {"DrwPattern       hatch 45° pitch 3 enabled   0\n"}},
+      {"a shape whose read fails holds no pattern to compare",
+       plate + "make shape F\nanswer F fail\nshow DrwPattern\nselect F Plate\n",
+       {"DrwPattern       hatch 135° pitch 3 enabled   0\n"}},
+      {"every read fails",
+       "make shape F\nanswer F fail\nshow DrwPattern\nselect F\n",
+       {"disabled  0x80004005 failed\n"}},
+  };
+  for (const Case& c : cases) Play(c);
+}
+
 TEST_F(GraphicTruthTest, WithNothingSelectedThePatternControlShowsThePatternForNewShapes) {
   Play({"after a mixed selection",
         "make shape Plate pattern=\"hatch 135° pitch 3\"\nmake shape Blank\nshow DrwPattern\nselect Plate Blank\n"

@@ -189,6 +189,17 @@ TEST_F(SessionTruthTest, ValuesForNewObjectsSurviveAChangeOfTheShownHeaders) {
       // A style picked stays picked when another header is shown.
       {"show DrwStyle DrwFontSize DrwBold\npick DrwStyle Text.Note\nshow DrwColor\n", "DrwFontSize 2.5 enabled 0",
        "size 2.5, bold 0"},
+      // What no shown header holds comes from the style the combo shows.
+      {"show DrwStyle DrwFontSize\npick DrwStyle Text.Note\n", "DrwFontSize 2.5 enabled 0",
+       "font SSS1, size 2.5, bold 0, italic 1,"},
+      {"show DrwStyle DrwFontSize\npick DrwStyle Text.Title\n", "DrwFontSize 7.0 enabled 0",
+       "font SSS3, size 7, bold 1, italic 0, underline 0, overline 0, strike 0, super 0, sub 0, justification 2, "
+       "anchor 5, frame Variable_Rectangle,"},
+      // With new objects made from their style, a selection that came and went leaves the style's
+      // values, not the creation values set before.
+      {"show DrwFontSize DrwBold\ntype DrwFontSize 7\nclick DrwBold\nsetting DrwStyleCreation 1\nmake text A size=9 "
+       "bold\nshow DrwStyle\npick DrwStyle Text.Note\nselect A\nselect none\n",
+       "DrwFontSize 2.5 disabled 0", "size 2.5, bold 0, italic 1,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
