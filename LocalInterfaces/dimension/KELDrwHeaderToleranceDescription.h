@@ -34,9 +34,9 @@ class KELDrwHeaderToleranceDescription : public KELDrwComboHeader {
   void ShowDescription(const KELUnicodeString& name, int notify);
   // Selects the last description chosen in the family of the line type ("no tolerance" when none).
   void ShowLastOfFamily(int lineType, int notify);
-  // Set by the tolerance value header when the selection has no common description.
-  void SetMixed(bool mixed) { _mixed = mixed; }
-  bool GetMixed() const { return _mixed; }
+  // Neutral: the selected dimensions have no common description (the tolerance value header
+  // tells it when it reads them, whichever of the two headers is refreshed first).
+  void ShowMixed();
 
   // Selects the description (padded to 16 characters; empty: "no tolerance") without
   // notification and makes it the creation description; applyNow also applies it. Answers 0.
@@ -58,7 +58,6 @@ class KELDrwHeaderToleranceDescription : public KELDrwComboHeader {
   void SelectName(const KELUnicodeString& name, int notify);
   KELDrwHeaderTolerance* ToleranceHeader() const;
 
-  bool _mixed = false;
   KELUnicodeString _currentName;
   KELUnicodeString _lastNumerical, _lastAlphanumerical, _lastMultiple, _lastBiAlphanumerical;
   int _currentLineType = 0;

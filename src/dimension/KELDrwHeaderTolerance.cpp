@@ -465,16 +465,17 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
       FillListForFamily(Parser::AllFamilies);
       SetSensitivity(KELSensEnabled);
       ClearSelect();
-      if (description) description->ShowLastOfFamily(Line::None, 0);
+      if (description) {
+        description->SetSensitivity(KELSensEnabled);
+        description->SetStatus(KELStatusOK);
+        description->ShowLastOfFamily(Line::None, 0);
+      }
       return;
     case KELDrwToleranceFamily::Mixed:
       _value.code = Value::None;
       FillListForFamily(Parser::AllFamilies);
       ShowNeutral();
-      if (description) {
-        description->ClearSelect();
-        description->SetMixed(true);
-      }
+      if (description) description->ShowMixed();
       return;
     default: return ShowCommonValue(family, first, sameNames);
   }
@@ -495,13 +496,13 @@ void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const 
   if (KELDrwHeaderToleranceDescription* description = DescriptionHeader()) {
     if (sameNames) {
       description->SetSensitivity(KELSensEnabled);
+      description->SetStatus(KELStatusOK);
       description->ShowDescription(name, 0);
       const int shown = description->GetSelectedLineType();
       if (shown == shownBy.lineType || (shownBy.lineType == Line::Numerical && shown == Line::Result))
         _value.code = shownBy.code;
     } else {
-      description->ClearSelect();
-      description->SetMixed(true);
+      description->ShowMixed();
     }
   }
   if (family == KELDrwToleranceFamily::Multiple) RebuildMultipleList();

@@ -227,27 +227,23 @@ void KELDrwHeaderToleranceDescription::ShowLastOfFamily(int lineType, int notify
 }
 
 void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
-  if (!_workList.IsEmpty() && !ToleranceHeader()) return ShowCommonDescription();
-  if (!_workList.IsEmpty()) {
-    // What the dimensions hold is shown by the tolerance value header, which updates next.
-    if (_mixed) {
-      RemoveTemporaryEntry();
-      SetSensitivity(KELSensNeutral);
-      _status = KELStatusMixed;
-      _mixed = false;
-    } else {
-      SetSensitivity(KELSensEnabled);
-      _status = KELStatusOK;
-    }
-    return;
-  }
+  // The combo reads the dimensions itself, so that what it shows never waits for the tolerance
+  // value header, which may be refreshed after it.
+  if (!_workList.IsEmpty()) return ShowCommonDescription();
   RemoveTemporaryEntry();
   _status = KELStatusOK;
   SelectName(_currentName, 0);
 }
 
+void KELDrwHeaderToleranceDescription::ShowMixed() {
+  RemoveTemporaryEntry();
+  ClearSelect();
+  SetSensitivity(KELSensNeutral);
+  _status = KELStatusMixed;
+}
+
 void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
-  // Shown alone, the combo reads the dimensions itself: what they hold, or neutral.
+  // What the dimensions hold, or neutral.
   RemoveTemporaryEntry();
   KELUnicodeString name;
   _status = KELDrwCommonValue<KELIDrwDimDimension>(
@@ -257,11 +253,7 @@ void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
         return S_OK;
       },
       [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
-  if (_status == KELStatusMixed) {
-    SetSensitivity(KELSensNeutral);
-    ClearSelect();
-    return;
-  }
+  if (_status == KELStatusMixed) return ShowMixed();
   SetSensitivity(KELSensEnabled);
   _status = KELStatusOK;
   ShowDescription(name, 0);

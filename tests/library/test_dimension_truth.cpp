@@ -158,6 +158,21 @@ TEST_F(DimensionTruthTest, ADeviationBeyondWhatADimensionHoldsIsWrittenAtTheLimi
         {"error: A deviation beyond 99999999 mm was written as 99999999 mm"}});
 }
 
+// The description and the value combos show the selected dimensions whichever of the two is
+// refreshed first.
+TEST_F(DimensionTruthTest, TheToleranceDescriptionShowsWhatTheDimensionsHold) {
+  const char* const refused =
+      "make dimension D value=20\nmake dimension E value=30\nanswer D readonly\nshow DrwTolDescrip DrwTolerance\n"
+      "select D E\npick DrwTolDescrip TOL_NUM2\n";
+  const Case cases[] = {
+      {"a description the read-only one refuses", "", {"DrwTolDescrip    -            neutral   0x40202 mixed\n"}},
+      {"the dimension that took it, selected alone",
+       "select E\n",
+       {"DrwTolDescrip    TOL_NUM2     enabled   0\n", "DrwTolerance     +-0.1        enabled   0\n"}},
+  };
+  for (const Case& c : cases) Play({c.what, (std::string(refused) + c.script).c_str(), c.expected});
+}
+
 TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowWhatTheyHoldDisabled) {
   const char* const readOnly = "make dimension D value=20\nanswer D readonly\n";
   // Beside a modifiable dimension of another precision.
