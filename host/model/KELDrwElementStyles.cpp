@@ -120,8 +120,13 @@ void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refus
 }
 
 // The style's dimension line goes to the line the dimension draws (and the toolbar reads); its
-// tolerance, when it has one, to the main value: description and deviations together.
+// numerical display, when it names one, to the main value's display; its tolerance, when it has
+// one, to the main value: description and deviations together.
 void CopyDimension(KELIDrwDimensionProperties* from, KELIDrwDimDimension* to, int& refused) {
+  KELUnicodeString display;
+  if (SUCCEEDED(from->GetNumericalDisplayName(display)) && !display.IsEmpty())
+    if (auto numerical = As<KELIDrwNumericalProperties>(to))
+      if (FAILED(numerical->SetDisplayDescriptionName(KELDrwDimMainDisplay, display))) ++refused;
   Copy<int>(
       refused, [&](int& v) { return from->GetDimLineRepresentation(v); },
       [&](int v) {

@@ -196,12 +196,15 @@ void WriteSymbol(KELIDrwTextProperties& text, const KELUnicodeString& symbol) {
 
 // With the style combo shown and nothing selected, the toolbar stands for the current style of
 // the new object's type: what no shown control holds comes from that style, and the shown
-// controls' values follow over it. Where new objects are made from their style, the host applied
-// it already.
+// controls' values follow over it. An object that holds a style already keeps it: the host made
+// it from its style, or an earlier call gave it one and the toolbar's values came over it.
 void TakeCreationStyle(KELBaseUnknown* object) {
+  KELDrwPropTbManagerImpl* toolbars = Manager();
   KELDrwStyleHeaderHooks* hooks = KELDrwStyleHeaderHooks::Find();
   KELIDftElementWithStyle_var styled(object);
-  if (!hooks || !hooks->IsCreationWithoutStyle() || !styled) return;
+  KELUnicodeString held;
+  if (!toolbars || !toolbars->HasStyles() || !hooks || !styled || FAILED(styled->GetStyleName(held)) || !held.IsEmpty())
+    return;
   KELIDftStyleManager* found = nullptr;
   KELDrwInitFromStdServices::GetStyleManagerFromCurrentView(&found);
   auto manager = KELIDftStyleManager_var::Adopt(found);
@@ -227,7 +230,7 @@ HRESULT WriteText(KELIDrwTextProperties* text, unsigned char refresh, unsigned c
   KELDrwPropTbManagerImpl* manager = Manager();
   if (!manager) return E_FAIL;
   const bool styleMode = manager->HasStyles() != 0;
-  if (stored && styleMode) TakeCreationStyle(text);
+  if (stored) TakeCreationStyle(text);
   HRESULT result = S_OK;
   // A row writes when its header is there, answers (exactly 0 when asked), and is enabled or
   // styles do not decide.
@@ -318,6 +321,7 @@ HRESULT WriteDimension(KELIDrwDimDimension* dimension, unsigned char refresh, un
   KELDrwPropTbManagerImpl* manager = Manager();
   if (!manager) return E_FAIL;
   const bool styleMode = manager->HasStyles() != 0;
+  if (stored) TakeCreationStyle(dimension);
   HRESULT result = S_OK;
   // A header is taken when it is there, answers, and is enabled or styles do not decide.
   auto accepted = [&](KELCommandHeader* header, long status) {
@@ -500,6 +504,7 @@ HRESULT WriteGraphicObject(KELIVisProperties* object, unsigned int geomType, uns
                            unsigned char dispatch, bool stored) {
   if (Refused()) return E_ACCESSDENIED;
   if (!object || object->IsNull()) return E_INVALIDARG;
+  if (stored) TakeCreationStyle(object);
   HRESULT result = KELDrwGraphPropTbToolbox::ApplyToolbarValues(object, geomType, propertyType, false);
   KELDrwPropTbManagerImpl* manager = Manager();
   if (!manager) return result;

@@ -130,6 +130,33 @@ TEST_F(StyleTruthTest, ADimensionStyleWritesItsLineAndTolerance) {
        {"DrwStyle         -            enabled   0x40202 mixed\n"}},
   };
   for (const Case& c : cases) Play(c);
+  const std::string cm =
+      "style DimCM type=DistanceLengthDimension numdisp=\"NUM.CM\"\nmake dimension D value=20\n"
+      "show DrwStyle DrwNumDisp\nselect D\npick DrwStyle DimCM\n";
+  const Case displays[] = {
+      {"its numerical display, shown", cm, {"DrwNumDisp       NUM.CM       enabled   0\n"}},
+      {"its numerical display, held", cm + "inspect D\n", {"display NUM.CM,"}},
+  };
+  for (const Case& c : displays) Play(c);
+}
+
+// With the style combo shown and nothing selected, a new object takes what the style the combo
+// shows holds, also what no shown control holds.
+TEST_F(StyleTruthTest, ANewObjectTakesItsStylesValuesThatNoShownControlHolds) {
+  const std::string shown = "show DrwStyle DrwColor\npick DrwStyle ";
+  const Case cases[] = {
+      {"a curve's line type",
+       shown + "Curve.Axis\ncreate curve C\ninspect C\n",
+       {"C: colour 0,0,255, thickness 1, linetype 4"}},
+      {"a point's point type", shown + "Point.Standard\ncreate point P\ninspect P\n", {"P: colour 0,0,0, pointtype 3"}},
+      {"a shape's pattern",
+       shown + "AreaFill.Hatch45\ncreate shape S\ninspect S\n",
+       {"S: pattern hatch 45° pitch 2.5"}},
+      {"a dimension's line and precision",
+       shown + "Dimension.Coloured\ncreate dimension D\ninspect D\n",
+       {"precision 0.1 decimal", "display NUM.DIMM, line shape 2"}},
+  };
+  for (const Case& c : cases) Play(c);
 }
 
 TEST_F(StyleTruthTest, AStyleEveryObjectRefusesSaysWhyAndRecordsNoStep) {
