@@ -22,6 +22,8 @@ struct KELDrwDimensionParts {
 
   // The tolerance description's name (empty without a tolerance).
   KELUnicodeString ToleranceName() const;
+  // The same, answering 0x40201 when the dimension holds it read-only, else 0.
+  HRESULT ToleranceName(KELUnicodeString& name) const;
   // The deviations in model units (0 when unreadable).
   void Deviations(double& upper, double& lower) const;
   // The fits (empty when unreadable).

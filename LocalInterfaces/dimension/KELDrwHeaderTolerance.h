@@ -85,7 +85,7 @@ class KELDrwHeaderTolerance : public KELDrwComboHeader {
   // A value of the family of the line type for the field ("" when there is none).
   KELUnicodeString FamilyValue(int lineType);
   // The selection's common value of a family of descriptions (one name, or names alike).
-  void ShowCommonValue(KELDrwToleranceFamily family, const KELUnicodeString& name, bool sameNames);
+  void ShowCommonValue(KELDrwToleranceFamily family, const KELUnicodeString& name, bool sameNames, bool readOnly);
   // The standard's multiple values with the deviations of their fits for the selection's size.
   void RebuildMultipleList();
   void ShowNeutral();

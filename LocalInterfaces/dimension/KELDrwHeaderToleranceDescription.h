@@ -37,6 +37,8 @@ class KELDrwHeaderToleranceDescription : public KELDrwComboHeader {
   // Neutral: the selected dimensions have no common description (the tolerance value header
   // tells it when it reads them, whichever of the two headers is refreshed first).
   void ShowMixed();
+  // Enabled with status 0, or, for read-only dimensions, disabled with the read-only status.
+  void ShowReadOnly(bool readOnly);
 
   // Selects the description (padded to 16 characters; empty: "no tolerance") without
   // notification and makes it the creation description; applyNow also applies it. Answers 0.

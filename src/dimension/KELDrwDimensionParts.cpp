@@ -30,8 +30,15 @@ KELDrwDimensionParts::KELDrwDimensionParts(KELIDrwDimDimension* dimension, unsig
 
 KELUnicodeString KELDrwDimensionParts::ToleranceName() const {
   KELUnicodeString name;
-  if (tolerance && FAILED(tolerance->GetDescriptionName(name))) name = KELUnicodeString();
+  ToleranceName(name);
   return name;
+}
+
+HRESULT KELDrwDimensionParts::ToleranceName(KELUnicodeString& name) const {
+  name = KELUnicodeString();
+  const HRESULT answer = tolerance ? tolerance->GetDescriptionName(name) : S_OK;
+  if (FAILED(answer)) name = KELUnicodeString();
+  return answer == KELStatusReadOnly ? KELStatusReadOnly : S_OK;
 }
 
 void KELDrwDimensionParts::Deviations(double& upper, double& lower) const {

@@ -447,27 +447,26 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
   KELUnicodeString first, differing;
   const long names = KELDrwCommonValue<KELIDrwDimDimension>(
       _workList, KELUnicodeString(), first,
-      [](KELIDrwDimDimension* d, KELUnicodeString& name) {
-        name = DescriptionNameOf(d);
-        return S_OK;
-      },
+      [](KELIDrwDimDimension* d, KELUnicodeString& name) { return KELDrwDimensionParts(d).ToleranceName(name); },
       [&differing](const KELUnicodeString& name, const KELUnicodeString& reference) {
         if (name == reference) return true;
         differing = name;
         return false;
       });
   const bool sameNames = names != KELStatusMixed;
+  // Read-only dimensions show their tolerance, which cannot be changed.
+  const bool readOnly = names == KELStatusReadOnly;
   KELDrwToleranceFamily family = KELDrwDescriptionFamily(standard.get(), first);
   if (!sameNames && KELDrwDescriptionFamily(standard.get(), differing) != family) family = KELDrwToleranceFamily::Mixed;
   _status = KELStatusOK;
   switch (family) {
     case KELDrwToleranceFamily::None:
       FillListForFamily(Parser::AllFamilies);
-      SetSensitivity(KELSensEnabled);
+      SetSensitivity(readOnly ? KELSensDisabled : KELSensEnabled);
+      if (readOnly) _status = KELStatusReadOnly;
       ClearSelect();
       if (description) {
-        description->SetSensitivity(KELSensEnabled);
-        description->SetStatus(KELStatusOK);
+        description->ShowReadOnly(readOnly);
         description->ShowLastOfFamily(Line::None, 0);
       }
       return;
@@ -477,12 +476,12 @@ void KELDrwHeaderTolerance::UpdateFromWorkList() {
       ShowNeutral();
       if (description) description->ShowMixed();
       return;
-    default: return ShowCommonValue(family, first, sameNames);
+    default: return ShowCommonValue(family, first, sameNames, readOnly);
   }
 }
 
-void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const KELUnicodeString& name,
-                                            bool sameNames) {
+void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const KELUnicodeString& name, bool sameNames,
+                                            bool readOnly) {
   // What each family shows of its description: its line type, and the code of a value read.
   struct Shown {
     int lineType, code, listFamily;
@@ -495,8 +494,7 @@ void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const 
   // The description header shows the common description, or nothing when the names differ.
   if (KELDrwHeaderToleranceDescription* description = DescriptionHeader()) {
     if (sameNames) {
-      description->SetSensitivity(KELSensEnabled);
-      description->SetStatus(KELStatusOK);
+      description->ShowReadOnly(readOnly);
       description->ShowDescription(name, 0);
       const int shown = description->GetSelectedLineType();
       if (shown == shownBy.lineType || (shownBy.lineType == Line::Numerical && shown == Line::Result))
@@ -527,7 +525,8 @@ void KELDrwHeaderTolerance::ShowCommonValue(KELDrwToleranceFamily family, const 
   _value.firstFit = common.firstFit;
   _value.secondFit = common.secondFit;
   _value.text = common.text;
-  SetSensitivity(KELSensEnabled);
+  SetSensitivity(readOnly ? KELSensDisabled : KELSensEnabled);
+  if (readOnly) _status = KELStatusReadOnly;
   SetField(_value.text);
 }
 

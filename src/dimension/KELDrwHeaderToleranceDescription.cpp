@@ -231,6 +231,8 @@ void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
   // value header, which may be refreshed after it.
   if (!_workList.IsEmpty()) return ShowCommonDescription();
   RemoveTemporaryEntry();
+  // Left disabled by read-only dimensions, the combo shows the creation description again.
+  if (_status == KELStatusReadOnly) SetSensitivity(KELSensEnabled);
   _status = KELStatusOK;
   SelectName(_currentName, 0);
 }
@@ -242,21 +244,23 @@ void KELDrwHeaderToleranceDescription::ShowMixed() {
   _status = KELStatusMixed;
 }
 
+void KELDrwHeaderToleranceDescription::ShowReadOnly(bool readOnly) {
+  // Read-only dimensions show their description, which cannot be changed.
+  SetSensitivity(readOnly ? KELSensDisabled : KELSensEnabled);
+  _status = readOnly ? KELStatusReadOnly : KELStatusOK;
+}
+
 void KELDrwHeaderToleranceDescription::ShowCommonDescription() {
   // What the dimensions hold, or neutral.
   RemoveTemporaryEntry();
   KELUnicodeString name;
   _status = KELDrwCommonValue<KELIDrwDimDimension>(
       _workList, KELUnicodeString(), name,
-      [](KELIDrwDimDimension* d, KELUnicodeString& n) {
-        n = KELDrwDimensionParts(d).ToleranceName();
-        return S_OK;
-      },
+      [](KELIDrwDimDimension* d, KELUnicodeString& n) { return KELDrwDimensionParts(d).ToleranceName(n); },
       [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
   if (_status == KELStatusMixed) return ShowMixed();
-  SetSensitivity(KELSensEnabled);
-  _status = KELStatusOK;
   ShowDescription(name, 0);
+  ShowReadOnly(_status == KELStatusReadOnly);
 }
 
 void KELDrwHeaderToleranceDescription::ApplyToWorkList(const int& flag) {

@@ -181,9 +181,14 @@ TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowWhatTheyHoldDisabled) {
       {"the line", "show DrwDimLine\nselect D\n", {"DimensionLine1part disabled  0x40201 read-only"}},
       {"the numerical display", "show DrwNumDisp\nselect D\n", {"NUM.DIMM     disabled  0x40201 read-only"}},
       {"the precision", "show DrwPrecision\nselect D\n", {"0.01000      disabled  0x40201 read-only"}},
+      {"the tolerance",
+       "show DrwTolDescrip DrwTolerance\nselect D\n",
+       {"DrwTolDescrip    (no tolerance) disabled  0x40201 read-only\n",
+        "DrwTolerance     -              disabled  0x40201 read-only\n"}},
       {"with nothing selected again, what new dimensions get",
-       "show DrwPrecision DrwNumDisp\nselect D\nselect none\n",
-       {"DrwPrecision     0.01000      enabled   0\n", "DrwNumDisp       NUM.DIMM     enabled   0\n"}},
+       "show DrwPrecision DrwNumDisp DrwTolDescrip\nselect D\nselect none\n",
+       {"DrwPrecision     0.01000      enabled   0\n", "DrwNumDisp       NUM.DIMM     enabled   0\n",
+        "DrwTolDescrip    TOL_NUM2     enabled   0\n"}},
   };
   for (const Case& c : cases) Play({c.what, (std::string(readOnly) + c.script).c_str(), c.expected});
   const Case mixes[] = {
