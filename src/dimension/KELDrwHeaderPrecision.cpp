@@ -90,9 +90,10 @@ void KELDrwHeaderPrecision::ResetValue() {
 
 void KELDrwHeaderPrecision::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
-    // Left disabled by the dimensions that were selected, the combo shows the creation value again
-    // (a style that does not cover it keeps it disabled).
-    if (_status == KELStatusReadOnly || FAILED(_status)) SetSensitivity(KELSensEnabled);
+    // Left neutral or disabled by the dimensions that were selected, the combo shows the creation
+    // value again (a style that does not cover it keeps it disabled).
+    if (GetSensitivity() == KELSensNeutral || _status == KELStatusReadOnly || FAILED(_status))
+      SetSensitivity(KELSensEnabled);
     _status = KELStatusOK;
     SetSelect(_precision, KELDlgNoNotify);
     return;

@@ -231,8 +231,9 @@ void KELDrwHeaderToleranceDescription::UpdateFromWorkList() {
   // value header, which may be refreshed after it.
   if (!_workList.IsEmpty()) return ShowCommonDescription();
   RemoveTemporaryEntry();
-  // Left disabled by read-only dimensions, the combo shows the creation description again.
-  if (_status == KELStatusReadOnly) SetSensitivity(KELSensEnabled);
+  // Left neutral or disabled by the dimensions that were selected, the combo shows the creation
+  // description again.
+  if (GetSensitivity() == KELSensNeutral || _status == KELStatusReadOnly) SetSensitivity(KELSensEnabled);
   _status = KELStatusOK;
   SelectName(_currentName, 0);
 }

@@ -85,7 +85,11 @@ void KELDrwPatternChooserCmd::OnClose() {
     _dialog = nullptr;
   }
   _table.reset();
-  if (_header) _header->ForgetChooser(this);
+  if (_header) {
+    _header->ForgetChooser(this);
+    // The press enabled a neutral control for the choice: it shows its objects again.
+    _header->UpdateFromWorkList();
+  }
   _header = nullptr;
   RequestDelayedDestruction();
 }

@@ -173,6 +173,13 @@ TEST_F(DimensionTruthTest, TheToleranceDescriptionShowsWhatTheDimensionsHold) {
   for (const Case& c : cases) Play({c.what, (std::string(refused) + c.script).c_str(), c.expected});
 }
 
+TEST_F(DimensionTruthTest, AMixedSelectionGoneTheControlsShowWhatNewDimensionsGet) {
+  Play({"two precisions and two tolerances",
+        "make dimension D value=20 precision=0.1 tolerance=TOL_NUM2:+-0.1\nmake dimension E value=20\n"
+        "show DrwPrecision DrwTolDescrip DrwTolerance\nselect D E\nselect none\n",
+        {"DrwPrecision     0.01000      enabled   0\n", "DrwTolDescrip    TOL_NUM2     enabled   0\n"}});
+}
+
 TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowWhatTheyHoldDisabled) {
   const char* const readOnly = "make dimension D value=20\nanswer D readonly\n";
   // Beside a modifiable dimension of another precision.

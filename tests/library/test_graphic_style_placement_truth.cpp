@@ -107,6 +107,15 @@ TEST_F(GraphicTruthTest, ThePatternControlShowsTheStatusItsShapesAnswer) {
   for (const Case& c : cases) Play(c);
 }
 
+TEST_F(GraphicTruthTest, AChoiceGivenUpOverAMixedSelectionShowsItNeutralAgain) {
+  for (const char* end : {"cancel", "close"})
+    Play({end,
+          std::string("make shape Plate pattern=\"hatch 135° pitch 3\"\nmake shape Blank\nshow DrwPattern\n"
+                      "select Plate Blank\npress DrwPattern\ndialog DrwPattern ") +
+              end + "\n",
+          {"DrwPattern       -            neutral   0x40202 mixed\n"}});
+}
+
 TEST_F(GraphicTruthTest, WithNothingSelectedThePatternControlShowsThePatternForNewShapes) {
   Play({"after a mixed selection",
         "make shape Plate pattern=\"hatch 135° pitch 3\"\nmake shape Blank\nshow DrwPattern\nselect Plate Blank\n"
