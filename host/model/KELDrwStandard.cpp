@@ -190,14 +190,15 @@ bool KELDrwStandard::DeclinesInterface(const KELIID& iid) const {
 void KELDrwStandard::AddStyle(KELDrwStyle* style) {
   if (!style) return;
   _styles.emplace_back(style);
+  _byType[style->ObjectType().str()].push_back(style);
+  _byTypeAndName[{style->ObjectType().str(), style->Name().str()}].push_back(style);
   style->SetStyleManager(this);
   _current.emplace(style->ObjectType().str(), style->Name().str());
 }
 
 KELDrwStyle* KELDrwStandard::Find(const std::string& name, const std::string& type) const {
-  for (const auto& style : _styles)
-    if (style->Name().str() == name && style->ObjectType().str() == type) return style.get();
-  return nullptr;
+  auto it = _byTypeAndName.find({type, name});
+  return it == _byTypeAndName.end() ? nullptr : it->second.front();
 }
 
 KELDrwDefaultContainer::KELDrwDefaultContainer() = default;
@@ -264,9 +265,16 @@ HRESULT KELDrwStandard::GetStyleCount(int& count) {
 HRESULT KELDrwStandard::GetStyles(const KELUnicodeString& type, const KELUnicodeString& name,
                                   KELListValKELBaseUnknown_var& oStyles) {
   oStyles.RemoveAll();
-  for (const auto& style : _styles)
-    if ((type.IsEmpty() || style->ObjectType() == type) && (name.IsEmpty() || style->Name() == name))
-      oStyles.Append(KELBaseUnknown_var(style->AsUnknown()));
+  auto append = [&](KELDrwStyle* style) { oStyles.Append(KELBaseUnknown_var(style->AsUnknown())); };
+  if (type.IsEmpty()) {
+    for (const auto& style : _styles)
+      if (name.IsEmpty() || style->Name() == name) append(style.get());
+  } else if (name.IsEmpty()) {
+    if (auto it = _byType.find(type.str()); it != _byType.end())
+      for (KELDrwStyle* style : it->second) append(style);
+  } else if (auto it = _byTypeAndName.find({type.str(), name.str()}); it != _byTypeAndName.end()) {
+    for (KELDrwStyle* style : it->second) append(style);
+  }
   return S_OK;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KELBaseUnknown.h"
@@ -148,6 +149,10 @@ class KELDrwStandard : public KELIDftStandard,
   KELDrwStyle* Find(const std::string& name, const std::string& type) const;
 
   std::vector<KELVar<KELDrwStyle>> _styles;
+  // The styles of a type, and of a type and a name, in the order they came (held by _styles):
+  // the toolbars look up the style of every selected object.
+  std::map<std::string, std::vector<KELDrwStyle*>, std::less<>> _byType;
+  std::map<std::pair<std::string, std::string>, std::vector<KELDrwStyle*>> _byTypeAndName;
   std::map<std::string, std::string> _current;  // object type -> current style name
   KELVar<KELDrwDefaultContainer> _defaults;
   std::unique_ptr<KELDrwStandardHook> _hook;

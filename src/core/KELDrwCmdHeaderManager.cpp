@@ -2,6 +2,7 @@
 
 #include "KELDftEditorToolbox.h"
 #include "KELDocument.h"
+#include "KELDrwInitFromStdHelpers.h"
 #include "KELDrwInitFromStdServices.h"
 #include "KELDrwModel.h"
 #include "KELDrwPropertiesHeader.h"
@@ -78,6 +79,7 @@ void KELDrwCmdHeaderManager::StartObserving() {
 }
 
 void KELDrwCmdHeaderManager::OnStandardModified(KELBaseUnknown*) {
+  KELDrwInitFromStdHelpers::ForgetStandardLists();
   KELFrmEditor* editor = Editor();
   void* out = nullptr;
   if (FAILED(KELDftEditorToolbox::GetUIActiveObject(KELBaseUnknown::ClassId(), &out, editor))) return;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "KELCommandHeader.h"
 #include "KELDfsDocumentFeatures.h"
@@ -77,9 +79,10 @@ const KELRawColldouble& BuiltInFontSizes() {
 // The descriptions of a type whose kind passes the filter, in the standard's order; then, of
 // them, those the allowed-formats setting names, in its order, when it names any.
 template <class Fits>
-KELListValKELUnicodeString AllowedDescriptions(const char* type, const char* allowedKey, Fits fits) {
+KELListValKELUnicodeString ReadAllowedDescriptions(KELIAnnotationStandard* annotation, KELIDftStandard* standard,
+                                                   const char* type, const char* allowedKey, Fits fits) {
   KELListValKELUnicodeString candidates;
-  if (KELIAnnotationStandard_var annotation = KELDrwCurrentAnnotationStandard()) {
+  if (annotation) {
     int count = 0;
     annotation->GetDescriptionCount(type, count);
     for (int i = 1; i <= count; ++i) {
@@ -91,7 +94,6 @@ KELListValKELUnicodeString AllowedDescriptions(const char* type, const char* all
       if (fits(readable, kind)) candidates.Append(d->GetName());
     }
   }
-  KELIDftStandard_var standard = StandardFor(nullptr);
   if (!standard) return candidates;
   KELListValKELUnicodeString allowed;
   for (const KELUnicodeString& name : ReadTexts(standard, allowedKey)) {
@@ -102,6 +104,38 @@ KELListValKELUnicodeString AllowedDescriptions(const char* type, const char* all
   return allowed.IsEmpty() ? candidates : allowed;
 }
 
+// A standard's settings and descriptions are read from its file and do not change while it
+// lives (another standard is another object), so the lists read from a standard and its
+// annotation standard hold while both are the ones found: every new dimension asks for its
+// default display. A standard modified in place is announced, and the lists are forgotten then.
+struct StandardListMemo {
+  KELBaseUnknown_WR standard, annotation;
+  std::map<std::string, KELListValKELUnicodeString, std::less<>> lists;  // by setting and kind
+};
+StandardListMemo& Memo() {
+  static StandardListMemo memo;
+  return memo;
+}
+
+// The list of that setting and kind, read again only for other standards than the last ones.
+template <class Fits>
+KELListValKELUnicodeString AllowedDescriptions(const char* type, const char* allowedKey, int variant, Fits fits) {
+  KELIAnnotationStandard_var annotation = KELDrwCurrentAnnotationStandard();
+  KELIDftStandard_var standard = StandardFor(nullptr);
+  StandardListMemo& memo = Memo();
+  const KELBaseUnknown_WR standardKey(standard.get()), annotationKey(annotation.get());
+  if (!(memo.standard == standardKey) || !(memo.annotation == annotationKey)) {
+    memo.lists.clear();
+    memo.standard = standardKey;
+    memo.annotation = annotationKey;
+  }
+  const std::string key = std::string(allowedKey) + '/' + std::to_string(variant);
+  auto it = memo.lists.find(key);
+  if (it == memo.lists.end())
+    it = memo.lists.emplace(key, ReadAllowedDescriptions(annotation, standard, type, allowedKey, fits)).first;
+  return it->second;
+}
+
 KELUnicodeString FormatG(double v) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%g", v);
@@ -109,6 +143,8 @@ KELUnicodeString FormatG(double v) {
 }
 
 }  // namespace
+
+void KELDrwInitFromStdHelpers::ForgetStandardLists() { Memo() = StandardListMemo{}; }
 
 KELUnicodeString KELDrwInitFromStdServices::PadDescriptionName(const KELUnicodeString& name) {
   // Counted in characters: a UTF-8 character is one lead byte and its continuation bytes.
@@ -281,7 +317,7 @@ double KELDrwInitFromStdServices::GetStdFontSize(const KELRawColldouble& sizes) 
 // ---- numerical displays and tolerances ----
 
 KELListValKELUnicodeString KELDrwInitFromStdServices::GetStdNumDispDescrList(NumDispType type) {
-  return AllowedDescriptions(KELDrwNumericalDisplayType, "General.AllowedNumericalFormats",
+  return AllowedDescriptions(KELDrwNumericalDisplayType, "General.AllowedNumericalFormats", type,
                              [type](bool readable, int kind) {
                                if (!readable) return false;
                                return (kind == 1 && type != Angle) || (kind == 2 && type != Length);
@@ -314,12 +350,13 @@ KELUnicodeString KELDrwInitFromStdServices::GetStdNumDispDescr(const KELListValK
 }
 
 KELListValKELUnicodeString KELDrwInitFromStdServices::GetStdTolerDescrList(TolerType type) {
-  return AllowedDescriptions(KELDrwToleranceType, "General.AllowedToleranceFormats", [type](bool readable, int kind) {
-    if (!readable || kind == 0) return true;
-    if (kind >= 1 && kind <= 4) return type == AllTolerances || type == Numerical;
-    if (kind >= 5 && kind <= 7) return type == AllTolerances || type == Alphanumerical;
-    return false;
-  });
+  return AllowedDescriptions(KELDrwToleranceType, "General.AllowedToleranceFormats", type,
+                             [type](bool readable, int kind) {
+                               if (!readable || kind == 0) return true;
+                               if (kind >= 1 && kind <= 4) return type == AllTolerances || type == Numerical;
+                               if (kind >= 5 && kind <= 7) return type == AllTolerances || type == Alphanumerical;
+                               return false;
+                             });
 }
 
 KELUnicodeString KELDrwInitFromStdServices::GetStdTolerDescr(const KELListValKELUnicodeString& names, TolerType type) {

@@ -314,125 +314,162 @@ HRESULT WriteDeviations(KELDrwHeaderTolerance& header, KELIDrwDimTolerance& tole
   return result;
 }
 
+// One creation write into a dimension: what every step needs, and the result they share.
+struct DimensionWrite {
+  KELDrwPropTbManagerImpl& manager;
+  KELIDrwDimDimension& dimension;
+  const bool stored;
+  const bool styleMode = manager.HasStyles() != 0;
+  HRESULT result = S_OK;
+
+  // A header is taken when it is there, answers, and is enabled or styles do not decide.
+  bool Accepted(KELCommandHeader* header, long status) {
+    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
+    bool ok = header && !FAILED(status) && (!styleMode || property->GetSensitivity() == KELSensEnabled);
+    if (!ok) result = E_FAIL;
+    return ok;
+  }
+  // Without the header the step fails.
+  template <class H>
+  H* Required() {
+    H* header = manager.FindHeader<H>();
+    if (!header) result = E_FAIL;
+    return header;
+  }
+};
+
+void WriteLineShape(DimensionWrite& w) {
+  auto* line = w.Required<KELDrwHeaderDimLine>();
+  if (!line) return;
+  int shape = 0;
+  long status = w.stored ? line->GetStoredValue(shape) : line->GetSelectedValue(shape);
+  KELIDrwDimDimensionLine* found = nullptr;
+  if (w.Accepted(line, status) && SUCCEEDED(w.dimension.GetDimensionLine(&found)) && found)
+    KELIDrwDimDimensionLine_var::Adopt(found)->SetRepresentation(shape);
+}
+
+// The display header's length or angle name; the header may be missing.
+void WriteDisplayNames(DimensionWrite& w) {
+  auto* display = w.manager.FindHeader<KELDrwHeaderNumericalDisplay>();
+  if (!display) return;
+  auto numerical = KELVar<KELIDrwNumericalProperties>(&w.dimension);
+  auto write = [&](int which, bool angle) {
+    if (!numerical) return;
+    KELUnicodeString name;
+    long status = angle ? (w.stored ? display->GetStoredAngleValue(name) : display->GetSelectedAngleValue(name))
+                        : (w.stored ? display->GetStoredLengthValue(name) : display->GetSelectedLengthValue(name));
+    if (FAILED(status)) w.result = E_FAIL;
+    else numerical->SetDisplayDescriptionName(which, name);
+  };
+  int code = 0;
+  w.dimension.GetDimType(code);
+  if (code == 14) {
+    // A chamfer shows a length and an angle in the order of its representation.
+    int representation = 2;
+    if (auto chamfer = KELVar<KELIDftDimChamfer>(&w.dimension)) chamfer->GetRepresentation(representation);
+    write(1, representation == 4);
+    write(2, representation == 3);
+  } else {
+    write(1, code == 4 || code == 15);
+  }
+}
+
+void WritePrecision(DimensionWrite& w) {
+  auto* precision = w.Required<KELDrwHeaderPrecision>();
+  if (!precision) return;
+  double value = 0.1;
+  long status = w.stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
+  if (w.Accepted(precision, status))
+    if (auto numerical = KELVar<KELIDrwNumericalProperties>(&w.dimension))
+      KELDrwHeaderPrecision::WritePrecision(*numerical, value);
+}
+
+// A fit brings its deviations for the dimension's size (twice a half dimension's value).
+void WriteFitDeviations(DimensionWrite& w, KELDrwHeaderTolerance& header, const DimensionParts& parts) {
+  double nominal = 0;
+  int half = 0;
+  if (parts.value) parts.value->GetModelValue(nominal);
+  if (SUCCEEDED(w.dimension.GetHalfDimension(half)) && half == 1) nominal *= 2;
+  double upper = 0, lower = 0;
+  KELUnicodeString first;
+  if (SUCCEEDED(header.GetFirstFit(first)) &&
+      KELDrwPropertiesServices::GetToleranceNumFromAlpha(nominal, first, upper, lower) >= 0) {
+    parts.tolerance->SetUpperDeviation(upper);
+    parts.tolerance->SetLowerDeviation(lower);
+  }
+}
+
+void WriteFits(KELDrwHeaderTolerance& header, const DimensionParts& parts) {
+  KELUnicodeString first, second;
+  if (parts.alpha && SUCCEEDED(header.GetFirstFit(first)) && SUCCEEDED(header.GetSecondFit(second))) {
+    parts.alpha->SetFirstFit(first);
+    parts.alpha->SetSecondFit(second);
+  }
+}
+
+// The tolerance's values, by the kind of line the description header has selected.
+void WriteToleranceValues(DimensionWrite& w, KELDrwHeaderToleranceDescription& description,
+                          KELDrwHeaderTolerance& tolerance, const DimensionParts& parts) {
+  switch (description.GetSelectedLineType()) {
+    case 1:
+    case 2:
+      if (FAILED(WriteDeviations(tolerance, *parts.tolerance, parts.format.get()))) w.result = E_FAIL;
+      break;
+    case 4:
+      WriteFitDeviations(w, tolerance, parts);
+      WriteFits(tolerance, parts);
+      break;
+    case 3:
+    case 5: WriteFits(tolerance, parts); break;
+    default: break;
+  }
+}
+
+void WriteTolerance(DimensionWrite& w, const DimensionParts& parts) {
+  auto* description = w.manager.FindHeader<KELDrwHeaderToleranceDescription>();
+  auto* tolerance = w.manager.FindHeader<KELDrwHeaderTolerance>();
+  KELUnicodeString name;
+  long status = !description ? E_FAIL
+                : w.stored   ? description->GetStoredValue(name)
+                             : description->GetSelectedValue(name);
+  if (w.Accepted(description, status) && parts.tolerance) parts.tolerance->SetDescriptionName(name);
+  if (description && tolerance && parts.tolerance && (!w.styleMode || tolerance->GetSensitivity() == KELSensEnabled))
+    WriteToleranceValues(w, *description, *tolerance, parts);
+}
+
+// The dimension's lines take the toolbar's colour; its thickness only while styles decide.
+void WriteDimensionLines(DimensionWrite& w) {
+  auto lines = KELVar<KELIVisProperties>(&w.dimension);
+  KELVisPropertiesValues values;
+  if (lines && SUCCEEDED(WriteGraphic(values, KELVisPropertyColor, w.stored)) &&
+      SUCCEEDED(WriteGraphic(values, KELVisPropertyWidth, w.stored))) {
+    lines->SetPropertiesAtt(values, KELVisPropertyColor, KELVisGeomLine);
+    if (w.styleMode) lines->SetPropertiesAtt(values, KELVisPropertyWidth, KELVisGeomLine);
+  } else {
+    w.result = E_FAIL;
+  }
+}
+
 HRESULT WriteDimension(KELIDrwDimDimension* dimension, unsigned char refresh, unsigned char withTolerance,
                        bool stored) {
   if (Refused()) return E_ACCESSDENIED;
   if (!dimension || dimension->IsNull()) return E_INVALIDARG;
   KELDrwPropTbManagerImpl* manager = Manager();
   if (!manager) return E_FAIL;
-  const bool styleMode = manager->HasStyles() != 0;
   if (stored) TakeCreationStyle(dimension);
-  HRESULT result = S_OK;
-  // A header is taken when it is there, answers, and is enabled or styles do not decide.
-  auto accepted = [&](KELCommandHeader* header, long status) {
-    auto* property = static_cast<KELDrwPropertiesHeader*>(header);
-    bool ok = header && !FAILED(status) && (!styleMode || property->GetSensitivity() == KELSensEnabled);
-    if (!ok) result = E_FAIL;
-    return ok;
-  };
-  DimensionParts parts(*dimension);
-
-  if (auto* line = manager->FindHeader<KELDrwHeaderDimLine>()) {
-    int shape = 0;
-    long status = stored ? line->GetStoredValue(shape) : line->GetSelectedValue(shape);
-    KELIDrwDimDimensionLine* found = nullptr;
-    if (accepted(line, status) && SUCCEEDED(dimension->GetDimensionLine(&found)) && found)
-      KELIDrwDimDimensionLine_var::Adopt(found)->SetRepresentation(shape);
-  } else {
-    result = E_FAIL;
-  }
-
-  if (auto* display = manager->FindHeader<KELDrwHeaderNumericalDisplay>()) {
-    auto name = [&](bool angle, KELUnicodeString& out) {
-      long status = angle ? (stored ? display->GetStoredAngleValue(out) : display->GetSelectedAngleValue(out))
-                          : (stored ? display->GetStoredLengthValue(out) : display->GetSelectedLengthValue(out));
-      if (FAILED(status)) result = E_FAIL;
-      return !FAILED(status);
-    };
-    auto numerical = KELVar<KELIDrwNumericalProperties>(dimension);
-    auto write = [&](int which, bool angle) {
-      KELUnicodeString n;
-      if (numerical && name(angle, n)) numerical->SetDisplayDescriptionName(which, n);
-    };
-    int code = 0;
-    dimension->GetDimType(code);
-    if (code == 14) {
-      // A chamfer shows a length and an angle in the order of its representation.
-      int representation = 2;
-      if (auto chamfer = KELVar<KELIDftDimChamfer>(dimension)) chamfer->GetRepresentation(representation);
-      write(1, representation == 4);
-      write(2, representation == 3);
-    } else {
-      write(1, code == 4 || code == 15);
-    }
-  }
-
-  if (auto* precision = manager->FindHeader<KELDrwHeaderPrecision>()) {
-    double value = 0.1;
-    long status = stored ? precision->GetStoredValue(value) : precision->GetSelectedValue(value);
-    if (accepted(precision, status))
-      if (auto numerical = KELVar<KELIDrwNumericalProperties>(dimension))
-        KELDrwHeaderPrecision::WritePrecision(*numerical, value);
-  } else {
-    result = E_FAIL;
-  }
-
-  if (withTolerance) {
-    auto* description = manager->FindHeader<KELDrwHeaderToleranceDescription>();
-    auto* tolerance = manager->FindHeader<KELDrwHeaderTolerance>();
-    KELUnicodeString name;
-    long status = !description ? E_FAIL
-                  : stored     ? description->GetStoredValue(name)
-                               : description->GetSelectedValue(name);
-    if (accepted(description, status) && parts.tolerance) parts.tolerance->SetDescriptionName(name);
-    if (description && tolerance && parts.tolerance && (!styleMode || tolerance->GetSensitivity() == KELSensEnabled)) {
-      KELUnicodeString first, second;
-      switch (description->GetSelectedLineType()) {
-        case 1:
-        case 2:
-          if (FAILED(WriteDeviations(*tolerance, *parts.tolerance, parts.format.get()))) result = E_FAIL;
-          break;
-        case 4: {
-          double nominal = 0;
-          int half = 0;
-          if (parts.value) parts.value->GetModelValue(nominal);
-          if (SUCCEEDED(dimension->GetHalfDimension(half)) && half == 1) nominal *= 2;
-          double upper = 0, lower = 0;
-          if (SUCCEEDED(tolerance->GetFirstFit(first)) &&
-              KELDrwPropertiesServices::GetToleranceNumFromAlpha(nominal, first, upper, lower) >= 0) {
-            parts.tolerance->SetUpperDeviation(upper);
-            parts.tolerance->SetLowerDeviation(lower);
-          }
-          [[fallthrough]];
-        }
-        case 3:
-        case 5:
-          if (parts.alpha && SUCCEEDED(tolerance->GetFirstFit(first)) && SUCCEEDED(tolerance->GetSecondFit(second))) {
-            parts.alpha->SetFirstFit(first);
-            parts.alpha->SetSecondFit(second);
-          }
-          break;
-        default: break;
-      }
-    }
-  }
-
-  // The dimension's lines take the toolbar's colour; its thickness only while styles decide.
-  auto lines = KELVar<KELIVisProperties>(dimension);
-  KELVisPropertiesValues values;
-  if (lines && SUCCEEDED(WriteGraphic(values, KELVisPropertyColor, stored)) &&
-      SUCCEEDED(WriteGraphic(values, KELVisPropertyWidth, stored))) {
-    lines->SetPropertiesAtt(values, KELVisPropertyColor, KELVisGeomLine);
-    if (styleMode) lines->SetPropertiesAtt(values, KELVisPropertyWidth, KELVisGeomLine);
-  } else {
-    result = E_FAIL;
-  }
-
+  DimensionWrite w{*manager, *dimension, stored};
+  // Read before any step writes: the tolerance and the format are those the dimension had.
+  const DimensionParts parts(*dimension);
+  WriteLineShape(w);
+  WriteDisplayNames(w);
+  WritePrecision(w);
+  if (withTolerance) WriteTolerance(w, parts);
+  WriteDimensionLines(w);
   if (refresh) {
     auto properties = KELVar<KELIDrwProperties>(dimension);
-    result = properties ? properties->Refresh(0) : E_FAIL;
+    return properties ? properties->Refresh(0) : E_FAIL;
   }
-  return result;
+  return w.result;
 }
 
 // ---- the graphic values a creation command takes from the toolbar ----

@@ -10,6 +10,7 @@
 #include "KELDiagnostics.h"
 #include "KELDrwFaults.h"
 #include "KELDrwStandardCatalog.h"
+#include "KELDrwStyle.h"
 
 namespace {
 
@@ -194,6 +195,44 @@ TEST(DraftingStandard, SettingsAnswerTheirTypeCountAndValues) {
   EXPECT_EQ(iso->GetSettingInfo("General.NoSuchKey", type, count), E_FAIL);
   EXPECT_EQ(text, KELUnicodeString("kept"));
   EXPECT_EQ(real, 3.5);
+}
+
+// Styles are found by type, by type and name, or by name alone, in the order they came; a name
+// given twice for a type is found as its first style.
+TEST(DraftingStandard, StylesAreFoundByTypeAndNameInTheOrderTheyCame) {
+  auto standard = KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(KELString("S")));
+  std::vector<KELVar<KELDrwStyle>> made;
+  for (auto [name, type] : {std::pair{"A", "Text"}, {"B", "Text"}, {"A", "Dimension"}, {"C", "Text"}, {"A", "Text"}}) {
+    made.push_back(KELVar<KELDrwStyle>::Adopt(new KELDrwStyle(name, type)));
+    standard->AddStyle(made.back().get());
+  }
+  struct Case {
+    const char *type, *name;
+    std::vector<int> found;  // indices into made
+  };
+  const Case cases[] = {
+      {"", "", {0, 1, 2, 3, 4}}, {"Text", "", {0, 1, 3, 4}}, {"Text", "A", {0, 4}}, {"", "A", {0, 2, 4}},
+      {"Dimension", "A", {2}},   {"Curve", "", {}},          {"Text", "Z", {}},
+  };
+  for (const Case& c : cases) {
+    KELListValKELBaseUnknown_var styles;
+    EXPECT_EQ(standard->GetStyles(c.type, c.name, styles), S_OK);
+    std::vector<int> found;
+    for (const KELBaseUnknown_var& style : styles)
+      for (std::size_t i = 0; i < made.size(); ++i)
+        if (style.get() == made[i]->AsUnknown()) found.push_back(static_cast<int>(i));
+    EXPECT_EQ(found, c.found) << c.type << "/" << c.name;
+  }
+  KELIDftStyle* style = nullptr;
+  ASSERT_EQ(standard->GetStyle("A", "Text", &style), S_OK);
+  EXPECT_EQ(style, static_cast<KELIDftStyle*>(made[0].get()));
+  style->Release();
+  EXPECT_EQ(standard->GetStyle("B", "Dimension", &style), E_FAIL);
+  EXPECT_EQ(standard->SetCurrentStyle("C", "Text"), S_OK);
+  EXPECT_EQ(standard->SetCurrentStyle("C", "Dimension"), E_FAIL);
+  KELUnicodeString current;
+  EXPECT_EQ(standard->GetCurrentStyleName("Text", "", current), S_OK);
+  EXPECT_EQ(current.str(), "C");
 }
 
 TEST(AnnotationStandard, DescriptionsKeepTheStandardsOrderAndFields) {

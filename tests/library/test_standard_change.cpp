@@ -4,6 +4,7 @@
 #include "KELDrwHeaderFontName.h"
 #include "KELDrwHeaderFontSize.h"
 #include "KELDrwHeaderStyleR11.h"
+#include "KELDrwInitFromStdServices.h"
 #include "KELDrwStandardCatalog.h"
 #include "KELTestTextToolbar.h"
 
@@ -77,6 +78,30 @@ TEST_F(StandardChangeTest, WithoutAShownToolbarEveryHeaderGoesBackToItsDefault) 
   EXPECT_EQ(on, 0);
   EXPECT_GE(size->GetStoredValue(shown), 0);
   EXPECT_NE(shown, 9.0);
+}
+
+// The lists read from a standard are kept while the drawing has that standard; a standard whose
+// content changes in place is announced, and its lists are read again.
+TEST_F(StandardChangeTest, AStandardAnnouncedAsModifiedIsReadAgain) {
+  KELDrwStandard* iso = KELDrwStandardCatalog::Get().CreateStandard("ISO");
+  ASSERT_TRUE(iso);
+  auto definition = std::make_shared<KELDrwStandardDefinition>(iso->GetDefinition());
+  iso->Release();
+  auto* standard = new KELDrwStandard(definition);
+  standards.push_back(standard);
+  document->ChangeStandard(standard);
+  headers.push_back(services->CreateWksPropHeader("DrwNumDisp", 0));  // the toolbars listen
+  using Std = KELDrwInitFromStdServices;
+  auto lengths = [] {
+    std::vector<std::string> names;
+    for (const KELUnicodeString& n : Std::GetStdNumDispDescrList(Std::Length)) names.push_back(n.str());
+    return names;
+  };
+  ASSERT_EQ(lengths().size(), 5u);
+
+  definition->settings["General.AllowedNumericalFormats"].texts = {"NUM.CM"};
+  document->NotifyStandardModified(standard);
+  EXPECT_EQ(lengths(), (std::vector<std::string>{"NUM.CM          "}));
 }
 
 }  // namespace

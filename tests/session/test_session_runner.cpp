@@ -136,6 +136,50 @@ TEST_F(SessionRunnerTest, InspectPrintsWhatTheObjectHas) {
   }
 }
 
+// What the standard offers is read again after a change of standard: the display combo lists
+// the new standard's displays (FRAC.INCH is only ANSI's, NUM.CM only ISO's), a new object takes
+// the one picked, and a new dimension made directly takes the new standard's default.
+TEST_F(SessionRunnerTest, AChangeOfStandardReachesTheListsAndTheNextNewObject) {
+  Played p =
+      Play({"show DrwNumDisp", "standard ANSI", "pick DrwNumDisp FRAC.INCH", "create dimension D",
+            "make dimension A type=angle", "inspect D", "inspect A", "standard ISO", "make dimension B", "inspect B"},
+           "pick DrwNumDisp NUM.CM");
+  EXPECT_TRUE(p.ok) << p.err;
+  EXPECT_EQ(p.errors, 0) << p.err;
+  for (const char* expected : {"D: value", "A: value", "B: value"}) {
+    const std::size_t at = p.out.find(std::string("\n  ") + expected);
+    ASSERT_NE(at, std::string::npos) << expected << "\n" << p.out;
+    const std::string printed = p.out.substr(at + 1, p.out.find('\n', at + 1) - at - 1);
+    const char* display = expected[0] == 'D' ? "FRAC.INCH" : expected[0] == 'A' ? "ANGLE.DEG" : "NUM.DIMM";
+    EXPECT_NE(printed.find(std::string(", display ") + display + ","), std::string::npos) << printed;
+  }
+}
+
+// Inside quotes \" types a quote (the inch mark) and \\ a backslash; elsewhere a backslash is
+// itself and a quote still opens a quoted part.
+TEST_F(SessionRunnerTest, AQuoteAndABackslashAreTypedEscapedInsideQuotes) {
+  struct Case {
+    std::string line, shown, refused;
+  };
+  const Case cases[] = {
+      {R"(type DrwXPosition "1\"")", "25.400 mm", ""},
+      {R"(type DrwXPosition "2\" + 1 mm")", "51.800 mm", ""},
+      {R"(type DrwXPosition "1\\")", "", "line 99: 'DrwXPosition' refused '1\\': unexpected '\\'\n"},
+      {R"(type DrwXPosition 1\")", "", "line 99: 'DrwXPosition' refused '1\\': unexpected '\\'\n"},
+      {R"(type DrwXPosition "1\)", "", "line 99: 'DrwXPosition' refused '1\\': unexpected '\\'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Played p = Play({"make text T", "show DrwXPosition", "select T"}, c.line);
+    EXPECT_EQ(p.err, c.refused);
+    if (c.shown.empty()) continue;
+    const std::size_t played = p.out.find("> " + c.line + "\n");
+    ASSERT_NE(played, std::string::npos) << p.out;
+    const std::string state = p.out.substr(played, p.out.find("undo:", played) - played);
+    EXPECT_NE(state.find(" " + c.shown + " "), std::string::npos) << state;
+  }
+}
+
 TEST_F(SessionRunnerTest, ABadMakeLeavesNoObjectBehind) {
   Played p = Play({"make text T size=abc"}, "select T");
   EXPECT_FALSE(p.ok);

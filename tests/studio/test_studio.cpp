@@ -542,6 +542,22 @@ TEST_F(StudioTest, TheSettingsDialogWritesTheChangedSettings) {
   EXPECT_EQ(read("KELDrwTbBoldSetting"), bold);
 }
 
+// An inch mark typed into a length field is played as a quoted, escaped word: the line records
+// what was typed, and the field shows the inch.
+TEST_F(StudioTest, AnInchMarkTypedIsPlayedAsTyped) {
+  Bench bench("make text T\nshow DrwXPosition\nselect T\n");
+  ASSERT_EQ(bench.errors, "");
+  auto* field = bench.window->FindBridge("DrwXPosition")->GetWidget()->findChild<QLineEdit*>("field");
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "1\"");
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_FALSE(bench.session.GetRecorded().empty());
+  EXPECT_EQ(bench.session.GetRecorded().back(), R"(type DrwXPosition "1\"")");
+  EXPECT_EQ(field->text().toStdString(), "25.400 mm");
+}
+
 // A right click on a control opens its setup menu; an item with an edition panel asks for its
 // value, which OK writes (the field shows the new precision) and Cancel drops.
 TEST_F(StudioTest, TheSetupMenuOpensTheEditionPanel) {

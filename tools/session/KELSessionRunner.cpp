@@ -47,13 +47,18 @@
 
 namespace {
 
+// Words apart by blanks; quotes keep blanks in a word, and inside quotes \" is a quote and \\ a
+// backslash (an inch mark typed: "1\""). A backslash elsewhere is itself.
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false;
   bool any = false;
-  for (char c : line) {
-    if (c == '"') {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+      word += line[++i];
+    } else if (c == '"') {
       quoted = !quoted;
       any = true;
     } else if (!quoted && (c == ' ' || c == '\t')) {
@@ -67,6 +72,20 @@ std::vector<std::string> Split(const std::string& line) {
   if (any || !word.empty()) words.push_back(word);
   return words;
 }
+
+}  // namespace
+
+std::string KELSessionQuoted(const std::string& text) {
+  if (text.find('"') == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+namespace {
 
 std::string Hex(long status) {
   if (status == 0) return "0";

@@ -19,6 +19,10 @@ class KELSessionHtmlWriter;
 struct KELSessionRow;
 struct KELDrwPlacementData;
 
+// A typed text as one word of a runner line: as it is, or quoted with its quotes and
+// backslashes escaped when it holds a quote (an inch mark).
+std::string KELSessionQuoted(const std::string& text);
+
 struct KELSessionOptions {
   bool full = false;  // also work-list sizes, modes and list contents
   bool json = false;  // one JSON object per action instead of text

@@ -39,6 +39,7 @@
 #include "KELDrwPropertiesHeader.h"
 #include "KELPatternFrameChooser.h"
 #include "KELSessionDistinctValues.h"
+#include "KELSessionRunner.h"
 #include "KELSessionWidgets.h"
 #include "KELStudioPictures.h"
 
@@ -277,8 +278,9 @@ class ComboBridge : public KELStudioBridge {
           _box->setMinimumContentsLength(9);
           _box->setInsertPolicy(QComboBox::NoInsert);
           _box->setCompleter(nullptr);  // the field shows what the host's does, never a guess
-          QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box,
-                           [this] { Play("type " + GetId() + " " + _box->lineEdit()->text().toStdString()); });
+          QObject::connect(_box->lineEdit(), &QLineEdit::returnPressed, _box, [this] {
+            Play("type " + GetId() + " " + KELSessionQuoted(_box->lineEdit()->text().toStdString()));
+          });
         }
       }
       std::vector<QString> lines;
@@ -360,7 +362,7 @@ class SpinnerBridge : public KELStudioBridge {
     }
     layout->addLayout(arrows);
     QObject::connect(_field, &QLineEdit::returnPressed, _field, [this] {
-      Play("type " + GetId() + " " + _field->text().toStdString());
+      Play("type " + GetId() + " " + KELSessionQuoted(_field->text().toStdString()));
       Sync();
     });
     OfferSetupMenu(_field);
