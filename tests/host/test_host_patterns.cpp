@@ -399,7 +399,7 @@ TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {
   // One standard's failure stops its own checks only.
   const auto check = [](const char* name) {
     auto standard = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard(name));
-    KELDocument* doc = new KELDocument("KELTestStdPatterns");
+    auto doc = KELVar<KELDocument>::Adopt(new KELDocument("KELTestStdPatterns"));
     doc->SetStandard(standard);
     // A shape answers its drawing's standard.
     KELIDftElementWithStandard_var element(doc->CreateElement(KELDrwElementKind::Shape, "Shape.1")->AsUnknown());
@@ -421,7 +421,6 @@ TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {
     ASSERT_EQ(names.Size(), static_cast<int>(patterns.size()));
     EXPECT_EQ(names[1].str(), patterns[0].name);
     EXPECT_EQ(indexes[names.Size()], names.Size());
-    doc->Release();
   };
   for (const char* name : {"ISO", "ANSI"}) {
     SCOPED_TRACE(name);
