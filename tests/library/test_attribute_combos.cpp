@@ -79,6 +79,7 @@ TEST_F(AttributeComboTest, TheLineTypeComboAlwaysOffersTheBreakLineAfterTheStand
   toolbar->Show();
   ShowInSecond(h);
   for (KELComboAttribute* c : {First(h), Second(h)}) {
+    SCOPED_TRACE(c == First(h) ? "first toolbar" : "second toolbar");
     auto* dashed = static_cast<KELComboDashed*>(c);
     int line = dashed->FindLine(8);
     EXPECT_EQ(line, 7);

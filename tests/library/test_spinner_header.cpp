@@ -117,6 +117,7 @@ TEST_F(SpinnerHeaderTest, EveryToolbarShowsTheHeadersStateAndALaterOneStartsFrom
     h->SetSensitivity(KELSensNeutral);
     ShowSecond(h);
     for (KELDlgSpinner* s : {First(h), Second(h)}) {
+      SCOPED_TRACE(s == First(h) ? "first toolbar" : "second toolbar");
       EXPECT_NE(s, nullptr);
       if (!s) continue;
       double min = 0, max = 0, step = 0;
