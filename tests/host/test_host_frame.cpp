@@ -154,8 +154,8 @@ TEST_F(SelectionTest, EachChangePublishesWhatWasRemovedAndAdded) {
       case Op::Empty: cso->Empty(); break;
       case Op::Set: cso->SetElements(arg); break;
     }
-    ASSERT_EQ(log.changes.size(), c.notified ? 1u : 0u);
-    if (c.notified) {
+    EXPECT_EQ(log.changes.size(), c.notified ? 1u : 0u);
+    if (c.notified && !log.changes.empty()) {
       EXPECT_EQ(log.changes[0].removed, Raw(c.removed));
       EXPECT_EQ(log.changes[0].added, Raw(c.added));
     }
@@ -410,16 +410,18 @@ TEST_F(ToolbarTest, ShownAgainTheStarterKnowsTheNewRepresentation) {
     KELCmdStarter* starter = toolbar->AddHeader(header.get());
     toolbar->Show();
     KELBaseUnknown_WR first(starter->GetRep());
-    ASSERT_TRUE(first.IsAlive());
+    EXPECT_TRUE(first.IsAlive());
     toolbar->Hide();
     EXPECT_EQ(starter->GetRep(), nullptr);  // given back
     KELHostIdle();
-    ASSERT_FALSE(first.IsAlive());
+    EXPECT_FALSE(first.IsAlive());
 
     toolbar->Show();
     KELCmdStarterRep* second = starter->GetRep();
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(KELBaseUnknown_WR(second).IsAlive());
+    EXPECT_NE(second, nullptr);
+    if (second) {
+      EXPECT_TRUE(KELBaseUnknown_WR(second).IsAlive());
+    }
     toolbar->Hide();
     toolbar->Release();
     KELHostIdle();
@@ -850,7 +852,7 @@ TEST_F(UndoTest, AStepReportsTheChangesItsRequestDoesNotName) {
     KELDiagnostics::Clear();
     c.change();
     if (c.request) Request("Undo", "Redo");
-    ASSERT_TRUE(stack.Undo());
+    EXPECT_TRUE(stack.Undo());
     EXPECT_EQ(KELDiagnostics::ErrorLog(), c.log);
     // The step is undone whole all the same.
     EXPECT_EQ(text->Text().bold + text->Text().italic + other->Text().bold + other->Text().italic, 0);
@@ -903,7 +905,8 @@ TEST_F(AssertionTest, ReportIsFormattedWithTruncatedFields) {
     KELDiagnostics::Clear();
     KELSetDevelopmentStage(false);
     KELAssertionReport(c.kind, c.text, c.file, c.line);
-    ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u);
+    EXPECT_EQ(KELDiagnostics::Assertions().size(), 1u);
+    if (KELDiagnostics::Assertions().empty()) continue;
     const KELAssertionRecord& r = KELDiagnostics::Assertions()[0];
     EXPECT_EQ(r.formatted, c.expected);
     EXPECT_EQ(r.kind, c.kind ? c.kind : "");  // the record keeps the whole fields
@@ -931,7 +934,8 @@ TEST_F(AssertionTest, ReportIsRoutedByDevelopmentStage) {
     lineText.insert(0, lineText.size() < 4 ? 4 - lineText.size() : 0, ' ');
     const std::string expected =
         ">> ASSERTION FAILED ON ROUTE: where [File: " + std::string(KEL_SOURCE_FILE) + ":" + lineText + "].<<\n";
-    ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u);
+    EXPECT_EQ(KELDiagnostics::Assertions().size(), 1u);
+    if (KELDiagnostics::Assertions().empty()) continue;
     EXPECT_EQ(KELDiagnostics::Assertions()[0].formatted, expected);
     EXPECT_EQ(out, c.toStdoutAndAbend ? expected : "");
     EXPECT_EQ(KELDiagnostics::AbendLog(),

@@ -3,6 +3,7 @@
 // elements held by undo records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -192,7 +193,8 @@ TEST_F(ModelTest, InterfacesAnsweredByAFaceAreTheElements) {
     SCOPED_TRACE(c.what);
     KELDrwElement* e = Make(c.kind);
     void* first = nullptr;
-    ASSERT_EQ(e->QueryInterface(c.iid, &first), S_OK);
+    EXPECT_EQ(e->QueryInterface(c.iid, &first), S_OK);
+    if (!first) continue;
     KELBaseUnknown* face = c.as(first);
     EXPECT_EQ(e->GetRefCount(), 2u);
     EXPECT_EQ(face->GetRefCount(), 2u);
@@ -201,7 +203,7 @@ TEST_F(ModelTest, InterfacesAnsweredByAFaceAreTheElements) {
     EXPECT_EQ(identity.get(), e->AsUnknown());
     identity.Reset();
     void* again = nullptr;
-    ASSERT_EQ(face->QueryInterface(c.iid, &again), S_OK);
+    EXPECT_EQ(face->QueryInterface(c.iid, &again), S_OK);
     EXPECT_EQ(again, first);
     face->Release();
     void* linkable = nullptr;  // the face answers the element's own interfaces, and no more
@@ -362,7 +364,7 @@ TEST_F(ModelTest, AnswersDecideGettersAndSetters) {
       EXPECT_EQ(p.set(e), c.setResult);
       KELDrwFaults(e).SetAnswer(KELDrwAnswer::Normal);
       double now = -1;
-      ASSERT_EQ(p.get(e, now), KELStatusOK);
+      EXPECT_EQ(p.get(e, now), KELStatusOK);
       EXPECT_EQ(now, c.written ? p.changed : p.initial);
       EXPECT_EQ(stack.GetPendingCount() - pending, c.written ? 1 : 0);
     }
@@ -757,10 +759,12 @@ TEST_F(ModelTest, MakePathRunsFromTheDrawingToTheElement) {
     SCOPED_TRACE(c.element->GetName().str());
     unsigned long refs = c.element->GetRefCount();
     auto path = KELVar<KELPathElement>::Adopt(static_cast<KELPathElement*>(doc->MakePath(c.element)));
-    ASSERT_TRUE(path);
+    EXPECT_TRUE(path);
+    if (!path) continue;
     EXPECT_EQ(path->GetRefCount(), 1u);
-    ASSERT_EQ(path->GetSize(), static_cast<int>(c.rootToLeaf.size()));
-    for (int i = 1; i <= path->GetSize(); ++i) EXPECT_EQ((*path)[i], c.rootToLeaf[i - 1]->AsUnknown()) << i;
+    EXPECT_EQ(path->GetSize(), static_cast<int>(c.rootToLeaf.size()));
+    const int compared = std::min(path->GetSize(), static_cast<int>(c.rootToLeaf.size()));
+    for (int i = 1; i <= compared; ++i) EXPECT_EQ((*path)[i], c.rootToLeaf[i - 1]->AsUnknown()) << i;
     EXPECT_EQ(c.element->GetRefCount(), refs + 1);  // the path holds its elements
   }
   EXPECT_EQ(doc->MakePath(nullptr), nullptr);

@@ -262,7 +262,8 @@ TEST_F(ObjectTest, QueryInterfaceHitsMissesAndDeclines) {
     void* out = &sentinel;
     EXPECT_EQ(obj->QueryInterface(c.iid, &out), c.hr);
     if (SUCCEEDED(c.hr)) {
-      ASSERT_NE(out, nullptr);
+      EXPECT_NE(out, nullptr);
+      if (!out) continue;
       // One reference handed out, on the object (an extension forwards or holds one).
       EXPECT_EQ(obj->GetRefCount(), 2u);
       c.release(out);

@@ -396,10 +396,10 @@ TEST_F(ModelPatternTest, ApplyingAnAreaFillStyleGivesTheShapeTheStylesPatternInO
 // ---- the standard's patterns ----
 
 TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {
-  for (const char* name : {"ISO", "ANSI"}) {
-    SCOPED_TRACE(name);
+  // One standard's failure stops its own checks only.
+  const auto check = [](const char* name) {
     auto standard = KELVar<KELDrwStandard>::Adopt(KELDrwStandardCatalog::Get().CreateStandard(name));
-    KELDocument* doc = new KELDocument("KELTestStdPatterns");
+    auto doc = KELVar<KELDocument>::Adopt(new KELDocument("KELTestStdPatterns"));
     doc->SetStandard(standard);
     // A shape answers its drawing's standard.
     KELIDftElementWithStandard_var element(doc->CreateElement(KELDrwElementKind::Shape, "Shape.1")->AsUnknown());
@@ -409,7 +409,7 @@ TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {
     ASSERT_GE(patterns.size(), 8u);
     bool solid = false, cross = false;
     for (const auto& p : patterns) {
-      ASSERT_TRUE(p.pattern);
+      EXPECT_TRUE(p.pattern);
       solid = solid || dynamic_cast<KELSolidPattern*>(p.pattern.get());
       auto* h = dynamic_cast<KELHatchingPattern*>(p.pattern.get());
       cross = cross || (h && h->GetHatchCount() == 2);
@@ -421,7 +421,10 @@ TEST(StandardPatternsTest, EachStandardListsThePatternsOfItsFile) {
     ASSERT_EQ(names.Size(), static_cast<int>(patterns.size()));
     EXPECT_EQ(names[1].str(), patterns[0].name);
     EXPECT_EQ(indexes[names.Size()], names.Size());
-    doc->Release();
+  };
+  for (const char* name : {"ISO", "ANSI"}) {
+    SCOPED_TRACE(name);
+    check(name);
   }
 }
 

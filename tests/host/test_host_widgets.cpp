@@ -152,7 +152,7 @@ TEST_F(HostWidgetsTest, AnIconBoxSendsModifyThenSelectWhenItsSelectedCheckIconIs
     }
     box->SetSelect(c.selected, 0);
     Listener listen(box, {select, modify});
-    ASSERT_TRUE(box->ClickIcon(c.clicked));
+    EXPECT_TRUE(box->ClickIcon(c.clicked));
     EXPECT_EQ(listen.heard, c.heard);
     EXPECT_EQ(box->GetSelect(), c.clicked);
     if (c.check) {

@@ -337,17 +337,17 @@ TEST(AnnotationData, FramesAndSymbolsWithTheirPictures) {
   for (const KELUnicodeString& symbol : symbols) {
     KELUnicodeString small, large;
     const HRESULT answer = data->GetEngSymbolPictures(symbol, small, large);
-    ASSERT_TRUE(answer == S_OK || answer == KELDrwSymbolIsIcon) << symbol;
+    EXPECT_TRUE(answer == S_OK || answer == KELDrwSymbolIsIcon) << symbol;
     if (answer == KELDrwSymbolIsIcon) {
       EXPECT_EQ(small.str().rfind("I_", 0), 0u) << symbol;
       continue;
     }
     unsigned char* bytes = nullptr;
     unsigned int length = 0;
-    ASSERT_EQ(KELCodePage::ConvertFromBase64(small, bytes, length), S_OK);
+    EXPECT_EQ(KELCodePage::ConvertFromBase64(small, bytes, length), S_OK) << symbol;
     EXPECT_EQ(length, 32u) << symbol;
     delete[] bytes;
-    ASSERT_EQ(KELCodePage::ConvertFromBase64(large, bytes, length), S_OK);
+    EXPECT_EQ(KELCodePage::ConvertFromBase64(large, bytes, length), S_OK) << symbol;
     EXPECT_EQ(length, 66u) << symbol;
     delete[] bytes;
   }

@@ -96,7 +96,9 @@ TEST_F(AnswerTallyTest, AnAnswerWhoseFirstObjectLeftIsFoundAgainAtItsNextObject)
 }
 
 TEST_F(AnswerTallyTest, ChangesOfEveryLengthGiveWhatAReadFromScratchGives) {
-  for (unsigned seed = 1; seed <= 8; ++seed) {
+  // One seed's changes, stopping at its first wrong step (every later step follows from it);
+  // the other seeds still run.
+  const auto play = [&](unsigned seed) {
     std::mt19937 random(seed);
     const char* const names[] = {"A", "B", "C", "D"};
     answers.clear();
@@ -127,7 +129,8 @@ TEST_F(AnswerTallyTest, ChangesOfEveryLengthGiveWhatAReadFromScratchGives) {
       tally.Update(Next(now, added, removed), Reader(fill), fill);
       ASSERT_EQ(Answers(tally), FromScratch(now)) << "seed " << seed << ", step " << step;
     }
-  }
+  };
+  for (unsigned seed = 1; seed <= 8; ++seed) play(seed);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(AssertionReportTest, KindsAndTextsAreTheReportsOwn) {
     KELDiagnostics::Clear();
     KELDrwReport(c.kind, c.text);
     const int line = __LINE__ - 1;
-    ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u);
+    EXPECT_EQ(KELDiagnostics::Assertions().size(), 1u);
+    if (KELDiagnostics::Assertions().empty()) continue;
     const KELAssertionRecord& r = KELDiagnostics::Assertions()[0];
     EXPECT_EQ(r.kind, c.expectedKind);
     EXPECT_EQ(r.text, c.expectedText);

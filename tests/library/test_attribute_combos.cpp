@@ -44,12 +44,8 @@ TEST_F(AttributeComboTest, EachHeaderBuildsItsHostAttributeComboNamedAfterItsIde
       {"KELDrwComboSymbolHeader", 0x80160000ul, {0}, widthHeight},
       {"KELDrwComboThicknessHeader", 0x80160000ul, {0}, widthHeight},
   };
-  auto kinds = KELTestAttributeKinds();
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const KELTestAttributeKind& kind = kinds[i];
-    const Case& c = cases[i];
-    SCOPED_TRACE(kind.name);
-    KELDrwAttributeComboHeader* h = Show(kind);
+  // One kind's checks; a kind that stops early still hides its header for the next.
+  const auto check = [&](const KELTestAttributeKind& kind, const Case& c, KELDrwAttributeComboHeader* h) {
     EXPECT_TRUE(h->IsAKindOf(c.header));
     EXPECT_TRUE(h->IsAKindOf("KELDrwControlHeader"));
     EXPECT_EQ(h->GetResourceFile(0), c.header);
@@ -67,6 +63,12 @@ TEST_F(AttributeComboTest, EachHeaderBuildsItsHostAttributeComboNamedAfterItsIde
     ASSERT_NE(combo->GetUserData(), nullptr);
     EXPECT_EQ(*static_cast<int*>(combo->GetUserData()), 1);
     EXPECT_EQ(MenuItems(combo), c.menu);
+  };
+  auto kinds = KELTestAttributeKinds();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    SCOPED_TRACE(kinds[i].name);
+    KELDrwAttributeComboHeader* h = Show(kinds[i]);
+    check(kinds[i], cases[i], h);
     HideAll(h);
   }
 }
@@ -77,9 +79,10 @@ TEST_F(AttributeComboTest, TheLineTypeComboAlwaysOffersTheBreakLineAfterTheStand
   toolbar->Show();
   ShowInSecond(h);
   for (KELComboAttribute* c : {First(h), Second(h)}) {
+    SCOPED_TRACE(c == First(h) ? "first toolbar" : "second toolbar");
     auto* dashed = static_cast<KELComboDashed*>(c);
     int line = dashed->FindLine(8);
-    ASSERT_EQ(line, 7);
+    EXPECT_EQ(line, 7);
     EXPECT_EQ(dashed->GetCombo()->GetLineIconName(line), "S_DrwBreakLine");
     EXPECT_EQ(dashed->GetNumberCount(), 8);
   }
@@ -122,11 +125,11 @@ TEST_F(AttributeComboTest, APickInOneToolbarReachesTheHeaderAndEveryOtherToolbar
     ShowInSecond(h);
     KELComboAttribute* where = Second(h);
     int line = kind.lineOf(where, picked[i]);
-    ASSERT_GE(line, 0);
+    EXPECT_GE(line, 0);
     // The owner hears the pick once the header holds the value.
     std::vector<unsigned int> heldWhenHeard;
     kind.onPick(h, [&] { heldWhenHeard.push_back(kind.stored(h)); });
-    ASSERT_TRUE(where->GetCombo()->PickLine(line));
+    EXPECT_TRUE(where->GetCombo()->PickLine(line));
     EXPECT_EQ(kind.picks(h), 1u);
     EXPECT_EQ(heldWhenHeard, std::vector<unsigned int>{picked[i]});
     EXPECT_EQ(kind.shown(First(h)), static_cast<long>(picked[i]));
@@ -366,11 +369,14 @@ TEST_F(AttributeComboTest, ARepresentationWithoutHeaderIsNamedAfterTheHeaderClas
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KELCmdStarterRep* rep = c.make(nullptr, toolbar);
-    ASSERT_NE(rep->GetDialog(), nullptr);
-    EXPECT_EQ(rep->GetDialog()->GetName(), c.name);
-    EXPECT_TRUE(MenuItems(rep->GetDialog()).empty());  // no control header: no setup menu
-    // A pick reaches no header and breaks nothing.
-    static_cast<KELComboAttribute*>(rep->GetDialog())->GetCombo()->PickLine(0);
+    if (KELDialog* dialog = rep->GetDialog()) {
+      EXPECT_EQ(dialog->GetName(), c.name);
+      EXPECT_TRUE(MenuItems(dialog).empty());  // no control header: no setup menu
+      // A pick reaches no header and breaks nothing.
+      static_cast<KELComboAttribute*>(dialog)->GetCombo()->PickLine(0);
+    } else {
+      ADD_FAILURE() << "the representation has no dialog";
+    }
     rep->Release();
     KELHostIdle();
   }
@@ -399,9 +405,11 @@ TEST_F(AttributeComboTest, ARepresentationWhoseDialogIsNoFrameIsReportedByThePoi
     rep->SetDialog(label);
     rep->Release();
     if (c.report) {
-      ASSERT_EQ(KELDiagnostics::Assertions().size(), 1u);
-      EXPECT_EQ(KELDiagnostics::Assertions()[0].kind, "");
-      EXPECT_EQ(KELDiagnostics::Assertions()[0].text, c.report);
+      EXPECT_EQ(KELDiagnostics::Assertions().size(), 1u);
+      if (!KELDiagnostics::Assertions().empty()) {
+        EXPECT_EQ(KELDiagnostics::Assertions()[0].kind, "");
+        EXPECT_EQ(KELDiagnostics::Assertions()[0].text, c.report);
+      }
     } else {
       EXPECT_TRUE(KELDiagnostics::Assertions().empty());
     }
@@ -414,6 +422,14 @@ TEST_F(AttributeComboTest, ARepresentationWhoseDialogIsNoFrameIsReportedByThePoi
 }
 
 TEST_F(AttributeComboTest, TheUserSetsTheWidthAndHeightThroughTheSetupMenu) {
+  // The user sets one size; stopping early still lets the kind's other checks and clean-up run.
+  const auto setThroughMenu = [&](KELDlgPushItem* push, KELDrwAttributeComboHeader* h, double typed) {
+    ASSERT_TRUE(push->Activate());
+    KELDrwEditionPanel* panel = OpenPanel(Rep(toolbar, h));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetSpinner()->TypeValue(typed));
+    ASSERT_TRUE(panel->PressOK());
+  };
   for (const KELTestAttributeKind& kind : KELTestAttributeKinds()) {
     SCOPED_TRACE(kind.name);
     KELDrwAttributeComboHeader* h = Show(kind);
@@ -424,12 +440,12 @@ TEST_F(AttributeComboTest, TheUserSetsTheWidthAndHeightThroughTheSetupMenu) {
         EXPECT_EQ(push, nullptr);
         continue;
       }
-      ASSERT_NE(push, nullptr) << item;
-      ASSERT_TRUE(push->Activate());
-      KELDrwEditionPanel* panel = OpenPanel(Rep(toolbar, h));
-      ASSERT_NE(panel, nullptr);
-      ASSERT_TRUE(panel->GetSpinner()->TypeValue(typed));
-      ASSERT_TRUE(panel->PressOK());
+      if (!push) {
+        ADD_FAILURE() << "no menu item " << item;
+        continue;
+      }
+      SCOPED_TRACE(item);
+      setThroughMenu(push, h, typed);
     }
     KELDlgCombo* inner = First(h)->GetCombo();
     EXPECT_EQ(inner->GetVisibleTextWidth(), 7);

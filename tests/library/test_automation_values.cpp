@@ -23,7 +23,7 @@ class AutomationValuesTest : public KELTestTextToolbar {
   void ShowTextHeaders() {
     for (const char* key : {"DrwFontName", "DrwFontSize", "DrwBold", "DrwItalic", "DrwStrikeThru", "DrwXLine",
                             "DrwJustification", "DrwXScript", "DrwTextAnchor", "DrwTextFrame"})
-      ASSERT_TRUE(Show(key)) << key;
+      EXPECT_TRUE(Show(key)) << key;
   }
   void ShowGraphicHeaders() {
     colour = Show<KELDrwHeaderColorR11>("DrwColor");

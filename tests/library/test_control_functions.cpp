@@ -139,7 +139,7 @@ TEST_F(ControlFunctionsTest, TheStatusDecidesTheSensitivityAndWhetherTheValueIsS
       SCOPED_TRACE(std::string(f.name) + ", status " + std::to_string(c.status));
       KELDialog* control = f.make(panel);
       control->SetSensitivity(kUntouched);
-      ASSERT_EQ(f.shown(control), f.before);
+      EXPECT_EQ(f.shown(control), f.before);
       f.apply(control, c.status, 0);
       EXPECT_EQ(control->GetSensitivity(), c.sensitivity);
       std::string expected = c.value == StatusCase::New                  ? f.after
@@ -291,8 +291,8 @@ TEST_F(ControlFunctionsTest, AnAttributeComboTakesTheValueAndItsInnerComboTheDis
       SCOPED_TRACE(std::string(f.name) + ", status " + std::to_string(c.status));
       KELComboAttribute* combo = f.make(panel);
       combo->SetSensitivity(kUntouched);
-      ASSERT_EQ(combo->GetCombo()->GetSensitivity(), kUntouched);
-      ASSERT_EQ(f.shown(combo), f.before);
+      EXPECT_EQ(combo->GetCombo()->GetSensitivity(), kUntouched);
+      EXPECT_EQ(f.shown(combo), f.before);
       f.apply(combo, c.status);
       EXPECT_EQ(combo->GetSensitivity(), c.composite);
       EXPECT_EQ(combo->GetCombo()->GetSensitivity(), c.inner);

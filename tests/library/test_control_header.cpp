@@ -177,11 +177,12 @@ TEST_F(ControlHeaderTest, OkAppliesPersistsAndSetsTheWorkshopAgain) {
     SCOPED_TRACE(c.item);
     WorkshopWatch watch;
     KELDrwEditionPanel* panel = Activate(precision, c.item);
-    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, nullptr);
+    if (!panel) continue;
     EXPECT_EQ(panel->GetName(), "EditionPanel");
     EXPECT_EQ(panel->GetVisibility(), KELDlgShow);
-    ASSERT_TRUE(panel->GetSpinner()->TypeValue(c.typed));
-    ASSERT_TRUE(panel->PressOK());
+    EXPECT_TRUE(panel->GetSpinner()->TypeValue(c.typed));
+    EXPECT_TRUE(panel->PressOK());
     EXPECT_EQ(panel->GetVisibility(), KELDlgHide);
     EXPECT_TRUE(panel->IsDestructionRequested());
     EXPECT_EQ(watch.names, (std::vector<std::string>{"", "Drafting"}));
@@ -213,10 +214,11 @@ TEST_F(ControlHeaderTest, CancelAndClosingTheWindowChangeNothing) {
     SCOPED_TRACE(cancel);
     WorkshopWatch watch;
     KELDrwEditionPanel* panel = Activate(name, "SetWidth");
-    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, nullptr);
+    if (!panel) continue;
     EXPECT_EQ(panel->GetSpinner()->GetValue(), 10);  // the current width
     panel->GetSpinner()->TypeValue(3);
-    ASSERT_TRUE(cancel ? panel->PressCancel() : panel->CloseWindow());
+    EXPECT_TRUE(cancel ? panel->PressCancel() : panel->CloseWindow());
     EXPECT_TRUE(panel->IsDestructionRequested());
     EXPECT_EQ(name->GetVisibleTextWidth(), 10);
     EXPECT_EQ(Widget<KELDlgCombo>(toolbar, name)->GetVisibleTextWidth(), 10);
@@ -361,12 +363,8 @@ TEST_F(ControlHeaderTest, TheStepOfALengthOrAngleSpinnerIsEditedInModelUnits) {
       {KELDrwControlHeaderUnit::AngleUnit, 5 * degree, 5, 0.1 * degree, 180 * degree, KELDlgControl::KELDlgUnitDegree,
        15 * degree, 15 * degree},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.unit));
-    auto* spinner = new KELTestSpinner(c.unit);
-    spinner->step = c.step;
-    toolbar->AddHeader(spinner);
-    toolbar->Show();
+  // The panel of one case; a case that stops early still takes its header away.
+  const auto check = [&](const Case& c, KELTestSpinner* spinner) {
     KELDrwEditionPanel* panel = Activate(spinner, "SetStep");
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->GetPanelValue(), c.shown, 1e-9);
@@ -378,6 +376,14 @@ TEST_F(ControlHeaderTest, TheStepOfALengthOrAngleSpinnerIsEditedInModelUnits) {
     panel->GetSpinner()->TypeValue(c.typed);
     panel->PressOK();
     EXPECT_NEAR(spinner->step, c.newStep, 1e-12);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.unit));
+    auto* spinner = new KELTestSpinner(c.unit);
+    spinner->step = c.step;
+    toolbar->AddHeader(spinner);
+    toolbar->Show();
+    check(c, spinner);
     toolbar->Hide();
     toolbar->RemoveHeader(spinner);
     spinner->Release();

@@ -411,7 +411,7 @@ TEST_F(Locale, TheCurrentLengthUnitInMetres) {
                                                   {"KM", 1000.0},    {"INCH", inch},    {"FOOT", foot},
                                                   {"F_I_F64", foot}, {"F_I_F16", foot}, {"F_I_DEC", foot}};
   for (auto [name, factor] : table) {
-    ASSERT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(name), S_OK);
+    EXPECT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(name), S_OK) << name;
     EXPECT_EQ(MgnLengthUnitToMKS(), factor) << name;
   }
 }

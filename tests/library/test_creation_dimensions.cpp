@@ -26,12 +26,13 @@ TEST_F(CreationDimensionTest, ANewDimensionCarriesPrecisionDescriptionAndToleran
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    ASSERT_GE(description->SetValue(KELUnicodeString(c.description), 0), 0);
-    ASSERT_GE(tolerance->SetValue(KELUnicodeString(c.typed), 0), 0);
+    EXPECT_GE(description->SetValue(KELUnicodeString(c.description), 0), 0);
+    EXPECT_GE(tolerance->SetValue(KELUnicodeString(c.typed), 0), 0);
     const std::string name = "new" + std::to_string(++n);
     auto r = KELDrwCreationCommands::Create(editor, KELDrwElementKind::Dimension, name.c_str());
-    ASSERT_NE(r.element, nullptr);
+    EXPECT_NE(r.element, nullptr);
     EXPECT_EQ(r.applied, S_OK);
+    if (!r.element) continue;
     EXPECT_NE(KELSessionInspect(r.element).find(c.expected), std::string::npos) << KELSessionInspect(r.element);
   }
   EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Create Dimension", "Create Dimension"}));

@@ -103,12 +103,14 @@ TEST_F(EngineeringSymbolsTest, PicturesFollowTheHostIconSizeUnlessSmallIconsAreA
     EXPECT_EQ(box->UpdateWithSymbolList(standard, List({"<DIAMETER>", "<COUNTERBORE>"}), 0, c.smallIcons), S_OK);
     auto* bitmap = dynamic_cast<KELDlgPushButton*>(box->GetIcon(0));
     auto* icon = dynamic_cast<KELDlgPushButton*>(box->GetIcon(1));
-    ASSERT_TRUE(bitmap && icon);
-    EXPECT_EQ(bitmap->GetBitmap().width, c.size);
-    EXPECT_EQ(bitmap->GetBitmap().height, c.size);
-    EXPECT_EQ(bitmap->GetBitmap().bits.size(), static_cast<std::size_t>((c.size + 7) / 8 * c.size));
-    EXPECT_EQ(icon->GetIconName(), c.icon);
-    EXPECT_EQ(bitmap->GetShortHelp().str(), "Diameter");
+    EXPECT_TRUE(bitmap && icon);
+    if (bitmap && icon) {
+      EXPECT_EQ(bitmap->GetBitmap().width, c.size);
+      EXPECT_EQ(bitmap->GetBitmap().height, c.size);
+      EXPECT_EQ(bitmap->GetBitmap().bits.size(), static_cast<std::size_t>((c.size + 7) / 8 * c.size));
+      EXPECT_EQ(icon->GetIconName(), c.icon);
+      EXPECT_EQ(bitmap->GetShortHelp().str(), "Diameter");
+    }
     KELSettingRepository::SetAvailable("FrameGeneral", true);
     parent->RequestDelayedDestruction();
     KELHostIdle();

@@ -160,9 +160,9 @@ TEST_F(FontNameTest, AFontTheStandardDoesNotListStaysShownWhenTheListIsRebuilt) 
   for (KELDrwElement* t : {odd, gdt}) {
     SCOPED_TRACE(t->Text().fontName.str());
     Select({t});
-    ASSERT_EQ(combo->GetField(), t->Text().fontName);
-    ASSERT_TRUE(combo->DropDown());
-    ASSERT_TRUE(combo->CloseUp());
+    EXPECT_EQ(combo->GetField(), t->Text().fontName);
+    EXPECT_TRUE(combo->DropDown());
+    EXPECT_TRUE(combo->CloseUp());
     EXPECT_EQ(combo->GetField(), t->Text().fontName);
     KELUnicodeString shown;
     name->GetSelectedValue(shown);
@@ -231,11 +231,11 @@ TEST_F(FontSizeTest, APickedSizeIsAppliedUnchangedAndATypedSizeBelowTheMinimumIs
   };
   for (const Typed& t : {Typed{"0.01", 0.25}, Typed{"-4", 0.25}, Typed{"6.5", 6.5}}) {
     SCOPED_TRACE(t.text);
-    ASSERT_TRUE(Combo(size)->TypeText(t.text));
+    EXPECT_TRUE(Combo(size)->TypeText(t.text));
     EXPECT_DOUBLE_EQ(a->Text().fontSize, t.held);
     EXPECT_DOUBLE_EQ(b->Text().fontSize, t.held);
     double shown = 0;
-    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_TRUE(Combo(size)->GetFieldValue(shown));
     // The field shows one decimal.
     EXPECT_NEAR(shown, t.held, 0.05 + 1e-9);
   }
@@ -267,16 +267,16 @@ TEST_F(FontSizeTest, TypingSomethingThatIsNoDrawableSizeIsShownAsAnErrorAndWrite
     SCOPED_TRACE(c.typed.substr(0, 20));
     KELDrwError::ClearShownErrors();
     KELUndoStack::Get().Clear();
-    ASSERT_TRUE(Combo(size)->TypeText(c.typed.c_str()));
+    EXPECT_TRUE(Combo(size)->TypeText(c.typed.c_str()));
     const double expected = c.error ? 5 : c.written;
     EXPECT_NEAR(a->Text().fontSize, expected, 1e-9);
     EXPECT_EQ(UndoNames().empty(), c.error != nullptr);
-    ASSERT_EQ(KELDrwError::GetShownErrors().size(), c.error ? 1u : 0u);
-    if (c.error) {
+    EXPECT_EQ(KELDrwError::GetShownErrors().size(), c.error ? 1u : 0u);
+    if (c.error && !KELDrwError::GetShownErrors().empty()) {
       EXPECT_EQ(KELDrwError::GetShownErrors()[0].message, KELUnicodeString(c.error));
     }
     double shown = 0;
-    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_TRUE(Combo(size)->GetFieldValue(shown));
     EXPECT_NEAR(shown, expected, 1e-9);
     a->Text().fontSize = 5;
     size->UpdateFromWorkList();
@@ -411,7 +411,7 @@ TEST_F(FontSizeTest, ASizeSetFromElsewhereIsShownStoredAndWrittenAsGiven) {
     size->GetStoredValue(stored);
     EXPECT_DOUBLE_EQ(stored, c.kept);
     double shown = 0;
-    ASSERT_TRUE(Combo(size)->GetFieldValue(shown));
+    EXPECT_TRUE(Combo(size)->GetFieldValue(shown));
     EXPECT_DOUBLE_EQ(shown, c.kept);
   }
   KELDrwElement* a = Text("a");

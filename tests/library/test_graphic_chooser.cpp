@@ -58,12 +58,14 @@ TEST_F(GraphicChooserTest, TheViewerFollowsTheHostIconSize) {
     bar->AddHeader(chooser);
     bar->Show();
     KEL2DViewer* viewer = Viewer(bar, chooser);
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(viewer->GetWidth(), c.side);
-    EXPECT_EQ(viewer->GetHeight(), c.side);
-    EXPECT_EQ(viewer->GetFrame().xmin, -c.half);
-    EXPECT_EQ(viewer->GetFrame().ymax, c.half);
-    EXPECT_EQ(viewer->GetDrawCount(), 1);  // drawn once when the representation was made
+    EXPECT_NE(viewer, nullptr);
+    if (viewer) {
+      EXPECT_EQ(viewer->GetWidth(), c.side);
+      EXPECT_EQ(viewer->GetHeight(), c.side);
+      EXPECT_EQ(viewer->GetFrame().xmin, -c.half);
+      EXPECT_EQ(viewer->GetFrame().ymax, c.half);
+      EXPECT_EQ(viewer->GetDrawCount(), 1);  // drawn once when the representation was made
+    }
     bar->Release();
     KELHostIdle();
     chooser->Release();

@@ -83,7 +83,8 @@ TEST_F(GraphicHeadersTest, FactoryKeysIdentifiersAndGeometry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     auto* h = Show<KELDrwControlHeader>(c.key);
-    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h, nullptr);
+    if (!h) continue;
     EXPECT_EQ(h->GetID(), KELString(c.id));
     EXPECT_TRUE(h->IsAKindOf(c.className));
     EXPECT_EQ(h->GetVisibleTextWidth(), c.width);
@@ -182,15 +183,15 @@ TEST_F(GraphicHeadersTest, PicksWriteEverySelectedObjectAsOneUndoStep) {
     Select({one, two});
     KELUndoStack::Get().Clear();
     modifications = 0;
-    ASSERT_TRUE(Attribute<KELComboAttribute>(h)->GetCombo()->PickLine(c.line));
+    EXPECT_TRUE(Attribute<KELComboAttribute>(h)->GetCombo()->PickLine(c.line));
     c.check(one, true);
     c.check(two, true);
     EXPECT_EQ(UndoNames().size(), 1u);
     EXPECT_GE(modifications, 2);  // each change announced
-    ASSERT_TRUE(KELUndoStack::Get().Undo());
+    EXPECT_TRUE(KELUndoStack::Get().Undo());
     c.check(one, false);
     c.check(two, false);
-    ASSERT_TRUE(KELUndoStack::Get().Redo());
+    EXPECT_TRUE(KELUndoStack::Get().Redo());
     c.check(one, true);
   }
 }
@@ -209,7 +210,7 @@ TEST_F(GraphicHeadersTest, BreakLineAndTheFirstWeightStepRoundTrip) {
   KELComboWeight* weight = Attribute<KELComboWeight>(thickness);
   for (int line = 0; line < weight->GetNumberCount(); ++line) {
     SCOPED_TRACE(line);
-    ASSERT_TRUE(weight->GetCombo()->PickLine(line));
+    EXPECT_TRUE(weight->GetCombo()->PickLine(line));
     EXPECT_EQ(a->Graphic().width, weight->GetNumber(line));
     thickness->UpdateFromWorkList();
     EXPECT_EQ(weight->GetCombo()->GetSelect(), line);
@@ -307,13 +308,14 @@ TEST_F(GraphicHeadersTest, DefaultColourFollowsTheViewSheetColour) {
     if (*c.setting) text += std::string("setting General.SheetColors.View.Color integer ") + c.setting + "\n";
     KELDrwStandardDefinition definition;
     std::string error;
-    ASSERT_TRUE(KELDrwStandardFile::Parse(text, "test.std", definition, error)) << error;
+    EXPECT_TRUE(KELDrwStandardFile::Parse(text, "test.std", definition, error)) << error;
     auto standard =
         KELVar<KELDrwStandard>::Adopt(new KELDrwStandard(std::make_shared<const KELDrwStandardDefinition>(definition)));
     view->SetStandard(standard.get());
     KELDrwPropTbServices wks(static_cast<KELDrwPropTbServices::WksType>(c.context));
     auto* color = dynamic_cast<KELDrwHeaderColorR11*>(wks.CreateWksPropHeader("DrwColor", 0));
-    ASSERT_NE(color, nullptr);
+    EXPECT_NE(color, nullptr);
+    if (!color) continue;
     unsigned int rgba[4] = {};
     color->GetStoredValue(&rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     EXPECT_EQ((std::array<unsigned int, 4>{rgba[0], rgba[1], rgba[2], rgba[3]}),

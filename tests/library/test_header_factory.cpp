@@ -16,7 +16,8 @@ TEST_F(HeaderFactoryTest, EveryTextKeyMakesItsHeaderWithTheModesRecorded) {
   for (std::size_t i = 0; i < std::size(keys); ++i) {
     SCOPED_TRACE(keys[i]);
     KELCommandHeader* h = KELDrwPropTbServices::CreatePropHeader(keys[i], 0x5);
-    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h, nullptr);
+    if (!h) continue;
     EXPECT_EQ(h->GetID(), keys[i]);
     EXPECT_STREQ(h->IsA(), classes[i]);
     EXPECT_EQ(h->GetBasicModes(), 0x5u);
@@ -80,12 +81,15 @@ TEST_F(HeaderFactoryTest, EveryLineOfTheHeaderListMakesItsHeaderWithItsSlot) {
   for (const Line& line : lines) {
     SCOPED_TRACE(line.key);
     KELCommandHeader* h = services->CreateWksPropHeader(line.key, 0);
-    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h, nullptr);
+    if (!h) continue;
     EXPECT_EQ(h->GetID(), line.identifier);
     EXPECT_STREQ(h->IsA(), line.className);
     auto* property = dynamic_cast<KELDrwPropertiesHeader*>(h);
-    ASSERT_NE(property, nullptr);
-    EXPECT_EQ(property->GetValues() == services->GetValues(), line.holder == WithValues);
+    EXPECT_NE(property, nullptr);
+    if (property) {
+      EXPECT_EQ(property->GetValues() == services->GetValues(), line.holder == WithValues);
+    }
     EXPECT_EQ(KELDrwPropTbManagerImpl::SlotOf(line.identifier), line.slot);
     h->Release();
   }

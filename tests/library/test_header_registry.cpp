@@ -67,7 +67,8 @@ TEST_F(RegistryTest, EveryEditorServesItsOwnRegistryAndAutomationExtension) {
   for (const Meta& m : metas) {
     SCOPED_TRACE(m.name);
     const KELMetaClass* meta = KELMetaClass::Find(m.name);
-    ASSERT_NE(meta, nullptr);
+    EXPECT_NE(meta, nullptr);
+    if (!meta) continue;
     EXPECT_STREQ(meta->Framework(), "DraftingUI");
     EXPECT_EQ(meta->Kind(), m.kind);
     if (m.extended) {

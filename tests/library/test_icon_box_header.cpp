@@ -44,11 +44,8 @@ TEST_F(IconBoxHeaderTest, ABoxHasOneButtonPerIconOfTheModesKind) {
     unsigned char push;
     unsigned long boxStyle, buttonStyle;
   };
-  for (const Case& c : {Case{1, 0x81800000ul, 0x80080000ul}, Case{0, 0x80800000ul, 0x80000000ul}}) {
-    SCOPED_TRACE(static_cast<int>(c.push));
-    auto* h = new KELTestIconBox("KELDrwJustificationHdr", 3, c.push, 2);
-    toolbar->AddHeader(h);
-    toolbar->Show();
+  // One case shown and hidden; a case that stops early leaves the other to run.
+  const auto check = [&](const Case& c, KELTestIconBox* h) {
     KELDlgIconBox* box = Box(toolbar, h);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetName(), "widgetKELDrwJustificationHdr");
@@ -77,6 +74,13 @@ TEST_F(IconBoxHeaderTest, ABoxHasOneButtonPerIconOfTheModesKind) {
     KELHostIdle();
     EXPECT_FALSE(weakBox.IsAlive());
     EXPECT_FALSE(weakButton.IsAlive());
+  };
+  for (const Case& c : {Case{1, 0x81800000ul, 0x80080000ul}, Case{0, 0x80800000ul, 0x80000000ul}}) {
+    SCOPED_TRACE(static_cast<int>(c.push));
+    auto* h = new KELTestIconBox("KELDrwJustificationHdr", 3, c.push, 2);
+    toolbar->AddHeader(h);
+    toolbar->Show();
+    check(c, h);
     h->Release();
   }
 }

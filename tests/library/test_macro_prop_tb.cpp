@@ -311,6 +311,19 @@ TEST_F(MacroPropTbTest, AttributeCombosShowAKnownValueAndKeepTheirValueOtherwise
       {KELStatusMixed, false, KELSensNeutral}, {E_FAIL, false, KELSensDisabled},
       {kNoInterface, false, KELSensDisabled},  {KELStatusMixedReadOnly, false, KELSensEnabled},
   };
+  // One call on a shown header; a case that stops early still takes its header away.
+  const auto check = [&](const KELTestAttributeKind& kind, const Outcome& o, bool member,
+                         KELDrwAttributeComboHeader* h) {
+    auto* combo = Widget<KELComboAttribute>(toolbar, h);
+    ASSERT_NE(combo, nullptr);
+    const long before = kind.shown(combo);
+    const unsigned int value = values.at(kind.name);
+    EXPECT_NE(before, static_cast<long>(value));
+    calls.at(kind.name)(h, o.status, value, member);
+    EXPECT_EQ(kind.shown(combo), o.shown ? static_cast<long>(value) : before);
+    EXPECT_EQ(h->GetSensitivity(), o.sensitivity);
+    EXPECT_EQ(kind.picks(h), 0u);  // the notify flag is not used
+  };
   for (const KELTestAttributeKind& kind : KELTestAttributeKinds())
     for (const Outcome& o : outcomes)
       for (bool member : {false, true}) {
@@ -318,15 +331,7 @@ TEST_F(MacroPropTbTest, AttributeCombosShowAKnownValueAndKeepTheirValueOtherwise
         KELDrwAttributeComboHeader* h = kind.make();
         toolbar->AddHeader(h);
         toolbar->Show();
-        auto* combo = Widget<KELComboAttribute>(toolbar, h);
-        ASSERT_NE(combo, nullptr);
-        const long before = kind.shown(combo);
-        const unsigned int value = values.at(kind.name);
-        ASSERT_NE(before, static_cast<long>(value));
-        calls.at(kind.name)(h, o.status, value, member);
-        EXPECT_EQ(kind.shown(combo), o.shown ? static_cast<long>(value) : before);
-        EXPECT_EQ(h->GetSensitivity(), o.sensitivity);
-        EXPECT_EQ(kind.picks(h), 0u);  // the notify flag is not used
+        check(kind, o, member, h);
         toolbar->Hide();
         toolbar->RemoveHeader(h);
         h->Release();

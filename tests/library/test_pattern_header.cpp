@@ -228,17 +228,18 @@ TEST_F(PatternHeaderTest, ADialogLeftWithoutAPatternChangesNothing) {
   for (End end : {End::OkWithoutRow, End::Cancel, End::Close, End::EditorChange}) {
     SCOPED_TRACE(static_cast<int>(end));
     KELPatternFrameChooser* dialog = Open(h);
-    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) continue;
     EXPECT_EQ(dialog->GetSelectedIndex(), -1);
     switch (end) {
-      case End::OkWithoutRow: ASSERT_TRUE(dialog->PressOK()); break;
+      case End::OkWithoutRow: EXPECT_TRUE(dialog->PressOK()); break;
       case End::Cancel:
-        ASSERT_TRUE(dialog->PickRow(0));
-        ASSERT_TRUE(dialog->PressCancel());
+        EXPECT_TRUE(dialog->PickRow(0));
+        EXPECT_TRUE(dialog->PressCancel());
         break;
-      case End::Close: ASSERT_TRUE(dialog->CloseWindow()); break;
+      case End::Close: EXPECT_TRUE(dialog->CloseWindow()); break;
       case End::EditorChange: {
-        ASSERT_TRUE(dialog->PickRow(0));
+        EXPECT_TRUE(dialog->PickRow(0));
         // Another drawing's window comes to the front.
         auto other = KELVar<KELDocument>::Adopt(new KELDocument("Drawing2"));
         KELFrmEditor* otherEditor = layout->OpenEditor(other.get());

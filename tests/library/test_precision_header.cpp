@@ -60,7 +60,7 @@ TEST_F(PrecisionTest, APickedValueWritesModeAndValueToBothDisplaysInOneUndoStep)
   };
   for (const Case& c : cases) {
     const int refreshes = KELDrwFaults(metric).GetRefreshCount();
-    ASSERT_TRUE(Combo(precision)->PickLine(c.index)) << c.line;
+    EXPECT_TRUE(Combo(precision)->PickLine(c.index)) << c.line;
     EXPECT_EQ(Main(inch).precision, c.inchValue) << c.line;
     EXPECT_EQ(Main(inch).precisionMode, c.inchMode) << c.line;
     EXPECT_EQ(Dual(inch).precision, c.inchValue) << c.line;

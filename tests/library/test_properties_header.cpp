@@ -155,7 +155,7 @@ TEST_F(PropertiesHeaderTest, ApplyRecordsOneUndoStepNamedByTheTitleUnlessSuppres
     bar->AddHeader(header);
     if (c.shown) {
       bar->Show();
-      ASSERT_EQ(Automation()->SetUndoSuppression(c.suppression), S_OK);
+      EXPECT_EQ(Automation()->SetUndoSuppression(c.suppression), S_OK);
       if (c.withObjects) Select({a, b});
     } else if (c.withObjects) {
       header->SetWorkList(ListOf({a, b}));

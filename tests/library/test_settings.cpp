@@ -164,12 +164,13 @@ TEST_F(SettingsTest, ADamagedFileGivesDefaultsAReportAndIsKeptAsideOnTheNextSave
     fs::remove(fs::path(file.string() + ".damaged"));
     Write(file, c.content);
     KELSysPreferenceRepository* prefs = KELSysPreferenceRepository::GetPreferenceRepository("DraftingToolbars");
-    ASSERT_NE(prefs, nullptr);
+    EXPECT_NE(prefs, nullptr);
+    if (!prefs) continue;
     EXPECT_EQ(prefs->GetAttrCount(), 0);
     EXPECT_TRUE(ErrorLogMentions(file.string()));
     int v = 5;
     prefs->WriteAttr("after", &v, 1);
-    ASSERT_EQ(prefs->SaveRepository(), S_OK);
+    EXPECT_EQ(prefs->SaveRepository(), S_OK);
     EXPECT_EQ(Slurp(file.string() + ".damaged"), c.content);  // the user's file is not lost
     KELSysPreferenceRepository::CloseAll();
     int read = 0;

@@ -42,11 +42,8 @@ TEST_F(SpinnerHeaderTest, ACatalogPrefixPutsALabelBeforeTheSpinnerInAFrame) {
       // The label's helps follow the header's name, not its identifier.
       {"DrwXPosition", "DrwYPosition", "X:", "Y Position"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    auto* h = new KELTestSpinnerHeader(c.id);
-    if (c.name) h->SetName(c.name);
-    Show(h);
+  // One case shown and hidden; a case that stops early leaves the others to run.
+  const auto check = [&](const Case& c, KELTestSpinnerHeader* h) {
     auto* rep = dynamic_cast<KELDrwSpinnerRepTBar*>(Rep(toolbar, h));
     ASSERT_NE(rep, nullptr);
     KELDlgSpinner* spinner = First(h);
@@ -88,6 +85,13 @@ TEST_F(SpinnerHeaderTest, ACatalogPrefixPutsALabelBeforeTheSpinnerInAFrame) {
     KELHostIdle();
     EXPECT_FALSE(top.IsAlive());
     EXPECT_FALSE(weakSpinner.IsAlive());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* h = new KELTestSpinnerHeader(c.id);
+    if (c.name) h->SetName(c.name);
+    Show(h);
+    check(c, h);
     h->Release();
   }
   // (The manager reports the missing style header; nothing else may be reported.)
@@ -113,7 +117,9 @@ TEST_F(SpinnerHeaderTest, EveryToolbarShowsTheHeadersStateAndALaterOneStartsFrom
     h->SetSensitivity(KELSensNeutral);
     ShowSecond(h);
     for (KELDlgSpinner* s : {First(h), Second(h)}) {
-      ASSERT_NE(s, nullptr);
+      SCOPED_TRACE(s == First(h) ? "first toolbar" : "second toolbar");
+      EXPECT_NE(s, nullptr);
+      if (!s) continue;
       double min = 0, max = 0, step = 0;
       s->GetMinMaxStep(min, max, step);
       EXPECT_EQ(min, -5);
@@ -299,8 +305,8 @@ TEST_F(SpinnerHeaderTest, StepAndPrecisionSetThroughTheSetupMenuReachTheSpinner)
   SetWorkshop("Drafting");
   auto* h = new KELTestSpinnerHeader("DrwXPosition");
   Show(h);
-  for (const char* item : {"SetStep", "SetPrecision"}) {
-    SCOPED_TRACE(item);
+  // One item set; an item that stops early leaves the other to be tried.
+  const auto set = [&](const char* item) {
     KELDlgPushItem* push = MenuItem(First(h), item);
     ASSERT_NE(push, nullptr);
     ASSERT_TRUE(push->Activate());
@@ -308,6 +314,10 @@ TEST_F(SpinnerHeaderTest, StepAndPrecisionSetThroughTheSetupMenuReachTheSpinner)
     ASSERT_NE(panel, nullptr);
     panel->GetSpinner()->TypeValue(4);
     ASSERT_TRUE(panel->PressOK());
+  };
+  for (const char* item : {"SetStep", "SetPrecision"}) {
+    SCOPED_TRACE(item);
+    set(item);
     KELHostIdle();
   }
   double min = 0, max = 0, step = 0;

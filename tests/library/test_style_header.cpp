@@ -285,7 +285,7 @@ TEST_F(StyleHeaderTest, WhileATableIsDimensionedItsStyleShowsThePrecisionToTheHu
   } cases[] = {{"AnyOtherCommand", false, 0.1, KELSensDisabled}, {"TheTableCommand", true, 0.01, KELSensEnabled}};
   for (const Case& c : cases) {
     if (c.dimensioningTable) {
-      ASSERT_EQ(command->Begin(), S_OK);
+      EXPECT_EQ(command->Begin(), S_OK) << c.name;
     }
     Pick(style, "Curve.A");
     Pick(style, "Table.A");
@@ -323,7 +323,8 @@ TEST_F(StyleHeaderTest, APropertyLockedToTheStyleLeavesItsHeaderDisabledAfterEve
   KELSettingRepository* options = KELSettingRepository::GetRepository("DraftingOptions");
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    ASSERT_TRUE(shown[i]) << c.key;
+    EXPECT_TRUE(shown[i]) << c.key;
+    if (!shown[i]) continue;
     for (int mode : {KELDrwPropTbValues::LockedToStyle, KELDrwPropTbValues::FollowStyle}) {
       options->WriteAttr(c.setting, mode);
       Pick(style, "Odd.X");
@@ -351,7 +352,8 @@ TEST_F(StyleHeaderTest, OutsideDraftingWorkshopsTheStandardsGenerationDecidesWhe
     document->SetStandard(standard.get());
     KELGraphicPropertiesToolbarManager::GetManager()->Reset();
     KELDrwHeaderStyleR11* style = ShowStyle();
-    ASSERT_TRUE(style);
+    EXPECT_TRUE(style) << c.setting;
+    if (!style) continue;
     Pick(style, "Curve.Black");
     unsigned int r = 7, g = 7, b = 7;
     int state = 0;

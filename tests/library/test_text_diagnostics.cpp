@@ -62,11 +62,12 @@ TEST_F(TextDiagnosticsTest, TheFontHeadersWriteTheirListsFromTheLastEntryUpAndCl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     int before = static_cast<int>(TextsInView().size());
-    ASSERT_NE(Show(c.key), nullptr);
+    EXPECT_NE(Show(c.key), nullptr);
     std::vector<Written> texts = TextsInView();
     texts.erase(texts.begin(), texts.begin() + before);
     const std::size_t n = c.entries.size();
-    ASSERT_EQ(texts.size(), n + 1);
+    EXPECT_EQ(texts.size(), n + 1);
+    if (texts.size() != n + 1) continue;
     for (std::size_t i = 0; i < n; ++i) {
       EXPECT_EQ(texts[i].text, c.entries[n - 1 - i]);
       EXPECT_EQ(texts[i].x, c.x);

@@ -1,6 +1,8 @@
 // The text toolbar's icon boxes as a user meets them: justification and anchor point push boxes,
 // the under/overline and super/subscript check boxes, shown through the factory, following the
 // selected texts, writing them in one undo step, and keeping the creation choice.
+#include <algorithm>
+
 #include "KELDlgIconBox.h"
 #include "KELDrwFaults.h"
 #include "KELDrwHeaderJustification.h"
@@ -56,7 +58,8 @@ TEST_F(TextIconBoxesTest, EachKeyMakesItsBoxUnderItsIdentifierWithItsIconsAndMod
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     auto* h = Show<KELDrwIconBoxHeader>(c.key);
-    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h, nullptr);
+    if (!h) continue;
     EXPECT_EQ(h->GetID(), c.id);
     EXPECT_TRUE(h->IsAKindOf(c.className));
     EXPECT_TRUE(h->IsAKindOf("KELDrwIconBoxHeader"));
@@ -65,9 +68,11 @@ TEST_F(TextIconBoxesTest, EachKeyMakesItsBoxUnderItsIdentifierWithItsIconsAndMod
     EXPECT_EQ(h->GetNumIconPerRow(), c.perRow);
     EXPECT_EQ(h->GetValues() != nullptr, c.values);
     KELDlgIconBox* box = Box(h);
-    ASSERT_NE(box, nullptr);
-    ASSERT_EQ(box->GetIconCount(), static_cast<int>(c.icons.size()));
-    for (int i = 0; i < box->GetIconCount(); ++i) EXPECT_EQ(box->GetIcon(i)->GetIconName().str(), c.icons[i]);
+    EXPECT_NE(box, nullptr);
+    if (!box) continue;
+    EXPECT_EQ(box->GetIconCount(), static_cast<int>(c.icons.size()));
+    const int compared = std::min(box->GetIconCount(), static_cast<int>(c.icons.size()));
+    for (int i = 0; i < compared; ++i) EXPECT_EQ(box->GetIcon(i)->GetIconName().str(), c.icons[i]);
     EXPECT_EQ(box->GetSelect(), 0);
   }
 }

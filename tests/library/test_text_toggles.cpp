@@ -63,7 +63,8 @@ TEST_F(TextTogglesTest, AClickWritesEverySelectedTextInOneNamedUndoStepThatUndoR
     SCOPED_TRACE(c.key);
     KELUndoStack::Get().Clear();
     auto* header = Show<KELDrwTextToggleHeader>(c.key);
-    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header, nullptr);
+    if (!header) continue;
     KELDrwElement* a = Text((std::string(c.key) + "a").c_str());
     KELDrwElement* b = Text((std::string(c.key) + "b").c_str());
     Attr::Set(a->Text(), c.key, c.before);
@@ -74,7 +75,7 @@ TEST_F(TextTogglesTest, AClickWritesEverySelectedTextInOneNamedUndoStepThatUndoR
     textEvents = 0;
     int refreshes = KELDrwFaults(a).GetRefreshCount();
 
-    ASSERT_TRUE(Button(header)->Click());
+    EXPECT_TRUE(Button(header)->Click());
     EXPECT_EQ(Attr::Get(a->Text(), c.key), c.after);
     EXPECT_EQ(Attr::Get(b->Text(), c.key), c.after);
     EXPECT_EQ(KELDrwFaults(a).GetRefreshCount(), refreshes + 1);
@@ -84,7 +85,7 @@ TEST_F(TextTogglesTest, AClickWritesEverySelectedTextInOneNamedUndoStepThatUndoR
     EXPECT_EQ(header->GetSelectedValue(shown), 0);
     EXPECT_EQ(shown, 1);
 
-    ASSERT_TRUE(KELUndoStack::Get().Undo());
+    EXPECT_TRUE(KELUndoStack::Get().Undo());
     EXPECT_EQ(Attr::Get(a->Text(), c.key), c.before);
     EXPECT_EQ(Attr::Get(b->Text(), c.key), c.before);
     editor->GetCSO()->Empty();
@@ -276,7 +277,8 @@ TEST_F(TextTogglesTest, AFreshLeftJustificationIsOnAndTheOtherNineAreOff) {
   for (const Toggle& c : kToggles) {
     SCOPED_TRACE(c.key);
     auto* header = Show<KELDrwTextToggleHeader>(c.key);
-    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header, nullptr);
+    if (!header) continue;
     EXPECT_EQ(header->GetID(), c.key);
     bool on = std::string(c.key) == "DrwJustifLeft";
     EXPECT_EQ(Button(header)->GetState(), on ? KELDlgChkOn : KELDlgChkOff);

@@ -138,7 +138,7 @@ TEST_F(ToleranceTest, TypedFitsReachTheDimensionsWithTheDeviationsOfTheIso286Tab
     double upper = 0, lower = 0;
     char fit[5] = "    ";
     std::string(c.first).copy(fit, std::string(c.first).size());
-    ASSERT_EQ(KELDrwToleranceServices::ConvertTolerance(c.size, fit, "ISO ", upper, lower), S_OK) << c.typed;
+    EXPECT_EQ(KELDrwToleranceServices::ConvertTolerance(c.size, fit, "ISO ", upper, lower), S_OK) << c.typed;
     EXPECT_NEAR(upper, c.upper / 1000, 1e-12) << c.typed;
     EXPECT_NEAR(lower, c.lower / 1000, 1e-12) << c.typed;
     EXPECT_NEAR(Main(d).upper, upper, 1e-12) << c.typed;
@@ -196,8 +196,8 @@ TEST_F(ToleranceTest, TheFiveLastTypedValuesOfAFamilyComeBackAfterARestart) {
   KELUnicodeString v;
   const char* keys[] = {"NumTolCusto1", "NumTolCusto12", "NumTolCusto123", "NumTolCusto1234", "NumTolCusto12345"};
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    ASSERT_EQ(Preferences()->ReadAttr(keys[i], v), 1) << keys[i];
-    EXPECT_EQ(v.str(), kept[i]);
+    EXPECT_EQ(Preferences()->ReadAttr(keys[i], v), 1) << keys[i];
+    EXPECT_EQ(v.str(), kept[i]) << keys[i];
   }
   ASSERT_EQ(Preferences()->ReadAttr("BiAlphaTolCusto1", v), 1);
   EXPECT_EQ(v.str(), "H9/f8");
@@ -310,7 +310,8 @@ TEST_F(ToleranceTest, EveryShownToleranceTypedBackLeavesTheDimensionAsItWas) {
         Select({d});
         const std::string shown = Shown(Field());
         const std::string what = std::string(display.name) + " " + shown;
-        ASSERT_FALSE(shown.empty()) << what;
+        EXPECT_FALSE(shown.empty()) << what;
+        if (shown.empty()) continue;
         Type(Field(), shown.c_str());
         EXPECT_NEAR(Main(d).upper, upper, 1e-9 * upper) << what;
         EXPECT_NEAR(Main(d).lower, lower, 2e-9 * upper) << what;

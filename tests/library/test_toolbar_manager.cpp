@@ -203,7 +203,7 @@ TEST_F(ManagerTest, MoreObjectsThanTheLimitTurnEveryHeaderNeutralWithoutReading)
     if (c.oneByOne) Select({d});
     else if (c.withSheet) Select({a, b, d, document->GetDrawing()});
     else Select({a, b, d});
-    ASSERT_EQ(style->GetWorkListSize(), 3);
+    EXPECT_EQ(style->GetWorkListSize(), 3);
     for (KELTestHeader* h : all) {
       SCOPED_TRACE(h->GetID().str());
       EXPECT_EQ(h->sensitivity, c.neutral ? KELSensNeutral : KELSensEnabled);
@@ -1079,8 +1079,10 @@ TEST_F(AutomationTest, RefreshReloadsTheStyleOnlyAfterAStandardChange) {
     SCOPED_TRACE(c.kind);
     ClearCalls({style, bold});
     EXPECT_EQ(Automation()->Refresh(c.kind), S_OK);
-    ASSERT_FALSE(style->calls.empty());
-    EXPECT_EQ(style->calls.front() == "reload", c.reload);
+    EXPECT_FALSE(style->calls.empty());
+    if (!style->calls.empty()) {
+      EXPECT_EQ(style->calls.front() == "reload", c.reload);
+    }
     const std::vector<std::string> expected =
         c.resets ? std::vector<std::string>{"reset", "mode0", "update"} : std::vector<std::string>{"mode0", "update"};
     EXPECT_EQ(bold->calls, expected);

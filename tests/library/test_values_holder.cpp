@@ -424,8 +424,8 @@ TEST_F(ToleranceTextUnitsTest, ValuesAreConvertedForDisplay) {
   Holder h(new KELDrwPropTbValues(0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(c.lengthUnit) >= 0, true);
-    ASSERT_EQ(KELMgnMagnitude::Angle()->SetCurrentUnit(c.angleUnit) >= 0, true);
+    EXPECT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(c.lengthUnit) >= 0, true);
+    EXPECT_EQ(KELMgnMagnitude::Angle()->SetCurrentUnit(c.angleUnit) >= 0, true);
     Style s = MakeStyle("T", c.type);
     s->SetNumericalDisplayName(c.numericalDisplay);
     s->SetToleranceValues(c.a, c.b);

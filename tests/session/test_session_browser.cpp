@@ -284,7 +284,10 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
           << before;
       continue;
     }
-    ASSERT_NE(it, drawn.end()) << name << ": no section for line " << number;
+    if (it == drawn.end()) {
+      ADD_FAILURE() << name << ": no section for line " << number;
+      continue;
+    }
     std::vector<Control> expected;
     std::vector<std::vector<std::pair<std::string, std::string>>> holds;  // (value, count) per control
     std::size_t from = line.find("\"controls\":[");
@@ -310,8 +313,9 @@ void CheckPageInBrowser(const std::string& chromium, const std::string& name, st
       }
       from = at;
     }
-    ASSERT_EQ(it->second.controls.size(), expected.size()) << name << " line " << number;
-    ASSERT_EQ(it->second.legend.size(), expected.size()) << name << " line " << number << ": the legend";
+    EXPECT_EQ(it->second.controls.size(), expected.size()) << name << " line " << number;
+    EXPECT_EQ(it->second.legend.size(), expected.size()) << name << " line " << number << ": the legend";
+    if (it->second.controls.size() != expected.size() || it->second.legend.size() != expected.size()) continue;
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const Control& e = expected[i];
       const Control& d = it->second.controls[i];

@@ -80,7 +80,7 @@ TEST_F(SessionGeometryTest, BadGeometrySaysWhyAndChangesNothing) {
   };
   for (const Case& c : cases) {
     Played run;
-    ASSERT_TRUE(run.Line("make curve Kept points=5,5;6,6"));
+    EXPECT_TRUE(run.Line("make curve Kept points=5,5;6,6")) << c.line;
     EXPECT_FALSE(run.Line(c.line)) << c.line;
     EXPECT_EQ(run.err.str(), "line 7: " + c.message + "\n") << c.line;
     EXPECT_EQ(run.runner.GetDocument()->FindElement("X"), nullptr) << c.line;

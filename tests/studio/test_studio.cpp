@@ -150,7 +150,10 @@ TEST_F(StudioTest, WidgetsShowWhatTheRunnerPrints) {
       if (!bench.window->Act(line)) continue;
       for (const Row& row : Rows(bench.session.GetLastState())) {
         KELStudioBridge* bridge = bench.window->FindBridge(row.id);
-        ASSERT_NE(bridge, nullptr) << line << ": no widget for " << row.id;
+        if (!bridge) {
+          ADD_FAILURE() << line << ": no widget for " << row.id;
+          continue;
+        }
         const Shown shown = ShownBy(bridge->GetWidget());
         EXPECT_EQ(shown.sensitivity, row.sensitivity) << line << ": " << row.id;
         std::string expected = row.value == "-" ? "" : row.value;
@@ -176,14 +179,17 @@ TEST_F(StudioTest, EveryKeyOfTheViewMenuShowsAWidget) {
   Bench bench("make text T string=Note\nmake dimension D\nmake shape S\nselect T\n");
   for (const auto& [toolbar, keys] : KELStudioWindow::ToolbarKeys())
     for (const std::string& key : keys) {
-      ASSERT_TRUE(bench.window->Act("show " + key)) << key << ": " << bench.window->GetStatusText().toStdString();
+      EXPECT_TRUE(bench.window->Act("show " + key)) << key << ": " << bench.window->GetStatusText().toStdString();
       KELStudioBridge* bridge = bench.window->FindBridge(key);
-      ASSERT_NE(bridge, nullptr) << toolbar << " " << key;
+      if (!bridge) {
+        ADD_FAILURE() << toolbar << " " << key << ": no widget";
+        continue;
+      }
       // In its toolbar (shown, or in the toolbar's overflow menu when the row is full).
       EXPECT_TRUE(qobject_cast<QToolBar*>(bridge->GetWidget()->parentWidget())) << key;
     }
   for (const auto& [toolbar, keys] : KELStudioWindow::ToolbarKeys())
-    for (const std::string& key : keys) ASSERT_TRUE(bench.window->Act("hide " + key)) << key;
+    for (const std::string& key : keys) EXPECT_TRUE(bench.window->Act("hide " + key)) << key;
   EXPECT_TRUE(bench.window->GetBridges().empty());
 }
 
