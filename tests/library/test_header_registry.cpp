@@ -168,7 +168,7 @@ TEST_F(RegistryTest, UnresolvableAndForeignEntriesAreSkipped) {
   auto* foreign = new KELTestHeader("DrwItalic");
   registry->AddHeader(foreign);
   foreign->Release();
-  auto* values = new KELDrwPropTbValues(0);
+  auto* values = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   registry->AddHeader(values);
   layout->ActivateEditor(editor);
   ASSERT_EQ(registry->GetHeaders().Size(), 3);
@@ -210,7 +210,7 @@ TEST_F(RegistryTest, ActiveObjectThatIsNoSpecObjectChangesNothing) {
   drawing->Offer(KELDrwOffersStandard);
   KELDrwFaults(drawing).Withdraw(KELDrwOffersSpec);
   auto* bold = new KELTestHeader("DrwBold");
-  auto* style = new KELTestStyleHeader(new KELDrwPropTbValues(0));
+  auto* style = new KELTestStyleHeader(new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext));
   style->GetValues()->Release();
 
   document->NotifyStandardModified(nullptr);
@@ -296,7 +296,7 @@ TEST_P(FirstChangeTest, RefreshKindFollowsTheStyleManagerLookUp) {
   if (c.documentStandard) document->SetStandard(standard);
   KELDrwElement* container = Container(document);
   if (!c.containerStandard) KELDrwFaults(container).Withdraw(KELDrwOffersStandard);
-  auto* values = new KELDrwPropTbValues(0);
+  auto* values = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   auto* style = new KELTestStyleHeader(values);
   values->Release();
   auto* bold = new KELTestHeader("DrwBold");

@@ -233,7 +233,7 @@ TEST_F(PropertiesHeaderTest, CloneHoldsItsOwnReferences) {
   KELDrwElement* a = Text("a");
   KELDrwElement* b = Text("b");
   const unsigned long base = a->GetRefCount();
-  auto* values = new KELDrwPropTbValues(2);
+  auto* values = new KELDrwPropTbValues(KELDrwPropTbValues::EditorContext);
   auto* source = new KELTestHeader("DrwBold", values);
   values->Release();
   source->SetWorkList(ListOf({a, b}));

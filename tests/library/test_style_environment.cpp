@@ -13,7 +13,7 @@
 TEST(StyleEnvironment, WithTheDarkBackgroundSwitchABlackStyleColourIsWhiteInTheHostToolbarWhateverTheStandard) {
   ASSERT_TRUE(KELDrwEnvironmentFlags::KelTocLa());
   KELGraphicPropertiesToolbarManager* host = KELGraphicPropertiesToolbarManager::GetManager();
-  auto* holder = new KELDrwPropTbValues(2);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::EditorContext);
   struct Case {
     KELRgba color;
     std::array<unsigned int, 3> shown;

@@ -384,7 +384,7 @@ class TextPropagationTest : public StyleHeaderTest, public ::testing::WithParamI
 TEST_P(TextPropagationTest, EachTextHeaderGetsItsSensitivityAndWhenAskedTheStylesValue) {
   const TextCase& c = GetParam();
   KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbFontSizeSetting", c.fontSizeMode);
-  auto* holder = new KELDrwPropTbValues(0);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   auto* size = Show<KELDrwHeaderFontSize>("DrwFontSize");
   KELCommandHeader* justification = Show("DrwJustification");
   auto style = KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", "Text"));
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StyleHeaderTest, TheTextPropagationsEarlyStopsAndItsReportsWithoutAStyleManager) {
-  auto* holder = new KELDrwPropTbValues(0);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   KELDrwHeaderStyleTextProperties propagation;
   auto style = KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("S", "Text"));
   EXPECT_EQ(propagation.PropagateTextProperties(KELIDrwTextProperties_var(), 1, holder), E_INVALIDARG);

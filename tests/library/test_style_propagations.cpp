@@ -42,7 +42,7 @@ class DimensionPropagationTest : public StylePropagationTest, public ::testing::
 TEST_P(DimensionPropagationTest, ThePrecisionHeaderFollowsItsModeAndShowsTheStylesValueWhenAsked) {
   const PrecisionCase& c = GetParam();
   KELSettingRepository::GetRepository("DraftingOptions")->WriteAttr("KELDrwTbPrecisionSetting", c.mode);
-  auto* holder = new KELDrwPropTbValues(0);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   auto* precision = Show<KELDrwHeaderPrecision>("DrwPrecision");
   ASSERT_TRUE(precision);
   double before = 0;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, DimensionPropagationTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StylePropagationTest, AStyleWithoutToleranceShowsNoToleranceAndAFailedNameLeavesBothHeaders) {
-  auto* holder = new KELDrwPropTbValues(0);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   auto* description = Show<KELDrwHeaderToleranceDescription>("DrwTolDescrip");
   Show("DrwTolerance");
   auto style = Style("DistanceLengthDimension");
@@ -347,7 +347,7 @@ TEST_F(StylePropagationTest, TheHostToolbarsFlaggedValidValuesGoIntoNewObjects) 
 }
 
 TEST_F(StylePropagationTest, APatternPropagationWithoutItsHeaderAnswersZeroAndANullFacetIsReported) {
-  auto* holder = new KELDrwPropTbValues(0);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   auto style = Style("AreaFill");
   KELHatchingPattern hatch(0);
   hatch.InitHatch(1);
@@ -361,7 +361,7 @@ TEST_F(StylePropagationTest, APatternPropagationWithoutItsHeaderAnswersZeroAndAN
 }
 
 TEST_F(StylePropagationTest, AFullDimensionToolbarTakesEveryValueOfTheStyleWithoutAReport) {
-  auto* holder = new KELDrwPropTbValues(0);
+  auto* holder = new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext);
   auto* line = Show<KELDrwHeaderDimLine>("DrwDimLine");
   Show("DrwNumDisp");
   Show("DrwTolerance");

@@ -421,7 +421,7 @@ TEST_F(ToleranceTextUnitsTest, ValuesAreConvertedForDisplay) {
       {"angle in the user's unit", "", "AngleDimension", "MM", "GRADE", -0.9, 0.9, "+-1"},
       {"other kind left as it is", "", "Text", "INCH", "GRADE", -0.9, 0.9, "+-0.9"},
   };
-  Holder h(new KELDrwPropTbValues(0));
+  Holder h(new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(KELMgnMagnitude::Length()->SetCurrentUnit(c.lengthUnit) >= 0, true);
@@ -436,7 +436,7 @@ TEST_F(ToleranceTextUnitsTest, ValuesAreConvertedForDisplay) {
 }
 
 TEST_F(ToleranceTextUnitsTest, ValuesThatNeedTheStylesKindNeedAStyle) {
-  Holder h(new KELDrwPropTbValues(0));
+  Holder h(new KELDrwPropTbValues(KELDrwPropTbValues::DraftingContext));
   Style s = MakeStyle("T", "DistanceLengthDimension");
   s->SetToleranceValues(-0.1, 0.1);
   KELDrwFaults(s.get()).Withdraw(KELDrwOffersStyle);
