@@ -1,6 +1,8 @@
 #include "KELDrwModel.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -94,10 +96,9 @@ unsigned KELDrwElement::DefaultInterfaces(KELDrwElementKind kind) {
 }
 
 KELDrwElement::KELDrwElement(KELDrwElementKind kind, const KELString& name)
-    : KELDrwElementState(name),
-      _offered(DefaultInterfaces(kind)),
-      _pool(static_cast<unsigned char>(TakeNextPool())),
-      _kind(kind) {}
+    : KELDrwElementState(name), _pool(static_cast<unsigned char>(TakeNextPool())), _kind(kind) {
+  _tableBits = DefaultInterfaces(kind);
+}
 KELDrwElement::~KELDrwElement() = default;
 KELDrwElementState::KELDrwElementState(const KELString& name) : _name(KELDrwMakeBlock<KELString>(name)) {}
 KELDrwElementState::~KELDrwElementState() = default;
@@ -206,35 +207,29 @@ KELDrwShapeFace& KELDrwElement::ShapeFace() {
   return *_faces->shape;
 }
 
-unsigned long KELDrwElement::Release() {
-  if (--_count > 0) return _count;
-  _count = 1;  // the guard reference while the element's extensions die
-  DestroyObject();
-  return 0;
-}
-
 namespace {
 // The interfaces an element answers only when it offers them, with their bit.
 struct InterfaceBit {
   KELIID iid;
   unsigned bit;
   void* (*cast)(KELDrwElement*);  // where the interface sits in the element
+  bool base;                      // a base of the element itself: at one offset in every element
 };
 // In the element or in one of its faces; null where an extension serves the interface. Bit 0:
 // the element's DeclinesInterface decides.
 template <class I>
 constexpr InterfaceBit Own(unsigned bit) {
   if constexpr (std::is_base_of_v<I, KELDrwElement>)
-    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(e); }};
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(e); }, true};
   else if constexpr (std::is_base_of_v<I, KELDrwDimensionFace>)
-    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->DimensionFace()); }};
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->DimensionFace()); }, false};
   else if constexpr (std::is_base_of_v<I, KELDrwViewFace>)
-    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ViewFace()); }};
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ViewFace()); }, false};
   else if constexpr (std::is_base_of_v<I, KELDrwShapeFace>)
-    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ShapeFace()); }};
-  else return {I::ClassId(), bit, nullptr};
+    return {I::ClassId(), bit, [](KELDrwElement* e) -> void* { return static_cast<I*>(&e->ShapeFace()); }, false};
+  else return {I::ClassId(), bit, nullptr, false};
 }
-const InterfaceBit kInterfaceBits[] = {
+constexpr InterfaceBit kInterfaceBits[] = {
     Own<KELIDrwTextProperties>(KELDrwOffersText),
     Own<KELIVisProperties>(KELDrwOffersVis),
     Own<KELIDrwDimDimension>(KELDrwOffersDimension),
@@ -271,56 +266,70 @@ const InterfaceBit kInterfaceBits[] = {
     Own<KELIDftDimChamfer>(0),
     Own<KELIDetail>(0),
 };
+constexpr int kOwnInterfaces = static_cast<int>(std::size(kInterfaceBits));
 
-// The bit of an interface (0 for one every element answers), found without a scan: every query
-// of an element passes here.
+// The index of an interface in kInterfaceBits (-1 for another), found without a scan: every
+// query of an element passes here. Built by the compiler, so that a query asks no guard.
 class InterfaceBits {
  public:
-  InterfaceBits() {
-    for (const InterfaceBit& e : kInterfaceBits) {
-      std::size_t i = Slot(e.iid);
-      while (_slots[i]) i = (i + 1) % kSize;
-      _slots[i] = &e;
+  constexpr InterfaceBits() {
+    for (int e = 0; e < kOwnInterfaces; ++e) {
+      std::size_t i = Slot(kInterfaceBits[e].iid);
+      while (_slots[i] >= 0) i = (i + 1) % kSize;
+      _slots[i] = static_cast<signed char>(e);
     }
   }
-  const InterfaceBit* Find(const KELIID& iid) const {
-    for (std::size_t i = Slot(iid); _slots[i]; i = (i + 1) % kSize)
-      if (_slots[i]->iid == iid) return _slots[i];
-    return nullptr;
+  int Find(const KELIID& iid) const {
+    for (std::size_t i = Slot(iid); _slots[i] >= 0; i = (i + 1) % kSize)
+      if (kInterfaceBits[_slots[i]].iid == iid) return _slots[i];
+    return -1;
   }
   unsigned Of(const KELIID& iid) const {
-    const InterfaceBit* e = Find(iid);
-    return e ? e->bit : 0;
-  }
-  // True once the interface is in the host's dictionary (a query answers nothing before).
-  bool Registered(const InterfaceBit& e) const {
-    const auto i = static_cast<std::size_t>(&e - kInterfaceBits);
-    if (!_registered[i]) _registered[i] = KELInterfaceDictionary::Find(e.iid) != nullptr;
-    return _registered[i];
+    const int e = Find(iid);
+    return e >= 0 ? kInterfaceBits[e].bit : 0;
   }
 
  private:
   static constexpr std::size_t kSize = 64;
-  static std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
-  const InterfaceBit* _slots[kSize] = {};
-  mutable bool _registered[std::size(kInterfaceBits)] = {};
+  static constexpr std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
+  signed char _slots[kSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
-const InterfaceBits& TheInterfaceBits() {
-  static const InterfaceBits bits;
-  return bits;
+constexpr InterfaceBits kBits;
+
+bool gRegistered[kOwnInterfaces] = {};
+// True once the interface is in the host's dictionary (a query answers nothing before).
+bool Registered(int e) {
+  if (!gRegistered[e]) gRegistered[e] = KELInterfaceDictionary::Find(kInterfaceBits[e].iid) != nullptr;
+  return gRegistered[e];
 }
+// Decided by the element's bits: its own interfaces, as its queries answer them.
+bool DecidedByBits(int e) { return e >= 0 && kInterfaceBits[e].cast && Registered(e); }
 }  // namespace
 
 HRESULT KELDrwElement::QueryInterface(const KELIID& iid, void** out) {
-  // The element's own interfaces are answered from its bits, without the cast cache: every read
-  // of a selected object starts here.
-  const InterfaceBits& bits = TheInterfaceBits();
-  const InterfaceBit* own = out ? bits.Find(iid) : nullptr;
-  if (!own || !own->cast || !bits.Registered(*own)) return KELBaseUnknown::QueryInterface(iid, out);
+  // Every read of a selected object starts here, or in the same table inline (KELVar).
+  if (out)
+    if (void* p = AnswerFromTable(iid)) {
+      *out = p;
+      return S_OK;
+    }
+  return QueryOther(iid, out);
+}
+
+HRESULT KELDrwElement::QueryOther(const KELIID& iid, void** out) {
+  const int e = out ? kBits.Find(iid) : -1;
+  if (!DecidedByBits(e)) return KELBaseUnknown::QueryInterface(iid, out);
   *out = nullptr;
-  if (own->bit ? (Offered() & own->bit) == 0 : DeclinesInterface(iid)) return E_NOINTERFACE;
+  const InterfaceBit& own = kInterfaceBits[e];
+  if (own.bit ? (Offered() & own.bit) == 0 : DeclinesInterface(iid)) return E_NOINTERFACE;
   AddRef();
-  *out = own->cast(this);
+  *out = own.cast(this);
+  // A base of the element answers from the table from now on, unless a hook decides (its bits
+  // may change at any time); a face is made when first asked, and bit 0 is decided otherwise.
+  if (own.base && !(_answers & kHooked)) LearnQuery(iid, own.bit, *out);
   return S_OK;
 }
 
@@ -331,7 +340,7 @@ bool KELDrwElement::DeclinesInterface(const KELIID& iid) const {
   // Only a chamfer dimension is one.
   if (iid == KELIDftDimChamfer::ClassId())
     return (offered & KELDrwOffersChamfer) == 0 || !DimensionSide() || DimensionSide()->type != 14;
-  unsigned bit = TheInterfaceBits().Of(iid);
+  unsigned bit = kBits.Of(iid);
   return bit && (offered & bit) == 0;
 }
 
@@ -346,10 +355,8 @@ unsigned long long KELDrwElement::OfferedInterfaces(const KELInterfaceSet& set) 
   if (bits.empty()) {
     bits.resize(static_cast<std::size_t>(set.Size()) + 1);
     for (int i = 0; i < set.Size(); ++i) {
-      // Decided by the bits: the element's own interfaces, as its queries answer them.
-      const InterfaceBit* own = TheInterfaceBits().Find(set[i]);
-      const bool decided = own && own->cast && TheInterfaceBits().Registered(*own);
-      bits[static_cast<std::size_t>(i)] = decided ? own->bit : 0;
+      const int e = kBits.Find(set[i]);
+      bits[static_cast<std::size_t>(i)] = DecidedByBits(e) ? kInterfaceBits[e].bit : 0;
     }
   }
   const unsigned offered = Offered();
@@ -368,7 +375,7 @@ void KELDrwElement::SetStyleTypes(const KELListValKELUnicodeString& types) {
 }
 
 void KELDrwElement::Offer(unsigned interfaces) {
-  _offered |= interfaces;
+  _tableBits |= interfaces;
   KELUndoStack::Get().NoteChange();
   if (KELDrwElementHook* hook = GetHook()) hook->Offered(interfaces);
 }

@@ -195,7 +195,7 @@ struct KELDrwElementState {
   ~KELDrwElementState();
   // Room that makes the element end on a cache line: it starts on one (its pool's blocks are
   // aligned so), and what a query and a text's codes and flags read is then its last line.
-  std::byte _lineRoom[16] = {};
+  std::byte _lineRoom[8] = {};
   KELDrwBlock<KELString> _name;  // never null; read to name journal steps and paths, not by the toolbars
   // Made when first written, so that more elements fit a page: most have no such data.
   KELDrwBlock<KELDrwElementRareData> _rare;
@@ -257,6 +257,8 @@ class KELDrwElement : public KELIVisProperties,
     const bool hooked = hook != nullptr;
     if (hooked || _rare) Rare().hook = std::move(hook);
     _answers = static_cast<unsigned char>(hooked ? _answers | kHooked : _answers & ~kHooked);
+    // A hook may withdraw interfaces at any time: each query asks it (the table is learnt again).
+    _queryTable = nullptr;
   }
   KELDrwElementHook* GetHook() const { return _answers & kHooked ? _rare->hook.get() : nullptr; }
   // A test may make it report null; an element taken out of its drawing (an undone creation) is.
@@ -265,11 +267,8 @@ class KELDrwElement : public KELIVisProperties,
   unsigned long long OfferedInterfaces(const KELInterfaceSet& set) override;
   // Its own interfaces from its bits, the others as every object answers them.
   HRESULT QueryInterface(const KELIID& iid, void** out) override;
-  unsigned long AddRef() final { return ++_count; }
-  unsigned long Release() final;
-  unsigned long GetRefCount() const final { return _count; }
   // The interface bits it answers: its own, less what its hook withdrew.
-  unsigned Offered() const { return _answers & kHooked ? _offered & ~_rare->hook->Withdrawn() : _offered; }
+  unsigned Offered() const { return _answers & kHooked ? _tableBits & ~_rare->hook->Withdrawn() : _tableBits; }
   // How the element answers a read of that attribute.
   HRESULT AnswerFor(const char* attribute) const { return ReadStatus(attribute); }
   // How the element answers a write of that attribute.
@@ -500,7 +499,7 @@ class KELDrwElement : public KELIVisProperties,
  protected:
   ~KELDrwElement() override;
   bool DeclinesInterface(const KELIID& iid) const override;
-  void Decline(unsigned interfaces) { _offered &= ~interfaces; }
+  void Decline(unsigned interfaces) { _tableBits &= ~interfaces; }
   // What the element's own parts make of a read (a style whose parts disagree answers mixed);
   // combined with the hook's answer. Asked only of an element that said ReadsParts().
   virtual HRESULT PartsStatus(const char* attribute) const {
@@ -533,9 +532,11 @@ class KELDrwElement : public KELIVisProperties,
 
   enum : unsigned char { kHooked = 1, kReadsParts = 2 };
   static int TakeNextPool();
-  // What a query reads, between the text interface and the root object (see KELDrwElementState).
-  unsigned _offered;
-  unsigned _count = 1;         // the element's reference count: the root object's is not next to it
+  // A query its table does not answer.
+  HRESULT QueryOther(const KELIID& iid, void** out);
+  // What a query reads, between the text interface and the root object (see KELDrwElementState);
+  // the interface bits it offers and its reference count are the root object's (_tableBits,
+  // counted by AddRef and Release), so that its common queries need no call.
   unsigned char _answers = 0;  // kHooked, kReadsParts: what a read must ask beyond the stored values
   bool _removed = false;       // asked of every selected object: IsNull
   unsigned char _pool;         // which pool the element came from (see operator new)

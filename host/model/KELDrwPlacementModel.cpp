@@ -40,7 +40,7 @@ HRESULT KELDrwElement::GetScale(double& scale) {
 HRESULT KELDrwElement::GetView(KELBaseUnknown** oView) {
   if (!oView) return E_INVALIDARG;
   *oView = nullptr;
-  if (!Placed().hasView || (_offered & KELDrwOffersDrawingView) == 0) return E_FAIL;
+  if (!Placed().hasView || (_tableBits & KELDrwOffersDrawingView) == 0) return E_FAIL;
   // The make-up and its view are one element here: the view is the element's automation side.
   *oView = AsUnknown();
   (*oView)->AddRef();

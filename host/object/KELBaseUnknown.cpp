@@ -129,6 +129,21 @@ void KELBaseUnknown::DestroyObject() {
   if (held) held->Release();
 }
 
+void KELBaseUnknown::LearnQuery(const KELIID& iid, unsigned bit, void* answer) {
+  if (!bit || !answer) return;
+  // One table per dynamic type: where an interface sits from the root depends only on it. Never
+  // destroyed: objects may still be queried while the program exits.
+  static auto& tables = *new std::vector<std::pair<const std::type_info*, std::unique_ptr<KELQueryTable>>>();
+  const std::type_info* type = &typeid(*this);
+  KELQueryTable* table = nullptr;
+  for (auto& [t, known] : tables)
+    if (t == type) table = known.get();
+  if (!table) table = tables.emplace_back(type, std::make_unique<KELQueryTable>()).second.get();
+  KELQueryTable::Entry& e = table->entries[KELQueryTable::Slot(iid)];
+  if (!e.bit) e = {iid, bit, static_cast<char*>(answer) - reinterpret_cast<char*>(this)};
+  _queryTable = table;
+}
+
 unsigned long KELBaseUnknown::GetRefCount() const {
   if (_dataExtension && Extended()) return Extended()->GetRefCount();
   return _refs;

@@ -1,6 +1,7 @@
 // The root of the host's object model: reference counting, interface queries, identity,
 // weak references, meta-class tests, and the data and code extensions of an object.
 #pragma once
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
@@ -54,6 +55,20 @@ struct KELWeakAnchor {
   KELBaseUnknown* object;
 };
 
+// What a class of objects answers without a call: per slot of an interface identifier, the
+// interface, the object's bit that says it answers it, and where it sits from the root object.
+// Filled by the class as its queries learn it; an empty or another interface's slot answers nothing.
+struct KELQueryTable {
+  struct Entry {
+    KELIID iid{};
+    unsigned bit = 0;
+    std::ptrdiff_t offset = 0;
+  };
+  static constexpr std::size_t kSlots = 64;
+  static constexpr std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSlots; }
+  Entry entries[kSlots];
+};
+
 class KELBaseUnknown {
  public:
   static constexpr KELIID ClassId() { return KELIID{0x4B454C00, 0x0001, 0x0001, {0x80, 0, 0, 0, 0, 0, 0, 0x01}}; }
@@ -81,6 +96,23 @@ class KELBaseUnknown {
   // Current reference count of the implementation object (for diagnostics and tests).
   virtual unsigned long GetRefCount() const;
 
+  // The interface from the object's query table, one reference added, exactly as QueryInterface
+  // would answer it; null where the table does not answer (QueryInterface decides). Inline and
+  // without a call: the toolbars query every selected object.
+  template <class I>
+  I* QueryFromTable() {
+    constexpr KELIID iid = I::ClassId();
+    return static_cast<I*>(AnswerFromTable(iid, KELQueryTable::Slot(iid)));
+  }
+  void* AnswerFromTable(const KELIID& iid) { return AnswerFromTable(iid, KELQueryTable::Slot(iid)); }
+  // Gives back a reference while others remain, as Release would, for an object with a query
+  // table (which counts in the root); false where Release must be called.
+  bool ReleaseShared() {
+    if (!_queryTable || _refs <= 1) return false;
+    --_refs;
+    return true;
+  }
+
  protected:
   virtual ~KELBaseUnknown();
   // An object may decline an interface it implements (the reference model uses this to make an
@@ -92,6 +124,10 @@ class KELBaseUnknown {
   // The last reference was given back: the object dies, its extensions first. The caller holds
   // one guard reference for them (an object that keeps its own count sets it to 1).
   void DestroyObject();
+  // The object learnt that it answers iid from its bit, at that offset from its root object:
+  // its class's table gets the entry (unless another interface holds the slot) and the object
+  // answers from it.
+  void LearnQuery(const KELIID& iid, unsigned bit, void* answer);
 
  private:
   friend class KELBaseUnknown_WR;
@@ -106,9 +142,26 @@ class KELBaseUnknown {
     KELBaseUnknown* extended = nullptr;
   };
   Extras& TheExtras();
+  void* AnswerFromTable(const KELIID& iid, std::size_t slot) {
+    const KELQueryTable* table = _queryTable;
+    if (!table) return nullptr;
+    const KELQueryTable::Entry& e = table->entries[slot];
+    if (!(e.iid == iid) || (_tableBits & e.bit) == 0) return nullptr;
+    ++_refs;
+    return reinterpret_cast<char*>(this) + e.offset;
+  }
   KELBaseUnknown* Extended() const { return _extras ? _extras->extended : nullptr; }
 
   unsigned _refs = 1;
+
+ protected:
+  // The bits of the table's entries the object answers now, and the table of its class (null:
+  // every query calls QueryInterface). An object that sets a table answers those interfaces from
+  // its bits and counts its references here (AddRef and Release as they are).
+  unsigned _tableBits = 0;
+  const KELQueryTable* _queryTable = nullptr;
+
+ private:
   bool _destroying = false;
   bool _dataExtension = false;
   std::unique_ptr<Extras> _extras;
@@ -128,6 +181,7 @@ class KELVar {
       _p = object;
       _p->AddRef();
     } else {
+      if ((_p = static_cast<KELBaseUnknown*>(object)->template QueryFromTable<I>())) return;
       void* out = nullptr;
       if (SUCCEEDED(object->QueryInterface(I::ClassId(), &out))) _p = static_cast<I*>(out);
     }
@@ -152,7 +206,9 @@ class KELVar {
   }
   I* Detach() { return std::exchange(_p, nullptr); }
   void Reset() {
-    if (_p) std::exchange(_p, nullptr)->Release();
+    if (!_p) return;
+    I* p = std::exchange(_p, nullptr);
+    if (!static_cast<KELBaseUnknown*>(p)->ReleaseShared()) p->Release();
   }
 
   I* get() const { return _p; }
@@ -174,6 +230,7 @@ KEL_DECLARE_VAR(KELBaseUnknown);
 template <class I>
 I* KELQuery(KELBaseUnknown* object) {
   if (!object) return nullptr;
+  if (I* p = object->QueryFromTable<I>()) return p;
   void* out = nullptr;
   return SUCCEEDED(object->QueryInterface(I::ClassId(), &out)) ? static_cast<I*>(out) : nullptr;
 }

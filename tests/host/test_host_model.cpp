@@ -12,6 +12,7 @@
 #include "KELDocument.h"
 #include "KELDrwFaults.h"
 #include "KELDrwModel.h"
+#include "KELDrwStyle.h"
 #include "KELIBuildPath.h"
 #include "KELPathElement.h"
 #include "KELUndo.h"
@@ -269,6 +270,42 @@ TEST_F(ModelTest, WithdrawAndOfferChangeWhatIsAnswered) {
   EXPECT_EQ(text->SetItalic(1), S_OK);
   EXPECT_EQ(text->Text().italic, 1);
   EXPECT_FALSE(KELVar<KELIDrwTextProperties>(static_cast<KELBaseUnknown*>(text)));
+}
+
+// A handle's query is answered from a table that the element's class learns: for each class
+// (its interfaces sit elsewhere from its root object) it is the interface the element is, with one
+// reference taken and given back, and nothing once a hook withdrew it.
+TEST_F(ModelTest, HandleQueriesAnswerTheElementsOwnInterfaces) {
+  KELDrwElement* text = Make(KELDrwElementKind::Text);
+  KELVar<KELDrwStyle> style = KELVar<KELDrwStyle>::Adopt(new KELDrwStyle("KELTestStyle", "Text"));
+  KELBaseUnknown_var container = KELBaseUnknown_var::Adopt(doc->GetContainer("KELDrwCont"));
+  ASSERT_TRUE(container);
+  const struct {
+    const char* what;
+    KELDrwElement* element;
+  } cases[] = {{"text", text}, {"style", style.get()}, {"container", KELDrwElement::Of(container.get())}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.element, nullptr);
+    KELBaseUnknown* root = c.element->AsUnknown();
+    const unsigned long refs = c.element->GetRefCount();
+    for (int round = 0; round < 2; ++round) {  // the first query learns, the second reads the table
+      KELVar<KELILinkableObject> linkable(root);
+      KELVar<KELISpecObject> feature(root);
+      EXPECT_EQ(linkable.get(), static_cast<KELILinkableObject*>(c.element));
+      EXPECT_EQ(feature.get(), static_cast<KELISpecObject*>(c.element));
+      EXPECT_EQ(c.element->GetRefCount(), refs + 2);
+    }
+    EXPECT_EQ(c.element->GetRefCount(), refs);
+  }
+  KELBaseUnknown* root = text->AsUnknown();
+  EXPECT_EQ(KELVar<KELIDrwTextProperties>(root).get(), static_cast<KELIDrwTextProperties*>(text));
+  KELDrwFaults(text).Withdraw(KELDrwOffersText);
+  EXPECT_FALSE(KELVar<KELIDrwTextProperties>(root));
+  EXPECT_EQ(KELQuery<KELIDrwTextProperties>(root), nullptr);
+  text->Offer(KELDrwOffersText);
+  EXPECT_EQ(KELVar<KELIDrwTextProperties>(root).get(), static_cast<KELIDrwTextProperties*>(text));
+  EXPECT_EQ(text->GetRefCount(), 1u);
 }
 
 // ---- answers ----
