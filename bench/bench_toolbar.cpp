@@ -605,8 +605,8 @@ void Run(benchmark::State& state, Op op, bool mixed, int toolbarKeys) {
 
 // The host's query, getter and release over texts in memory order, against a getter through a
 // held pointer, in turns: with 10^3 objects in the caches, with 10^6 from memory. Two drawings:
-// texts only (each text next to the one before), and the toolbar's drawing, where the texts
-// alternate with the other kinds (a text every few kilobytes, so each one is a page of its own).
+// texts only, and the toolbar's drawing, where one object in five is a text (the document makes
+// them in a pool of their own, so there too each text follows the one before).
 void QueryGetterRelease(benchmark::State& state, bool textsOnly) {
   const int n = static_cast<int>(state.range(0));
   KELDocument* texts_only = nullptr;

@@ -273,14 +273,15 @@ constexpr int kOwnInterfaces = static_cast<int>(std::size(kInterfaceBits));
 class InterfaceBits {
  public:
   constexpr InterfaceBits() {
+    for (signed char& slot : _slots) slot = -1;
     for (int e = 0; e < kOwnInterfaces; ++e) {
-      std::size_t i = Slot(kInterfaceBits[e].iid);
+      std::size_t i = KELQueryTable::Slot(kInterfaceBits[e].iid);
       while (_slots[i] >= 0) i = (i + 1) % kSize;
       _slots[i] = static_cast<signed char>(e);
     }
   }
   int Find(const KELIID& iid) const {
-    for (std::size_t i = Slot(iid); _slots[i] >= 0; i = (i + 1) % kSize)
+    for (std::size_t i = KELQueryTable::Slot(iid); _slots[i] >= 0; i = (i + 1) % kSize)
       if (kInterfaceBits[_slots[i]].iid == iid) return _slots[i];
     return -1;
   }
@@ -290,12 +291,8 @@ class InterfaceBits {
   }
 
  private:
-  static constexpr std::size_t kSize = 64;
-  static constexpr std::size_t Slot(const KELIID& iid) { return (iid.d1 * 0x9E3779B1u >> 26) % kSize; }
-  signed char _slots[kSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  static constexpr std::size_t kSize = KELQueryTable::kSlots;
+  signed char _slots[kSize] = {};
 };
 constexpr InterfaceBits kBits;
 

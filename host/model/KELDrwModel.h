@@ -187,9 +187,9 @@ struct KELDrwElementRareData {
 
 // The stored state of an element. The element places it just before its text interface and its
 // root object, which close the element: the text flags that end the state, the text interface's
-// vtable pointer, what a query reads (the element's own members) and the root object's vtable
-// pointer sit together, so that a query and a read of a text flag touch one or two adjacent
-// cache lines.
+// vtable pointer, the element's own members and the root object (what a query reads: its table,
+// the element's interface bits and its count) sit together, so that a query, a read of a text
+// flag and the release touch one cache line.
 struct KELDrwElementState {
   explicit KELDrwElementState(const KELString& name);
   ~KELDrwElementState();
