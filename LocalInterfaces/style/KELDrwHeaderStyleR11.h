@@ -90,6 +90,15 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   KELListValKELUnicodeString _listedTypes;
   KELListValKELUnicodeString _nameFilter;
   KELDrwAnswerTally _selectionTypes;  // the distinct lists of style types the selected objects take
+  // What a selected object answers of the style it was given; an object without styles answers
+  // nothing (it counts among the selected objects, with no name to compare).
+  struct GivenStyle {
+    bool offered = false;
+    long answer = 0;
+    KELUnicodeString name;
+    friend bool operator==(const GivenStyle&, const GivenStyle&) = default;
+  };
+  KELDrwTallyOf<GivenStyle> _givenStyles;  // the distinct answers, kept up as objects come and go
   KELUnicodeString _currentStyleName, _currentStyleType;
   KELUnicodeString _pickedType;  // the type of the style the user picked with nothing selected
   bool _styleMode = false;

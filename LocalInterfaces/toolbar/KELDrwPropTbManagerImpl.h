@@ -177,6 +177,8 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // The whole work list of the live objects, as the style header receives it.
   KELDrwWorkList WholeWorkList(KELDrwPropertiesHeader* styleHeader);
   void RefreshHeader(KELDrwPropertiesHeader* header, unsigned long sensitivity);
+  // Over the selection limit: neutral, mixed, nothing read.
+  static void ShowWithoutReading(KELDrwPropertiesHeader* header);
   // onlyChanged: a header whose list is the one it last showed, shown alike, with no change of
   // the model since, is left as it is (a selection change that does not concern it).
   void UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain, bool onlyChanged = false);

@@ -9,7 +9,6 @@
 #include "KELCatalogs.h"
 #include "KELComponents.h"
 #include "KELDfsVisuEventsToolbox.h"
-#include "KELDrwCommonValue.h"
 #include "KELDrwDraftingSettingCtrl.h"
 #include "KELDrwHeaderPrecision.h"
 #include "KELDrwHeaderStyleDimensionProperties.h"
@@ -393,8 +392,9 @@ long KELDrwHeaderStyleR11::GetSelectedStyle(S& type, S& name) {
 // ---- sensitivity ----
 
 void KELDrwHeaderStyleR11::DoSetSensitivity(unsigned long sensitivity) {
-  // In style mode the combo keeps its sensitivity: it is the way to the styles.
-  if (_styleMode) return;
+  // In style mode the combo keeps its sensitivity: it is the way to the styles. Over the
+  // selection limit it turns neutral without reading, as every header does.
+  if (_styleMode && sensitivity != KELSensNeutral) return;
   const bool locked = UserDefaultLocked();
   KELDrwComboHeader::DoSetSensitivity(sensitivity);
   if (locked) SetSelect(1, KELDlgNoNotify);
@@ -447,6 +447,8 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
     return;
   }
   PushUserDefaultFlag();
+  // Read again: no longer neutral as over the selection limit.
+  if (_styleMode && GetSensitivity() == KELSensNeutral) KELDrwComboHeader::DoSetSensitivity(KELSensEnabled);
   if (_styleMode && GetMode() == 0 && _imposedTypes.IsEmpty()) {
     if (_workList.IsEmpty()) {
       Names before = _listedTypes;
@@ -477,17 +479,40 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
 
 void KELDrwHeaderStyleR11::ShowSelectionStyle() {
   // The style the selected objects were given last, when they share one: after a pick the combo
-  // shows the style the objects now hold.
-  S applied;
-  _status = KELDrwCommonValue<KELIDftElementWithStyle>(
-      _workList, S(), applied, [](KELIDftElementWithStyle* styled, S& name) { return styled->GetStyleName(name); },
-      [](const S& a, const S& b) { return a == b; });
+  // shows the style the objects now hold. The distinct answers are kept as objects come and go,
+  // so that a selection change reads only those; the status is the one a read of every object
+  // up to the first difference gives.
+  _givenStyles.Update(
+      _workList,
+      [](KELBaseUnknown* object, GivenStyle& given) {
+        KELIDftElementWithStyle_var styled{object};
+        given.offered = styled != nullptr;
+        given.answer = styled ? styled->GetStyleName(given.name) : KELStatusOK;
+        if (!styled) given.name = S();
+        return true;
+      },
+      decltype(_givenStyles)::Fill::Replaces);
+  const GivenStyle* shared = nullptr;
+  bool differed = false, anyMixed = false, allReadOnly = true, allFailed = true;
+  for (const auto& entry : _givenStyles.Entries()) {
+    const GivenStyle& given = entry.answer;
+    allReadOnly = allReadOnly && given.offered && given.answer == KELStatusReadOnly;
+    allFailed = allFailed && given.offered && FAILED(given.answer);
+    if (!given.offered) continue;
+    anyMixed = anyMixed || given.answer == KELStatusMixed;
+    if (!shared) shared = &given;
+    else differed = differed || !(shared->name == given.name);
+  }
+  if (differed || anyMixed) _status = KELStatusMixed;
+  else if (allReadOnly) _status = KELStatusReadOnly;
+  else if (allFailed) _status = E_FAIL;
+  else _status = KELStatusOK;
   ClearSelect();
-  if (_status != KELStatusOK || applied.IsEmpty()) return;
+  if (_status != KELStatusOK || !shared || shared->name.IsEmpty()) return;
   Names names, types;
   GetStyleList(_listedTypes, names, types, _nameFilter);
   for (int i = 1; i <= names.Size(); ++i)
-    if (names[i] == applied) {
+    if (names[i] == shared->name) {
       SetSelect(i - 1, KELDlgNoNotify);
       return;
     }

@@ -835,12 +835,8 @@ void KELDrwPropTbManagerImpl::Refresh(int kind, bool sortAgain, bool onlyChanged
   KELDrwPropertiesHeader* style = nullptr;
   if (KELDrwStyleHeaderHooks::Find(&style)) {
     style->ShareWorkList(WholeWorkList(style));
-    if (s == KELSensNeutral) {
-      style->SetSensitivity(KELSensNeutral);
-      style->SetStatus(KELStatusMixed);
-    } else {
-      style->UpdateFromWorkList();
-    }
+    if (s == KELSensNeutral) ShowWithoutReading(style);
+    else style->UpdateFromWorkList();
   }
   CloseLongRemovals();
 }
@@ -893,7 +889,8 @@ void KELDrwPropTbManagerImpl::StyleStep(bool show) {
   if (!style) return;
   if (show) style->ShowCurrentStyle();
   header->ShareWorkList(WholeWorkList(header));
-  if (!style->IsCreationWithoutStyle()) header->UpdateFromWorkList();
+  if (Sensitivity() == KELSensNeutral) ShowWithoutReading(header);
+  else if (!style->IsCreationWithoutStyle()) header->UpdateFromWorkList();
 }
 
 // ---- selection ----
@@ -1045,12 +1042,13 @@ void KELDrwPropTbManagerImpl::RefreshHeader(KELDrwPropertiesHeader* header, unsi
   if (!header) return;
   if (_following) header->SetEditionModeOn();
   else header->SetCreationModeOn();
-  if (sensitivity == KELSensNeutral) {
-    header->SetSensitivity(KELSensNeutral);
-    header->SetStatus(KELStatusMixed);
-  } else {
-    header->UpdateFromWorkList();
-  }
+  if (sensitivity == KELSensNeutral) ShowWithoutReading(header);
+  else header->UpdateFromWorkList();
+}
+
+void KELDrwPropTbManagerImpl::ShowWithoutReading(KELDrwPropertiesHeader* header) {
+  header->SetSensitivity(KELSensNeutral);
+  header->SetStatus(KELStatusMixed);
 }
 
 void KELDrwPropTbManagerImpl::ResetAllHeaders(const std::vector<Registered>& headers) {

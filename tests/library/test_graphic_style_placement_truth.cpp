@@ -168,6 +168,28 @@ TEST_F(StyleTruthTest, ANewObjectTakesItsStylesValuesThatNoShownControlHolds) {
   for (const Case& c : cases) Play(c);
 }
 
+// The style shown follows the objects as they come and go one by one, as it does when they are
+// selected at once: the one that differs leaving, the first one leaving, one coming back.
+TEST_F(StyleTruthTest, TheStyleShownFollowsObjectsThatComeAndGo) {
+  const std::string given =
+      "make dimension D1\nmake dimension D2\nmake dimension D3\nshow DrwStyle\nselect D1 D2\n"
+      "pick DrwStyle Dimension.Coloured\n";
+  const char* coloured = "DrwStyle         Dimension.Coloured enabled   0\n";
+  const char* mixed = "DrwStyle         -            enabled   0x40202 mixed\n";
+  const char* none = "DrwStyle         -            enabled   0\n";
+  const Case cases[] = {
+      {"one without the style joins", given + "add D3\n", {mixed}},
+      {"it leaves again", given + "add D3\ndeselect D3\n", {coloured}},
+      {"the first one leaves", given + "add D3\ndeselect D3\ndeselect D1\n", {coloured}},
+      {"only the one without the style stays", given + "add D3\ndeselect D1 D2\n", {none}},
+      {"the style taken back by an undo", given + "add D3\ndeselect D3\nundo\n", {none}},
+      {"the others are given its style",
+       given + "select D3\npick DrwStyle Dimension.Coloured\nadd D1 D2\n",
+       {coloured}},
+  };
+  for (const Case& c : cases) Play(c);
+}
+
 TEST_F(StyleTruthTest, AStyleEveryObjectRefusesSaysWhyAndRecordsNoStep) {
   Play({"a read-only dimension",
         "make dimension D1 value=20\nanswer D1 readonly\nshow DrwStyle\nselect D1\npick DrwStyle Dimension.Coloured\n",

@@ -151,23 +151,25 @@ TEST_F(SessionTruthTest, AToolbarWithoutStyleHeaderReportsNothing) {
   EXPECT_NE(out.find("no new assertion report"), std::string::npos) << out;
 }
 
-// Over the host's selection limit the headers are neutral without reading the objects, whatever
-// refreshes them: a write, its undo and its redo show the same selection as its change did.
+// Over the host's selection limit the headers, the style combo too, are neutral without reading
+// the objects, whatever refreshes them: a write, its undo and its redo show the same selection as
+// its change did.
 TEST_F(SessionTruthTest, OverTheSelectionLimitAnUndoShowsWhatTheSelectionShowed) {
   const int limit = KELGetMaxSelectionMove();
   KELSetMaxSelectionMove(3);
   const std::string out = Play(
       "make text A\nmake text B\nmake text C\nmake text D\n"
-      "show DrwFontSize DrwBold\n"
+      "show DrwFontSize DrwBold DrwStyle\n"
       "select A B C D\n"
       "click DrwBold\n"
       "undo\n"
-      "redo\n");
+      "redo\n"
+      "pick DrwStyle Text.Note\n");
   KELSetMaxSelectionMove(limit);
-  for (const char* action : {"select A B C D", "click DrwBold", "undo", "redo"}) {
+  for (const char* action : {"select A B C D", "click DrwBold", "undo", "redo", "pick DrwStyle Text.Note"}) {
     SCOPED_TRACE(action);
-    EXPECT_EQ(Control(After(out, action), "DrwFontSize"), "DrwFontSize - neutral 0x40202 mixed") << out;
-    EXPECT_EQ(Control(After(out, action), "DrwBold"), "DrwBold - neutral 0x40202 mixed");
+    for (const char* id : {"DrwFontSize", "DrwBold", "DrwStyle"})
+      EXPECT_EQ(Control(After(out, action), id), std::string(id) + " - neutral 0x40202 mixed") << out;
   }
 }
 
