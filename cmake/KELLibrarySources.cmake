@@ -21,6 +21,7 @@ set(KEL_LIB_SOURCES_TOOLBAR
   src/toolbar/KELDrwPropTbManagerTextPropExt.cpp
   src/toolbar/KELDrwPropTbServices.cpp
   src/toolbar/KELDrwPropTbValues.cpp
+  src/toolbar/KELDrwSharedLists.cpp
   src/toolbar/KELDrwToolbarRepServices.cpp
   src/toolbar/KELDrwTypeLists.cpp
 )

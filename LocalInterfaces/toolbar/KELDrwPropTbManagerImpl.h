@@ -165,6 +165,22 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   // Brings the list up to what the work list holds; sorted caches the type lists of every
   // work-list object (or that it reports itself null) while a dispatch sorts again.
   void UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted);
+  // A list of the whole work list becomes the work list itself when it would hold the same.
+  void AliasIfSame(SharedList& list, const std::vector<unsigned>& sorted);
+  void SortAgain(SharedList& list, std::vector<unsigned>& sorted);
+  // Fills the cache of each work-list object's type lists, unless the dispatch did already.
+  void SortWorkList(std::vector<unsigned>& sorted);
+  // The objects of the list's type lists, each once, in the order of its lists (their segments
+  // counted).
+  void CollectSorted(SharedList& list, const std::vector<unsigned>& sorted, std::vector<void*>& objects) const;
+  // Takes out what was removed and appends what was added since the headers had the list.
+  void FollowChanges(SharedList& list);
+  // Makes the list's objects its own to change, unless its twins change them alike (returned).
+  std::vector<SharedList*> ObjectsToChange(SharedList& list);
+  // Appends what was added, with the record of the change when it is worth telling; before is
+  // the list's size before the change.
+  void AppendAdded(SharedList& list, bool fresh, int before, std::shared_ptr<KELDrwListChange> change);
+  static void SettleTwins(const SharedList& list, const std::vector<SharedList*>& twins);
   // Whether what was added goes at the list's end (counts, when given, gets each segment's count
   // before the additions).
   static bool AddsAtEnd(const SharedList& list, std::vector<int>* counts);

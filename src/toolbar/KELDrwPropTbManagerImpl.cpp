@@ -12,6 +12,7 @@
 #include "KELDrwPropertiesHeader.h"
 #include "KELDrwRefreshKind.h"
 #include "KELDrwReport.h"
+#include "KELDrwSharedListRules.h"
 #include "KELDrwStyleHeaderHooks.h"
 #include "KELDrwTypeLists.h"
 #include "KELFrmEditor.h"
@@ -39,6 +40,7 @@ KELDrwPropTbManagerImpl*& Instance() {
 }  // namespace
 
 using namespace KELDrwTypeLists;
+using namespace KELDrwSharedListRules;
 
 // The slot table: each header identifier, its slot and the type lists its headers receive.
 struct KELDrwSlotRow {
@@ -88,86 +90,10 @@ KELPathElement* AsPath(KELBaseUnknown* element) {
   return KELKindCast<KELPathElement>(element);
 }
 
-// The dimensions of a system, as their implementation objects (no reference added).
-template <class F>
-void ForEachSystemDimension(KELBaseUnknown* object, F f) {
-  KELIDrwDimSystem_var system{object};
-  if (!system) return;
-  KELListValKELBaseUnknown_var dimensions;
-  system->GetDimensions(dimensions);
-  for (const KELBaseUnknown_var& d : dimensions)
-    if (d) f(d->GetImpl(0));
-}
-
 bool PathHasDrawing(KELPathElement* path) {
   for (int i = 1; i <= path->GetSize(); ++i)
     if (Offers((*path)[i], KELIDrawing::ClassId())) return true;
   return false;
-}
-
-// Objects deleted while selected, or selected while deleted, report themselves null: the headers
-// neither read nor write them, as they leave out objects without their interface.
-bool IsLive(void* object) { return !static_cast<KELBaseUnknown*>(object)->IsNull(); }
-// In a dispatch's cache of the type lists of each object: an object that reports itself null.
-constexpr unsigned kDeadObject = ~0u;
-
-// What changed in a list is told along with it while it is small beside the list: reading it
-// must be worth it. Objects that only left are told whatever their number: a header that tallies
-// what the objects answer may need to read none of them.
-bool WorthTelling(std::size_t added, std::size_t removed, std::size_t before) {
-  return added == 0 || KELDrwListChange::Short(added + removed, before);
-}
-
-// A record of a long removal, once shown: it tells nothing more, and gives the objects back.
-void CloseIfLongRemoval(KELDrwListChange& change, int listSize) {
-  if (!change.added.IsEmpty() || KELDrwListChange::Short(static_cast<std::size_t>(change.removed.Size()),
-                                                         static_cast<std::size_t>(listSize + change.removed.Size())))
-    return;
-  change.from = 0;
-  change.removed.Clear();
-}
-
-// A selection change names at most this many objects to remove, one by one; more are taken out
-// in one pass over the list.
-constexpr std::size_t kFewRemovals = 16;
-
-// Takes the first occurrence of each of the objects out of the list, keeping the order of the rest;
-// into, when given, gets those taken out.
-void RemoveFirstOccurrences(KELDrwObjectList& list, const std::vector<void*>& objects, KELDrwObjectList* into) {
-  if (objects.size() <= kFewRemovals) {
-    for (void* o : objects) list.RemoveFirst(static_cast<KELBaseUnknown*>(o), into);
-    return;
-  }
-  KELPointerTable removals(objects.size());
-  for (void* o : objects) removals.Add(o);
-  list.RemoveIf([&removals](KELBaseUnknown* o) { return removals.Take(o); }, into);
-}
-
-}  // namespace
-
-// The objects of one long removal, no longer listed at all: every list takes each of them out.
-struct KELDrwListRemovals::Batch {
-  explicit Batch(const std::vector<void*>& objects) : table(objects.size()) {
-    for (void* o : objects) table.Insert(o);
-  }
-  explicit Batch(KELPointerTable&& objects) : table(std::move(objects)) {}
-  KELPointerTable table;
-};
-
-namespace {
-
-// Takes the removals out of the list (into, when given, gets what was taken out).
-void TakeOut(KELDrwObjectList& list, const KELDrwListRemovals& removals, KELDrwObjectList* into) {
-  RemoveFirstOccurrences(list, removals.few, into);
-  if (removals.batches.empty()) return;
-  // A batch's objects left the work list, so none of them stays in a list (each is in it once).
-  list.RemoveIf(
-      [&removals](KELBaseUnknown* o) {
-        for (const auto& b : removals.batches)
-          if (b->table.Contains(o)) return true;
-        return false;
-      },
-      into);
 }
 
 // The place in a list of several type lists of an object of those type lists: the first of them,
@@ -505,208 +431,6 @@ bool KELDrwPropTbManagerImpl::KeepWorkChange(std::size_t added, std::size_t remo
   return false;
 }
 
-unsigned KELDrwPropTbManagerImpl::WantedTypeLists() const {
-  unsigned wanted = 0;
-  for (const SharedList& l : _shared)
-    if (l.lists != kWholeOnce && l.lists != kWholeAsListed) wanted |= l.lists;
-  return wanted;
-}
-
-KELDrwPropTbManagerImpl::SharedList& KELDrwPropTbManagerImpl::ListFor(unsigned lists) {
-  for (SharedList& l : _shared)
-    if (l.lists == lists) return l;
-  SharedList list;
-  list.lists = lists;
-  _shared.push_back(std::move(list));
-  return _shared.back();
-}
-
-void KELDrwPropTbManagerImpl::UpdateSharedList(SharedList& list, std::vector<unsigned>& sorted) {
-  const bool whole = list.lists == kWholeOnce || list.lists == kWholeAsListed;
-  if (whole && list.stale) {
-    // The work list itself when it holds what the list would.
-    bool same = list.lists == kWholeAsListed || _repeats.empty();
-    // Whether each object is live, as this dispatch's sort found it when it sorted already.
-    const bool known = sorted.size() == static_cast<std::size_t>(_workList->Size());
-    for (std::size_t i = 0; same && i < static_cast<std::size_t>(_workList->Size()); ++i)
-      same = known ? sorted[i] != kDeadObject : IsLive((*_workList)[static_cast<int>(i) + 1]);
-    list.aliased = same;
-    if (same) {
-      list.objects.reset();
-      list.added.Clear();
-      list.removed.clear();
-      list.stale = list.cleared = false;
-    }
-  }
-  if (list.aliased) {
-    list.version = _workVersion;
-    list.change.reset();
-    return;
-  }
-  if (list.stale) {
-    // Sorted again from the work list, each object once, every list in its order.
-    KELRawCollPV sortedAgain;
-    std::vector<void*>& objects = sortedAgain.raw();
-    const KELDrwObjectList& work = *_workList;
-    if (list.lists == kWholeAsListed) {
-      objects.reserve(static_cast<std::size_t>(work.Size()));
-      for (KELBaseUnknown* o : work)
-        if (LiveForLists(o)) objects.push_back(o);
-    } else {
-      // What each object offers and whether it is live, asked once for every list of the dispatch.
-      if (sorted.size() != static_cast<std::size_t>(work.Size())) {
-        sorted.clear();
-        sorted.reserve(static_cast<std::size_t>(work.Size()));
-        const unsigned wanted = WantedTypeLists();
-        for (KELBaseUnknown* o : work) sorted.push_back(LiveForLists(o) ? TypeListsOf(o, wanted) : kDeadObject);
-        // Counted again as the lists see them now: an object may have become a system or ceased to be one.
-        _systemsListed = static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](unsigned l) {
-          return l != kDeadObject && (l & In(kSystemDimensions)) != 0;
-        }));
-      }
-      KELPointerTable seen(static_cast<std::size_t>(work.Size()) * 2);
-      auto take = [&](KELBaseUnknown* o) {
-        if (seen.Insert(o)) objects.push_back(o);
-      };
-      if (list.lists == kWholeOnce) {
-        for (int i = 1; i <= work.Size(); ++i)
-          if (sorted[static_cast<std::size_t>(i - 1)] != kDeadObject) take(work[i]);
-      } else {
-        list.segments.clear();
-        list.addedSegments.clear();
-        for (int n = 1; n <= TypeListCount; ++n) {
-          if (!(list.lists & In(n))) continue;
-          const std::size_t before = objects.size();
-          for (int i = 1; i <= work.Size(); ++i) {
-            const unsigned lists = sorted[static_cast<std::size_t>(i - 1)];
-            if (lists == kDeadObject || !(lists & In(n))) continue;
-            if (n == kSystemDimensions)
-              ForEachSystemDimension(work[i], [&](KELBaseUnknown* d) {
-                if (IsLive(d)) take(d);
-              });
-            else take(work[i]);
-          }
-          list.segments.push_back(static_cast<int>(objects.size() - before));
-        }
-      }
-    }
-    // Mostly the objects are those the list holds already: it keeps them, and their references.
-    // A new version all the same: what they answer may have changed.
-    if (!list.objects || list.objects->Objects().raw() != objects)
-      list.objects = std::make_shared<KELDrwObjectList>(sortedAgain);
-    list.version = ++_lastVersion;
-    list.added.Clear();
-    list.removed.clear();
-    list.stale = false;
-    list.cleared = false;
-    list.change.reset();
-    return;
-  }
-  bool fresh = !list.objects;
-  if (list.cleared) {
-    // The objects the headers had are all gone: the list starts again from what was added.
-    list.objects = std::make_shared<KELDrwObjectList>();
-    list.removed.clear();
-    list.cleared = false;
-    fresh = true;
-  }
-  if (!fresh && list.added.IsEmpty() && list.removed.empty()) return;
-  // Changed in place when no header holds it any more; otherwise the holders keep theirs. Lists
-  // that hold the same objects share them, and change them once when the same change is theirs.
-  std::vector<SharedList*> twins;
-  if (!list.objects) list.objects = std::make_shared<KELDrwObjectList>();
-  else if (list.objects.use_count() > 1 && !(twins = TwinsChangingAlike(list)).size())
-    list.objects = std::make_shared<KELDrwObjectList>(*list.objects);
-  auto settleTwins = [&] {
-    for (SharedList* t : twins) {
-      t->added.Clear();
-      t->removed.clear();
-      std::vector<unsigned char>().swap(t->addedSegments);
-      t->version = list.version;
-      t->change = list.change;
-    }
-  };
-  auto change = std::make_shared<KELDrwListChange>();
-  const int before = list.objects->Size();
-  TakeOut(*list.objects, list.removed, &change->removed);
-  list.removed.clear();
-  // Objects removed from the selection need not have been in this list: then it is as it was.
-  if (!fresh && change->removed.IsEmpty() && list.added.IsEmpty()) {
-    settleTwins();
-    return;
-  }
-  // Objects of several type lists may go before the end, each at the end of its segment.
-  std::vector<int> counts;
-  const bool atEnd = AddsAtEnd(list, &counts);
-  const bool tell = !fresh && atEnd &&
-                    WorthTelling(static_cast<std::size_t>(list.added.Size()),
-                                 static_cast<std::size_t>(change->removed.Size()), static_cast<std::size_t>(before));
-  if (tell) {
-    change->from = list.version;
-    change->added = KELDrwObjectList(list.added.Objects());
-  } else {
-    change.reset();
-  }
-  if (atEnd) list.objects->AdoptAll(list.added);
-  else list.objects->AdoptIntoSegments(list.added, counts, list.addedSegments);
-  std::vector<unsigned char>().swap(list.addedSegments);
-  list.objects->Compact();
-  list.version = ++_lastVersion;
-  list.change = std::move(change);
-  settleTwins();
-}
-
-bool KELDrwPropTbManagerImpl::AddsAtEnd(const SharedList& list, std::vector<int>* counts) {
-  if (list.addedSegments.empty()) return true;
-  std::vector<int> c = list.segments;
-  for (unsigned char s : list.addedSegments) --c[s];
-  bool atEnd = std::is_sorted(list.addedSegments.begin(), list.addedSegments.end());
-  for (std::size_t k = list.addedSegments.front() + 1u; atEnd && k < c.size(); ++k) atEnd = c[k] == 0;
-  if (counts) *counts = std::move(c);
-  return atEnd;
-}
-
-std::vector<KELDrwPropTbManagerImpl::SharedList*> KELDrwPropTbManagerImpl::TwinsChangingAlike(const SharedList& list) {
-  std::vector<SharedList*> twins;
-  if (!AddsAtEnd(list, nullptr)) return {};
-  for (SharedList& t : _shared) {
-    if (&t == &list || t.objects != list.objects) continue;
-    const bool alike = !t.aliased && !t.stale && !t.cleared && AddsAtEnd(t, nullptr) &&
-                       t.added.Objects().raw() == list.added.Objects().raw() && t.removed.few == list.removed.few &&
-                       t.removed.batches == list.removed.batches;
-    if (!alike) return {};
-    twins.push_back(&t);
-  }
-  // Nobody else may hold the objects: a header still holding them keeps them as they are.
-  if (static_cast<std::size_t>(list.objects.use_count()) != twins.size() + 1) return {};
-  return twins;
-}
-
-void KELDrwPropTbManagerImpl::ShareAlikeLists(const std::vector<std::uint64_t>& versionsBefore) {
-  for (std::size_t i = 0; i < _shared.size(); ++i) {
-    SharedList& l = _shared[i];
-    if (l.aliased || !l.objects || l.objects->IsEmpty() || l.version == versionsBefore[i]) continue;
-    for (std::size_t j = 0; j < _shared.size(); ++j) {
-      const SharedList& m = _shared[j];
-      if (j == i || m.aliased || !m.objects || m.objects == l.objects || m.objects->Size() != l.objects->Size())
-        continue;
-      if (m.objects->Objects().raw() != l.objects->Objects().raw()) continue;
-      // One version for both from now on, so that what changes later is told to the headers of each.
-      l.objects = m.objects;
-      l.version = m.version;
-      break;
-    }
-  }
-}
-
-KELDrwWorkList KELDrwPropTbManagerImpl::Share(const SharedList& list) const {
-  if (list.aliased) {
-    _workShared = true;
-    return KELDrwWorkList(_workList, _workVersion, _workChange);
-  }
-  return KELDrwWorkList(list.objects, list.version, list.change);
-}
-
 // ---- work-list control ----
 
 HRESULT KELDrwPropTbManagerImpl::FollowSelection(int follow) {
@@ -995,18 +719,6 @@ void KELDrwPropTbManagerImpl::OnSelectionChanged(const KELCallbackEvent& event) 
 
   if (removed.IsEmpty() && added.IsEmpty()) return;
   Refresh(KELDrwRefreshKind::kReadAgain, false, true);
-}
-
-void KELDrwPropTbManagerImpl::CloseLongRemovals() {
-  for (SharedList& l : _shared) {
-    if (!l.change) continue;
-    CloseIfLongRemoval(*l.change, l.objects ? l.objects->Size() : 0);
-    if (!l.change->from) l.change.reset();
-  }
-  if (_workChange) {
-    CloseIfLongRemoval(*_workChange, _workList->Size());
-    if (!_workChange->from) _workChange.reset();
-  }
 }
 
 // ---- dispatching and refreshing ----
