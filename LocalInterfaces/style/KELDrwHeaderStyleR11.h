@@ -75,10 +75,12 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   static bool UserDefaultLocked();
   static bool StylesCreateObjects();
   void PushUserDefaultFlag();
-  // The style types the selected objects take, each once, in the order they come.
-  KELListValKELUnicodeString SelectionTypes();
+  // Brings the tally of what the selected objects answer of their styles up to the selection.
+  void CountSelectionStyles();
+  // The style types the selected objects take, each once, in the order they come (once counted).
+  KELListValKELUnicodeString SelectionTypes() const;
   // Selects the line of the style the selected objects share (none when they differ or have
-  // none); the status says which.
+  // none); the status says which (once counted).
   void ShowSelectionStyle();
   // The property headers a style covers: all of them, or those without objects of their own.
   enum class Reach { All, WithoutObjects };
@@ -89,16 +91,17 @@ class KELDrwHeaderStyleR11 : public KELDrwComboHeader, public KELDrwStyleHeaderH
   KELListValKELUnicodeString _imposedTypes;
   KELListValKELUnicodeString _listedTypes;
   KELListValKELUnicodeString _nameFilter;
-  KELDrwAnswerTally _selectionTypes;  // the distinct lists of style types the selected objects take
-  // What a selected object answers of the style it was given; an object without styles answers
-  // nothing (it counts among the selected objects, with no name to compare).
-  struct GivenStyle {
+  // What a selected object answers of its styles: the style types it takes (a drawing and a view
+  // take one of their own) and the style it was given, with the getter's answer. An object
+  // without styles gives no style: it counts among the selected objects, with no name to compare.
+  struct StyleAnswer {
+    KELListValKELUnicodeString types;
     bool offered = false;
-    long answer = 0;
+    long given = 0;
     KELUnicodeString name;
-    friend bool operator==(const GivenStyle&, const GivenStyle&) = default;
+    friend bool operator==(const StyleAnswer&, const StyleAnswer&) = default;
   };
-  KELDrwTallyOf<GivenStyle> _givenStyles;  // the distinct answers, kept up as objects come and go
+  KELDrwTallyOf<StyleAnswer> _selectionStyles;  // the distinct answers, kept up as objects come and go
   KELUnicodeString _currentStyleName, _currentStyleType;
   KELUnicodeString _pickedType;  // the type of the style the user picked with nothing selected
   bool _styleMode = false;

@@ -424,19 +424,34 @@ void KELDrwHeaderStyleR11::PushUserDefaultFlag() {
 
 // ---- following the selection ----
 
-KELListValKELUnicodeString KELDrwHeaderStyleR11::SelectionTypes() {
+void KELDrwHeaderStyleR11::CountSelectionStyles() {
   // A selection change refreshes this header twice (with the other headers, then with the whole
-  // list), and most changes are small: only the objects that came and went are read.
-  _selectionTypes.Update(_workList, [](KELBaseUnknown* object, Names& types) {
-    if (KELIDftElementWithStyle_var styled{object}) styled->GetStyleTypes(types);
-    else if (KELOffersInterface(object, KELIDrawing::ClassId())) types.Append(S("Drawing"));
-    else if (KELOffersInterface(object, KELIView::ClassId())) types.Append(S("View"));
-    else return false;
-    return true;
-  });
+  // list), and most changes are small: only the objects that came and went are read, each once
+  // for its types and its style.
+  _selectionStyles.Update(
+      _workList,
+      [](KELBaseUnknown* object, StyleAnswer& styles) {
+        styles.types.RemoveAll();
+        KELIDftElementWithStyle_var styled{object};
+        styles.offered = styled != nullptr;
+        if (styled) {
+          styled->GetStyleTypes(styles.types);
+          styles.given = styled->GetStyleName(styles.name);
+          return true;
+        }
+        styles.given = KELStatusOK;
+        styles.name = S();
+        if (KELOffersInterface(object, KELIDrawing::ClassId())) styles.types.Append(S("Drawing"));
+        else if (KELOffersInterface(object, KELIView::ClassId())) styles.types.Append(S("View"));
+        return true;
+      },
+      decltype(_selectionStyles)::Fill::Replaces);
+}
+
+KELListValKELUnicodeString KELDrwHeaderStyleR11::SelectionTypes() const {
   Names types;
-  for (const KELDrwAnswerTally::Entry& entry : _selectionTypes.Entries())
-    for (const S& t : entry.answer)
+  for (const auto& entry : _selectionStyles.Entries())
+    for (const S& t : entry.answer.types)
       if (!Contains(types, t)) types.Append(t);
   return types;
 }
@@ -459,6 +474,7 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
         PropagateStyle(_currentStyleName, _currentStyleType, 1);
     } else {
       _nameFilter.RemoveAll();
+      CountSelectionStyles();
       _listedTypes = SelectionTypes();
       SetComboList(0);
       ShowSelectionStyle();
@@ -479,27 +495,16 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
 
 void KELDrwHeaderStyleR11::ShowSelectionStyle() {
   // The style the selected objects were given last, when they share one: after a pick the combo
-  // shows the style the objects now hold. The distinct answers are kept as objects come and go,
-  // so that a selection change reads only those; the status is the one a read of every object
-  // up to the first difference gives.
-  _givenStyles.Update(
-      _workList,
-      [](KELBaseUnknown* object, GivenStyle& given) {
-        KELIDftElementWithStyle_var styled{object};
-        given.offered = styled != nullptr;
-        given.answer = styled ? styled->GetStyleName(given.name) : KELStatusOK;
-        if (!styled) given.name = S();
-        return true;
-      },
-      decltype(_givenStyles)::Fill::Replaces);
-  const GivenStyle* shared = nullptr;
+  // shows the style the objects now hold. The status is the one a read of every object up to the
+  // first difference gives.
+  const StyleAnswer* shared = nullptr;
   bool differed = false, anyMixed = false, allReadOnly = true, allFailed = true;
-  for (const auto& entry : _givenStyles.Entries()) {
-    const GivenStyle& given = entry.answer;
-    allReadOnly = allReadOnly && given.offered && given.answer == KELStatusReadOnly;
-    allFailed = allFailed && given.offered && FAILED(given.answer);
+  for (const auto& entry : _selectionStyles.Entries()) {
+    const StyleAnswer& given = entry.answer;
+    allReadOnly = allReadOnly && given.offered && given.given == KELStatusReadOnly;
+    allFailed = allFailed && given.offered && FAILED(given.given);
     if (!given.offered) continue;
-    anyMixed = anyMixed || given.answer == KELStatusMixed;
+    anyMixed = anyMixed || given.given == KELStatusMixed;
     if (!shared) shared = &given;
     else differed = differed || !(shared->name == given.name);
   }
