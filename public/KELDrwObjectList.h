@@ -34,7 +34,9 @@ class KEL_PROPTB_EXPORT KELDrwObjectList {
                          const std::vector<unsigned char>& segmentOf);
   // Removes the first occurrence and gives its reference back (to into, when given, which then
   // holds it); false when absent.
-  bool RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into = nullptr);
+  bool RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into = nullptr) { return TakeFirst(object, into) >= 0; }
+  // The same, answering where the object stood (from 0), or -1 when absent.
+  std::ptrdiff_t TakeFirst(KELBaseUnknown* object, KELDrwObjectList* into = nullptr);
   // Removes every object for which take(object) answers true, keeping the order of the rest, and
   // gives their references back (to into, when given).
   template <class Take>

@@ -175,6 +175,10 @@ class KELDrwPropTbManagerImpl : public KELEventSubscriber {
   void CollectSorted(SharedList& list, const std::vector<unsigned>& sorted, std::vector<void*>& objects) const;
   // Takes out what was removed and appends what was added since the headers had the list.
   void FollowChanges(SharedList& list);
+  // Whether the list keeps how many objects each of its type lists put in.
+  static bool CountsSegments(const SharedList* list);
+  // Takes the few removals out, each counted off its segment in the list and its twins.
+  static void TakeOutCounted(SharedList& list, const std::vector<SharedList*>& twins, KELDrwObjectList& into);
   // Makes the list's objects its own to change, unless its twins change them alike (returned).
   std::vector<SharedList*> ObjectsToChange(SharedList& list);
   // Appends what was added, with the record of the change when it is worth telling; before is

@@ -6,11 +6,23 @@
 #include <vector>
 
 #include "KELDrwPropTbManagerImpl.h"
+#include "KELDrwTypeLists.h"
 #include "KELDrwWorkList.h"
 #include "KELIDrwDimensions.h"
 #include "KELPointerTable.h"
 
 namespace KELDrwSharedListRules {
+
+// A list fed by one type list, of objects of the work list itself, can be kept up to date object
+// by object; the others (several type lists in a set order, or the dimensions of systems) are
+// sorted again when an object of theirs comes or goes.
+inline bool FollowsObjectByObject(unsigned lists) {
+  // One bit set, tested without a population count (a library call where the processor's
+  // instruction is not assumed).
+  using namespace KELDrwTypeLists;
+  return lists == kWholeOnce || lists == kWholeAsListed ||
+         (lists != 0 && (lists & (lists - 1)) == 0 && lists != In(kSystemDimensions));
+}
 
 // The dimensions of a system, as their implementation objects (no reference added).
 template <class F>

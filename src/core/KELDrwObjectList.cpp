@@ -34,14 +34,15 @@ void KELDrwObjectList::AdoptIntoSegments(KELDrwObjectList& other, const std::vec
   std::vector<void*>().swap(other._objects.raw());  // the references moved here
 }
 
-bool KELDrwObjectList::RemoveFirst(KELBaseUnknown* object, KELDrwObjectList* into) {
+std::ptrdiff_t KELDrwObjectList::TakeFirst(KELBaseUnknown* object, KELDrwObjectList* into) {
   std::vector<void*>& v = _objects.raw();
   auto it = std::find(v.begin(), v.end(), static_cast<void*>(object));
-  if (it == v.end()) return false;
+  if (it == v.end()) return -1;
+  const std::ptrdiff_t at = it - v.begin();
   v.erase(it);
   if (into) into->Adopt(object);
   else GiveBack(object);
-  return true;
+  return at;
 }
 
 void KELDrwObjectList::Clear() {

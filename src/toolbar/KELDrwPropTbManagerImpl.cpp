@@ -70,16 +70,6 @@ const KELDrwSlotRow* RowOf(const KELString& id) {
   return it == rows.end() ? nullptr : it->second;
 }
 
-// A list fed by one type list, of objects of the work list itself, can be kept up to date object
-// by object; the others (several type lists in a set order, or the dimensions of systems) are
-// sorted again when an object of theirs comes or goes.
-bool FollowsObjectByObject(unsigned lists) {
-  // One bit set, tested without a population count (a library call where the processor's
-  // instruction is not assumed).
-  return lists == kWholeOnce || lists == kWholeAsListed ||
-         (lists != 0 && (lists & (lists - 1)) == 0 && lists != In(kSystemDimensions));
-}
-
 bool Offers(KELBaseUnknown* object, const KELIID& iid) { return KELOffersInterface(object, iid); }
 
 // The selected paths are the host's own path elements: told by their meta-class before the
@@ -356,7 +346,9 @@ void KELDrwPropTbManagerImpl::RemoveObjects(const std::vector<KELBaseUnknown*>& 
       if (l.lists & In(kSystemDimensions)) l.stale = true;
   for (SharedList& l : _shared) {
     if (l.stale || l.aliased) continue;
-    l.segments.clear();  // which list each removed object came from is not known
+    // A few removals are counted off their segments as they are taken out; after a long one,
+    // which list each removed object came from is not known.
+    if (gone.size() > kFewRemovals || !l.addedSegments.empty()) l.segments.clear();
     if (!l.addedSegments.empty()) {
       // Nor where what was added since goes.
       l.stale = true;

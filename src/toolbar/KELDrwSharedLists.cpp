@@ -174,11 +174,46 @@ void KELDrwPropTbManagerImpl::FollowChanges(SharedList& list) {
   const std::vector<SharedList*> twins = ObjectsToChange(list);
   auto change = std::make_shared<KELDrwListChange>();
   const int before = list.objects->Size();
-  TakeOut(*list.objects, list.removed, &change->removed);
+  if (list.removed.batches.empty() &&
+      (CountsSegments(&list) || std::any_of(twins.begin(), twins.end(), CountsSegments)))
+    TakeOutCounted(list, twins, change->removed);
+  else TakeOut(*list.objects, list.removed, &change->removed);
   list.removed.clear();
   // Objects removed from the selection need not have been in this list: then it is as it was.
   if (fresh || !change->removed.IsEmpty() || !list.added.IsEmpty()) AppendAdded(list, fresh, before, change);
   SettleTwins(list, twins);
+}
+
+bool KELDrwPropTbManagerImpl::CountsSegments(const SharedList* list) {
+  return !FollowsObjectByObject(list->lists) && !list->segments.empty();
+}
+
+void KELDrwPropTbManagerImpl::TakeOutCounted(SharedList& list, const std::vector<SharedList*>& twins,
+                                             KELDrwObjectList& into) {
+  // Each object taken out is counted off the segment it stood in, in the list and in its twins
+  // that know their segments, so that what comes next finds its place without a sort.
+  std::vector<SharedList*> counting;
+  if (CountsSegments(&list)) counting.push_back(&list);
+  for (SharedList* t : twins)
+    if (CountsSegments(t)) counting.push_back(t);
+  // What each segment holds of the list as it stands, without what was added since.
+  std::vector<std::vector<int>> held;
+  for (SharedList* l : counting) {
+    held.push_back(l->segments);
+    for (unsigned char s : l->addedSegments) --held.back()[s];
+  }
+  for (void* o : list.removed.few) {
+    const std::ptrdiff_t at = list.objects->TakeFirst(static_cast<KELBaseUnknown*>(o), &into);
+    if (at < 0) continue;
+    for (std::size_t k = 0; k < counting.size(); ++k) {
+      std::vector<int>& counts = held[k];
+      std::size_t segment = 0;
+      std::ptrdiff_t end = counts[0];
+      while (end <= at && segment + 1 < counts.size()) end += counts[++segment];
+      --counts[segment];
+      --counting[k]->segments[segment];
+    }
+  }
 }
 
 std::vector<KELDrwPropTbManagerImpl::SharedList*> KELDrwPropTbManagerImpl::ObjectsToChange(SharedList& list) {

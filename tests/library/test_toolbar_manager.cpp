@@ -1313,10 +1313,15 @@ TEST_F(ManagerTest, ObjectsOfSeveralTypeListsComingInAnyOrderKeepTheSlotsOrder) 
     std::function<void()> act;
     std::vector<KELDrwElement*> expected;
   };
+  // An object that leaves is counted off its own type list, so that the next one comes at the end
+  // of its list: after the first one, a last one, a whole list left.
   const Step steps[] = {
       {[&] { Select({c1, t, d1}); }, {d1, c1}},        {[&] { Select({c2}); }, {d1, c1, c2}},
       {[&] { Select({d2}); }, {d1, d2, c1, c2}},       {[&] { Select({c3, d3}); }, {d1, d2, d3, c1, c2, c3}},
       {[&] { Deselect({d2, c1}); }, {d1, d3, c2, c3}}, {[&] { Select({d2}); }, {d1, d3, d2, c2, c3}},
+      {[&] { Deselect({d1}); }, {d3, d2, c2, c3}},     {[&] { Select({d1}); }, {d3, d2, d1, c2, c3}},
+      {[&] { Deselect({c3}); }, {d3, d2, d1, c2}},     {[&] { Select({c1}); }, {d3, d2, d1, c2, c1}},
+      {[&] { Deselect({d3, d2, d1}); }, {c2, c1}},     {[&] { Select({d2}); }, {d2, c2, c1}},
   };
   int n = 0;
   for (const Step& step : steps) {
