@@ -774,7 +774,8 @@ void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind,
   }
   if (KELDrwRefreshKind::ReloadsStyle(kind)) {
     ResetAllHeaders(headers);
-    if (style && (kind == KELDrwRefreshKind::kReloadAndPropagateStyle || styleHeader->GetWksContext() == 2)) {
+    if (style && (kind == KELDrwRefreshKind::kReloadAndPropagateStyle ||
+                  styleHeader->GetWksContext() == KELDrwPropTbValues::EditorContext)) {
       KELUnicodeString type, name;
       style->GetSelectedStyle(type, name);
       if (type.IsEmpty()) {
