@@ -472,6 +472,10 @@ void KELDrwHeaderStyleR11::UpdateFromWorkList() {
       SelectStyle(_currentStyleName, _currentStyleType);
       if (!(_currentStyleType == _values->GetCurrentObjectType()) && !Contains(before, _currentStyleType))
         PropagateStyle(_currentStyleName, _currentStyleType, 1);
+      else
+        // The headers' own refresh may have left them as the objects selected before made them:
+        // the current style's reach is given back, the values they show for new objects stay.
+        PropagateStyle(_currentStyleName, _currentStyleType, 0);
     } else {
       _nameFilter.RemoveAll();
       CountSelectionStyles();

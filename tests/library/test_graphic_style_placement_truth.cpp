@@ -293,3 +293,19 @@ TEST_F(PlacementTruthTest, ARangeMessageShowsNumbersAsTheFieldShowsThem) {
     EXPECT_NE(played.all.find(c.message), std::string::npos) << c.typed << "\n" << played.all;
   }
 }
+
+// With the style combo shown and nothing selected, the controls are as the current style makes
+// them, whatever was selected before: a control the style does not cover stays disabled after a
+// selection that enabled it has gone.
+TEST_F(StyleTruthTest, WithNothingSelectedTheControlsDoNotDependOnWhatWasSelectedBefore) {
+  const std::string drawing =
+      "make text T\nmake point P\nmake curve C\nshow DrwStyle DrwFontName DrwBold DrwColor DrwPointType\n";
+  auto controls = [](const std::string& last) { return last.substr(last.find('\n') + 1); };
+  const std::string fresh = controls(KELTestPlaySession(drawing).last);
+  ASSERT_NE(fresh.find("KELDrwPointTypeHdr (DrwPointType) Circle             disabled"), std::string::npos) << fresh;
+  for (const char* selected : {"select P\n", "select T\n", "select T P C\n", "select C\nadd P\ndeselect C\n"}) {
+    const KELTestPlayed played = KELTestPlaySession(drawing + selected + "select none\n");
+    EXPECT_EQ(controls(played.last), fresh) << selected;
+    EXPECT_EQ(played.refused, 0) << selected << played.all;
+  }
+}
