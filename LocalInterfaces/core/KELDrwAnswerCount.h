@@ -5,10 +5,12 @@
 #include "KELTypes.h"
 
 enum class KELDrwAnswerPolicy {
-  // Texts and graphic attributes: a mixed answer gives mixed, every object read-only gives
-  // read-only, every object failed gives E_FAIL; a mixed read-only answer counts as neither.
+  // Texts and graphic attributes: a mixed answer gives mixed; with no modifiable answer, any
+  // read-only one gives read-only (the failed objects cannot be written either), else every
+  // object failed gives E_FAIL; a mixed read-only answer counts as neither.
   Text,
-  // Placement: a mixed read-only answer counts both as mixed and as read-only.
+  // Placement: as Text, except that a mixed read-only answer counts both as mixed and as
+  // read-only.
   Placement,
   // The property status services: 0 is a modifiable answer, 0x40201 a read-only one; any
   // modifiable answer makes the status modifiable (mixed when values differ), else any read-only
@@ -46,7 +48,7 @@ class KELDrwAnswerCount {
       return _withoutInterface == 0 ? E_FAIL : E_NOTIMPL;
     }
     if (differed || _mixed > 0) return KELStatusMixed;
-    if (size > 0 && _readOnly == size) return KELStatusReadOnly;
+    if (size > 0 && _readOnly > 0 && _readOnly + _failed == size) return KELStatusReadOnly;
     if (size > 0 && _failed == size) return E_FAIL;
     return KELStatusOK;
   }

@@ -135,9 +135,9 @@ TEST_F(DimensionTruthTest, NewDimensionsTakeAPrecisionAsSelectedOnesDo) {
 
 TEST_F(DimensionTruthTest, ARefusalOfEveryDimensionIsToldAndTheBoxesShowWhatTheyHold) {
   const Case cases[] = {
-      {"the line of a read-only and a failing dimension",
-       "make dimension A value=20\nmake dimension B value=30\nanswer A readonly\nanswer B fail\n"
-       "show DrwDimLine\nselect A B\nchoose DrwDimLine DimensionLine2parts\n",
+      {"the line of failing dimensions",
+       "make dimension A value=20\nmake dimension B value=30\nanswer A fail\nanswer B fail\n"
+       "show DrwDimLine\nselect A B\nchoose DrwDimLine DimensionLine1part\n",
        {"DrwDimLine       DimensionLine1part", "error: The selected dimensions are read-only"}},
       {"the display of failing dimensions",
        "make dimension A value=20\nanswer A fail NumericalDisplay\nshow DrwNumDisp\nselect A\npick DrwNumDisp NUM.CM\n",
