@@ -185,8 +185,8 @@ void KELDrwHeaderPattern::UpdateFromWorkList() {
   for (void* p : _workList)
     if (!_standardElement) _standardElement = KELIDftElementWithStandard_var(static_cast<KELBaseUnknown*>(p));
   // An object without a pattern holds "none", a value like any other: a shape without one and a
-  // hatched shape disagree, in whichever order they were selected. A read that fails holds none,
-  // as the graphic combos read theirs.
+  // hatched shape disagree, in whichever order they were selected. A read that fails holds no
+  // value and is not compared, as the graphic combos pass theirs over.
   using Shared = std::shared_ptr<const KELPatternVisu>;
   Shared reference;
   _status = KELDrwCommonValue<KELBaseUnknown>(

@@ -282,6 +282,11 @@ const HoldsCase kHoldsCases[] = {
       "select A B"},
      "DrwDimLine",
      "DimensionLine2parts \u00d71, DimensionLine1part \u00d71"},
+    {"patterns, a shape whose read fails passed over",
+     {"make shape S pattern=\"hatch 45\u00b0 pitch 3\"", "make shape P",
+      "make shape F pattern=\"hatch 45\u00b0 pitch 3\"", "answer F fail", "show DrwPattern", "select S P F"},
+     "DrwPattern",
+     "hatch 45\u00b0 pitch 3 \u00d71, none \u00d71"},
 };
 
 }  // namespace

@@ -314,10 +314,13 @@ bool PrecisionValues(KELListValKELBaseUnknown_var& objects, KELDialog* widget, K
 }
 
 // A pattern by its short text, read as the pattern header reads it.
+// A read that fails holds no pattern and is passed over, as the header passes it over.
 long ReadPattern(KELBaseUnknown* object, KELUnicodeString& value, KELUnicodeString&) {
-  const std::unique_ptr<KELPatternVisu> pattern(KELDrwHeaderPattern::PatternOf(object));
+  HRESULT answer = S_OK;
+  const std::unique_ptr<KELPatternVisu> pattern(KELDrwHeaderPattern::PatternOf(object, &answer));
+  if (FAILED(answer)) return answer;
   value = KELUnicodeString(KELDescribePattern(pattern.get()));
-  return S_OK;
+  return CountMixed(answer);
 }
 bool PatternValues(KELListValKELBaseUnknown_var& objects, KELDialog*, KELSessionDistinct& out) {
   return Distinct<KELUnicodeString>(
