@@ -91,6 +91,20 @@ void CopyPattern(KELIDrwPattern* from, KELIDrwPatternProperties* to, int& refuse
   else if (old) KELDftModelToolbox::DeleteSpec(old);
 }
 
+// The style's precision goes to the main and the dual value alike, as the precision control
+// writes it: above 1 a fraction's denominator, which a display that keeps its decimal mode takes
+// as a decimal step. Only the main value's refusal is a refusal of the style.
+void CopyPrecision(KELIDrwNumericalProperties* from, KELIDrwNumericalProperties* to, int& refused) {
+  double precision = 0;
+  if (FAILED(from->GetPrecision(precision))) return;
+  for (int display : {KELDrwDimMainDisplay, KELDrwDimDualDisplay}) {
+    const HRESULT mode = to->SetDisplayPrecisionMode(display, precision > 1.0 ? KELDrwDimFractional : KELDrwDimDecimal);
+    const HRESULT written =
+        FAILED(mode) ? mode : to->SetDisplayPrecision(display, mode == KELStatusReadOnly ? 1.0 / precision : precision);
+    if (FAILED(written) && display == KELDrwDimMainDisplay) ++refused;
+  }
+}
+
 void CopyText(KELIDrwTextProperties* from, KELIDrwTextProperties* to, int& refused) {
   using S = KELUnicodeString;
   using U = unsigned char;
@@ -206,9 +220,7 @@ class KELDrwElementWithStyle : public KELIDftElementWithStyle {
     if (auto from = As<KELIDrwDimensionProperties>(style))
       if (auto to = As<KELIDrwDimDimension>(self)) CopyDimension(from.get(), to.get(), refused);
     if (auto from = As<KELIDrwNumericalProperties>(style))
-      if (auto to = As<KELIDrwNumericalProperties>(self))
-        Copy<double>(
-            refused, [&](double& v) { return from->GetPrecision(v); }, [&](double v) { return to->SetPrecision(v); });
+      if (auto to = As<KELIDrwNumericalProperties>(self)) CopyPrecision(from.get(), to.get(), refused);
     if (auto from = As<KELIVisProperties>(style))
       if (auto to = As<KELIVisProperties>(self)) CopyGraphic(from.get(), to.get(), refused);
     if (auto from = As<KELIDrwPattern>(style))

@@ -128,6 +128,9 @@ TEST_F(StyleTruthTest, ADimensionStyleWritesItsLineAndTolerance) {
       "make dimension D1 value=20\nshow DrwStyle DrwDimLine DrwPrecision\nselect D1\npick DrwStyle ";
   const Case cases[] = {
       {"the line the dimension reads", picked + "Dimension.Coloured\ninspect D1\n", {"line shape 2\n"}},
+      {"its precision, to the main and the dual value as the precision control writes it",
+       picked + "Dimension.Coloured\ninspect D1\n",
+       {"precision 0.1 decimal, dual precision 0.1 decimal"}},
       {"the tolerance with its deviations",
        picked + "Dimension.Toleranced\ninspect D1\n",
        {"tolerance TOL_NUM2 upper 0.1 lower -0.05"}},
