@@ -80,7 +80,8 @@ class KELDrwStyle : public KELDrwElement, public KELIDrwPattern {
   KELUnicodeString _toleranceParts[4];
   double _tolerance[2] = {0, 0};
   KELUnicodeString _numDisp;
-  int _dimLine = 1;
+  // Without "dimline" a style holds the line a new dimension has: one part.
+  int _dimLine = 0;
   std::unique_ptr<KELPatternVisu> _pattern;
   unsigned int _patternIndex = 0;
   std::set<std::string, std::less<>> _disagreeing;

@@ -209,6 +209,23 @@ TEST_F(StyleTruthTest, ATextStylesSymbolIsOfferedAndTheNextTextGetsIt) {
   for (const Case& c : cases) Play(c);
 }
 
+// A dimension style that gives no line holds the line of a new dimension, one part: the box and
+// the dimensions agree on it.
+TEST_F(StyleTruthTest, ADimensionStyleWithoutALineHoldsTheLineOfANewDimension) {
+  const std::string style =
+      "style DimCM type=DistanceLengthDimension numdisp=\"NUM.CM\"\nmake dimension D value=20\n"
+      "show DrwStyle DrwDimLine\n";
+  const std::string selected = style + "select D\nchoose DrwDimLine DimensionLeader1part\npick DrwStyle DimCM\n";
+  const std::string created = style + "choose DrwDimLine DimensionLeader2parts\npick DrwStyle DimCM\n";
+  const Case cases[] = {
+      {"a selected leader, shown", selected, {"DrwDimLine       DimensionLine1part enabled   0\n"}},
+      {"a selected leader, held", selected + "inspect D\n", {"display NUM.CM, line shape 0\n"}},
+      {"for the next dimension, shown", created, {"DrwDimLine       DimensionLine1part enabled   0\n"}},
+      {"the next dimension", created + "create dimension N\ninspect N\n", {"display NUM.CM, line shape 0\n"}},
+  };
+  for (const Case& c : cases) Play(c);
+}
+
 TEST_F(StyleTruthTest, AStyleWithoutAPointTypeLeavesTheUsersPointType) {
   for (const char* style : {"Curve.Hidden", "AreaFill.Hatch45"})
     Play({style,

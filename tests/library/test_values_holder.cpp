@@ -354,6 +354,7 @@ TEST_F(ValuesHolderTest, EveryValueResolvesFromItsFacet) {
   s->Part(2).symbol = 7;  // a style carries its point type on its points
   s->SetNumericalDisplayName("NUM.DISP.1");
   s->SetToleranceDescription("TOL_1.0");
+  s->SetDimLine(2);
   double size = 0, precision = 0;
   unsigned char italic = 0, strike = 0;
   int anchor = 0, line = 0;
@@ -383,7 +384,7 @@ TEST_F(ValuesHolderTest, EveryValueResolvesFromItsFacet) {
   EXPECT_EQ(point, 7u);
   EXPECT_EQ(numDisp, KELUnicodeString("NUM.DISP.1"));
   EXPECT_EQ(tolerance, KELUnicodeString("TOL_1.0"));
-  EXPECT_EQ(line, 1);
+  EXPECT_EQ(line, 2);
   EXPECT_EQ(precision, 0.01);
 }
 
