@@ -69,6 +69,23 @@ HRESULT ApplyCurrentStyle(KELIDrwPropTBManager& toolbars, KELDocument& document,
   return S_FALSE;
 }
 
+// A new dimension writes its value as its standard's default display of its kind, as the
+// standard file names it; its style and the toolbar may then give it another.
+void TakeStandardDisplay(KELDocument& document, KELDrwElement& dimension) {
+  KELIDftStandard* standard = document.GetStandard();
+  KELIDrwDimDimension_var measured(dimension.AsUnknown());
+  KELIDrwNumericalProperties_var numerical(dimension.AsUnknown());
+  if (!standard || !measured || !numerical) return;
+  int code = 0;
+  measured->GetDimType(code);
+  const bool angle = code == 4 || code == 21;
+  KELUnicodeString name;
+  if (SUCCEEDED(standard->GetSettingValue(
+          angle ? "General.DefaultNumericalFormatAngle" : "General.DefaultNumericalFormatLength", 1, name)) &&
+      !name.IsEmpty())
+    numerical->SetDisplayDescriptionName(KELDrwDimMainDisplay, name);
+}
+
 const char* KindName(KELDrwElementKind kind) {
   switch (kind) {
     case KELDrwElementKind::Text: return "Text";
@@ -92,6 +109,7 @@ KELDrwCreationCommands::Result KELDrwCreationCommands::Create(KELFrmEditor* edit
   auto* document = editor ? dynamic_cast<KELDocument*>(editor->GetDocument()) : nullptr;
   if (!document || !KindName(kind)) return result;
   result.element = document->CreateElementAsUser(kind, name);
+  if (kind == KELDrwElementKind::Dimension) TakeStandardDisplay(*document, *result.element);
   KELIDrwPropTBManager_var automation(static_cast<KELBaseUnknown*>(editor));
   if (automation) {
     if (toolbars == Toolbars::OwnObject) {

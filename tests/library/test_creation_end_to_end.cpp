@@ -79,7 +79,8 @@ TEST_F(CreationEndToEndTest, NewObjectsCarryTheValuesSetWithNothingSelected) {
   EXPECT_EQ(text->Text().fontName.str(), "SSS2");
   EXPECT_DOUBLE_EQ(text->Text().fontSize, 6.35);
   EXPECT_EQ(text->Text().color, picked);
-  EXPECT_NE(KELSessionInspect(dimension).find("tolerance TOL_NUM2 upper 0.2 lower -0.1, precision 0.001"),
+  // The deviations as typed, in the inches of the standard's display: 0.2 in is 5.08 mm.
+  EXPECT_NE(KELSessionInspect(dimension).find("tolerance TOL_NUM2 upper 5.08 lower -2.54, precision 0.001"),
             std::string::npos)
       << KELSessionInspect(dimension);
   EXPECT_EQ(dimension->Graphic().color, picked);

@@ -210,3 +210,13 @@ TEST_F(DimensionTruthTest, ReadOnlyDimensionsShowWhatTheyHoldDisabled) {
   };
   for (const Case& c : mixes) Play({c.what, (std::string(beside) + c.script).c_str(), c.expected});
 }
+
+// Without the numerical display control, a new dimension writes its value as the standard's
+// default of its kind, as a dimension the drawing makes does.
+TEST_F(DimensionTruthTest, ANewDimensionTakesTheStandardsDisplayWithoutItsControl) {
+  const Case cases[] = {
+      {"in ISO", "show DrwPrecision\ncreate dimension N\ninspect N\n", {"display NUM.DIMM, line shape 0\n"}},
+      {"in ANSI", "show DrwPrecision\nstandard ANSI\ncreate dimension N\ninspect N\n", {"display NUM.INCH,"}},
+  };
+  for (const Case& c : cases) Play(c);
+}
