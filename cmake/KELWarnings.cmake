@@ -9,5 +9,10 @@ endif()
 function(kel_warnings)
   foreach(target IN LISTS ARGN)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${KEL_WARNINGS_AS_ERRORS}>:-Werror>)
+    # GCC 12 optimising "literal" + std::string&& warns of an overlapping memcpy inside the
+    # standard library's own insert, a false alarm of that compiler (optimised builds only); the
+    # other warnings stay on.
+    target_compile_options(${target} PRIVATE
+      $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
   endforeach()
 endfunction()
