@@ -33,6 +33,8 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   virtual void ResetValue() = 0;
   // Reads the property of the work list and shows the common value with its status.
   virtual void UpdateFromWorkList() = 0;
+  // The next update reads every object (the standard or the header's defaults changed).
+  virtual void ForgetAlikeRead() { _alikeRead.Forget(); }
   // Writes the control's value into the work list, then ToDoAfterApply.
   virtual void ApplyToWorkList(const int& flag) = 0;
   virtual void SetEditionModeOn();
@@ -82,6 +84,9 @@ class KEL_PROPTB_EXPORT KELDrwPropertiesHeader : public KELCommandHeader {
   KELDrwWorkList _workList;  // KELBaseUnknown*, read-only, one reference held on each
   int _mode = 0;
   long _status = 0;
+  // The last read of a header that shows only its common value and status, when its objects
+  // answered alike (see KELDrwCommonValue).
+  KELDrwAlikeRead _alikeRead;
   KELVar<KELDrwPropTbValues> _values;  // one reference held; shared by the headers of a context
 
  private:

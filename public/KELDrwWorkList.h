@@ -26,6 +26,17 @@ struct KEL_PROPTB_EXPORT KELDrwListChange {
   static bool Short(std::size_t named, std::size_t before) { return named * 4 <= before; }
 };
 
+// What a header's last read of a shared list found when every object answered it alike (one
+// answer, one value): the list's version and the model's change count then, and the status shown.
+// While the model does not change, a list that only lost objects since still answers alike, so
+// that the status holds and one remaining object gives the value.
+struct KELDrwAlikeRead {
+  std::uint64_t version = 0;  // 0: nothing known
+  std::uint64_t changes = 0;
+  long status = 0;
+  void Forget() { version = 0; }
+};
+
 class KEL_PROPTB_EXPORT KELDrwWorkList {
  public:
   KELDrwWorkList() = default;
@@ -51,6 +62,14 @@ class KEL_PROPTB_EXPORT KELDrwWorkList {
   // What changed since that version, when it is the one before; null otherwise.
   const KELDrwListChange* ChangeSince(std::uint64_t version) const {
     return version && _change && _change->from == version ? _change.get() : nullptr;
+  }
+  // True when the list holds the objects of the version read alike, or some of them and no other,
+  // and the model's change count is still the one of that read.
+  bool StillAlike(const KELDrwAlikeRead& read, std::uint64_t changes) const {
+    if (IsEmpty() || !read.version || read.changes != changes) return false;
+    if (read.version == _version) return true;
+    const KELDrwListChange* change = ChangeSince(read.version);
+    return change && change->added.IsEmpty();
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <source_location>
 
 #include "KELCollections.h"
+#include "KELDrwWorkList.h"
 #include "KELDrwWriteOutcome.h"
 #include "KELIVisProperties.h"
 
@@ -26,8 +27,10 @@ class KELDrwGraphicAttributeAccess {
 
   // The common value of a non-empty work list and its status. reference comes in as the default
   // value and goes out as the value to show. An object whose read fails holds no value to show:
-  // it is counted, never compared, wherever it stands in the selection.
-  static long Read(const KELRawCollPV& list, const Property& property, KELVisPropertiesValues& reference);
+  // it is counted, never compared, wherever it stands in the selection. alike is the header's last
+  // read (see KELDrwCommonValue).
+  static long Read(const KELDrwWorkList& list, KELDrwAlikeRead& alike, const Property& property,
+                   KELVisPropertiesValues& reference);
   // What one object answers for the property: read receives its value (that property only). A
   // composite whose parts disagree answers mixed. asWhole is the empty path that names an object as
   // a whole, when the caller holds one for a whole list (null: one is made).

@@ -27,6 +27,7 @@ class KELDrwTextFlagPairHeader : public KELDrwIconBoxHeader {
 
   void ResetValue() override;
   void UpdateFromWorkList() override;
+  void ForgetAlikeRead() override;
   void ApplyToWorkList(const int& flag) override;
   void GetIBoxSelectNotification(int index) override;
   void GetIBoxModifyNotification(int index) override;
@@ -51,4 +52,5 @@ class KELDrwTextFlagPairHeader : public KELDrwIconBoxHeader {
   const KELDrwTextFlagPairTraits& _traits;
   int _storedIndex = 0;
   unsigned long _storedState = KELDlgChkOff;
+  KELDrwAlikeRead _alikeReadA;  // flag A's (flag B's is the header's own)
 };

@@ -120,12 +120,12 @@ void KELDrwGraphicAttributeAccess::Copy(const KELVisPropertiesValues& from, KELV
   }
 }
 
-long KELDrwGraphicAttributeAccess::Read(const KELRawCollPV& list, const Property& property,
+long KELDrwGraphicAttributeAccess::Read(const KELDrwWorkList& list, KELDrwAlikeRead& alike, const Property& property,
                                         KELVisPropertiesValues& reference) {
   const KELVisPropertiesValues start = reference;
   const KELVar<KELPathElement> asWhole = WholeObject();
   return KELDrwCommonValue<KELIVisProperties>(
-      list, start, reference,
+      list, alike, start, reference,
       [&](KELIVisProperties* vis, KELVisPropertiesValues& value) {
         KELVisPropertiesValues read;
         const HRESULT answer = ReadObject(vis, property, read, asWhole.get());

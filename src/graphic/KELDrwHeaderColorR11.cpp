@@ -61,7 +61,7 @@ void KELDrwHeaderColorR11::UpdateFromWorkList() {
   }
   KELVisPropertiesValues reference;
   reference.SetColor(g_default[0], g_default[1], g_default[2]);
-  _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::Color, reference);
+  _status = KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::Color, reference);
   unsigned int r, g, b;
   reference.GetColor(r, g, b);
   ValueSelectColor(this, _status, r, g, b, kOpaque, KELDlgNoNotify);

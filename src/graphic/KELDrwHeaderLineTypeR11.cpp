@@ -31,7 +31,7 @@ void KELDrwHeaderLineTypeR11::UpdateFromWorkList() {
   }
   KELVisPropertiesValues reference;
   reference.SetLineType(kDefault);
-  _status = KELDrwGraphicAttributeAccess::Read(_workList, KELDrwGraphicAttributeAccess::LineType, reference);
+  _status = KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::LineType, reference);
   unsigned int lineType = kDefault;
   reference.GetLineType(lineType);
   ValueSelectLineType(this, _status, ToCombo(lineType), KELDlgNoNotify);

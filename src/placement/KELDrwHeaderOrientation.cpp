@@ -72,7 +72,7 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
   auto shownAs = [resolution](double degrees) { return std::round(degrees / resolution); };
   double angle = 0;
   _status = KELDrwCommonValue<KELBaseUnknown>(
-      _workList, 0.0, angle,
+      _workList, _alikeRead, 0.0, angle,
       [](KELBaseUnknown* object, double& value) {
         HRESULT answer = S_OK;
         if (!ReadAngle(KELDrwPlacedObject(object), value, answer)) return E_NOTIMPL;

@@ -118,7 +118,7 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
   bool xDiffers = false, yDiffers = false;
   Point shown;
   const long status = KELDrwCommonValue<KELBaseUnknown>(
-      _workList, Point{}, shown,
+      _workList, _alikeRead, Point{}, shown,
       [](KELBaseUnknown* object, Point& p) {
         HRESULT answer = S_OK;
         if (!ReadPosition(KELDrwPlacedObject(object), p.x, p.y, answer)) return E_NOTIMPL;
@@ -130,6 +130,8 @@ void KELDrwHeaderXPosition::UpdateFromWorkList() {
         return !(xDiffers && yDiffers);
       },
       {KELDrwAnswerPolicy::Placement, KELDrwWithoutInterface::Skipped, KELDrwFailedRead::Skipped});
+  // Objects that go on agreeing in one coordinate only do not answer alike.
+  if (xDiffers || yDiffers) _alikeRead.Forget();
   _status = xDiffers ? KELStatusMixed : status;
   ValueMKSField(this, _status, ToMetres(shown.x), KELDlgNoNotify);
   if (yHeader) {

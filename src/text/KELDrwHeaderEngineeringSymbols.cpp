@@ -281,7 +281,7 @@ void KELDrwHeaderEngineeringSymbols::UpdateFromWorkList() {
   };
   KELUnicodeString reference;
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
-      _workList, KELUnicodeString(NoSymbol), reference, read,
+      _workList, _alikeRead, KELUnicodeString(NoSymbol), reference, read,
       [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
   ValueSelect(this, _status, reference, KELDlgNoNotify);
 }

@@ -88,7 +88,7 @@ void KELDrwHeaderFontName::UpdateFromWorkList() {
   }
   KELUnicodeString reference;
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
-      _workList, StdDefaultFontName(), reference,
+      _workList, _alikeRead, StdDefaultFontName(), reference,
       [](KELIDrwTextProperties* t, KELUnicodeString& v) { return t->GetFontName(v); },
       [](const KELUnicodeString& a, const KELUnicodeString& b) { return a == b; });
   ValueField(this, _status, reference);

@@ -199,7 +199,7 @@ void KELDrwHeaderTextFrameName::UpdateFromWorkList() {
 
   FrameRead reference;
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
-      _workList, FrameRead(), reference,
+      _workList, _alikeRead, FrameRead(), reference,
       [](KELIDrwTextProperties* t, FrameRead& v) {
         t->GetFrameType(v.type);
         return t->GetFrameName(v.name);

@@ -102,6 +102,6 @@ void KELDrwTextChoiceHeader::UpdateFromWorkList() {
   };
   int reference = 1;
   _status =
-      KELDrwCommonValue<KELIDrwTextProperties>(_workList, 1, reference, read, [](int a, int b) { return a == b; });
+      KELDrwCommonValue<KELIDrwTextProperties>(_workList, _alikeRead, 1, reference, read, [](int a, int b) { return a == b; });
   ValueSelect(this, _status, _traits.indexOf(reference), KELDlgNoNotify);
 }

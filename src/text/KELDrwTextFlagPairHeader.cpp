@@ -80,6 +80,11 @@ void KELDrwTextFlagPairHeader::ApplyToWorkList(const int&) {
   FinishApply(outcome, kRefusedByTexts);
 }
 
+void KELDrwTextFlagPairHeader::ForgetAlikeRead() {
+  KELDrwIconBoxHeader::ForgetAlikeRead();
+  _alikeReadA.Forget();
+}
+
 void KELDrwTextFlagPairHeader::UpdateFromWorkList() {
   if (_workList.IsEmpty()) {
     SetSensitivity(KELSensEnabled);
@@ -90,15 +95,15 @@ void KELDrwTextFlagPairHeader::UpdateFromWorkList() {
   }
   // Each flag is read on its own, B first; the box is mixed unless both answer one status.
   using Get = HRESULT (*)(KELIDrwTextProperties&, unsigned char&);
-  auto common = [this](Get get, unsigned char& reference) {
+  auto common = [this](Get get, KELDrwAlikeRead& alike, unsigned char& reference) {
     return KELDrwCommonValue<KELIDrwTextProperties>(
-        _workList, static_cast<unsigned char>(0), reference,
+        _workList, alike, static_cast<unsigned char>(0), reference,
         [get](KELIDrwTextProperties* t, unsigned char& v) { return get(*t, v); },
         [](unsigned char a, unsigned char b) { return a == b; });
   };
   unsigned char refA = 0, refB = 0;
-  const long statusB = common(_traits.getB, refB);
-  const long statusA = common(_traits.getA, refA);
+  const long statusB = common(_traits.getB, _alikeRead, refB);
+  const long statusA = common(_traits.getA, _alikeReadA, refA);
   _status = statusA == statusB ? statusA : KELStatusMixed;
   const bool anyOn = refA || refB;
   // With neither flag on, an enabled box stays on the icon it shows.

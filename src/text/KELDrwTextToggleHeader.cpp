@@ -65,7 +65,7 @@ void KELDrwTextToggleHeader::UpdateFromWorkList() {
   }
   int reference = 0;
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
-      _workList, 0, reference, [this](KELIDrwTextProperties* t, int& v) { return Read(t, v); },
+      _workList, _alikeRead, 0, reference, [this](KELIDrwTextProperties* t, int& v) { return Read(t, v); },
       [](int a, int b) { return a == b; }, {KELDrwAnswerPolicy::Text, KELDrwWithoutInterface::Fails});
   ValueState(this, _status, reference == on ? KELDlgChkOn : KELDlgChkOff, KELDlgNoNotify);
 }

@@ -757,7 +757,10 @@ void KELDrwPropTbManagerImpl::ShowWithoutReading(KELDrwPropertiesHeader* header)
 
 void KELDrwPropTbManagerImpl::ResetAllHeaders(const std::vector<Registered>& headers) {
   _shown.clear();  // what they show is their default now
-  for (const Registered& r : headers) r.header->ResetValue();
+  for (const Registered& r : headers) {
+    r.header->ResetValue();
+    r.header->ForgetAlikeRead();
+  }
 }
 
 void KELDrwPropTbManagerImpl::UpdateHeaders(unsigned long sensitivity, int kind, bool sortAgain, bool onlyChanged) {

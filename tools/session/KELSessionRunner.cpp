@@ -405,6 +405,9 @@ bool KELSessionRunner::SetAttributes(KELDrwElement* e, const Words& w, std::size
   e->Part(2) = parts[1];
   KELSessionApplyPattern(pattern, *e);
   geometry.Apply(*e);
+  // Written past the model's setters: counted as they count, so that whoever read the object
+  // before reads it again.
+  KELUndoStack::Get().NoteChange();
   return true;
 }
 
