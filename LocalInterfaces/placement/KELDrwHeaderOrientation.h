@@ -21,4 +21,7 @@ class KELDrwHeaderOrientation : public KELDrwPlacementSpinnerHeader {
   static bool ReadAngle(const KELDrwPlacedObject& object, double& angle, HRESULT& answer);
   // The angle kept in creation mode, degrees.
   double GetCurrentAngle() const { return _kept; }
+
+ private:
+  int _alikePrecision = -1;  // the precision angles were compared at when they answered alike
 };

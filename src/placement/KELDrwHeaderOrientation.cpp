@@ -69,6 +69,9 @@ void KELDrwHeaderOrientation::UpdateFromWorkList() {
   if (_workList.IsEmpty()) return ShowKept();
   // Angles that show alike compare alike: a view's angle comes back from radians a little off.
   const double resolution = std::pow(10.0, -GetSpinnerPrecision());
+  // Angles alike at one precision may differ at a finer one.
+  if (GetSpinnerPrecision() != _alikePrecision) _alikeRead.Forget();
+  _alikePrecision = GetSpinnerPrecision();
   auto shownAs = [resolution](double degrees) { return std::round(degrees / resolution); };
   double angle = 0;
   _status = KELDrwCommonValue<KELBaseUnknown>(

@@ -81,6 +81,10 @@ TEST_F(LeavingObjectsTest, TheToolbarShowsWhatTheObjectsLeftHold) {
        "off enabled 0"},
       {"a click while one is away, then it leaves again",
        "select A B C D E F\ndeselect A\nadd A\nclick DrwBold\ndeselect A\n", "B C D E F", "off enabled 0"},
+      {"angles alike as shown, shown finer, then one leaves",
+       "make text P angle=30.0001\nmake text Q angle=30.0004\nmake text R angle=30.0001\nselect P Q R\nmenu "
+       "DrwOrientation SetPrecision\npanel DrwOrientation 4 ok\ndeselect P\n",
+       "Q R", nullptr},
       {"a standard change, then one leaves", "select A B C D E F\ndeselect A\nstandard ANSI\ndeselect B\n",
        "C D E F", nullptr},
   };
