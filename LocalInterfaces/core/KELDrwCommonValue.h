@@ -39,7 +39,7 @@ namespace KELDrwCommonValueDetail {
 // when given, tells whether every object gave one answer and one value.
 template <class Interface, class T, class Objects, class Read, class Same>
 long ReadAll(const Objects& objects, int size, const T& start, T& reference, Read& read, Same& same,
-          const KELDrwReadRule& rule, bool* alike) {
+             const KELDrwReadRule& rule, bool* alike) {
   KELDrwAnswerCount count(rule.policy);
   const bool fresh = rule.without == KELDrwWithoutInterface::Fails;
   bool referenced = false, answered = false, oneAnswer = true;
@@ -106,8 +106,8 @@ long KELDrwCommonValue(const KELDrwWorkList& list, KELDrwAlikeRead& alike, const
     return alike.status;
   }
   bool uniform = false;
-  const long status =
-      KELDrwCommonValueDetail::ReadAll<Interface>(list.Objects(), list.Size(), start, reference, read, same, rule, &uniform);
+  const long status = KELDrwCommonValueDetail::ReadAll<Interface>(list.Objects(), list.Size(), start, reference, read,
+                                                                  same, rule, &uniform);
   alike.Forget();
   if (uniform && list.Version()) alike = KELDrwAlikeRead{list.Version(), changes, status};
   return status;

@@ -31,7 +31,8 @@ void KELDrwHeaderLineTypeR11::UpdateFromWorkList() {
   }
   KELVisPropertiesValues reference;
   reference.SetLineType(kDefault);
-  _status = KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::LineType, reference);
+  _status =
+      KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::LineType, reference);
   unsigned int lineType = kDefault;
   reference.GetLineType(lineType);
   ValueSelectLineType(this, _status, ToCombo(lineType), KELDlgNoNotify);

@@ -35,7 +35,8 @@ void KELDrwHeaderSymbol::UpdateFromWorkList() {
   }
   KELVisPropertiesValues reference;
   reference.SetSymbol(DefaultPointType);
-  _status = KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::PointType, reference);
+  _status =
+      KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::PointType, reference);
   unsigned int pointType = DefaultPointType;
   reference.GetSymbol(pointType);
   ValueSelectSymbol(this, _status, pointType, KELDlgNoNotify);

@@ -31,7 +31,8 @@ void KELDrwHeaderThicknessR11::UpdateFromWorkList() {
   }
   KELVisPropertiesValues reference;
   reference.SetWidth(kDefault);
-  _status = KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::Thickness, reference);
+  _status =
+      KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::Thickness, reference);
   unsigned int thickness = kDefault;
   reference.GetWidth(thickness);
   ValueSelectThickness(this, _status, thickness, KELDlgNoNotify);

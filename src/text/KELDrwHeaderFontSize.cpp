@@ -180,7 +180,8 @@ void KELDrwHeaderFontSize::UpdateFromWorkList() {
   }
   double reference = 0;
   _status = KELDrwCommonValue<KELIDrwTextProperties>(
-      _workList, _alikeRead, StdDefaultFontSize(), reference, [](KELIDrwTextProperties* t, double& v) { return t->GetFontSize(v); },
+      _workList, _alikeRead, StdDefaultFontSize(), reference,
+      [](KELIDrwTextProperties* t, double& v) { return t->GetFontSize(v); },
       [](double a, double b) { return a == b && !std::isnan(a) && !std::isnan(b); });
   ValueField(this, _status, ToShown(reference));
 }

@@ -101,7 +101,7 @@ void KELDrwTextChoiceHeader::UpdateFromWorkList() {
     return answer;
   };
   int reference = 1;
-  _status =
-      KELDrwCommonValue<KELIDrwTextProperties>(_workList, _alikeRead, 1, reference, read, [](int a, int b) { return a == b; });
+  _status = KELDrwCommonValue<KELIDrwTextProperties>(_workList, _alikeRead, 1, reference, read,
+                                                     [](int a, int b) { return a == b; });
   ValueSelect(this, _status, _traits.indexOf(reference), KELDlgNoNotify);
 }

@@ -60,8 +60,7 @@ TEST_F(LeavingObjectsTest, TheToolbarShowsWhatTheObjectsLeftHold) {
     const char* bold;    // the Bold row, when the case is about it
   } cases[] = {
       {"one leaves", "select A B C D E F\ndeselect A\n", "B C D E F", "on enabled 0"},
-      {"several leave one by one", "select A B C D E F\ndeselect A\ndeselect B E\n", "C D F",
-       "on enabled 0"},
+      {"several leave one by one", "select A B C D E F\ndeselect A\ndeselect B E\n", "C D F", "on enabled 0"},
       {"all but one leave", "select A B C D E F\ndeselect A B C E\n", "D F", "on enabled 0"},
       {"all leave", "select A B C D E F\ndeselect A B C D E F\n", "", nullptr},
       {"a text left is changed past the toolbar, then another leaves",
@@ -74,24 +73,23 @@ TEST_F(LeavingObjectsTest, TheToolbarShowsWhatTheObjectsLeftHold) {
        "B D E F", nullptr},
       {"a click over those left, then one leaves", "select A B C D E F\ndeselect A\nclick DrwBold\ndeselect B\n",
        "C D E F", "off enabled 0"},
-      {"a click undone, then one leaves",
-       "select A B C D E F\ndeselect A\nclick DrwBold\nundo\ndeselect B\n", "C D E F", "on enabled 0"},
+      {"a click undone, then one leaves", "select A B C D E F\ndeselect A\nclick DrwBold\nundo\ndeselect B\n",
+       "C D E F", "on enabled 0"},
       {"a click undone and redone, then one leaves",
-       "select A B C D E F\ndeselect A\nclick DrwBold\nundo\nredo\ndeselect B\n", "C D E F",
-       "off enabled 0"},
+       "select A B C D E F\ndeselect A\nclick DrwBold\nundo\nredo\ndeselect B\n", "C D E F", "off enabled 0"},
       {"a click while one is away, then it leaves again",
        "select A B C D E F\ndeselect A\nadd A\nclick DrwBold\ndeselect A\n", "B C D E F", "off enabled 0"},
       {"angles alike as shown, shown finer, then one leaves",
        "make text P angle=30.0001\nmake text Q angle=30.0004\nmake text R angle=30.0001\nselect P Q R\nmenu "
        "DrwOrientation SetPrecision\npanel DrwOrientation 4 ok\ndeselect P\n",
        "Q R", nullptr},
-      {"a standard change, then one leaves", "select A B C D E F\ndeselect A\nstandard ANSI\ndeselect B\n",
-       "C D E F", nullptr},
+      {"a standard change, then one leaves", "select A B C D E F\ndeselect A\nstandard ANSI\ndeselect B\n", "C D E F",
+       nullptr},
   };
   for (const Case& c : cases) {
     const std::string shown = Shown(c.script);
-    const std::string fresh =
-        Shown(std::string(c.script) + "select Z\n" + (*c.left ? std::string("select ") + c.left + "\n" : "deselect Z\n"));
+    const std::string fresh = Shown(std::string(c.script) + "select Z\n" +
+                                    (*c.left ? std::string("select ") + c.left + "\n" : "deselect Z\n"));
     EXPECT_EQ(shown, fresh) << c.what;
     if (c.bold) {
       EXPECT_EQ(Row(shown, "DrwBold"), c.bold) << c.what << "\n" << shown;
