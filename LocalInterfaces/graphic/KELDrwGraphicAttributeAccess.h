@@ -46,6 +46,13 @@ class KELDrwGraphicAttributeAccess {
   static bool CreationStatus(KELDrwPropertiesHeader& header, long& status,
                              const std::source_location& where = std::source_location::current());
 
+  // What a header of a one-number property (thickness, line type, point type) shows: with nothing
+  // selected its creation value, shown with CreationStatus's status; else the common value of its
+  // objects, value coming in as the one shown when none answers. The header's status is set either
+  // way; false, with the report, when there is nothing to show (no manager).
+  static bool ShownNumber(KELDrwPropertiesHeader& header, const KELDrwWorkList& list, KELDrwAlikeRead& alike,
+                          const Property& property, unsigned int creation, unsigned int& value,
+                          const std::source_location& where = std::source_location::current());
   // Whether two value sets agree on one property.
   static bool Same(const KELVisPropertiesValues& a, const KELVisPropertiesValues& b, int propertyType);
   // Copies one property from a set into another.

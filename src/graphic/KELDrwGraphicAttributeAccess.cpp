@@ -186,6 +186,36 @@ KELDrwWriteOutcome KELDrwGraphicAttributeAccess::Write(const KELRawCollPV& list,
   return KELDrwWriteEach<KELIVisProperties>(list, write, announce);
 }
 
+namespace {
+// The one number of a thickness, line type or point type in a value set.
+void SetNumber(KELVisPropertiesValues& values, int propertyType, unsigned int n) {
+  if (propertyType == KELVisPropertyWidth) values.SetWidth(n);
+  else if (propertyType == KELVisPropertyLineType) values.SetLineType(n);
+  else values.SetSymbol(n);
+}
+void GetNumber(const KELVisPropertiesValues& values, int propertyType, unsigned int& n) {
+  if (propertyType == KELVisPropertyWidth) values.GetWidth(n);
+  else if (propertyType == KELVisPropertyLineType) values.GetLineType(n);
+  else values.GetSymbol(n);
+}
+}  // namespace
+
+bool KELDrwGraphicAttributeAccess::ShownNumber(KELDrwPropertiesHeader& header, const KELDrwWorkList& list,
+                                               KELDrwAlikeRead& alike, const Property& property, unsigned int creation,
+                                               unsigned int& value, const std::source_location& where) {
+  if (list.IsEmpty()) {
+    long status = 0;
+    if (!CreationStatus(header, status, where)) return false;
+    value = creation;
+    return true;
+  }
+  KELVisPropertiesValues reference;
+  SetNumber(reference, property.type, value);
+  header.SetStatus(Read(list, alike, property, reference));
+  GetNumber(reference, property.type, value);
+  return true;
+}
+
 bool KELDrwGraphicAttributeAccess::CreationStatus(KELDrwPropertiesHeader& header, long& status,
                                                   const std::source_location& where) {
   KELDrwPropTbManagerImpl* manager = KELDrwPropTbManagerImpl::PeekManager();

@@ -23,19 +23,10 @@ KELDrwHeaderLineTypeR11::~KELDrwHeaderLineTypeR11() = default;
 void KELDrwHeaderLineTypeR11::ResetValue() { SetSelectedLineType(ToCombo(_creation)); }
 
 void KELDrwHeaderLineTypeR11::UpdateFromWorkList() {
-  long status = _status;
-  if (_workList.IsEmpty()) {
-    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status))
-      ValueSelectLineType(this, status, ToCombo(_creation), KELDlgNoNotify);
-    return;
-  }
-  KELVisPropertiesValues reference;
-  reference.SetLineType(kDefault);
-  _status =
-      KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::LineType, reference);
   unsigned int lineType = kDefault;
-  reference.GetLineType(lineType);
-  ValueSelectLineType(this, _status, ToCombo(lineType), KELDlgNoNotify);
+  if (KELDrwGraphicAttributeAccess::ShownNumber(*this, _workList, _alikeRead, KELDrwGraphicAttributeAccess::LineType,
+                                                _creation, lineType))
+    ValueSelectLineType(this, _status, ToCombo(lineType), KELDlgNoNotify);
 }
 
 void KELDrwHeaderLineTypeR11::ApplyToWorkList(const int&) {

@@ -27,19 +27,10 @@ void KELDrwHeaderSymbol::ResetValue() {
 }
 
 void KELDrwHeaderSymbol::UpdateFromWorkList() {
-  long status = _status;
-  if (_workList.IsEmpty()) {
-    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status))
-      ValueSelectSymbol(this, status, _creation, KELDlgNoNotify);
-    return;
-  }
-  KELVisPropertiesValues reference;
-  reference.SetSymbol(DefaultPointType);
-  _status =
-      KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::PointType, reference);
   unsigned int pointType = DefaultPointType;
-  reference.GetSymbol(pointType);
-  ValueSelectSymbol(this, _status, pointType, KELDlgNoNotify);
+  if (KELDrwGraphicAttributeAccess::ShownNumber(*this, _workList, _alikeRead, KELDrwGraphicAttributeAccess::PointType,
+                                                _creation, pointType))
+    ValueSelectSymbol(this, _status, pointType, KELDlgNoNotify);
 }
 
 void KELDrwHeaderSymbol::ApplyToWorkList(const int&) {

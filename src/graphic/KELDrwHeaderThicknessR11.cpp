@@ -23,19 +23,10 @@ KELDrwHeaderThicknessR11::~KELDrwHeaderThicknessR11() = default;
 void KELDrwHeaderThicknessR11::ResetValue() { SetSelectedThickness(_creation); }
 
 void KELDrwHeaderThicknessR11::UpdateFromWorkList() {
-  long status = _status;
-  if (_workList.IsEmpty()) {
-    if (KELDrwGraphicAttributeAccess::CreationStatus(*this, status))
-      ValueSelectThickness(this, status, _creation, KELDlgNoNotify);
-    return;
-  }
-  KELVisPropertiesValues reference;
-  reference.SetWidth(kDefault);
-  _status =
-      KELDrwGraphicAttributeAccess::Read(_workList, _alikeRead, KELDrwGraphicAttributeAccess::Thickness, reference);
   unsigned int thickness = kDefault;
-  reference.GetWidth(thickness);
-  ValueSelectThickness(this, _status, thickness, KELDlgNoNotify);
+  if (KELDrwGraphicAttributeAccess::ShownNumber(*this, _workList, _alikeRead, KELDrwGraphicAttributeAccess::Thickness,
+                                                _creation, thickness))
+    ValueSelectThickness(this, _status, thickness, KELDlgNoNotify);
 }
 
 void KELDrwHeaderThicknessR11::ApplyToWorkList(const int&) {

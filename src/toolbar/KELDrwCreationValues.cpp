@@ -487,6 +487,16 @@ H* EnabledGraphicHeader(KELDrwPropTbManagerImpl& manager) {
   return header && header->GetSensitivity() == KELSensEnabled ? header : nullptr;
 }
 
+// A row of one number (thickness, line type, point type): its enabled header's value, set by put.
+template <class H, class Put>
+bool NumberRow(KELDrwPropTbManagerImpl& m, bool stored, HRESULT& set, Put put) {
+  auto* h = EnabledGraphicHeader<H>(m);
+  unsigned int n = 0;
+  if (!h || (stored ? h->GetStoredValue(&n) : h->GetSelectedValue(&n)) != 0) return false;
+  set = put(n);
+  return true;
+}
+
 const GraphicRow kGraphicRows[] = {
     {0,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
@@ -498,27 +508,15 @@ const GraphicRow kGraphicRows[] = {
      }},
     {4,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderThicknessR11>(m);
-       unsigned int index = 0;
-       if (!h || (stored ? h->GetStoredValue(&index) : h->GetSelectedValue(&index)) != 0) return false;
-       set = v.SetWidth(index, 0);
-       return true;
+       return NumberRow<KELDrwHeaderThicknessR11>(m, stored, set, [&](unsigned int n) { return v.SetWidth(n, 0); });
      }},
     {3,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderLineTypeR11>(m);
-       unsigned int type = 0;
-       if (!h || (stored ? h->GetStoredValue(&type) : h->GetSelectedValue(&type)) != 0) return false;
-       set = v.SetLineType(type, 0);
-       return true;
+       return NumberRow<KELDrwHeaderLineTypeR11>(m, stored, set, [&](unsigned int n) { return v.SetLineType(n, 0); });
      }},
     {2,
      [](KELDrwPropTbManagerImpl& m, bool stored, KELVisPropertiesValues& v, HRESULT& set) {
-       auto* h = EnabledGraphicHeader<KELDrwHeaderSymbol>(m);
-       unsigned int type = 0;
-       if (!h || (stored ? h->GetStoredValue(&type) : h->GetSelectedValue(&type)) != 0) return false;
-       set = v.SetSymbol(type);
-       return true;
+       return NumberRow<KELDrwHeaderSymbol>(m, stored, set, [&](unsigned int n) { return v.SetSymbol(n); });
      }},
 };
 
